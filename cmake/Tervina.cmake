@@ -1,0 +1,31 @@
+# Every subsystem has a library of plain modules (no widgets) made of the
+# sources in src/<name>/, and a library of its windows and dialogs made of
+# the sources in src/<name>/ui/. Sources are picked up by name so that a new
+# module needs no edit here.
+function(tervina_plain_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+function(tervina_ui_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name}_ui STATIC ${sources})
+  set_target_properties(${name}_ui PROPERTIES AUTOUIC OFF)
+  target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets ${ARG_LINKS})
+endfunction()

@@ -1,0 +1,6 @@
+#include "core/ui/blokglowny.h"
+
+int main(int argc, char* argv[])
+{
+    return BlokGlowny(argc, argv);
+}

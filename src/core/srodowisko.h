@@ -1,0 +1,44 @@
+#pragma once
+// State of the program that every part reads: its folders, the temporary
+// files, the user's name and the other values the main window sets up at
+// start. The main window fills it (set-up steps 2-14); nothing else writes
+// the folders. Folder paths end in "/" unless they are empty.
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+struct Srodowisko {
+    QString KatalogObrazow;     // documents + "Moje obrazy/"
+    QString KatalogOcen;        // documents + "Moje oceny/"
+    QString KatalogUzytkownika; // user data + "KORVEL/Tervina Stelvar/"
+    QString KatalogWspolny;     // the program's installed data folder
+    QString KatalogTymczasowy;  // the private temporary folder
+    QString PlikTymczasowy1;    // shared by every load, save and printout
+    QString PlikTymczasowy2;
+    QString PlikTymczasowy3;
+    QString KatalogPoczatkowy;  // initial folder of the file dialogs
+
+    QString NazwaUzytkownika;
+    QString SchematDomyslny;
+    QString SzablonDomyslny;
+    QString SzablonDomyslnyA;
+
+    QChar SeparatorDziesietny = QLatin1Char(',');
+    QStringList NazwyMiesiecy;  // genitive month names, January first
+
+    quint16 WersjaGlowna = 0;
+    quint16 WersjaPodrzedna = 0;
+    quint16 WersjaWydania = 0;
+
+    QFont CzcionkaWydruku;      // print font of every text printout
+    bool HintyWyrazen = true;   // long-text hints switch
+    bool KolorujWyrazenia = true;
+
+    QStringList OstatniePliki;  // at most four, most recent first
+    int LicznikObrazkow = 0;    // numbers the pictures of printouts
+    bool SzyfrowanieWlaczone = false;
+};
+
+// The one instance of the run.
+Srodowisko& Program();

@@ -1,0 +1,5 @@
+#pragma once
+// The program's entry: single instance, splash, main window, user prompt,
+// command-line files, event loop.
+
+int BlokGlowny(int argc, char* argv[]);

@@ -1,0 +1,140 @@
+#pragma once
+// The program's one layer over libxml2. Documents own their tree (RAII);
+// elements are reached through light handles. Positions count element
+// children only: whitespace-only text is dropped when a document is parsed,
+// as the program's files have always been read. Attributes are read and
+// written by name or by position in the element's own order.
+//
+// Every node belongs to its document for its whole life: a new, cloned or
+// imported element that is not yet placed waits in the document's private
+// holder, so nothing leaks when a caller drops it, and a handle never
+// outlives the document that made it.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct _xmlNode;
+struct _xmlDoc;
+
+class XmlDokument;
+
+class XmlWezel {
+public:
+    XmlWezel() = default;
+    explicit XmlWezel(_xmlNode* wezel) : w(wezel) {}
+
+    bool isNull() const { return w == nullptr; }
+    explicit operator bool() const { return w != nullptr; }
+    bool operator==(const XmlWezel& inny) const { return w == inny.w; }
+    bool operator!=(const XmlWezel& inny) const { return w != inny.w; }
+    _xmlNode* uchwyt() const { return w; }
+
+    QString Nazwa() const;
+
+    // Element children and siblings. Out of range gives a null handle.
+    int LiczbaDzieci() const;
+    XmlWezel Dziecko(int pozycja) const;
+    QList<XmlWezel> Dzieci() const;
+    XmlWezel PierwszeDziecko() const;
+    XmlWezel OstatnieDziecko() const;
+    XmlWezel Dziecko(const QString& nazwa) const; // first child of that name
+    QList<XmlWezel> Dzieci(const QString& nazwa) const;
+    XmlWezel Rodzic() const;    // null for the root and for unplaced elements
+    XmlWezel Nastepny() const;  // next element sibling
+    XmlWezel Poprzedni() const; // previous element sibling
+    int Pozycja() const;        // among the parent's element children; -1 when null or unplaced
+    bool JestPotomkiem(const XmlWezel& przodek) const;
+
+    // Attributes.
+    bool MaAtrybut(const QString& nazwa) const;
+    QString Atrybut(const QString& nazwa) const; // empty when missing
+    void UstawAtrybut(const QString& nazwa, const QString& wartosc);
+    void UsunAtrybut(const QString& nazwa);
+    int LiczbaAtrybutow() const;
+    QString NazwaAtrybutu(int pozycja) const;
+    QString AtrybutNr(int pozycja) const;
+    void UstawAtrybutNr(int pozycja, const QString& wartosc);
+
+    // The text content (all descendant text joined); setting it replaces
+    // every child of the element with one text node.
+    QString Tekst() const;
+    void UstawTekst(const QString& tekst);
+
+    // Structure. The new child must belong to the same document (clone or
+    // import it first); an element already placed elsewhere is moved.
+    // Each returns the placed element.
+    XmlWezel DodajDziecko(XmlWezel nowy);
+    XmlWezel WstawPrzed(XmlWezel nowy, XmlWezel przed); // przed null: append
+    XmlWezel WstawPo(XmlWezel nowy, XmlWezel po);
+    XmlWezel Zastap(XmlWezel nowy); // puts nowy where this is; this is freed
+    // Removes the element with its subtree and frees it; the handle (and
+    // every handle into the subtree) is dead afterwards.
+    void Usun();
+    // Takes the element out of the tree; it waits unplaced in its document.
+    XmlWezel Odlacz();
+    void UsunDzieci(); // every child node, text included
+    // A copy in the same document, unplaced.
+    XmlWezel Klonuj(bool gleboko = true) const;
+
+    // XPath 1.0 relative to this element; element results only.
+    QList<XmlWezel> Wybierz(const QString& xpath) const;
+    XmlWezel WybierzJeden(const QString& xpath) const;
+
+    // The element as UTF-8 XML text, without a declaration.
+    QByteArray Xml(bool wciecia = false) const;
+
+private:
+    bool JestPrzodkiem(const XmlWezel& wezel) const;
+    _xmlNode* w = nullptr;
+};
+
+class XmlDokument {
+public:
+    XmlDokument(); // an empty document (no root)
+    ~XmlDokument();
+    XmlDokument(XmlDokument&& inny) noexcept;
+    XmlDokument& operator=(XmlDokument&& inny) noexcept;
+    XmlDokument(const XmlDokument&) = delete;
+    XmlDokument& operator=(const XmlDokument&) = delete;
+
+    // Parsing replaces the whole document; false (and an empty document)
+    // when the text is not well-formed. The encoding the bytes declare
+    // holds; text given as QString is taken as it stands.
+    bool WczytajBajty(const QByteArray& bajty);
+    bool WczytajTekst(const QString& tekst);
+    bool WczytajPlik(const QString& sciezka);
+
+    // A parse that also validates against the document type the text
+    // carries in its internal subset (the program's own DTDs only: nothing
+    // outside is ever loaded). False when not well-formed or not valid.
+    bool WczytajZWalidacja(const QByteArray& bajty);
+
+    bool Pusty() const;
+    XmlWezel Korzen() const;
+    // Places an element of this document as the root (the old root is freed).
+    void UstawKorzen(XmlWezel korzen);
+    // A new unplaced element of this document.
+    XmlWezel UtworzElement(const QString& nazwa);
+    // A copy of an element of any document, belonging to this one, unplaced.
+    XmlWezel Importuj(const XmlWezel& wezel, bool gleboko = true);
+    // A deep copy of the whole document.
+    XmlDokument Kopia() const;
+
+    // The document as UTF-8 XML text with its declaration.
+    QByteArray Xml(bool wciecia = false) const;
+
+    _xmlDoc* uchwyt() const { return d.get(); }
+
+private:
+    struct ZwolnijDoc {
+        void operator()(_xmlDoc* doc) const;
+    };
+    std::unique_ptr<_xmlDoc, ZwolnijDoc> d;
+    void UstawDokument(_xmlDoc* nowy);
+};
+
+// Silences libxml2's own error output for the whole process; called by
+// every entry point of this layer, so no message reaches standard error.
+void PrzygotujXml();

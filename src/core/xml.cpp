@@ -148,6 +148,8 @@ void PrzygotujXml()
 
 QString XmlWezel::Nazwa() const { return w ? Q(w->name) : QString(); }
 
+QString XmlWezel::Przestrzen() const { return Element(w) && w->ns ? Q(w->ns->href) : QString(); }
+
 int XmlWezel::LiczbaDzieci() const
 {
     int n = 0;
@@ -367,6 +369,13 @@ XmlWezel XmlWezel::Klonuj(bool gleboko) const
     return XmlWezel(Odstaw(xmlDocCopyNode(w, w->doc, gleboko ? 1 : 2)));
 }
 
+XmlWezel XmlWezel::NoweDziecko(const QString& nazwa)
+{
+    if (!Element(w))
+        return {};
+    return XmlWezel(xmlNewChild(w, w->ns, X(nazwa.toUtf8()), nullptr));
+}
+
 QList<XmlWezel> XmlWezel::Wybierz(const QString& xpath) const
 {
     QList<XmlWezel> wynik;
@@ -508,6 +517,16 @@ void XmlDokument::UstawKorzen(XmlWezel korzen)
 XmlWezel XmlDokument::UtworzElement(const QString& nazwa)
 {
     return XmlWezel(Odstaw(xmlNewDocNode(d.get(), nullptr, X(nazwa.toUtf8()), nullptr)));
+}
+
+XmlWezel XmlDokument::UtworzElement(const QString& nazwa, const QString& przestrzen, const QString& prefiks)
+{
+    xmlNode* n = xmlNewDocNode(d.get(), nullptr, X(nazwa.toUtf8()), nullptr);
+    if (!n)
+        return {};
+    const QByteArray p = prefiks.toUtf8();
+    xmlSetNs(n, xmlNewNs(n, X(przestrzen.toUtf8()), p.isEmpty() ? nullptr : X(p)));
+    return XmlWezel(Odstaw(n));
 }
 
 XmlWezel XmlDokument::Importuj(const XmlWezel& wezel, bool gleboko)

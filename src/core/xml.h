@@ -31,7 +31,8 @@ public:
     bool operator!=(const XmlWezel& inny) const { return w != inny.w; }
     _xmlNode* uchwyt() const { return w; }
 
-    QString Nazwa() const;
+    QString Nazwa() const;          // the local name, without a prefix
+    QString Przestrzen() const;     // the namespace URI; empty for none
 
     // Element children and siblings. Out of range gives a null handle.
     int LiczbaDzieci() const;
@@ -77,6 +78,10 @@ public:
     void UsunDzieci(); // every child node, text included
     // A copy in the same document, unplaced.
     XmlWezel Klonuj(bool gleboko = true) const;
+    // Appends a new element child in this element's own namespace (none
+    // when it has none), using the declaration already in scope; such a
+    // child moves only together with the element that declares it.
+    XmlWezel NoweDziecko(const QString& nazwa);
 
     // XPath 1.0 relative to this element; element results only.
     QList<XmlWezel> Wybierz(const QString& xpath) const;
@@ -117,6 +122,9 @@ public:
     void UstawKorzen(XmlWezel korzen);
     // A new unplaced element of this document.
     XmlWezel UtworzElement(const QString& nazwa);
+    // A new unplaced element in the namespace, which it declares itself
+    // with the prefix (an empty prefix declares the default namespace).
+    XmlWezel UtworzElement(const QString& nazwa, const QString& przestrzen, const QString& prefiks = {});
     // A copy of an element of any document, belonging to this one, unplaced.
     XmlWezel Importuj(const XmlWezel& wezel, bool gleboko = true);
     // A deep copy of the whole document.

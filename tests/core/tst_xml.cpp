@@ -18,6 +18,7 @@ private Q_SLOTS:
     void bezEncjiZewnetrznych();
     void zadeklarowaneKodowanie();
     void blednyTekst();
+    void przestrzenieNazw();
 };
 
 void TestXml::pozycjePomijajaBialeZnaki()
@@ -206,6 +207,41 @@ void TestXml::blednyTekst()
     pusty.UstawAtrybut(QStringLiteral("A"), QStringLiteral("1"));
     pusty.Usun();
     QVERIFY(pusty.DodajDziecko(d.UtworzElement(QStringLiteral("X"))).isNull());
+}
+
+void TestXml::przestrzenieNazw()
+{
+    const QString s = QStringLiteral("urn:zewnetrzna");
+    const QString w = QStringLiteral("urn:wewnetrzna");
+    XmlDokument d;
+    XmlWezel koperta = d.UtworzElement(QStringLiteral("Koperta"), s, QStringLiteral("z"));
+    d.UstawKorzen(koperta);
+    koperta = d.Korzen();
+    XmlWezel tresc = koperta.NoweDziecko(QStringLiteral("Tresc"));
+    XmlWezel list = tresc.DodajDziecko(d.UtworzElement(QStringLiteral("List"), w));
+    list.NoweDziecko(QStringLiteral("Pole")).UstawTekst(QStringLiteral("a<b"));
+    d.UtworzElement(QStringLiteral("Bez")).NoweDziecko(QStringLiteral("Tez"));
+    QCOMPARE(koperta.Xml(), QByteArray("<z:Koperta xmlns:z=\"urn:zewnetrzna\"><z:Tresc>"
+                                       "<List xmlns=\"urn:wewnetrzna\"><Pole>a&lt;b</Pole></List>"
+                                       "</z:Tresc></z:Koperta>"));
+
+    XmlDokument znowu;
+    QVERIFY(znowu.WczytajBajty(d.Xml()));
+    const XmlWezel k = znowu.Korzen();
+    QCOMPARE(k.Nazwa(), QStringLiteral("Koperta"));
+    QCOMPARE(k.Przestrzen(), s);
+    QCOMPARE(k.Dziecko(0).Przestrzen(), s);
+    const XmlWezel pole = k.Dziecko(0).Dziecko(0).Dziecko(QStringLiteral("Pole"));
+    QCOMPARE(pole.Przestrzen(), w);
+    QCOMPARE(pole.Tekst(), QStringLiteral("a<b"));
+
+    // An imported copy keeps its namespaces without the document it came from.
+    XmlDokument kopia;
+    kopia.UstawKorzen(kopia.Importuj(k.Dziecko(0)));
+    QCOMPARE(kopia.Korzen().Przestrzen(), s);
+    QCOMPARE(kopia.Korzen().Dziecko(0).Przestrzen(), w);
+    QCOMPARE(XmlWezel().Przestrzen(), QString());
+    QVERIFY(XmlWezel().NoweDziecko(QStringLiteral("X")).isNull());
 }
 
 TERVINA_TEST_MAIN(TestXml)

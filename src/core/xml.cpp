@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
@@ -407,7 +408,19 @@ QByteArray XmlWezel::Xml(bool wciecia) const
     if (!w)
         return {};
     std::unique_ptr<xmlBuffer, ZwolnijBufor> bufor(xmlBufferCreate());
-    xmlNodeDump(bufor.get(), w->doc, w, 0, wciecia ? 1 : 0);
+    xmlSaveCtxt* zapis = xmlSaveToBuffer(bufor.get(), "UTF-8", XML_SAVE_NO_DECL | (wciecia ? XML_SAVE_FORMAT : 0));
+    if (!zapis)
+        return {};
+    // Without a document encoding libxml2 writes every non-ASCII character
+    // of an attribute as a character reference; the document's own dump
+    // names the output encoding the same way for the time it writes.
+    const xmlChar* kodowanie = w->doc ? w->doc->encoding : nullptr;
+    if (w->doc)
+        w->doc->encoding = reinterpret_cast<const xmlChar*>("UTF-8");
+    xmlSaveTree(zapis, w);
+    xmlSaveClose(zapis);
+    if (w->doc)
+        w->doc->encoding = kodowanie;
     return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(bufor.get())), xmlBufferLength(bufor.get()));
 }
 

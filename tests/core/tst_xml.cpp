@@ -17,6 +17,7 @@ private Q_SLOTS:
     void walidacja();
     void bezEncjiZewnetrznych();
     void zadeklarowaneKodowanie();
+    void elementWUtf8();
     void blednyTekst();
     void przestrzenieNazw();
 };
@@ -189,6 +190,26 @@ void TestXml::zadeklarowaneKodowanie()
     QCOMPARE(d.Korzen().Atrybut(QStringLiteral("N")), QStringLiteral("łóź"));
     QVERIFY(d.Xml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     QVERIFY(d.Xml().contains("\xC5\x82\xC3\xB3\xC5\xBA"));
+}
+
+void TestXml::elementWUtf8()
+{
+    // An element is written as UTF-8 whatever its document declared, and a
+    // new document's elements are no different.
+    XmlDokument nowy;
+    XmlWezel a = nowy.UtworzElement(QStringLiteral("A"));
+    a.UstawAtrybut(QStringLiteral("N"), QStringLiteral("gałąź & <\"x\">"));
+    a.UstawTekst(QStringLiteral("żółw"));
+    QCOMPARE(a.Xml(), QByteArray("<A N=\"ga\xC5\x82\xC4\x85\xC5\xBA &amp; &lt;&quot;x&quot;&gt;\">"
+                                 "\xC5\xBC\xC3\xB3\xC5\x82w</A>"));
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A N=\"\xB3\"><B>\xB3</B></A>"));
+    QCOMPARE(d.Korzen().Xml(), QByteArray("<A N=\"\xC5\x82\"><B>\xC5\x82</B></A>"));
+    QCOMPARE(d.Korzen().Xml(true), QByteArray("<A N=\"\xC5\x82\">\n  <B>\xC5\x82</B>\n</A>"));
+    XmlDokument znowu;
+    QVERIFY(znowu.WczytajBajty(d.Xml()));
+    QCOMPARE(znowu.Korzen().Atrybut(QStringLiteral("N")), QStringLiteral("ł"));
+    QVERIFY(d.Xml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
 }
 
 void TestXml::blednyTekst()

@@ -2,6 +2,8 @@
 
 #include "core/komunikaty.h"
 #include "core/kontenery.h"
+#include "core/listainfo.h"
+#include "core/prototypy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,15 +12,13 @@
 namespace {
 
 struct Slownik {
-    Slownik(QString plik, QString korzen, QStringList atrybuty)
+    Slownik(QString plik, QString korzen)
         : plik(std::move(plik))
         , korzen(std::move(korzen))
-        , atrybuty(std::move(atrybuty))
     {
     }
     QString plik;
     QString korzen;
-    QStringList atrybuty; // of an entry, in their order; none for the gender forms
     XmlDokument dokument;
     // The file was there but did not load: it must not be lost to the empty
     // dictionary that stands in for it.
@@ -28,26 +28,27 @@ struct Slownik {
 
 enum RodzajSlownika { Imiona, Miejsca, Formy, Miejscowniki };
 
-const QString nazwaImienia = QStringLiteral("IMIE");
-const QString nazwaMiejsca = QStringLiteral("MIEJSCE");
-const QString nazwaMiejscownika = QStringLiteral("M");
-
 std::array<Slownik, 4>& Slowniki()
 {
     static std::array<Slownik, 4> slowniki { {
-        { QStringLiteral("Imiona.slo"), QStringLiteral("IMIONA"),
-            { "ID", "IM", "IP", "IC", "IB", "IN", "IS", "IW", "ZM", "ZD", "ZC", "ZB", "ZN", "ZS", "ZW",
-                "PL" } },
-        { QStringLiteral("Miejscowosci.slo"), QStringLiteral("MIEJSCOWOSCI"), { "ID", "MSC", "WOJ" } },
-        { QStringLiteral("FormyRodzajowe.slo"), QStringLiteral("FORMY"), {} },
-        { QStringLiteral("Miejscowniki.slo"), QStringLiteral("MIEJSCOWNIKI"), { "T1", "T2" } },
+        { QStringLiteral("Imiona.slo"), QStringLiteral("IMIONA") },
+        { QStringLiteral("Miejscowosci.slo"), QStringLiteral("MIEJSCOWOSCI") },
+        { QStringLiteral("FormyRodzajowe.slo"), QStringLiteral("FORMY") },
+        { QStringLiteral("Miejscowniki.slo"), QStringLiteral("MIEJSCOWNIKI") },
     } };
     return slowniki;
 }
 
 Slownik& S(RodzajSlownika rodzaj) { return Slowniki()[rodzaj]; }
 
-const QString& AtrybutImienia(int indeksAtrybutu) { return S(Imiona).atrybuty[indeksAtrybutu]; }
+// The attributes of a first name in their order: the id, the fourteen forms
+// (attribute 1 + form number), the gender.
+const QString& AtrybutImienia(int indeksAtrybutu)
+{
+    static const QStringList atrybuty { "ID", "IM", "IP", "IC", "IB", "IN", "IS", "IW", "ZM", "ZD", "ZC",
+        "ZB", "ZN", "ZS", "ZW", "PL" };
+    return atrybuty[indeksAtrybutu];
+}
 const QString atrybutPlci = QStringLiteral("PL");
 const QString atrybutMiejscownika = QStringLiteral("MSC");
 const QString atrybutWojewodztwa = QStringLiteral("WOJ");
@@ -99,19 +100,17 @@ int PierwszyWpis(RodzajSlownika rodzaj, const QString& atrybut, const QString& w
     return -1;
 }
 
-// Appends a new, empty entry: every attribute of its kind present, in
-// order, with an empty value. Null when the dictionary is not loaded.
-XmlWezel NowyWpis(RodzajSlownika rodzaj, const QString& nazwa)
+// Appends a copy of the entry's prototype. Null when the dictionary is not
+// loaded.
+XmlWezel NowyWpis(RodzajSlownika rodzaj, Prototyp prototyp)
 {
     Slownik& s = S(rodzaj);
     XmlWezel korzen = s.dokument.Korzen();
     if (!korzen)
         return {};
-    XmlWezel wpis = s.dokument.UtworzElement(nazwa);
-    for (const QString& atrybut : s.atrybuty)
-        wpis.UstawAtrybut(atrybut, QString());
-    s.zmieniony = true;
-    return korzen.DodajDziecko(wpis);
+    const XmlWezel nowy = korzen.DodajDziecko(KopiaPrototypu(s.dokument, prototyp));
+    s.zmieniony = s.zmieniony || nowy;
+    return nowy;
 }
 
 XmlWezel Kopia(RodzajSlownika rodzaj, int indeks, XmlDokument& dokument)
@@ -236,7 +235,7 @@ int ZnajdzLubDodajImie(const QString& IM, const QString& IP, const QString& IC, 
     }
     if (IM.isEmpty())
         return -1;
-    XmlWezel nowy = NowyWpis(Imiona, nazwaImienia);
+    XmlWezel nowy = NowyWpis(Imiona, Prototyp::IMIE);
     if (!nowy)
         return -1;
     for (size_t i = 0; i < teksty.size(); ++i)
@@ -288,7 +287,7 @@ int ZnajdzLubDodajMiejsce(const QString& miejscownik, const QString& numerWojewo
         if (wpisy[i].Atrybut(atrybutMiejscownika) == miejscownik
             && wpisy[i].Atrybut(atrybutWojewodztwa) == numerWojewodztwa)
             return i;
-    XmlWezel nowy = NowyWpis(Miejsca, nazwaMiejsca);
+    XmlWezel nowy = NowyWpis(Miejsca, Prototyp::MIEJSCE);
     if (!nowy)
         return -1;
     nowy.UstawAtrybut(atrybutMiejscownika, miejscownik);
@@ -314,7 +313,7 @@ bool UstawMiejscownik(const QString& mianownik, const QString& miejscownik, int&
         Ustaw(Miejscowniki, Wpis(Miejscowniki, indeks), atrybutT2, miejscownik);
         return false;
     }
-    XmlWezel nowy = NowyWpis(Miejscowniki, nazwaMiejscownika);
+    XmlWezel nowy = NowyWpis(Miejscowniki, Prototyp::M);
     if (!nowy)
         return false;
     nowy.UstawAtrybut(atrybutT1, mianownik);
@@ -393,4 +392,20 @@ QString TekstDaty(const QDate& data)
 {
     return DopelnijZerami(data.year(), 4) + QLatin1Char('-') + DopelnijZerami(data.month(), 2)
         + QLatin1Char('-') + DopelnijZerami(data.day(), 2);
+}
+
+int PierwszyIndeksWgId(const ListaTekstow& lista, qint32 id)
+{
+    for (int i = 0; i < lista.Liczba(); ++i)
+        if (const TInfo* info = lista.Info(i); info && info->Id == id)
+            return i;
+    return -1;
+}
+
+int PozycjaWpisuSlownika(const ListaTekstow& lista, int wpis)
+{
+    for (int i = 0; i < lista.Liczba(); ++i)
+        if (const TInfoOsoby* info = lista.InfoOsoby(i); info && info->Wpis == wpis)
+            return i;
+    return -1;
 }

@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 
+class ListaTekstow;
+
 // Loads the four dictionaries from the folder (ending with "/"). A missing
 // file gives an empty dictionary. A file that is there but does not load as
 // a plain container of the right document gives an empty dictionary too,
@@ -107,3 +109,10 @@ QString PrzyimekW(const QString& nazwa);
 QString DopelnijZerami(int liczba, int szerokosc);
 // The stored date form "2009-03-05".
 QString TekstDaty(const QDate& data);
+
+// The first entry whose TInfo has the id (IndeksWgId gives the last); -1
+// when none has.
+int PierwszyIndeksWgId(const ListaTekstow& lista, qint32 id);
+// The first entry whose TInfoOsoby refers to that dictionary entry; -1 when
+// none does.
+int PozycjaWpisuSlownika(const ListaTekstow& lista, int wpis);

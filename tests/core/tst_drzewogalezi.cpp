@@ -1,5 +1,6 @@
 #include "testsrodowisko.h"
 
+#include "core/czekaj.h"
 #include "core/drzewo.h"
 #include "core/ui/drzewogalezi.h"
 #include "core/xml.h"
@@ -76,6 +77,7 @@ class TestDrzewoGalezi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup() { UstawPokazCzekaj(nullptr); }
     void budowaIKolejnoscSchematu();
     void wlascicielGrupy();
     void innyWlasciciel();
@@ -100,10 +102,13 @@ private:
     }
     XmlDokument d;
     std::unique_ptr<QTreeWidget> drzewo;
+    QStringList teksty; // wait texts shown
 };
 
 void TestDrzewoGalezi::init()
 {
+    teksty.clear();
+    UstawPokazCzekaj([this](const QString& tekst) { teksty << tekst; });
     QVERIFY(d.WczytajBajty(schemat));
     drzewo = std::make_unique<QTreeWidget>();
     drzewo->addTopLevelItem(new QTreeWidgetItem(QStringList { QStringLiteral("stary korzeń") }));
@@ -116,6 +121,7 @@ void TestDrzewoGalezi::budowaIKolejnoscSchematu()
     WypelnijDrzewo(drzewo.get(), Korzen(), QStringLiteral("1"), &wlasciciel);
     QCOMPARE(
         Teksty(*drzewo), (QStringList { "Edukacja", "-Liczenie", "--Dodawanie", "-Geometria", "-Inne" }));
+    QCOMPARE(teksty, QStringList { QStringLiteral("Odczyt struktury bazy ...") });
     // Depth first in document order, the root last.
     QCOMPARE(wlasciciel.wywolania,
         (QStringList { "Liczenie@1", "Dodawanie@1", "Geometria@1", "Inne@1", "Edukacja@1" }));

@@ -1,6 +1,7 @@
 #include "testsrodowisko.h"
 
 #include "core/kontenery.h"
+#include "core/listainfo.h"
 #include "core/slowniki.h"
 #include "core/xml.h"
 
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void dopelnijZerami_data();
     void dopelnijZerami();
     void tekstDaty();
+    void pierwszyIndeksWgId();
+    void pozycjaWpisuSlownika();
     void zapisIOdczyt();
     void nieczytelnyPlikZostaje_data();
     void nieczytelnyPlikZostaje();
@@ -485,6 +488,33 @@ void TestSlowniki::tekstDaty()
 {
     QCOMPARE(TekstDaty(QDate(2009, 3, 5)), QStringLiteral("2009-03-05"));
     QCOMPARE(TekstDaty(QDate(987, 12, 31)), QStringLiteral("0987-12-31"));
+}
+
+void TestSlowniki::pierwszyIndeksWgId()
+{
+    ListaTekstow lista;
+    lista.Dodaj(QStringLiteral("a"), TInfo(5, 1));
+    lista.Dodaj(QStringLiteral("b"), TNr(7));
+    lista.Dodaj(QStringLiteral("c"), TInfo(7, 0));
+    lista.Dodaj(QStringLiteral("d"), TInfo(5, 2));
+    lista.Dodaj(QStringLiteral("e"));
+    QCOMPARE(PierwszyIndeksWgId(lista, 5), 0);
+    QCOMPARE(IndeksWgId(lista, 5), 3); // the last one, for contrast
+    QCOMPARE(PierwszyIndeksWgId(lista, 7), 2); // a TNr is not an id
+    QCOMPARE(PierwszyIndeksWgId(lista, 0), -1);
+    QCOMPARE(PierwszyIndeksWgId(ListaTekstow(), 5), -1);
+}
+
+void TestSlowniki::pozycjaWpisuSlownika()
+{
+    ListaTekstow lista;
+    lista.Dodaj(QStringLiteral("Jan"), TInfo(1, 0));
+    lista.Dodaj(QStringLiteral("Anna (Ania)"), TInfoOsoby(QStringLiteral("Anna"), 3));
+    lista.Dodaj(QStringLiteral("Ewa"), TInfoOsoby(QStringLiteral("Ewa"), 1));
+    lista.Dodaj(QStringLiteral("Anna"), TInfoOsoby(QStringLiteral("Anna"), 3));
+    QCOMPARE(PozycjaWpisuSlownika(lista, 3), 1);
+    QCOMPARE(PozycjaWpisuSlownika(lista, 1), 2); // by the object, not a TInfo id
+    QCOMPARE(PozycjaWpisuSlownika(lista, 0), -1);
 }
 
 void TestSlowniki::zapisIOdczyt()

@@ -1,5 +1,6 @@
 #include "core/ui/drzewogalezi.h"
 
+#include "core/czekaj.h"
 #include "core/drzewo.h"
 
 #include <QPainter>
@@ -43,7 +44,7 @@ void WypelnijDrzewo(
     const QString zapamietana = SciezkaWezla(drzewo->currentItem());
     drzewo->setCurrentItem(nullptr);
     drzewo->clearSelection();
-    // PokazCzekaj(tekstOdczytu);
+    PokazCzekajTekst(tekstOdczytu);
 
     QTreeWidgetItem* wezelKorzenia = WezelKorzenia(drzewo);
     wezelKorzenia->setText(0, korzen.Atrybut(QStringLiteral("NAZWA")));

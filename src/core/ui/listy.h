@@ -1,0 +1,16 @@
+#pragma once
+// Searches in the program's list views (a QTreeWidget with columns stands
+// for a list view in report mode: its caption is column 0, sub-item n is
+// column n + 1).
+
+class QString;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The column of the group window's pupil list that keeps the pupil's id
+// beside the visible ones (sub-item 4).
+inline constexpr int KolumnaIdOsoby = 5;
+
+// The first top-level item whose pupil-id column holds exactly the text;
+// null when none does.
+QTreeWidgetItem* ZnajdzElementListy(QTreeWidget* lista, const QString& tekst);

@@ -1,5 +1,6 @@
 #include "testsrodowisko.h"
 
+#include "formytestowe.h"
 #include "group/rozwijanie.h"
 
 #include <QList>
@@ -9,15 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList ImieJan
-    = { u"Jan"_s, u"Jana"_s, u"Janowi"_s, u"Jana"_s, u"Janem"_s, u"Janie"_s, u"Janie"_s };
-const QStringList ZdrobnienieJan
-    = { u"Jaś"_s, u"Jasia"_s, u"Jasiowi"_s, u"Jasia"_s, u"Jasiem"_s, u"Jasiu"_s, u"Jasiu"_s };
 const QStringList NazwiskoJan = { u"Kowalski"_s, u"Kowalskiego"_s, u"Kowalskiemu"_s, u"Kowalskiego"_s,
     u"Kowalskim"_s, u"Kowalskim"_s, u"Kowalski"_s };
-const QStringList ImieAla = { u"Ala"_s, u"Ali"_s, u"Ali"_s, u"Alę"_s, u"Alą"_s, u"Ali"_s, u"Alu"_s };
-const QStringList ZdrobnienieAla
-    = { u"Alusia"_s, u"Alusi"_s, u"Alusi"_s, u"Alusię"_s, u"Alusią"_s, u"Alusi"_s, u"Alusiu"_s };
 const QStringList NazwiskoAla
     = { u"Nowak"_s, u"Nowak"_s, u"Nowak"_s, u"Nowak"_s, u"Nowak"_s, u"Nowak"_s, u"Nowak"_s };
 const QStringList PanowieMeski
@@ -49,63 +43,6 @@ const char* const DokumentGrupy
       " NB=\"Zielińską\" NN=\"Zielińską\" NS=\"Zielińskiej\" NW=\"Zielińska\" PL=\"K\" DU=\"\" MU=\"-1\""
       " NR=\" \" PE=\"\" DW=\"\" UZ=\"\" ZR=\"\" OD=\"\" SP=\"\"/>"
       "</OSOBY></GRUPA></DOKUMENT>";
-
-class SlownikTestowy final : public FormyImion {
-public:
-    QList<QStringList> wpisy; // 14 forms each
-
-    int LiczbaImion() const override { return int(wpisy.size()); }
-    QString FormaImienia(int wpis, int forma) const override
-    {
-        if (wpis < 0 || wpis >= wpisy.size())
-            return QString();
-        return wpisy.at(wpis).value(forma);
-    }
-};
-
-// Records every question and answers it from `odpowiedzi` (first in, first
-// out); an empty answer stands for a cancelled dialog.
-class PytaniaTestowe final : public UzupelnianieForm {
-public:
-    explicit PytaniaTestowe(SlownikTestowy& s)
-        : slownik(s)
-    {
-    }
-    SlownikTestowy& slownik;
-    QStringList odpowiedzi;
-    QStringList pytania;
-    int zmiany = 0;
-    QStringList pokazane;
-
-    void UzupelnijFormeImienia(int wpis, int forma) override
-    {
-        pytania << QStringLiteral("imię %1/%2").arg(wpis).arg(forma);
-        const QString odp = odpowiedzi.isEmpty() ? QString() : odpowiedzi.takeFirst();
-        if (!odp.isEmpty())
-            slownik.wpisy[wpis][forma] = odp;
-    }
-    void UzupelnijFormeNazwiska(XmlWezel osoba, int przypadek) override
-    {
-        pytania << QStringLiteral("nazwisko %1/%2").arg(osoba.Atrybut(u"ID"_s)).arg(przypadek);
-        const QString odp = odpowiedzi.isEmpty() ? QString() : odpowiedzi.takeFirst();
-        if (!odp.isEmpty())
-            osoba.UstawAtrybutNr(3 + przypadek, odp);
-    }
-    bool UzupelnijFormeOsoby(XmlWezel okreslenie, int przypadek) override
-    {
-        pytania << QStringLiteral("%1/%2").arg(okreslenie.Nazwa()).arg(przypadek);
-        const QString odp = odpowiedzi.isEmpty() ? QString() : odpowiedzi.takeFirst();
-        if (odp.isEmpty())
-            return false;
-        okreslenie.UstawAtrybutNr(przypadek, odp);
-        return true;
-    }
-    void OznaczZmiane() override { ++zmiany; }
-    void PokazOkreslenieOgolne(bool meski, const QString& mianownik) override
-    {
-        pokazane << (meski ? u"on: "_s : u"ona: "_s) + mianownik;
-    }
-};
 
 // One group document with its dictionary and a recording prompter.
 struct Grupa {

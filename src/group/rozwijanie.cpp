@@ -1,5 +1,7 @@
 #include "group/rozwijanie.h"
 
+#include "core/slowniki.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -218,13 +220,26 @@ QString OkreslenieOgolneOsoby(const KontekstRozwijania& kontekst, bool meski, in
 
 bool PrzypadekPoprawny(int przypadek) { return przypadek >= 0 && przypadek < 7; }
 
+class ImionaProgramu final : public FormyImion {
+public:
+    int LiczbaImion() const override { return ::LiczbaImion(); }
+    QString FormaImienia(int wpis, int forma) const override { return ::FormaImienia(wpis, forma); }
+};
+
+const FormyImion& Imiona(const KontekstRozwijania& kontekst)
+{
+    return kontekst.imiona ? *kontekst.imiona : SlownikImionProgramu();
+}
+
 } // namespace
 
-int IndeksPrzypadku(QChar litera)
+const FormyImion& SlownikImionProgramu()
 {
-    const int i = QStringView(u"MDCBNSW").indexOf(litera);
-    return i;
+    static const ImionaProgramu slownik;
+    return slownik;
 }
+
+int IndeksPrzypadku(QChar litera) { return int(QStringView(u"MDCBNSW").indexOf(litera)); }
 
 QString WynikBleduSkladni() { return QStringLiteral("(błąd składni)"); }
 
@@ -313,15 +328,15 @@ QString WielkaLiteraPoKropce(const QString& tekst, int pozycja)
 
 QString FormaImieniaOsoby(const KontekstRozwijania& kontekst, int wpis, int forma)
 {
-    const FormyImion* imiona = kontekst.imiona;
-    if (!imiona || wpis < 0 || wpis >= imiona->LiczbaImion() || forma < 0 || forma > 13)
+    const FormyImion& imiona = Imiona(kontekst);
+    if (wpis < 0 || wpis >= imiona.LiczbaImion() || forma < 0 || forma > 13)
         return QString();
-    const QString tekst = imiona->FormaImienia(wpis, forma);
+    const QString tekst = imiona.FormaImienia(wpis, forma);
     if (!tekst.isEmpty() || !kontekst.uzupelnianie)
         return tekst;
     kontekst.uzupelnianie->UzupelnijFormeImienia(wpis, forma);
     kontekst.uzupelnianie->OznaczZmiane();
-    return imiona->FormaImienia(wpis, forma);
+    return imiona.FormaImienia(wpis, forma);
 }
 
 QString FormaNazwiskaOsoby(const KontekstRozwijania& kontekst, int osoba, int przypadek)

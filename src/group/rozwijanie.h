@@ -54,9 +54,12 @@ struct KontekstRozwijania {
     XmlWezel osoby; // `OSOBY` of the group (expansion for a pupil)
     XmlWezel oceniani; // `OCENIANI` of the document
     int formaOkreslenia = -1; // the group's form of address, 0..6; else none
-    const FormyImion* imiona = nullptr; // null: no first-name forms
+    const FormyImion* imiona = nullptr; // null: the program's first-name dictionary
     UzupelnianieForm* uzupelnianie = nullptr; // null: nothing is asked
 };
+
+// The program's global first-name dictionary seen as FormyImion.
+const FormyImion& SlownikImionProgramu();
 
 // Which window expands with the general designation. The schema window
 // knows no vocative placeholder and removes double blanks once more after

@@ -1,5 +1,7 @@
 #include "testsrodowisko.h"
 
+#include "core/slowniki.h"
+#include "core/srodowisko.h"
 #include "formytestowe.h"
 #include "group/rozwijanie.h"
 
@@ -120,6 +122,7 @@ private Q_SLOTS:
     void bezFormyOkresleniaZnacznikZostaje();
     void okreslenieZeZnakamiSkladni();
     void znacznikWWariancie();
+    void slownikProgramu();
 };
 
 void TestRozwijanie::okreslenieOsoby_data()
@@ -710,6 +713,27 @@ void TestRozwijanie::znacznikWWariancie()
     QCOMPARE(g.Uczen(szablon, 1, true), u"Byłaś punktualny. "_s);
     QCOMPARE(g.Ogolne(szablon, OknoRozwijania::Grupy, true), u"Uczeń był punktualny. "_s);
     QCOMPARE(g.Ogolne(szablon, OknoRozwijania::Grupy, false), u"Była punktualny. "_s);
+}
+
+void TestRozwijanie::slownikProgramu()
+{
+    // Without a dictionary of its own the expander reads the program's.
+    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
+    const int jan = ZnajdzLubDodajImie(u"Jan"_s, u"Jana"_s, QString(), u"Jana"_s, u"Janem"_s, u"Janie"_s,
+        u"Janie"_s, u"Jaś"_s, QString(), QString(), QString(), QString(), QString(), QString(), u"M"_s);
+    QVERIFY(jan >= 0);
+    Grupa g;
+    g.kontekst.imiona = nullptr;
+    bool pominiecie = false;
+    QCOMPARE(RozwinWyrazenie(g.kontekst, u"#M czyta, a #B chwalimy"_s, pominiecie, 0, jan, false),
+        u"Jan czyta, a Jana chwalimy. "_s);
+    QCOMPARE(g.pytania.pytania, QStringList());
+    QCOMPARE(RozwinWyrazenie(g.kontekst, u"Dajemy #C"_s, pominiecie, 0, jan, false), u"Dajemy #C. "_s);
+    QCOMPARE(g.pytania.pytania, QStringList { QStringLiteral("imię %1/2").arg(jan) });
+    UstawFormeImienia(jan, 2, u"Janowi"_s);
+    QCOMPARE(RozwinWyrazenie(g.kontekst, u"Dajemy #C"_s, pominiecie, 0, jan, false), u"Dajemy Janowi. "_s);
+    QCOMPARE(
+        RozwinWyrazenie(g.kontekst, u"#M czyta"_s, pominiecie, 0, LiczbaImion(), false), u"#M czyta. "_s);
 }
 
 TERVINA_TEST_MAIN(TestRozwijanie)

@@ -1,19 +1,60 @@
 #include "core/ui/blokglowny.h"
 
+#include "core/bezczynnosc.h"
+#include "core/instancja.h"
+#include "core/srodowisko.h"
 #include "core/ui/komunikatyokna.h"
+#include "core/ui/splash.h"
+#include "core/ui/tmainform.h"
+#include "core/ui/tuzytkownikform.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+namespace {
+
+// The windows' message boxes for as long as the program runs.
+class KomunikatyProgramu {
+public:
+    KomunikatyProgramu() { UstawKomunikaty(&okna); }
+    ~KomunikatyProgramu() { UstawKomunikaty(nullptr); }
+
+private:
+    KomunikatyOkna okna;
+};
+
+constexpr int czasSplash = 2000;
+
+} // namespace
 
 int BlokGlowny(int argc, char* argv[])
 {
+    // The web engine's pages share the application's graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    KomunikatyOkna komunikaty;
-    UstawKomunikaty(&komunikaty);
-    QMainWindow okno;
-    okno.setWindowTitle(QStringLiteral("Tervina Stelvar"));
-    okno.show();
-    const int wynik = app.exec();
-    UstawKomunikaty(nullptr);
-    return wynik;
+    QApplication::setApplicationName(QStringLiteral("Tervina Stelvar"));
+    KomunikatyProgramu komunikaty;
+
+    BlokadaInstancji blokada;
+    if (!blokada.Zajmij()) {
+        PokazBlad(QStringLiteral("Program Tervina Stelvar jest już uruchomiony!"));
+        return 1;
+    }
+
+    PokazSplash(czasSplash);
+
+    TMainFORM okno;
+    if (!okno.FormCreate())
+        return 1;
+    okno.showMaximized();
+
+    TUzytkownikFORM uzytkownik(&okno);
+
+    DodajObslugeBezczynnosci(&TMainFORM::PrzyBezczynnosci);
+
+    const QString nazwa = uzytkownik.PodajUzytkownika();
+    if (nazwa.isEmpty())
+        return 0;
+    Program().NazwaUzytkownika = nazwa;
+
+    return app.exec();
 }

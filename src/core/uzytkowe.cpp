@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,6 +74,24 @@ QString BezSlowaNaKoncu(const QString& tekst, QLatin1StringView koncowka)
     if (!tekst.endsWith(koncowka, Qt::CaseInsensitive))
         return tekst;
     return tekst.left(tekst.size() - koncowka.size()).trimmed();
+}
+
+// Stable order of the children by their names' places in the list; a name
+// the list lacks comes after all of it. Nothing moves when the order holds.
+void UporzadkujDzieci(XmlWezel element, const QStringList& kolejnosc)
+{
+    const auto ranga = [&kolejnosc](const XmlWezel& w) {
+        const qsizetype r = kolejnosc.indexOf(w.Nazwa());
+        return r < 0 ? kolejnosc.size() : r;
+    };
+    const QList<XmlWezel> dzieci = element.Dzieci();
+    QList<XmlWezel> uporzadkowane = dzieci;
+    std::stable_sort(uporzadkowane.begin(), uporzadkowane.end(),
+                     [&ranga](const XmlWezel& a, const XmlWezel& b) { return ranga(a) < ranga(b); });
+    if (uporzadkowane == dzieci)
+        return;
+    for (const XmlWezel& w : uporzadkowane)
+        element.DodajDziecko(w);
 }
 
 // Last `cyfry` characters of the number prefixed with zeros.
@@ -163,6 +182,31 @@ QString DataSlownaNaTekst(const QString& dzienMiesiac, const QString& rok)
     if (miesiac == 0 || !QDate::isValid(numerRoku, miesiac, dzien))
         return {};
     return FormatujDate(numerRoku, miesiac, dzien);
+}
+
+int PozycjaWezla(const XmlWezel& wezel)
+{
+    if (wezel.isNull())
+        return -1;
+    int pozycja = 0;
+    for (XmlWezel w = wezel.Poprzedni(); w; w = w.Poprzedni())
+        ++pozycja;
+    return pozycja;
+}
+
+void UporzadkujUczniowSOU(const XmlWezel& dane)
+{
+    static const QStringList kolejnoscUcznia
+        = {QStringLiteral("ADRES_U"),   QStringLiteral("SRODOWISKO"),   QStringLiteral("SZKOLA"),
+           QStringLiteral("OBWOD"),     QStringLiteral("SZKOLA_DO"),    QStringLiteral("EGZAMIN_ZEWN"),
+           QStringLiteral("OSIAGNIECIE"), QStringLiteral("ORZECZENIE")};
+    static const QStringList kolejnoscSzkoly
+        = {QStringLiteral("ADRES_S"), QStringLiteral("MIEJSCE"), QStringLiteral("ARKUSZ_OCEN")};
+    for (const XmlWezel& uczen : dane.Dzieci(QStringLiteral("UCZEN"))) {
+        UporzadkujDzieci(uczen, kolejnoscUcznia);
+        if (const XmlWezel szkola = uczen.Dziecko(QStringLiteral("SZKOLA")))
+            UporzadkujDzieci(szkola, kolejnoscSzkoly);
+    }
 }
 
 void SortujDwieListy(QStringList& klucze, QStringList& wartosci)

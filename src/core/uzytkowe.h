@@ -4,6 +4,8 @@
 // tags, dates written in words, and the sort of two parallel lists.
 // The error box itself is PokazBlad in core/komunikaty.h.
 
+#include "core/xml.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,10 @@ QString UsunPX(const QString& tekst);
 // attributes or blanks inside stay.
 QString UsunAkapity(const QString& tekst);
 
+// The number of element siblings before the node under its parent (0 for a
+// first child); -1 for a null node.
+int PozycjaWezla(const XmlWezel& wezel);
+
 // The stored date form: year, month and day with four, two and two digits
 // joined by "-".
 QString FormatujDate(int rok, int miesiac, int dzien);
@@ -49,3 +55,10 @@ QString DataSlownaNaTekst(const QString& dzienMiesiac, const QString& rok);
 // comparison), moving the values with their keys. The lists have the same
 // length; equal keys may change their relative order.
 void SortujDwieListy(QStringList& klucze, QStringList& wartosci);
+
+// Puts the children of every pupil (each UCZEN child of the root DANE of a
+// pupil-description file), and of the pupil's SZKOLA, into the order the
+// file's XML schema gives. Children of one name keep their relative order,
+// unknown children follow all known ones, and an element already in order
+// is left untouched.
+void UporzadkujUczniowSOU(const XmlWezel& dane);

@@ -88,7 +88,8 @@ void TMainFORM::UtworzPasekNarzedzi()
 
 void TMainFORM::UtworzLinieStatusu()
 {
-    QStatusBar* linia = statusBar();
+    LiniaStatusuA = statusBar();
+    QStatusBar* linia = LiniaStatusuA;
     linia->setSizeGripEnabled(false);
     for (const int szerokosc : {240, 200, 338}) {
         auto* panel = new QLabel(linia);
@@ -101,8 +102,13 @@ void TMainFORM::UtworzLinieStatusu()
 
 bool TMainFORM::FormCreate()
 {
+    return FormCreate(ZmierzWarunki());
+}
+
+bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
+{
     Srodowisko& s = Program();
-    if (!UstawProgram(ZmierzWarunki(), s))
+    if (!UstawProgram(warunki, s))
         return false;
     okna->UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
     ToolBarDockPanel->setVisible(s.PasekNarzedzi);

@@ -7,10 +7,12 @@
 #include <QMainWindow>
 #include <memory>
 
+struct WarunkiStartu;
 class OknaPlikow;
 class QAction;
 class QLabel;
 class QMdiArea;
+class QStatusBar;
 class QToolBar;
 
 class TMainFORM : public QMainWindow {
@@ -19,9 +21,11 @@ public:
     explicit TMainFORM(QWidget* rodzic = nullptr);
     ~TMainFORM() override;
 
-    // The set-up; false when a check failed and the program must end (the
-    // message has been shown).
+    // The set-up with the screen, web engine and folders of this machine;
+    // false when a check failed and the program must end (the message has
+    // been shown).
     bool FormCreate();
+    bool FormCreate(const WarunkiStartu& warunki);
     // The idle moment of every event loop: the busy cursor goes away.
     static void PrzyBezczynnosci();
 
@@ -29,6 +33,7 @@ public:
     OknaPlikow& Okna() const { return *okna; }
 
     QToolBar* ToolBarDockPanel;
+    QStatusBar* LiniaStatusuA;
     QAction* NowySB;
     QAction* OtworzSB;
     QAction* ZapiszSB;

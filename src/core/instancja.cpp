@@ -13,7 +13,4 @@ BlokadaInstancji::BlokadaInstancji(const QString& katalog)
     blokada->setStaleLockTime(0);
 }
 
-bool BlokadaInstancji::Zajmij()
-{
-    return blokada->isLocked() || blokada->tryLock(0);
-}
+bool BlokadaInstancji::Zajmij() { return blokada->isLocked() || blokada->tryLock(0); }

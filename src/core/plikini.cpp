@@ -6,10 +6,7 @@
 
 namespace {
 
-bool RowneNazwy(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool RowneNazwy(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 bool WCudzyslowie(const QString& tekst)
 {
@@ -69,27 +66,24 @@ bool PlikIni::Zapisz(const QString& sciezka) const
     return plik.commit();
 }
 
-void PlikIni::UstawTekst(const QString& tekst)
-{
-    UstawWiersze(WierszeTekstu(tekst.toUtf8()));
-}
+void PlikIni::UstawTekst(const QString& tekst) { UstawWiersze(WierszeTekstu(tekst.toUtf8())); }
 
 void PlikIni::UstawWiersze(const QStringList& wiersze)
 {
     sekcje.clear();
-    sekcje.append(Sekcja{});
+    sekcje.append(Sekcja {});
     for (const QString& wiersz : wiersze) {
         const QString przyciety = wiersz.trimmed();
         if (przyciety.startsWith(QLatin1Char('[')) && przyciety.endsWith(QLatin1Char(']'))) {
-            sekcje.append(Sekcja{przyciety.mid(1, przyciety.size() - 2).trimmed(), {}});
+            sekcje.append(Sekcja { przyciety.mid(1, przyciety.size() - 2).trimmed(), {} });
             continue;
         }
         const qsizetype rownasie = wiersz.indexOf(QLatin1Char('='));
         const QString klucz = rownasie < 0 ? QString() : wiersz.left(rownasie).trimmed();
         if (klucz.isEmpty() || przyciety.startsWith(QLatin1Char(';')))
-            sekcje.last().wiersze.append(Wiersz{{}, wiersz});
+            sekcje.last().wiersze.append(Wiersz { {}, wiersz });
         else
-            sekcje.last().wiersze.append(Wiersz{klucz, WartoscZPliku(wiersz.mid(rownasie + 1))});
+            sekcje.last().wiersze.append(Wiersz { klucz, WartoscZPliku(wiersz.mid(rownasie + 1)) });
     }
 }
 
@@ -142,10 +136,10 @@ QString PlikIni::Wartosc(const QString& sekcja, const QString& klucz, const QStr
 void PlikIni::Ustaw(const QString& sekcja, const QString& klucz, const QString& wartosc)
 {
     if (sekcje.isEmpty())
-        sekcje.append(Sekcja{});
+        sekcje.append(Sekcja {});
     qsizetype s = IndeksSekcji(sekcja);
     if (s < 0) {
-        sekcje.append(Sekcja{sekcja, {}});
+        sekcje.append(Sekcja { sekcja, {} });
         s = sekcje.size() - 1;
     }
     Sekcja& cel = sekcje[s];
@@ -156,7 +150,7 @@ void PlikIni::Ustaw(const QString& sekcja, const QString& klucz, const QString& 
     // After the section's last key, so blank lines between sections stay put.
     qsizetype gdzie = cel.wiersze.size();
     while (gdzie > 0 && cel.wiersze.at(gdzie - 1).klucz.isEmpty()
-           && cel.wiersze.at(gdzie - 1).wartosc.trimmed().isEmpty())
+        && cel.wiersze.at(gdzie - 1).wartosc.trimmed().isEmpty())
         --gdzie;
-    cel.wiersze.insert(gdzie, Wiersz{klucz, wartosc});
+    cel.wiersze.insert(gdzie, Wiersz { klucz, wartosc });
 }

@@ -33,7 +33,7 @@ public:
 
 private:
     struct Wiersz {
-        QString klucz;   // empty for a line kept as it stands
+        QString klucz; // empty for a line kept as it stands
         QString wartosc; // the value, or the whole line kept as it stands
     };
     struct Sekcja {

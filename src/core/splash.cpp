@@ -15,7 +15,4 @@ QString SplashStr(int indeks)
     }
 }
 
-QString SplashStr()
-{
-    return SplashStr(0) + QLatin1Char('\n') + SplashStr(1);
-}
+QString SplashStr() { return SplashStr(0) + QLatin1Char('\n') + SplashStr(1); }

@@ -37,12 +37,10 @@ struct Srodowisko {
     bool HintyWyrazen = true;   // long-text hints switch
     bool KolorujWyrazenia = true;
     QString KatalogOdczytywany; // folder of the group last chosen in the open dialog
-    QString KluczPubliczny;     // the cipher layer's public key; empty: the built-in one
     QString AdresOdzyskiwania;  // password-recovery service; empty: the built-in one
 
     QStringList OstatniePliki;  // at most four, most recent first
     int LicznikObrazkow = 0;    // numbers the pictures of printouts
-    bool SzyfrowanieWlaczone = false;
 };
 
 // The one instance of the run.

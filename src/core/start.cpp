@@ -2,6 +2,7 @@
 
 #include "core/komunikaty.h"
 #include "core/srodowisko.h"
+#include "core/szyfr.h"
 #include "core/ustawienia.h"
 #include "core/uzytkowe.h"
 
@@ -73,8 +74,8 @@ QString KatalogDanychProgramu()
 {
     if (const QString zmienna = qEnvironmentVariable("TERVINA_DATA_DIR"); !zmienna.isEmpty())
         return zmienna;
-    const QString zainstalowany
-        = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervina-stelvar"));
+    const QString zainstalowany = QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervina-stelvar"));
     if (QFileInfo(zainstalowany).isDir())
         return zainstalowany;
     return QStringLiteral(TERVINA_DATA_DIR);
@@ -82,12 +83,16 @@ QString KatalogDanychProgramu()
 
 bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s)
 {
+    if (!InicjujKrypto())
+        PokazBlad(QStringLiteral("Nie udało się załadować biblioteki \"libcrypto\" (OpenSSL).\n"
+                                 "Obługa szyfrowania zostanie wyłączona."));
     CzytajWersje(s);
     s.SeparatorDziesietny = SeparatorSystemu();
     if (!KontrolaEkranu(warunki) || !KontrolaPrzegladarki(warunki.wersjaPrzegladarki))
         return false;
     if (!UtworzKatalogi(warunki.katalogi, s)) {
-        PokazInformacje(QStringLiteral("Program nie może utworzyć plików tymczasowych (niewłaściwa lokalizacja)!"));
+        PokazInformacje(
+            QStringLiteral("Program nie może utworzyć plików tymczasowych (niewłaściwa lokalizacja)!"));
         return false;
     }
     s.LicznikObrazkow = 0;
@@ -155,17 +160,18 @@ QChar SeparatorSystemu()
 
 QStringList NazwyMiesiecyDopelniacz()
 {
-    return {QStringLiteral("stycznia"), QStringLiteral("lutego"),    QStringLiteral("marca"),
-            QStringLiteral("kwietnia"), QStringLiteral("maja"),      QStringLiteral("czerwca"),
-            QStringLiteral("lipca"),    QStringLiteral("sierpnia"),  QStringLiteral("września"),
-            QStringLiteral("października"), QStringLiteral("listopada"), QStringLiteral("grudnia")};
+    return { QStringLiteral("stycznia"), QStringLiteral("lutego"), QStringLiteral("marca"),
+        QStringLiteral("kwietnia"), QStringLiteral("maja"), QStringLiteral("czerwca"),
+        QStringLiteral("lipca"), QStringLiteral("sierpnia"), QStringLiteral("września"),
+        QStringLiteral("października"), QStringLiteral("listopada"), QStringLiteral("grudnia") };
 }
 
 bool UtworzKatalogi(const KatalogiSystemu& katalogi, Srodowisko& s)
 {
     s.KatalogObrazow = UtworzonyKatalog(katalogi.dokumenty, QStringLiteral("Moje obrazy/"));
     s.KatalogOcen = UtworzonyKatalog(katalogi.dokumenty, QStringLiteral("Moje oceny/"));
-    s.KatalogUzytkownika = UtworzonyKatalog(katalogi.daneUzytkownika, QStringLiteral("KORVEL/Tervina Stelvar/"));
+    s.KatalogUzytkownika
+        = UtworzonyKatalog(katalogi.daneUzytkownika, QStringLiteral("KORVEL/Tervina Stelvar/"));
     // The installed data is read, never made here.
     s.KatalogWspolny = ZUkosnikiem(katalogi.daneProgramu);
     // The temporary files hold whole documents, protected ones decrypted: the
@@ -185,7 +191,7 @@ bool PrzygotujKatalogPrywatny(const QString& sciezka)
     const QByteArray nazwa = QFile::encodeName(QDir::cleanPath(sciezka));
     if (::mkdir(nazwa.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat info {};
+    struct stat info { };
     if (::lstat(nazwa.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
         return false;
     if ((info.st_mode & 07777) != 0700 && ::chmod(nazwa.constData(), 0700) != 0)
@@ -207,8 +213,9 @@ void KopiujPrzyklady(const Srodowisko& s)
     const QDir przyklady(s.KatalogWspolny + QStringLiteral("Przykłady"));
     if (s.KatalogOcen.isEmpty() || !przyklady.exists())
         return;
-    for (const char* wzorzec : {"*.schemat2", "*.grupa2"}) {
-        const QStringList nazwy = przyklady.entryList({QString::fromLatin1(wzorzec)}, QDir::Files, QDir::Name);
+    for (const char* wzorzec : { "*.schemat2", "*.grupa2" }) {
+        const QStringList nazwy
+            = przyklady.entryList({ QString::fromLatin1(wzorzec) }, QDir::Files, QDir::Name);
         for (const QString& nazwa : nazwy)
             QFile::copy(przyklady.filePath(nazwa), s.KatalogOcen + nazwa); // never over an existing file
     }
@@ -229,9 +236,9 @@ QList<PlikDoOtwarcia> PlikiZWierszaPolecen(const QStringList& argumenty)
             break;
         const QString rozszerzenie = RozszerzeniePliku(argument);
         if (rozszerzenie == QLatin1String(".SCHEMAT2"))
-            pliki.append({PlikDoOtwarcia::Rodzaj::Schemat, argument});
+            pliki.append({ PlikDoOtwarcia::Rodzaj::Schemat, argument });
         else if (rozszerzenie == QLatin1String(".GRUPA2"))
-            pliki.append({PlikDoOtwarcia::Rodzaj::Grupa, argument});
+            pliki.append({ PlikDoOtwarcia::Rodzaj::Grupa, argument });
     }
     return pliki;
 }

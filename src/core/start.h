@@ -12,10 +12,10 @@ struct Srodowisko;
 // The folders the system gives, each without a final "/"; an empty one is a
 // folder the system does not know.
 struct KatalogiSystemu {
-    QString dokumenty;       // the user's documents
+    QString dokumenty; // the user's documents
     QString daneUzytkownika; // the user's data (generic data location)
-    QString daneProgramu;    // the program's installed data
-    QString tymczasowy;      // the system's temporary folder
+    QString daneProgramu; // the program's installed data
+    QString tymczasowy; // the system's temporary folder
 };
 KatalogiSystemu KatalogiZSystemu();
 // The installed data folder: $TERVINA_DATA_DIR when set, else the folder
@@ -27,7 +27,7 @@ QString KatalogDanychProgramu();
 struct WarunkiStartu {
     int szerokoscEkranu = 0; // desktop in pixels
     int wysokoscEkranu = 0;
-    int dpi = 96;            // logical pixels per inch
+    int dpi = 96; // logical pixels per inch
     QString wersjaPrzegladarki; // the web engine's version text
     KatalogiSystemu katalogi;
 };
@@ -36,7 +36,8 @@ struct WarunkiStartu {
 // version, decimal separator, screen, web engine, folders and temporary
 // files, counters, initial folder, settings (with the first-run copy of the
 // examples), month names. A failed check shows its message and gives false:
-// the program then ends.
+// the program then ends. Without the cipher library the program goes on,
+// after saying so, with the password layer off.
 bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s);
 
 // Screen checks: the message that refuses the screen, empty when it suits.

@@ -1,6 +1,7 @@
 #include "core/ustawienia.h"
 
 #include "core/srodowisko.h"
+#include "core/szyfr.h"
 #include "core/uzytkowe.h"
 
 #include <QFile>
@@ -19,15 +20,13 @@ const QString nie = QStringLiteral("NIE");
 constexpr int liczbaOstatnichPlikow = 4;
 constexpr int domyslnyRozmiar = 12;
 
-QString KluczPliku(int numer)
-{
-    return QStringLiteral("Plik") + QString::number(numer);
-}
+QString KluczPliku(int numer) { return QStringLiteral("Plik") + QString::number(numer); }
 
 } // namespace
 
 Ustawienia::Ustawienia(const QString& katalogUzytkownika, const QString& katalogWspolny)
-    : sciezka(katalogUzytkownika + PlikUstawien), katalogWspolny(katalogWspolny)
+    : sciezka(katalogUzytkownika + PlikUstawien)
+    , katalogWspolny(katalogWspolny)
 {
 }
 
@@ -50,7 +49,10 @@ QString Ustawienia::NazwaCzcionki() const
     return plik.Wartosc(czcionka, QStringLiteral("Nazwa"), QStringLiteral("Verdana"));
 }
 
-void Ustawienia::UstawNazweCzcionki(const QString& nazwa) { plik.Ustaw(czcionka, QStringLiteral("Nazwa"), nazwa); }
+void Ustawienia::UstawNazweCzcionki(const QString& nazwa)
+{
+    plik.Ustaw(czcionka, QStringLiteral("Nazwa"), nazwa);
+}
 
 int Ustawienia::RozmiarCzcionki() const
 {
@@ -66,7 +68,10 @@ void Ustawienia::UstawRozmiarCzcionki(int rozmiar)
 
 bool Ustawienia::PasekNarzedzi() const { return Flaga(ogolne, QStringLiteral("PasekNarzedzi"), true); }
 
-void Ustawienia::UstawPasekNarzedzi(bool wlaczony) { UstawFlage(ogolne, QStringLiteral("PasekNarzedzi"), wlaczony); }
+void Ustawienia::UstawPasekNarzedzi(bool wlaczony)
+{
+    UstawFlage(ogolne, QStringLiteral("PasekNarzedzi"), wlaczony);
+}
 
 bool Ustawienia::EtykietyTekstowe() const { return Flaga(ogolne, QStringLiteral("EtykietyTekstowe"), true); }
 
@@ -77,7 +82,10 @@ void Ustawienia::UstawEtykietyTekstowe(bool wlaczone)
 
 bool Ustawienia::HintyWyrazen() const { return Flaga(ogolne, QStringLiteral("HintyWyrazen"), true); }
 
-void Ustawienia::UstawHintyWyrazen(bool wlaczone) { UstawFlage(ogolne, QStringLiteral("HintyWyrazen"), wlaczone); }
+void Ustawienia::UstawHintyWyrazen(bool wlaczone)
+{
+    UstawFlage(ogolne, QStringLiteral("HintyWyrazen"), wlaczone);
+}
 
 bool Ustawienia::KolorujWyrazenia() const { return Flaga(ogolne, QStringLiteral("KolorujWyrazenia"), true); }
 
@@ -86,7 +94,10 @@ void Ustawienia::UstawKolorujWyrazenia(bool wlaczone)
     UstawFlage(ogolne, QStringLiteral("KolorujWyrazenia"), wlaczone);
 }
 
-QString Ustawienia::DomyslnySchemat() const { return plik.Wartosc(ogolne, QStringLiteral("DomyslnySchemat")); }
+QString Ustawienia::DomyslnySchemat() const
+{
+    return plik.Wartosc(ogolne, QStringLiteral("DomyslnySchemat"));
+}
 
 void Ustawienia::UstawDomyslnySchemat(const QString& sciezka)
 {
@@ -96,7 +107,7 @@ void Ustawienia::UstawDomyslnySchemat(const QString& sciezka)
 QString Ustawienia::DomyslnySzablon() const
 {
     return plik.Wartosc(ogolne, QStringLiteral("DomyslnySzablon"),
-                        katalogWspolny + QStringLiteral("Szablony/MENiS-I-1-2.szablon"));
+        katalogWspolny + QStringLiteral("Szablony/MENiS-I-1-2.szablon"));
 }
 
 void Ustawienia::UstawDomyslnySzablon(const QString& sciezka)
@@ -104,7 +115,10 @@ void Ustawienia::UstawDomyslnySzablon(const QString& sciezka)
     plik.Ustaw(ogolne, QStringLiteral("DomyslnySzablon"), sciezka);
 }
 
-QString Ustawienia::DomyslnySzablonA() const { return plik.Wartosc(ogolne, QStringLiteral("DomyslnySzablonA")); }
+QString Ustawienia::DomyslnySzablonA() const
+{
+    return plik.Wartosc(ogolne, QStringLiteral("DomyslnySzablonA"));
+}
 
 void Ustawienia::UstawDomyslnySzablonA(const QString& sciezka)
 {
@@ -141,7 +155,11 @@ void Ustawienia::UstawOstatniePliki(const QStringList& lista)
         plik.Ustaw(pliki, KluczPliku(i), i <= lista.size() ? lista.at(i - 1) : QString());
 }
 
-QString Ustawienia::KluczPubliczny() const { return plik.Wartosc(ogolne, QStringLiteral("KluczPubliczny")); }
+QString Ustawienia::KluczPubliczny() const
+{
+    const QString klucz = plik.Wartosc(ogolne, QStringLiteral("KluczPubliczny"));
+    return klucz.isEmpty() ? DomyslnyKluczPubliczny() : klucz;
+}
 
 void Ustawienia::UstawKluczPubliczny(const QString& klucz)
 {
@@ -169,11 +187,12 @@ bool WczytajUstawienia(Srodowisko& s)
     s.KolorujWyrazenia = u.KolorujWyrazenia();
     s.SchematDomyslny = u.DomyslnySchemat();
     if (s.SchematDomyslny.isEmpty())
-        s.SchematDomyslny = s.KatalogPoczatkowy + QStringLiteral("Ocena opisowa w klasach I-III SP (Wrocław).schemat2");
+        s.SchematDomyslny
+            = s.KatalogPoczatkowy + QStringLiteral("Ocena opisowa w klasach I-III SP (Wrocław).schemat2");
     s.SzablonDomyslny = u.DomyslnySzablon();
     s.SzablonDomyslnyA = u.DomyslnySzablonA();
     s.OstatniePliki = u.OstatniePliki();
-    s.KluczPubliczny = u.KluczPubliczny();
+    ::UstawKluczPubliczny(u.KluczPubliczny());
     s.AdresOdzyskiwania = u.AdresOdzyskiwania();
     return u.PierwszeUruchomienie();
 }
@@ -195,7 +214,7 @@ bool ZapiszUstawienia(const Srodowisko& s)
     u.UstawDomyslnySzablon(s.SzablonDomyslny);
     u.UstawDomyslnySzablonA(s.SzablonDomyslnyA);
     u.UstawOstatniePliki(s.OstatniePliki);
-    u.UstawKluczPubliczny(s.KluczPubliczny);
+    u.UstawKluczPubliczny(::KluczPubliczny());
     u.UstawAdresOdzyskiwania(s.AdresOdzyskiwania);
     return u.Zapisz();
 }

@@ -58,9 +58,11 @@ public:
     QStringList OstatniePliki() const;
     void UstawOstatniePliki(const QStringList& pliki);
 
-    // Empty means the built-in value of the cipher and recovery layers.
+    // The cipher layer's RSA public key (Base64); missing or empty gives the
+    // built-in one.
     QString KluczPubliczny() const;
     void UstawKluczPubliczny(const QString& klucz);
+    // The password-recovery service; empty means the built-in address.
     QString AdresOdzyskiwania() const;
     void UstawAdresOdzyskiwania(const QString& adres);
 
@@ -76,7 +78,8 @@ private:
 };
 
 // Set-up: the settings file of the program's user folder into the program
-// state. Gives the first-run flag (the examples are then to be copied).
+// state (the public key into the cipher layer, which keeps it). Gives the
+// first-run flag (the examples are then to be copied).
 bool WczytajUstawienia(Srodowisko& s);
 // Exit: the program state into the settings file; false when writing failed.
 bool ZapiszUstawienia(const Srodowisko& s);

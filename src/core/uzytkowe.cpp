@@ -23,8 +23,8 @@ int TekstNaLiczbe(const QString& tekst, int domyslna)
     if (i == n)
         return domyslna;
     qint64 wartosc = 0;
-    const qint64 granica = ujemna ? -qint64(std::numeric_limits<int>::min())
-                                  : qint64(std::numeric_limits<int>::max());
+    const qint64 granica
+        = ujemna ? -qint64(std::numeric_limits<int>::min()) : qint64(std::numeric_limits<int>::max());
     for (; i < n; ++i) {
         const char16_t c = tekst.at(i).unicode();
         if (c < u'0' || c > u'9')
@@ -55,10 +55,7 @@ double TekstNaRzeczywista(const QString& tekst, double domyslna)
 namespace {
 
 // "%4.2f", trimmed: a number with two decimals and a point.
-QString DwaMiejscaZKropka(double wartosc)
-{
-    return QString::asprintf("%4.2f", wartosc).trimmed();
-}
+QString DwaMiejscaZKropka(double wartosc) { return QString::asprintf("%4.2f", wartosc).trimmed(); }
 
 QString BezKoncowki(const QString& tekst, QLatin1StringView koncowka)
 {
@@ -87,7 +84,7 @@ void UporzadkujDzieci(XmlWezel element, const QStringList& kolejnosc)
     const QList<XmlWezel> dzieci = element.Dzieci();
     QList<XmlWezel> uporzadkowane = dzieci;
     std::stable_sort(uporzadkowane.begin(), uporzadkowane.end(),
-                     [&ranga](const XmlWezel& a, const XmlWezel& b) { return ranga(a) < ranga(b); });
+        [&ranga](const XmlWezel& a, const XmlWezel& b) { return ranga(a) < ranga(b); });
     if (uporzadkowane == dzieci)
         return;
     for (const XmlWezel& w : uporzadkowane)
@@ -102,10 +99,7 @@ QString Dopelnij(int liczba, int cyfry)
 
 } // namespace
 
-QString LiczbaZKropka(double wartosc)
-{
-    return DwaMiejscaZKropka(wartosc);
-}
+QString LiczbaZKropka(double wartosc) { return DwaMiejscaZKropka(wartosc); }
 
 QString LiczbaDwaMiejsca(double wartosc)
 {
@@ -114,10 +108,7 @@ QString LiczbaDwaMiejsca(double wartosc)
     return tekst;
 }
 
-double ZaokraglijDo2(double wartosc)
-{
-    return std::nearbyint(wartosc * 100.0) / 100.0;
-}
+double ZaokraglijDo2(double wartosc) { return std::nearbyint(wartosc * 100.0) / 100.0; }
 
 QString ObetnijOdMm(const QString& tekst)
 {
@@ -125,20 +116,14 @@ QString ObetnijOdMm(const QString& tekst)
     return gdzie < 0 ? tekst : tekst.left(gdzie);
 }
 
-QString UsunPT(const QString& tekst)
-{
-    return BezKoncowki(tekst, QLatin1StringView("PT"));
-}
+QString UsunPT(const QString& tekst) { return BezKoncowki(tekst, QLatin1StringView("PT")); }
 
-QString UsunPX(const QString& tekst)
-{
-    return BezKoncowki(tekst, QLatin1StringView("PX"));
-}
+QString UsunPX(const QString& tekst) { return BezKoncowki(tekst, QLatin1StringView("PX")); }
 
 QString UsunAkapity(const QString& tekst)
 {
     QString wynik = tekst;
-    for (const char* znacznik : {"<p>", "</p>", "<P>", "</P>"})
+    for (const char* znacznik : { "<p>", "</p>", "<P>", "</P>" })
         wynik.remove(QLatin1String(znacznik));
     return wynik;
 }
@@ -196,12 +181,11 @@ int PozycjaWezla(const XmlWezel& wezel)
 
 void UporzadkujUczniowSOU(const XmlWezel& dane)
 {
-    static const QStringList kolejnoscUcznia
-        = {QStringLiteral("ADRES_U"),   QStringLiteral("SRODOWISKO"),   QStringLiteral("SZKOLA"),
-           QStringLiteral("OBWOD"),     QStringLiteral("SZKOLA_DO"),    QStringLiteral("EGZAMIN_ZEWN"),
-           QStringLiteral("OSIAGNIECIE"), QStringLiteral("ORZECZENIE")};
+    static const QStringList kolejnoscUcznia = { QStringLiteral("ADRES_U"), QStringLiteral("SRODOWISKO"),
+        QStringLiteral("SZKOLA"), QStringLiteral("OBWOD"), QStringLiteral("SZKOLA_DO"),
+        QStringLiteral("EGZAMIN_ZEWN"), QStringLiteral("OSIAGNIECIE"), QStringLiteral("ORZECZENIE") };
     static const QStringList kolejnoscSzkoly
-        = {QStringLiteral("ADRES_S"), QStringLiteral("MIEJSCE"), QStringLiteral("ARKUSZ_OCEN")};
+        = { QStringLiteral("ADRES_S"), QStringLiteral("MIEJSCE"), QStringLiteral("ARKUSZ_OCEN") };
     for (const XmlWezel& uczen : dane.Dzieci(QStringLiteral("UCZEN"))) {
         UporzadkujDzieci(uczen, kolejnoscUcznia);
         if (const XmlWezel szkola = uczen.Dziecko(QStringLiteral("SZKOLA")))
@@ -212,8 +196,7 @@ void UporzadkujUczniowSOU(const XmlWezel& dane)
 void SortujDwieListy(QStringList& klucze, QStringList& wartosci)
 {
     SortujSzybko(
-        0, int(klucze.size()) - 1,
-        [&](int i, int j) { return PorownajTeksty(klucze.at(i), klucze.at(j)); },
+        0, int(klucze.size()) - 1, [&](int i, int j) { return PorownajTeksty(klucze.at(i), klucze.at(j)); },
         [&](int i, int j) {
             klucze.swapItemsAt(i, j);
             wartosci.swapItemsAt(i, j);

@@ -2,7 +2,11 @@
 
 #include "core/ustawienia.h"
 
-ListaUzytkownikow::ListaUzytkownikow(const QString& sciezka) : sciezka(sciezka), nazwy(WczytajListe(sciezka)) {}
+ListaUzytkownikow::ListaUzytkownikow(const QString& sciezka)
+    : sciezka(sciezka)
+    , nazwy(WczytajListe(sciezka))
+{
+}
 
 bool ListaUzytkownikow::PoprawnaNazwa(QString& nazwa)
 {

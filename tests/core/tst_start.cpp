@@ -35,7 +35,7 @@ QByteArray Zawartosc(const QString& sciezka)
 
 mode_t Tryb(const QString& sciezka)
 {
-    struct stat info {};
+    struct stat info { };
     ::lstat(QFile::encodeName(sciezka).constData(), &info);
     return info.st_mode & 07777;
 }
@@ -88,7 +88,7 @@ void TestStart::init()
 {
     tymczasowy = std::make_unique<QTemporaryDir>();
     baza = tymczasowy->path() + QLatin1Char('/');
-    for (const char* k : {"dokumenty", "dane", "program", "tmp"})
+    for (const char* k : { "dokumenty", "dane", "program", "tmp" })
         QDir(baza).mkpath(QString::fromLatin1(k));
 }
 
@@ -106,8 +106,8 @@ WarunkiStartu TestStart::Warunki() const
     w.wysokoscEkranu = 768;
     w.dpi = 96;
     w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
-    w.katalogi = {baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
-                  baza + QStringLiteral("program"), baza + QStringLiteral("tmp")};
+    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
+        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
     return w;
 }
 
@@ -117,7 +117,8 @@ void TestStart::ekran_data()
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QString>("blad");
-    const QString maly = QStringLiteral("Do pracy programu potrzebna jest rozdzielczość 800x600 punktów lub wyższa.");
+    const QString maly
+        = QStringLiteral("Do pracy programu potrzebna jest rozdzielczość 800x600 punktów lub wyższa.");
     const auto dpi = [](int w, int h, int l) {
         return QStringLiteral("Do pracy programu przy rozmiarach pulpitu %1x%2 punktów\n"
                               "wymagana jest rozdzielczość DPI nie przekraczająca %3.")
@@ -236,22 +237,23 @@ void TestStart::wierszPolecen_data()
     using R = PlikDoOtwarcia::Rodzaj;
     QTest::addColumn<QStringList>("argumenty");
     QTest::addColumn<QList<PlikDoOtwarcia>>("pliki");
-    QTest::newRow("schemat i grupa")
-        << QStringList{QStringLiteral("a.Schemat2"), QStringLiteral("B.GRUPA2")}
-        << QList<PlikDoOtwarcia>{{R::Schemat, QStringLiteral("a.Schemat2")}, {R::Grupa, QStringLiteral("B.GRUPA2")}};
-    QTest::newRow("inne pominiete")
-        << QStringList{QStringLiteral("c.txt"), QStringLiteral("bez_rozszerzenia"), QStringLiteral("d.grupa2")}
-        << QList<PlikDoOtwarcia>{{R::Grupa, QStringLiteral("d.grupa2")}};
+    QTest::newRow("schemat i grupa") << QStringList { QStringLiteral("a.Schemat2"),
+        QStringLiteral("B.GRUPA2") }
+                                     << QList<PlikDoOtwarcia> { { R::Schemat, QStringLiteral("a.Schemat2") },
+                                            { R::Grupa, QStringLiteral("B.GRUPA2") } };
+    QTest::newRow("inne pominiete") << QStringList { QStringLiteral("c.txt"),
+        QStringLiteral("bez_rozszerzenia"), QStringLiteral("d.grupa2") }
+                                    << QList<PlikDoOtwarcia> { { R::Grupa, QStringLiteral("d.grupa2") } };
     QTest::newRow("do pierwszego pustego")
-        << QStringList{QStringLiteral("a.schemat2"), QString(), QStringLiteral("b.grupa2")}
-        << QList<PlikDoOtwarcia>{{R::Schemat, QStringLiteral("a.schemat2")}};
+        << QStringList { QStringLiteral("a.schemat2"), QString(), QStringLiteral("b.grupa2") }
+        << QList<PlikDoOtwarcia> { { R::Schemat, QStringLiteral("a.schemat2") } };
     QTest::newRow("ostatnia kropka nazwy")
-        << QStringList{QStringLiteral("/dom/oceny.grupa2/klasa 1.schemat2"), QStringLiteral("/a.schemat2/plik"),
-                       QStringLiteral("x.grupa2.bak")}
-        << QList<PlikDoOtwarcia>{{R::Schemat, QStringLiteral("/dom/oceny.grupa2/klasa 1.schemat2")}};
-    QTest::newRow("stare rozszerzenia") << QStringList{QStringLiteral("a.schemat"), QStringLiteral("b.grupa")}
-                                        << QList<PlikDoOtwarcia>{};
-    QTest::newRow("brak") << QStringList{} << QList<PlikDoOtwarcia>{};
+        << QStringList { QStringLiteral("/dom/oceny.grupa2/klasa 1.schemat2"),
+               QStringLiteral("/a.schemat2/plik"), QStringLiteral("x.grupa2.bak") }
+        << QList<PlikDoOtwarcia> { { R::Schemat, QStringLiteral("/dom/oceny.grupa2/klasa 1.schemat2") } };
+    QTest::newRow("stare rozszerzenia")
+        << QStringList { QStringLiteral("a.schemat"), QStringLiteral("b.grupa") } << QList<PlikDoOtwarcia> {};
+    QTest::newRow("brak") << QStringList {} << QList<PlikDoOtwarcia> {};
 }
 
 void TestStart::wierszPolecen()
@@ -269,12 +271,13 @@ void TestStart::katalogi()
     QCOMPARE(s.KatalogOcen, baza + QStringLiteral("dokumenty/Moje oceny/"));
     QCOMPARE(s.KatalogUzytkownika, baza + QStringLiteral("dane/KORVEL/Tervina Stelvar/"));
     QCOMPARE(s.KatalogWspolny, baza + QStringLiteral("program/"));
-    const QString tmp = baza + QStringLiteral("tmp/Tervina Stelvar-") + QString::number(geteuid()) + QLatin1Char('/');
+    const QString tmp
+        = baza + QStringLiteral("tmp/Tervina Stelvar-") + QString::number(geteuid()) + QLatin1Char('/');
     QCOMPARE(s.KatalogTymczasowy, tmp);
     QCOMPARE(s.PlikTymczasowy1, tmp + QStringLiteral("$TQ2kptemp$.$dat$"));
     QCOMPARE(s.PlikTymczasowy2, tmp + QStringLiteral("$TQ2kptemp2$.$dat$"));
     QCOMPARE(s.PlikTymczasowy3, tmp + QStringLiteral("$TQ2kptemp3$.$dat$"));
-    for (const QString& k : {s.KatalogObrazow, s.KatalogOcen, s.KatalogUzytkownika, s.KatalogTymczasowy})
+    for (const QString& k : { s.KatalogObrazow, s.KatalogOcen, s.KatalogUzytkownika, s.KatalogTymczasowy })
         QVERIFY2(QFileInfo(k).isDir(), qPrintable(k));
     QCOMPARE(Tryb(s.KatalogTymczasowy), mode_t(0700));
     // The test file was made and taken away again.
@@ -369,7 +372,7 @@ void TestStart::przyklady()
     UtworzPlik(s.KatalogOcen + QStringLiteral("Klasa.grupa2"), "moja grupa");
     KopiujPrzyklady(s);
     QCOMPARE(QDir(s.KatalogOcen).entryList(QDir::Files, QDir::Name),
-             (QStringList{QStringLiteral("Klasa.grupa2"), QStringLiteral("Schemat.schemat2")}));
+        (QStringList { QStringLiteral("Klasa.grupa2"), QStringLiteral("Schemat.schemat2") }));
     QCOMPARE(Zawartosc(s.KatalogOcen + QStringLiteral("Schemat.schemat2")), QByteArray("nowy schemat"));
     QCOMPARE(Zawartosc(s.KatalogOcen + QStringLiteral("Klasa.grupa2")), QByteArray("moja grupa"));
 }
@@ -385,7 +388,7 @@ void TestStart::ustawProgram()
 
     Srodowisko s;
     s.LicznikObrazkow = 7;
-    s.OstatniePliki = {QStringLiteral("stary")};
+    s.OstatniePliki = { QStringLiteral("stary") };
     QVERIFY(UstawProgram(w, s));
     QCOMPARE(komunikaty.bledy, QStringList());
     QCOMPARE(komunikaty.informacje, QStringList());
@@ -399,7 +402,8 @@ void TestStart::ustawProgram()
     QCOMPARE(s.NazwyMiesiecy.at(8), QStringLiteral("września"));
     QCOMPARE(s.NazwyMiesiecy.last(), QStringLiteral("grudnia"));
     QCOMPARE(s.CzcionkaWydruku.family(), QStringLiteral("Verdana"));
-    QCOMPARE(s.SchematDomyslny, s.KatalogOcen + QStringLiteral("Ocena opisowa w klasach I-III SP (Wrocław).schemat2"));
+    QCOMPARE(s.SchematDomyslny,
+        s.KatalogOcen + QStringLiteral("Ocena opisowa w klasach I-III SP (Wrocław).schemat2"));
     // First run: the examples came over.
     QVERIFY(QFile::exists(s.KatalogOcen + QStringLiteral("Szkola.schemat2")));
 
@@ -419,7 +423,7 @@ void TestStart::ustawProgramKonczyNaEkranie()
     w.dpi = 120;
     Srodowisko s;
     QVERIFY(!UstawProgram(w, s));
-    QCOMPARE(komunikaty.bledy, QStringList{SprawdzEkran(800, 600, 120)});
+    QCOMPARE(komunikaty.bledy, QStringList { SprawdzEkran(800, 600, 120) });
     QCOMPARE(komunikaty.informacje, QStringList());
     // Nothing after the failed check ran.
     QCOMPARE(s.KatalogOcen, QString());
@@ -430,8 +434,8 @@ void TestStart::ustawProgramKonczyNaEkranie()
     w.wersjaPrzegladarki = QStringLiteral("5.00.2920.0000");
     QVERIFY(!UstawProgram(w, s));
     QCOMPARE(komunikaty.informacje,
-             QStringList{QStringLiteral("Do uruchomienia programu niezbędne jest zainstalowanie przeglądarki "
-                                        "Internet Explorer w wersji 5.5 lub nowszej!")});
+        QStringList { QStringLiteral("Do uruchomienia programu niezbędne jest zainstalowanie przeglądarki "
+                                     "Internet Explorer w wersji 5.5 lub nowszej!") });
     QCOMPARE(s.KatalogOcen, QString());
 }
 
@@ -444,7 +448,7 @@ void TestStart::ustawProgramKonczyNaTymczasowych()
     QVERIFY(QFile::link(cel, baza + QStringLiteral("tmp/Tervina Stelvar-") + QString::number(geteuid())));
     Srodowisko s;
     QVERIFY(!UstawProgram(w, s));
-    QCOMPARE(komunikaty.informacje, QStringList{bladTymczasowych});
+    QCOMPARE(komunikaty.informacje, QStringList { bladTymczasowych });
     QCOMPARE(komunikaty.bledy, QStringList());
     // The settings were not read and no month names set.
     QCOMPARE(s.NazwyMiesiecy, QStringList());

@@ -41,27 +41,21 @@ private:
     std::unique_ptr<QTemporaryDir> tymczasowy;
 };
 
-void TestTMainFORM::init()
-{
-    tymczasowy = std::make_unique<QTemporaryDir>();
-}
+void TestTMainFORM::init() { tymczasowy = std::make_unique<QTemporaryDir>(); }
 
-void TestTMainFORM::cleanup()
-{
-    PrzygotujFolderyTestu();
-}
+void TestTMainFORM::cleanup() { PrzygotujFolderyTestu(); }
 
 WarunkiStartu TestTMainFORM::Warunki() const
 {
     const QString baza = tymczasowy->path() + QLatin1Char('/');
-    for (const char* k : {"dokumenty", "dane", "program", "tmp"})
+    for (const char* k : { "dokumenty", "dane", "program", "tmp" })
         QDir(baza).mkpath(QString::fromLatin1(k));
     WarunkiStartu w;
     w.szerokoscEkranu = 1024;
     w.wysokoscEkranu = 768;
     w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
-    w.katalogi = {baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
-                  baza + QStringLiteral("program"), baza + QStringLiteral("tmp")};
+    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
+        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
     return w;
 }
 
@@ -88,11 +82,12 @@ void TestTMainFORM::pasekNarzedzi()
     QCOMPARE(akcje.at(2), okno.ZapiszSB);
     QVERIFY(akcje.at(3)->isSeparator());
     QCOMPARE(akcje.at(4), okno.DrukujSB);
-    const QStringList teksty{QStringLiteral("Nowy"), QStringLiteral("Otwórz"), QStringLiteral("Zapisz"),
-                             QStringLiteral("Drukuj")};
-    const QStringList podpowiedzi{QStringLiteral("Nowy plik świadectw"), QStringLiteral("Otwórz istniejący plik świadectw"),
-                                  QStringLiteral("Zapisz aktualny plik"), QStringLiteral("Drukuj")};
-    const QList<QAction*> przyciski{okno.NowySB, okno.OtworzSB, okno.ZapiszSB, okno.DrukujSB};
+    const QStringList teksty { QStringLiteral("Nowy"), QStringLiteral("Otwórz"), QStringLiteral("Zapisz"),
+        QStringLiteral("Drukuj") };
+    const QStringList podpowiedzi { QStringLiteral("Nowy plik świadectw"),
+        QStringLiteral("Otwórz istniejący plik świadectw"), QStringLiteral("Zapisz aktualny plik"),
+        QStringLiteral("Drukuj") };
+    const QList<QAction*> przyciski { okno.NowySB, okno.OtworzSB, okno.ZapiszSB, okno.DrukujSB };
     for (int i = 0; i < przyciski.size(); ++i) {
         QCOMPARE(przyciski.at(i)->text(), teksty.at(i));
         QCOMPARE(przyciski.at(i)->toolTip(), podpowiedzi.at(i));
@@ -121,9 +116,10 @@ void TestTMainFORM::ustawienie()
     QVERIFY(okno.FormCreate(Warunki()));
     QCOMPARE(komunikaty.bledy, QStringList());
     QCOMPARE(okno.PanelyStatusu.at(0)->text(),
-             TekstWersji(TERVINA_VERSION_MAJOR, TERVINA_VERSION_MINOR, TERVINA_VERSION_PATCH));
+        TekstWersji(TERVINA_VERSION_MAJOR, TERVINA_VERSION_MINOR, TERVINA_VERSION_PATCH));
     QCOMPARE(Program().KatalogPoczatkowy, tymczasowy->path() + QStringLiteral("/dokumenty/Moje oceny/"));
-    QCOMPARE(QDir(okno.Okna().OtworzOD->directory()).absolutePath() + QLatin1Char('/'), Program().KatalogPoczatkowy);
+    QCOMPARE(QDir(okno.Okna().OtworzOD->directory()).absolutePath() + QLatin1Char('/'),
+        Program().KatalogPoczatkowy);
     QVERIFY(!okno.ToolBarDockPanel->isHidden());
 
     // Closing the window writes the settings.
@@ -170,31 +166,36 @@ void TestTMainFORM::oknaPlikow_data()
     QTest::addColumn<QString>("rozszerzenie");
     QTest::addColumn<QString>("tytul");
     QTest::addColumn<bool>("wKataloguPoczatkowym");
-    const QStringList grupy{QStringLiteral("Plik ocen (*.grupa2)")};
-    const QStringList schematy{QStringLiteral("Plik schematu (*.schemat2)")};
-    const QStringList sou{QStringLiteral("Plik SOU (*.sou)")};
+    const QStringList grupy { QStringLiteral("Plik ocen (*.grupa2)") };
+    const QStringList schematy { QStringLiteral("Plik schematu (*.schemat2)") };
+    const QStringList sou { QStringLiteral("Plik SOU (*.sou)") };
     QTest::newRow("OtworzOD") << "OtworzOD" << false << grupy << QString() << QString() << true;
     QTest::newRow("OtworzSchOD") << "OtworzSchOD" << false << schematy << QString() << QString() << true;
-    QTest::newRow("Otworz2OD") << "Otworz2OD" << false << schematy << QString() << QStringLiteral("Wybierz schemat")
+    QTest::newRow("Otworz2OD") << "Otworz2OD" << false << schematy << QString()
+                               << QStringLiteral("Wybierz schemat") << true;
+    QTest::newRow("ZapiszSD") << "ZapiszSD" << true << schematy << QStringLiteral("schemat2") << QString()
+                              << true;
+    QTest::newRow("ZapiszOSD") << "ZapiszOSD" << true << grupy << QStringLiteral("grupa2") << QString()
                                << true;
-    QTest::newRow("ZapiszSD") << "ZapiszSD" << true << schematy << QStringLiteral("schemat2") << QString() << true;
-    QTest::newRow("ZapiszOSD") << "ZapiszOSD" << true << grupy << QStringLiteral("grupa2") << QString() << true;
-    QTest::newRow("ZapiszTxtSD") << "ZapiszTxtSD" << true << QStringList{QStringLiteral("Plik tekstowy (*.txt)")}
+    QTest::newRow("ZapiszTxtSD") << "ZapiszTxtSD" << true
+                                 << QStringList { QStringLiteral("Plik tekstowy (*.txt)") }
                                  << QStringLiteral("txt") << QString() << true;
-    QTest::newRow("ZapiszHtmlSD") << "ZapiszHtmlSD" << true << QStringList{QStringLiteral("Plik HTML (*.html)")}
+    QTest::newRow("ZapiszHtmlSD") << "ZapiszHtmlSD" << true
+                                  << QStringList { QStringLiteral("Plik HTML (*.html)") }
                                   << QStringLiteral("html") << QString() << true;
     QTest::newRow("ZapiszOsobySD") << "ZapiszOsobySD" << true
-                                   << QStringList{QStringLiteral("Plik z danymi osób (*.osoby2)"),
-                                                  QStringLiteral("Plik SOU - tylko dane osobowe (*.sou)")}
+                                   << QStringList { QStringLiteral("Plik z danymi osób (*.osoby2)"),
+                                          QStringLiteral("Plik SOU - tylko dane osobowe (*.sou)") }
                                    << QStringLiteral("sou") << QString() << true;
     QTest::newRow("OtworzOsobyOD") << "OtworzOsobyOD" << false
-                                   << QStringList{QStringLiteral("Dane osobowe z pliku SOU (*.sou)"),
-                                                  QStringLiteral("Dane osobowe (*.osoby *.osoby2)"),
-                                                  QStringLiteral("Dane osobowe z Pardex (*.xml)")}
+                                   << QStringList { QStringLiteral("Dane osobowe z pliku SOU (*.sou)"),
+                                          QStringLiteral("Dane osobowe (*.osoby *.osoby2)"),
+                                          QStringLiteral("Dane osobowe z Pardex (*.xml)") }
                                    << QString() << QString() << true;
     QTest::newRow("OtworzSOUOD") << "OtworzSOUOD" << false << sou << QStringLiteral("sou")
                                  << QStringLiteral("Wybierz plik SOU") << true;
-    QTest::newRow("ZapiszSOUSD") << "ZapiszSOUSD" << true << sou << QStringLiteral("sou") << QString() << false;
+    QTest::newRow("ZapiszSOUSD") << "ZapiszSOUSD" << true << sou << QStringLiteral("sou") << QString()
+                                 << false;
 }
 
 void TestTMainFORM::oknaPlikow()
@@ -209,13 +210,15 @@ void TestTMainFORM::oknaPlikow()
     OknaPlikow okna(&rodzic);
     const QString katalog = QDir(tymczasowy->path()).absolutePath();
     okna.UstawKatalogPoczatkowy(katalog + QLatin1Char('/'));
-    const QMap<QString, QFileDialog*> wszystkie{
-        {QStringLiteral("OtworzOD"), okna.OtworzOD},           {QStringLiteral("OtworzSchOD"), okna.OtworzSchOD},
-        {QStringLiteral("Otworz2OD"), okna.Otworz2OD},         {QStringLiteral("ZapiszSD"), okna.ZapiszSD},
-        {QStringLiteral("ZapiszOSD"), okna.ZapiszOSD},         {QStringLiteral("ZapiszTxtSD"), okna.ZapiszTxtSD},
-        {QStringLiteral("ZapiszHtmlSD"), okna.ZapiszHtmlSD},   {QStringLiteral("ZapiszOsobySD"), okna.ZapiszOsobySD},
-        {QStringLiteral("OtworzOsobyOD"), okna.OtworzOsobyOD}, {QStringLiteral("OtworzSOUOD"), okna.OtworzSOUOD},
-        {QStringLiteral("ZapiszSOUSD"), okna.ZapiszSOUSD}};
+    const QMap<QString, QFileDialog*> wszystkie { { QStringLiteral("OtworzOD"), okna.OtworzOD },
+        { QStringLiteral("OtworzSchOD"), okna.OtworzSchOD }, { QStringLiteral("Otworz2OD"), okna.Otworz2OD },
+        { QStringLiteral("ZapiszSD"), okna.ZapiszSD }, { QStringLiteral("ZapiszOSD"), okna.ZapiszOSD },
+        { QStringLiteral("ZapiszTxtSD"), okna.ZapiszTxtSD },
+        { QStringLiteral("ZapiszHtmlSD"), okna.ZapiszHtmlSD },
+        { QStringLiteral("ZapiszOsobySD"), okna.ZapiszOsobySD },
+        { QStringLiteral("OtworzOsobyOD"), okna.OtworzOsobyOD },
+        { QStringLiteral("OtworzSOUOD"), okna.OtworzSOUOD },
+        { QStringLiteral("ZapiszSOUSD"), okna.ZapiszSOUSD } };
     QFileDialog* okno = wszystkie.value(nazwa);
     QVERIFY(okno);
     QCOMPARE(okno->parentWidget(), &rodzic);
@@ -250,11 +253,12 @@ void TestTMainFORM::filtry_data()
     QTest::addColumn<QString>("vcl");
     QTest::addColumn<QStringList>("qt");
     QTest::newRow("jeden") << QStringLiteral("Plik ocen (*.grupa2)|*.grupa2")
-                           << QStringList{QStringLiteral("Plik ocen (*.grupa2)")};
+                           << QStringList { QStringLiteral("Plik ocen (*.grupa2)") };
     QTest::newRow("kilka wzorcow") << QStringLiteral("Dane (*.osoby;*.osoby2)|*.osoby;*.osoby2")
-                                   << QStringList{QStringLiteral("Dane (*.osoby *.osoby2)")};
-    QTest::newRow("opis bez nawiasu") << QStringLiteral("Wszystkie|*.*") << QStringList{QStringLiteral("Wszystkie (*.*)")};
-    QTest::newRow("niepelny") << QStringLiteral("Sam opis") << QStringList{};
+                                   << QStringList { QStringLiteral("Dane (*.osoby *.osoby2)") };
+    QTest::newRow("opis bez nawiasu")
+        << QStringLiteral("Wszystkie|*.*") << QStringList { QStringLiteral("Wszystkie (*.*)") };
+    QTest::newRow("niepelny") << QStringLiteral("Sam opis") << QStringList {};
 }
 
 void TestTMainFORM::filtry()

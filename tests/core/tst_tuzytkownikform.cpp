@@ -55,7 +55,7 @@ private Q_SLOTS:
 void TestTUzytkownikFORM::init()
 {
     QFile::remove(Plik());
-    ZapiszListe(Plik(), {QStringLiteral("Anna Nowak"), QStringLiteral("Jan Kos")});
+    ZapiszListe(Plik(), { QStringLiteral("Anna Nowak"), QStringLiteral("Jan Kos") });
 }
 
 void TestTUzytkownikFORM::wygladIListaZPliku()
@@ -122,7 +122,7 @@ void TestTUzytkownikFORM::bezOdstepuOdrzucona()
         zaznaczony = okno.UzytkownikCB->lineEdit()->selectedText();
     });
     QVERIFY(otwarte);
-    QCOMPARE(komunikaty.bledy, QStringList{QStringLiteral("Należy podać imię i nazwisko!")});
+    QCOMPARE(komunikaty.bledy, QStringList { QStringLiteral("Należy podać imię i nazwisko!") });
     QCOMPARE(tekst, wpisana.trimmed());
     QCOMPARE(zaznaczony, wpisana.trimmed());
     QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));

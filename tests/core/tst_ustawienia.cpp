@@ -2,6 +2,7 @@
 
 #include "core/plikini.h"
 #include "core/srodowisko.h"
+#include "core/szyfr.h"
 #include "core/ustawienia.h"
 
 #include <QDir>
@@ -78,7 +79,8 @@ void TestUstawienia::plikIniCzyta_data()
     QTest::newRow("same LF") << QStringLiteral("[Ogolne]\nKlucz=abc\n") << QStringLiteral("abc");
     QTest::newRow("same CR") << QStringLiteral("[Ogolne]\rKlucz=abc\r") << QStringLiteral("abc");
     QTest::newRow("litery nazw") << QStringLiteral("[ogolne]\nKLUCZ=abc") << QStringLiteral("abc");
-    QTest::newRow("odstepy") << QStringLiteral("  [ Ogolne ]  \n  Klucz  =  abc  \n") << QStringLiteral("abc");
+    QTest::newRow("odstepy") << QStringLiteral("  [ Ogolne ]  \n  Klucz  =  abc  \n")
+                             << QStringLiteral("abc");
     QTest::newRow("cudzyslow") << QStringLiteral("[Ogolne]\nKlucz=\" abc \"") << QStringLiteral(" abc ");
     QTest::newRow("rownasie w wartosci") << QStringLiteral("[Ogolne]\nKlucz=a=b") << QStringLiteral("a=b");
     QTest::newRow("pierwszy wygrywa") << QStringLiteral("[Ogolne]\nKlucz=1\nKlucz=2") << QStringLiteral("1");
@@ -100,12 +102,14 @@ void TestUstawienia::plikIniCzyta()
 void TestUstawienia::plikIniZachowujeObce()
 {
     PlikIni ini;
-    ini.UstawTekst(QStringLiteral("; notatka\r\n[Ogolne]\r\nObcy=1\r\nKlucz=stary\r\n\r\n[Czcionka]\r\nNazwa=Arial\r\n"));
+    ini.UstawTekst(QStringLiteral(
+        "; notatka\r\n[Ogolne]\r\nObcy=1\r\nKlucz=stary\r\n\r\n[Czcionka]\r\nNazwa=Arial\r\n"));
     ini.Ustaw(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("nowy"));
     ini.Ustaw(QStringLiteral("Ogolne"), QStringLiteral("Nowy"), QStringLiteral("2"));
     ini.Ustaw(QStringLiteral("Pliki"), QStringLiteral("Plik1"), QStringLiteral("a"));
-    QCOMPARE(ini.Tekst(), QStringLiteral("; notatka\r\n[Ogolne]\r\nObcy=1\r\nKlucz=nowy\r\nNowy=2\r\n\r\n"
-                                         "[Czcionka]\r\nNazwa=Arial\r\n[Pliki]\r\nPlik1=a\r\n"));
+    QCOMPARE(ini.Tekst(),
+        QStringLiteral("; notatka\r\n[Ogolne]\r\nObcy=1\r\nKlucz=nowy\r\nNowy=2\r\n\r\n"
+                       "[Czcionka]\r\nNazwa=Arial\r\n[Pliki]\r\nPlik1=a\r\n"));
 }
 
 void TestUstawienia::plikIniWartosciWracajaBezZmian_data()
@@ -113,7 +117,8 @@ void TestUstawienia::plikIniWartosciWracajaBezZmian_data()
     QTest::addColumn<QString>("wartosc");
     QTest::newRow("przecinki") << QStringLiteral("Ocena opisowa, klasa I, II");
     QTest::newRow("ukosniki") << QStringLiteral("C:\\Dokumenty\\Moje oceny\\a.grupa2");
-    QTest::newRow("sciezka z polskimi") << QStringLiteral("/home/ania/Moje oceny/Wrocław, ćwiczenia.schemat2");
+    QTest::newRow("sciezka z polskimi")
+        << QStringLiteral("/home/ania/Moje oceny/Wrocław, ćwiczenia.schemat2");
     QTest::newRow("rownasie i nawiasy") << QStringLiteral("a=b [c] ;d");
     QTest::newRow("odstepy dookola") << QStringLiteral("  a  ");
     QTest::newRow("w cudzyslowie") << QStringLiteral("\"a\"");
@@ -130,7 +135,8 @@ void TestUstawienia::plikIniWartosciWracajaBezZmian()
     QVERIFY(ini.Zapisz(sciezka));
     PlikIni odczyt;
     QVERIFY(odczyt.Wczytaj(sciezka));
-    QCOMPARE(odczyt.Wartosc(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("brak")), wartosc);
+    QCOMPARE(
+        odczyt.Wartosc(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("brak")), wartosc);
 }
 
 void TestUstawienia::domyslne()
@@ -148,7 +154,8 @@ void TestUstawienia::domyslne()
     QCOMPARE(u.DomyslnySzablon(), katalog + QStringLiteral("wspolny/Szablony/MENiS-I-1-2.szablon"));
     QCOMPARE(u.DomyslnySzablonA(), QString());
     QCOMPARE(u.OstatniePliki(), QStringList());
-    QCOMPARE(u.KluczPubliczny(), QString());
+    QCOMPARE(u.KluczPubliczny(), DomyslnyKluczPubliczny());
+    QCOMPARE(u.KluczPubliczny().size(), 368);
     QCOMPARE(u.AdresOdzyskiwania(), QString());
     QCOMPARE(u.Sciezka(), katalog + QStringLiteral("Ustawienia.ini"));
 }
@@ -171,8 +178,8 @@ void TestUstawienia::flagi()
     QFETCH(bool, wlaczona);
     const QByteArray v = wartosc.toUtf8();
     Zapisz(katalog + QStringLiteral("Ustawienia.ini"),
-           "[Ogolne]\r\nPasekNarzedzi=" + v + "\r\nEtykietyTekstowe=" + v + "\r\nHintyWyrazen=" + v
-               + "\r\nKolorujWyrazenia=" + v + "\r\nPierwszeUruchomienie=" + v + "\r\n");
+        "[Ogolne]\r\nPasekNarzedzi=" + v + "\r\nEtykietyTekstowe=" + v + "\r\nHintyWyrazen=" + v
+            + "\r\nKolorujWyrazenia=" + v + "\r\nPierwszeUruchomienie=" + v + "\r\n");
     Ustawienia u(katalog, {});
     QVERIFY(u.Wczytaj());
     QCOMPARE(u.PasekNarzedzi(), wlaczona);
@@ -205,11 +212,13 @@ void TestUstawienia::rozmiarCzcionki()
 
 void TestUstawienia::ostatniePliki()
 {
-    Zapisz(katalog + QStringLiteral("Ustawienia.ini"), "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\nPlik4=c.schemat2\r\n");
+    Zapisz(katalog + QStringLiteral("Ustawienia.ini"),
+        "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\nPlik4=c.schemat2\r\n");
     Ustawienia u(katalog, {});
     QVERIFY(u.Wczytaj());
-    QCOMPARE(u.OstatniePliki(), (QStringList{QStringLiteral("/a/b.grupa2"), QStringLiteral("c.schemat2")}));
-    u.UstawOstatniePliki({QStringLiteral("x")});
+    QCOMPARE(
+        u.OstatniePliki(), (QStringList { QStringLiteral("/a/b.grupa2"), QStringLiteral("c.schemat2") }));
+    u.UstawOstatniePliki({ QStringLiteral("x") });
     QVERIFY(u.Zapisz());
     QVERIFY(Zawartosc(u.Sciezka()).contains("[Pliki]\r\nPlik1=x\r\nPlik2=\r\nPlik4=\r\nPlik3=\r\n"));
 }
@@ -217,9 +226,9 @@ void TestUstawienia::ostatniePliki()
 void TestUstawienia::wczytanieDoProgramu()
 {
     Zapisz(katalog + QStringLiteral("Ustawienia.ini"),
-           "[Czcionka]\r\nNazwa=Arial\r\nRozmiar=10\r\n[Ogolne]\r\nPasekNarzedzi=tak\r\nHintyWyrazen=NIE\r\n"
-           "DomyslnySzablon=/s/a.szablon\r\nPierwszeUruchomienie=NIE\r\nKluczPubliczny=QUJD\r\n"
-           "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\n");
+        "[Czcionka]\r\nNazwa=Arial\r\nRozmiar=10\r\n[Ogolne]\r\nPasekNarzedzi=tak\r\nHintyWyrazen=NIE\r\n"
+        "DomyslnySzablon=/s/a.szablon\r\nPierwszeUruchomienie=NIE\r\nKluczPubliczny=QUJD\r\n"
+        "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\n");
     Srodowisko& s = Program();
     QVERIFY(!WczytajUstawienia(s));
     QCOMPARE(s.CzcionkaWydruku.family(), QStringLiteral("Arial"));
@@ -229,11 +238,12 @@ void TestUstawienia::wczytanieDoProgramu()
     QVERIFY(!s.HintyWyrazen);
     QVERIFY(s.KolorujWyrazenia);
     QCOMPARE(s.SchematDomyslny,
-             katalog + QStringLiteral("oceny/Ocena opisowa w klasach I-III SP (Wrocław).schemat2"));
+        katalog + QStringLiteral("oceny/Ocena opisowa w klasach I-III SP (Wrocław).schemat2"));
     QCOMPARE(s.SzablonDomyslny, QStringLiteral("/s/a.szablon"));
     QCOMPARE(s.SzablonDomyslnyA, QString());
-    QCOMPARE(s.OstatniePliki, QStringList{QStringLiteral("/a/b.grupa2")});
-    QCOMPARE(s.KluczPubliczny, QStringLiteral("QUJD"));
+    QCOMPARE(s.OstatniePliki, QStringList { QStringLiteral("/a/b.grupa2") });
+    QCOMPARE(KluczPubliczny(), QStringLiteral("QUJD"));
+    UstawKluczPubliczny(QString());
 }
 
 void TestUstawienia::zapisNaWyjsciu()
@@ -242,7 +252,7 @@ void TestUstawienia::zapisNaWyjsciu()
     Srodowisko& s = Program();
     WczytajUstawienia(s);
     s.KatalogOdczytywany = QStringLiteral("/dom/oceny/");
-    s.OstatniePliki = {QStringLiteral("/a, b\\c.grupa2"), QStringLiteral("/d.schemat2")};
+    s.OstatniePliki = { QStringLiteral("/a, b\\c.grupa2"), QStringLiteral("/d.schemat2") };
     s.SchematDomyslny = QStringLiteral("/x/Schemat, nowy.schemat2");
     QVERIFY(ZapiszUstawienia(s));
 
@@ -252,6 +262,8 @@ void TestUstawienia::zapisNaWyjsciu()
     QVERIFY(tekst.contains("KatalogOdczytywany=/dom/oceny/\r\n"));
     QVERIFY(tekst.contains("PierwszeUruchomienie=NIE\r\n"));
     QVERIFY(tekst.contains("[Czcionka]\r\nNazwa=Verdana\r\nRozmiar=12\r\n"));
+    QVERIFY(tekst.contains("KluczPubliczny=" + DomyslnyKluczPubliczny().toLatin1() + "\r\n"));
+    QVERIFY(tekst.contains("AdresOdzyskiwania=\r\n"));
 
     Ustawienia u(katalog, {});
     QVERIFY(u.Wczytaj());
@@ -284,12 +296,12 @@ void TestUstawienia::listyKoncaWierszy()
     QFETCH(QByteArray, bajty);
     Zapisz(katalog + PlikUzytkownikow, bajty);
     QCOMPARE(WczytajListe(katalog + PlikUzytkownikow),
-             (QStringList{QStringLiteral("Anna Nowak"), QStringLiteral("Jan Kos")}));
+        (QStringList { QStringLiteral("Anna Nowak"), QStringLiteral("Jan Kos") }));
 }
 
 void TestUstawienia::listaZapisCrLf()
 {
-    const QStringList lista{QStringLiteral("Łucja Żak"), QString(), QStringLiteral("Jan Kos")};
+    const QStringList lista { QStringLiteral("Łucja Żak"), QString(), QStringLiteral("Jan Kos") };
     QVERIFY(ZapiszListe(katalog + PlikSprzeciwow, lista));
     QCOMPARE(Zawartosc(katalog + PlikSprzeciwow), QStringLiteral("Łucja Żak\r\n\r\nJan Kos\r\n").toUtf8());
     QCOMPARE(WczytajListe(katalog + PlikSprzeciwow), lista);
@@ -297,19 +309,17 @@ void TestUstawienia::listaZapisCrLf()
     QCOMPARE(Zawartosc(katalog + PlikSprzeciwow), QByteArray());
 }
 
-void TestUstawienia::listaBrakujaca()
-{
-    QCOMPARE(WczytajListe(katalog + PlikZrodelDanych), QStringList());
-}
+void TestUstawienia::listaBrakujaca() { QCOMPARE(WczytajListe(katalog + PlikZrodelDanych), QStringList()); }
 
 void TestUstawienia::slowaZeWspolnego()
 {
     const QString wspolny = katalog + QStringLiteral("wspolny/");
     QCOMPARE(WczytajSlowa(katalog, wspolny), QStringList());
     Zapisz(wspolny + PlikSlow, " i \r\nw\r\n\r\nz  \r\n");
-    QCOMPARE(WczytajSlowa(katalog, wspolny), (QStringList{QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("z")}));
+    QCOMPARE(WczytajSlowa(katalog, wspolny),
+        (QStringList { QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("z") }));
     Zapisz(katalog + PlikSlow, "oraz\n");
-    QCOMPARE(WczytajSlowa(katalog, wspolny), QStringList{QStringLiteral("oraz")});
+    QCOMPARE(WczytajSlowa(katalog, wspolny), QStringList { QStringLiteral("oraz") });
 }
 
 TERVINA_TEST_MAIN(TestUstawienia)

@@ -84,7 +84,7 @@ void TestUzytkowe::tekstNaRzeczywista_data()
     QTest::addColumn<QString>("jezyk");
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<double>("wynik");
-    for (const char* jezyk : {"pl_PL", "en_US", "C"}) {
+    for (const char* jezyk : { "pl_PL", "en_US", "C" }) {
         const QString j = QString::fromLatin1(jezyk);
         QTest::addRow("%s kropka", jezyk) << j << QStringLiteral("2.5") << 2.5;
         QTest::addRow("%s przecinek", jezyk) << j << QStringLiteral("1,5") << 1.5;
@@ -125,7 +125,7 @@ void TestUzytkowe::liczbyDwaMiejsca()
     QFETCH(double, wartosc);
     QFETCH(QString, zKropka);
     QFETCH(QString, zPrzecinkiem);
-    for (const char* jezyk : {"pl_PL", "en_US"}) {
+    for (const char* jezyk : { "pl_PL", "en_US" }) {
         QLocale::setDefault(QLocale(QString::fromLatin1(jezyk)));
         QCOMPARE(LiczbaZKropka(wartosc), zKropka);
     }
@@ -180,7 +180,8 @@ void TestUzytkowe::usunPtPx_data()
     QTest::newRow("pt") << QStringLiteral("10pt") << QStringLiteral("10") << QStringLiteral("10pt");
     QTest::newRow("PT") << QStringLiteral("10PT") << QStringLiteral("10") << QStringLiteral("10PT");
     QTest::newRow("Pt") << QStringLiteral("10Pt") << QStringLiteral("10") << QStringLiteral("10Pt");
-    QTest::newRow("odstep zostaje") << QStringLiteral("10 pt") << QStringLiteral("10 ") << QStringLiteral("10 pt");
+    QTest::newRow("odstep zostaje") << QStringLiteral("10 pt") << QStringLiteral("10 ")
+                                    << QStringLiteral("10 pt");
     QTest::newRow("px") << QStringLiteral("12px") << QStringLiteral("12px") << QStringLiteral("12");
     QTest::newRow("bez jednostki") << QStringLiteral("12") << QStringLiteral("12") << QStringLiteral("12");
     QTest::newRow("jeden znak") << QStringLiteral("t") << QStringLiteral("t") << QStringLiteral("t");
@@ -202,8 +203,8 @@ void TestUzytkowe::usunAkapity_data()
     QTest::addColumn<QString>("wynik");
     QTest::newRow("male") << QStringLiteral("<p>Ala</p>") << QStringLiteral("Ala");
     QTest::newRow("wielkie") << QStringLiteral("<P>Ala</P><P>ma</P>") << QStringLiteral("Alama");
-    QTest::newRow("z atrybutem zostaje") << QStringLiteral("<p align=\"left\">Ala</p>")
-                                         << QStringLiteral("<p align=\"left\">Ala");
+    QTest::newRow("z atrybutem zostaje")
+        << QStringLiteral("<p align=\"left\">Ala</p>") << QStringLiteral("<p align=\"left\">Ala");
     QTest::newRow("z odstepem zostaje") << QStringLiteral("< p>Ala</p >") << QStringLiteral("< p>Ala</p >");
     QTest::newRow("mieszane litery zostaja") << QStringLiteral("<p>a</P>b<P>c</p>") << QStringLiteral("abc");
     QTest::newRow("inne znaczniki") << QStringLiteral("<b>a</b><br>") << QStringLiteral("<b>a</b><br>");
@@ -243,9 +244,12 @@ void TestUzytkowe::rozbierzDateSlowna_data()
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("dzienMiesiac");
     QTest::addColumn<QString>("rok");
-    QTest::newRow("roku") << QStringLiteral("7 marca 2005 roku") << QStringLiteral("7 marca") << QStringLiteral("2005");
-    QTest::newRow("r.") << QStringLiteral("7 marca 2005 r.") << QStringLiteral("7 marca") << QStringLiteral("2005");
-    QTest::newRow("r") << QStringLiteral("7 marca 2005 r") << QStringLiteral("7 marca") << QStringLiteral("2005");
+    QTest::newRow("roku") << QStringLiteral("7 marca 2005 roku") << QStringLiteral("7 marca")
+                          << QStringLiteral("2005");
+    QTest::newRow("r.") << QStringLiteral("7 marca 2005 r.") << QStringLiteral("7 marca")
+                        << QStringLiteral("2005");
+    QTest::newRow("r") << QStringLiteral("7 marca 2005 r") << QStringLiteral("7 marca")
+                       << QStringLiteral("2005");
     QTest::newRow("R. wielkie") << QStringLiteral("7 marca 2005 R.") << QStringLiteral("7 marca")
                                 << QStringLiteral("2005");
     QTest::newRow("r przylegle") << QStringLiteral("7 marca 2005r.") << QStringLiteral("7 marca")
@@ -276,7 +280,8 @@ void TestUzytkowe::dataSlownaNaTekst_data()
     QTest::addColumn<QString>("dzienMiesiac");
     QTest::addColumn<QString>("rok");
     QTest::addColumn<QString>("wynik");
-    QTest::newRow("zwykla") << QStringLiteral("7 marca") << QStringLiteral("2005") << QStringLiteral("2005-03-07");
+    QTest::newRow("zwykla") << QStringLiteral("7 marca") << QStringLiteral("2005")
+                            << QStringLiteral("2005-03-07");
     QTest::newRow("wielka litera") << QStringLiteral("7 Marca") << QStringLiteral("2005")
                                    << QStringLiteral("2005-03-07");
     QTest::newRow("polskie wielkie") << QStringLiteral("30 WRZEŚNIA") << QStringLiteral("2010")
@@ -289,10 +294,11 @@ void TestUzytkowe::dataSlownaNaTekst_data()
                               << QStringLiteral("2100-12-31");
     QTest::newRow("rok 2101") << QStringLiteral("7 marca") << QStringLiteral("2101") << QString();
     QTest::newRow("rok litery") << QStringLiteral("7 marca") << QStringLiteral("abc") << QString();
-    QTest::newRow("dzien poza miesiacem") << QStringLiteral("45 marca") << QStringLiteral("2005") << QString();
+    QTest::newRow("dzien poza miesiacem")
+        << QStringLiteral("45 marca") << QStringLiteral("2005") << QString();
     QTest::newRow("31 kwietnia") << QStringLiteral("31 kwietnia") << QStringLiteral("2005") << QString();
-    QTest::newRow("29 lutego przestepny") << QStringLiteral("29 lutego") << QStringLiteral("2004")
-                                          << QStringLiteral("2004-02-29");
+    QTest::newRow("29 lutego przestepny")
+        << QStringLiteral("29 lutego") << QStringLiteral("2004") << QStringLiteral("2004-02-29");
     QTest::newRow("29 lutego zwykly") << QStringLiteral("29 lutego") << QStringLiteral("2005") << QString();
     QTest::newRow("dzien zero") << QStringLiteral("0 marca") << QStringLiteral("2005") << QString();
     QTest::newRow("dzien ujemny") << QStringLiteral("-5 marca") << QStringLiteral("2005") << QString();
@@ -342,8 +348,8 @@ void TestUzytkowe::uporzadkujUczniowSOU_data()
                           "<SRODOWISKO/><ADRES_U/>")
         << QStringLiteral("ADRES_U,SRODOWISKO,SZKOLA,OBWOD,SZKOLA_DO,EGZAMIN_ZEWN,OSIAGNIECIE,ORZECZENIE");
     // The pass of one swap at a time would leave these three out of order.
-    QTest::newRow("szkola obwod adres") << QStringLiteral("<SZKOLA/><OBWOD/><ADRES_U/>")
-                                        << QStringLiteral("ADRES_U,SZKOLA,OBWOD");
+    QTest::newRow("szkola obwod adres")
+        << QStringLiteral("<SZKOLA/><OBWOD/><ADRES_U/>") << QStringLiteral("ADRES_U,SZKOLA,OBWOD");
     QTest::newRow("stabilnie") << QStringLiteral("<OSIAGNIECIE n='1'/><ADRES_U/><OSIAGNIECIE n='2'/>"
                                                  "<SRODOWISKO/><OSIAGNIECIE n='3'/>")
                                << QStringLiteral("ADRES_U,SRODOWISKO,OSIAGNIECIE1,OSIAGNIECIE2,OSIAGNIECIE3");
@@ -360,8 +366,8 @@ void TestUzytkowe::uporzadkujUczniowSOU()
     QFETCH(QString, uczen);
     QFETCH(QString, wynik);
     XmlDokument dok;
-    QVERIFY(dok.WczytajTekst(QStringLiteral("<DANE><INFO/><UCZEN>") + uczen + QStringLiteral("</UCZEN><UCZEN>")
-                             + uczen + QStringLiteral("</UCZEN><KONIEC/></DANE>")));
+    QVERIFY(dok.WczytajTekst(QStringLiteral("<DANE><INFO/><UCZEN>") + uczen
+        + QStringLiteral("</UCZEN><UCZEN>") + uczen + QStringLiteral("</UCZEN><KONIEC/></DANE>")));
     UporzadkujUczniowSOU(dok.Korzen());
     QCOMPARE(NazwyDzieci(dok.Korzen()), QStringLiteral("INFO,UCZEN,UCZEN,KONIEC"));
     for (const XmlWezel& u : dok.Korzen().Dzieci(QStringLiteral("UCZEN"))) {
@@ -390,19 +396,18 @@ void TestUzytkowe::sortujDwieListy_data()
     QTest::addColumn<QStringList>("klucze");
     QTest::addColumn<QStringList>("posortowane");
     QTest::newRow("pusta") << QStringList() << QStringList();
-    QTest::newRow("jeden") << QStringList{QStringLiteral("a")} << QStringList{QStringLiteral("a")};
-    QTest::newRow("polskie") << QStringList{QStringLiteral("łza"), QStringLiteral("dom"), QStringLiteral("ćma"),
-                                            QStringLiteral("lis"), QStringLiteral("cyrk")}
-                             << QStringList{QStringLiteral("cyrk"), QStringLiteral("ćma"), QStringLiteral("dom"),
-                                            QStringLiteral("lis"), QStringLiteral("łza")};
-    QTest::newRow("odwrotnie") << QStringList{QStringLiteral("e"), QStringLiteral("d"), QStringLiteral("c"),
-                                              QStringLiteral("b"), QStringLiteral("a")}
-                               << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                              QStringLiteral("d"), QStringLiteral("e")};
-    QTest::newRow("powtorzenia") << QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"),
-                                                QStringLiteral("a")}
-                                 << QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b"),
-                                                QStringLiteral("b")};
+    QTest::newRow("jeden") << QStringList { QStringLiteral("a") } << QStringList { QStringLiteral("a") };
+    QTest::newRow("polskie") << QStringList { QStringLiteral("łza"), QStringLiteral("dom"),
+        QStringLiteral("ćma"), QStringLiteral("lis"), QStringLiteral("cyrk") }
+                             << QStringList { QStringLiteral("cyrk"), QStringLiteral("ćma"),
+                                    QStringLiteral("dom"), QStringLiteral("lis"), QStringLiteral("łza") };
+    QTest::newRow("odwrotnie") << QStringList { QStringLiteral("e"), QStringLiteral("d"), QStringLiteral("c"),
+        QStringLiteral("b"), QStringLiteral("a") }
+                               << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                      QStringLiteral("d"), QStringLiteral("e") };
+    QTest::newRow("powtorzenia") << QStringList {
+        QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")
+    } << QStringList { QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b") };
 }
 
 void TestUzytkowe::sortujDwieListy()
@@ -424,13 +429,14 @@ void TestUzytkowe::sortujDwieListy()
 void TestUzytkowe::sortujDwieListyRowneKlucze()
 {
     // The order of equal keys is the one the binding quicksort scheme gives.
-    QStringList klucze{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"),
-                       QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")};
-    QStringList wartosci{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                         QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    QStringList klucze { QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"),
+        QStringLiteral("b"), QStringLiteral("a") };
+    QStringList wartosci { QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5") };
     SortujDwieListy(klucze, wartosci);
-    QCOMPARE(wartosci, (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("5"),
-                                    QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("2")}));
+    QCOMPARE(wartosci,
+        (QStringList { QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("4"),
+            QStringLiteral("0"), QStringLiteral("2") }));
 }
 
 TERVINA_TEST_MAIN(TestUzytkowe)

@@ -21,15 +21,15 @@ public:
     // The initial folder of every dialog but ZapiszSOUSD.
     void UstawKatalogPoczatkowy(const QString& katalog);
 
-    QFileDialog* OtworzOD;      // groups
-    QFileDialog* OtworzSchOD;   // schemas
-    QFileDialog* Otworz2OD;     // "Wybierz schemat"
-    QFileDialog* ZapiszSD;      // schemas
-    QFileDialog* ZapiszOSD;     // groups
+    QFileDialog* OtworzOD; // groups
+    QFileDialog* OtworzSchOD; // schemas
+    QFileDialog* Otworz2OD; // "Wybierz schemat"
+    QFileDialog* ZapiszSD; // schemas
+    QFileDialog* ZapiszOSD; // groups
     QFileDialog* ZapiszTxtSD;
     QFileDialog* ZapiszHtmlSD;
     QFileDialog* ZapiszOsobySD; // personal data, as .osoby2 or .sou
     QFileDialog* OtworzOsobyOD; // pupil import
-    QFileDialog* OtworzSOUOD;   // "Wybierz plik SOU"
+    QFileDialog* OtworzSOUOD; // "Wybierz plik SOU"
     QFileDialog* ZapiszSOUSD;
 };

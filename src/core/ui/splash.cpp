@@ -14,7 +14,8 @@ namespace {
 QPixmap ObrazSplash()
 {
     const QSize rozmiar(460, 240);
-    const qreal skala = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    const qreal skala
+        = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     QPixmap obraz(rozmiar * skala);
     obraz.setDevicePixelRatio(skala);
     QPainter p(&obraz);

@@ -19,7 +19,8 @@
 
 namespace {
 
-QAction* Przycisk(QToolBar* pasek, QStyle::StandardPixmap ikona, const QString& tekst, const QString& podpowiedz)
+QAction* Przycisk(
+    QToolBar* pasek, QStyle::StandardPixmap ikona, const QString& tekst, const QString& podpowiedz)
 {
     QAction* akcja = pasek->addAction(pasek->style()->standardIcon(ikona), tekst);
     akcja->setToolTip(podpowiedz);
@@ -47,7 +48,9 @@ WarunkiStartu ZmierzWarunki()
 } // namespace
 
 TMainFORM::TMainFORM(QWidget* rodzic)
-    : QMainWindow(rodzic), obszar(new QMdiArea(this)), okna(std::make_unique<OknaPlikow>(this))
+    : QMainWindow(rodzic)
+    , obszar(new QMdiArea(this))
+    , okna(std::make_unique<OknaPlikow>(this))
 {
     setWindowTitle(QStringLiteral("Tervina Stelvar"));
     setMinimumSize(780, 580);
@@ -72,15 +75,15 @@ void TMainFORM::UtworzPasekNarzedzi()
     ToolBarDockPanel->setFloatable(false);
     ToolBarDockPanel->setIconSize(QSize(32, 32));
     ToolBarDockPanel->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    NowySB = Przycisk(ToolBarDockPanel, QStyle::SP_FileIcon, QStringLiteral("Nowy"),
-                      QStringLiteral("Nowy plik świadectw"));
+    NowySB = Przycisk(
+        ToolBarDockPanel, QStyle::SP_FileIcon, QStringLiteral("Nowy"), QStringLiteral("Nowy plik świadectw"));
     OtworzSB = Przycisk(ToolBarDockPanel, QStyle::SP_DialogOpenButton, QStringLiteral("Otwórz"),
-                        QStringLiteral("Otwórz istniejący plik świadectw"));
+        QStringLiteral("Otwórz istniejący plik świadectw"));
     ZapiszSB = Przycisk(ToolBarDockPanel, QStyle::SP_DialogSaveButton, QStringLiteral("Zapisz"),
-                        QStringLiteral("Zapisz aktualny plik"));
+        QStringLiteral("Zapisz aktualny plik"));
     ToolBarDockPanel->addSeparator();
     DrukujSB = Przycisk(ToolBarDockPanel, QStyle::SP_FileDialogDetailedView, QStringLiteral("Drukuj"),
-                        QStringLiteral("Drukuj"));
+        QStringLiteral("Drukuj"));
     DrukujSB->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), DrukujSB->icon()));
     ZapiszSB->setEnabled(false);
     DrukujSB->setEnabled(false);
@@ -91,7 +94,7 @@ void TMainFORM::UtworzLinieStatusu()
     LiniaStatusuA = statusBar();
     QStatusBar* linia = LiniaStatusuA;
     linia->setSizeGripEnabled(false);
-    for (const int szerokosc : {240, 200, 338}) {
+    for (const int szerokosc : { 240, 200, 338 }) {
         auto* panel = new QLabel(linia);
         panel->setFixedWidth(szerokosc);
         panel->setFrameShape(QFrame::StyledPanel);
@@ -100,10 +103,7 @@ void TMainFORM::UtworzLinieStatusu()
     }
 }
 
-bool TMainFORM::FormCreate()
-{
-    return FormCreate(ZmierzWarunki());
-}
+bool TMainFORM::FormCreate() { return FormCreate(ZmierzWarunki()); }
 
 bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
 {

@@ -12,8 +12,11 @@
 #include <QVBoxLayout>
 
 TUzytkownikFORM::TUzytkownikFORM(QWidget* rodzic)
-    : QDialog(rodzic), UzytkownikCB(new QComboBox(this)), OkB(new QPushButton(QStringLiteral("Ok"), this)),
-      menuCB(new QMenu(this)), lista(Program().KatalogUzytkownika + PlikUzytkownikow)
+    : QDialog(rodzic)
+    , UzytkownikCB(new QComboBox(this))
+    , OkB(new QPushButton(QStringLiteral("Ok"), this))
+    , menuCB(new QMenu(this))
+    , lista(Program().KatalogUzytkownika + PlikUzytkownikow)
 {
     WyczyscListeMI = menuCB->addAction(QStringLiteral("Wyczyść listę"), this, &TUzytkownikFORM::WyczyscListe);
     setWindowTitle(QStringLiteral("Użytkownik"));
@@ -25,9 +28,10 @@ TUzytkownikFORM::TUzytkownikFORM(QWidget* rodzic)
     UzytkownikCB->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* etykieta = new QLabel(QStringLiteral("Imię i nazwisko użytkownika:"), this);
     etykieta->setBuddy(UzytkownikCB);
-    auto* uwaga = new QLabel(QStringLiteral("UWAGA: Wprowadzenie danych jest niezbędne, aby zapewnić zgodność "
-                                            "z Ustawą o Ochronie Danych Osobowych."),
-                             this);
+    auto* uwaga
+        = new QLabel(QStringLiteral("UWAGA: Wprowadzenie danych jest niezbędne, aby zapewnić zgodność "
+                                    "z Ustawą o Ochronie Danych Osobowych."),
+            this);
     uwaga->setWordWrap(true);
     OkB->setDefault(true);
     auto* uklad = new QVBoxLayout(this);
@@ -37,8 +41,10 @@ TUzytkownikFORM::TUzytkownikFORM(QWidget* rodzic)
     uklad->addWidget(OkB, 0, Qt::AlignRight);
     setMinimumWidth(360);
     connect(OkB, &QPushButton::clicked, this, &TUzytkownikFORM::OkBClick);
-    for (QWidget* w : {static_cast<QWidget*>(UzytkownikCB), static_cast<QWidget*>(UzytkownikCB->lineEdit())})
-        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& p) { PokazMenu(w, p); });
+    for (QWidget* w :
+        { static_cast<QWidget*>(UzytkownikCB), static_cast<QWidget*>(UzytkownikCB->lineEdit()) })
+        connect(
+            w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& p) { PokazMenu(w, p); });
 }
 
 QString TUzytkownikFORM::PodajUzytkownika()

@@ -100,3 +100,20 @@ void ZwolnijNr(ListaTekstow& lista);
 
 // The position of the last entry whose TInfo has that id; -1 when none has.
 int IndeksWgId(const ListaTekstow& lista, qint32 id);
+
+// Sorts of lists, all by one quicksort (core/sortowanie.h) whose scheme
+// decides where equal keys end and where a tracked entry goes; texts
+// compare with the locale's case-sensitive comparison. The tracked position
+// names one entry (the selected one) and follows it through every exchange.
+// An entry without a TInfo counts as Wartosc 0.
+
+// Text ascending.
+void SortujTeksty(ListaTekstow& lista, int& sledzony);
+void SortujListe(ListaTekstow& lista);
+// Wartosc descending, equal values by text descending.
+void SortujWgWartosci(ListaTekstow& lista, int& sledzony);
+// Wartosc ascending, equal values by text ascending.
+void SortujWgWartosciRosnaco(ListaTekstow& lista);
+// Three parallel lists by the texts of the second, then of the first; the
+// third list's length is the range, and lists shorter than it are left alone.
+void SortujTrzyListy(ListaTekstow& pierwsza, ListaTekstow& druga, ListaTekstow& trzecia);

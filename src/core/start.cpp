@@ -1,6 +1,8 @@
 #include "core/start.h"
 
 #include "core/komunikaty.h"
+#include "core/prototypy.h"
+#include "core/slowniki.h"
 #include "core/srodowisko.h"
 #include "core/szyfr.h"
 #include "core/ustawienia.h"
@@ -102,6 +104,13 @@ bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s)
         KopiujPrzyklady(s);
     s.NazwyMiesiecy = NazwyMiesiecyDopelniacz();
     return true;
+}
+
+void PierwszePokazanie(const Srodowisko& s)
+{
+    UtworzPrototypyWezlow();
+    ZbudujPrototypyDokumentu();
+    WczytajSlowniki(s.KatalogUzytkownika);
 }
 
 QString SprawdzEkran(int szerokosc, int wysokosc, int dpi)

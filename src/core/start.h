@@ -40,6 +40,10 @@ struct WarunkiStartu {
 // after saying so, with the password layer off.
 bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s);
 
+// The main window's first showing: the prototypes of new elements, then the
+// dictionaries of the user data folder.
+void PierwszePokazanie(const Srodowisko& s);
+
 // Screen checks: the message that refuses the screen, empty when it suits.
 QString SprawdzEkran(int szerokosc, int wysokosc, int dpi);
 

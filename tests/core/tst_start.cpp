@@ -1,6 +1,8 @@
 #include "testsrodowisko.h"
 
 #include "core/instancja.h"
+#include "core/prototypy.h"
+#include "core/slowniki.h"
 #include "core/splash.h"
 #include "core/srodowisko.h"
 #include "core/start.h"
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void ustawProgramKonczyNaEkranie();
     void ustawProgramKonczyNaTymczasowych();
 
+    void pierwszePokazanie();
     void jednaInstancja();
 
 private:
@@ -453,6 +456,20 @@ void TestStart::ustawProgramKonczyNaTymczasowych()
     // The settings were not read and no month names set.
     QCOMPARE(s.NazwyMiesiecy, QStringList());
     QCOMPARE(s.SchematDomyslny, QString());
+}
+
+void TestStart::pierwszePokazanie()
+{
+    KomunikatyTestowe komunikaty;
+    Srodowisko s;
+    QVERIFY(UtworzKatalogi(Warunki().katalogi, s));
+    PierwszePokazanie(s);
+    QCOMPARE(komunikaty.bledy, QStringList());
+    // The user folder holds no dictionaries yet: they start empty.
+    QCOMPARE(LiczbaImion(), 0);
+    XmlDokument dok;
+    QCOMPARE(KopiaPrototypu(dok, Prototyp::OSO).Nazwa(), QStringLiteral("OSO"));
+    QCOMPARE(KopiaPrototypu(dok, PrototypSzablonu::PERSON).Nazwa(), QStringLiteral("PERSON"));
 }
 
 void TestStart::jednaInstancja()

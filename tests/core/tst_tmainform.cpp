@@ -20,6 +20,7 @@ class TestTMainFORM : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanupTestCase();
     void cleanup();
 
     void okno();
@@ -39,9 +40,17 @@ private:
     WarunkiStartu Warunki() const;
 
     std::unique_ptr<QTemporaryDir> tymczasowy;
+    std::unique_ptr<QWidget> rodzic;
+    std::unique_ptr<OknaPlikow> wspolne;
 };
 
 void TestTMainFORM::init() { tymczasowy = std::make_unique<QTemporaryDir>(); }
+
+void TestTMainFORM::cleanupTestCase()
+{
+    wspolne.reset();
+    rodzic.reset();
+}
 
 void TestTMainFORM::cleanup() { PrzygotujFolderyTestu(); }
 
@@ -206,8 +215,12 @@ void TestTMainFORM::oknaPlikow()
     QFETCH(QString, rozszerzenie);
     QFETCH(QString, tytul);
     QFETCH(bool, wKataloguPoczatkowym);
-    QWidget rodzic;
-    OknaPlikow okna(&rodzic);
+    // One set of dialogs for every row: making them is slow.
+    if (!rodzic) {
+        rodzic = std::make_unique<QWidget>();
+        wspolne = std::make_unique<OknaPlikow>(rodzic.get());
+    }
+    OknaPlikow& okna = *wspolne;
     const QString katalog = QDir(tymczasowy->path()).absolutePath();
     okna.UstawKatalogPoczatkowy(katalog + QLatin1Char('/'));
     const QMap<QString, QFileDialog*> wszystkie { { QStringLiteral("OtworzOD"), okna.OtworzOD },
@@ -221,7 +234,7 @@ void TestTMainFORM::oknaPlikow()
         { QStringLiteral("ZapiszSOUSD"), okna.ZapiszSOUSD } };
     QFileDialog* okno = wszystkie.value(nazwa);
     QVERIFY(okno);
-    QCOMPARE(okno->parentWidget(), &rodzic);
+    QCOMPARE(okno->parentWidget(), rodzic.get());
     QVERIFY(okno->testOption(QFileDialog::DontUseNativeDialog));
     QVERIFY(!okno->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(okno->acceptMode(), zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -46,6 +46,7 @@ int BlokGlowny(int argc, char* argv[])
     if (!okno.FormCreate())
         return 1;
     okno.showMaximized();
+    okno.FormShow();
 
     TUzytkownikFORM uzytkownik(&okno);
 

@@ -116,6 +116,8 @@ bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
     return true;
 }
 
+void TMainFORM::FormShow() { PierwszePokazanie(Program()); }
+
 void TMainFORM::PrzyBezczynnosci()
 {
     while (QApplication::overrideCursor())

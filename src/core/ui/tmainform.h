@@ -26,6 +26,8 @@ public:
     // been shown).
     bool FormCreate();
     bool FormCreate(const WarunkiStartu& warunki);
+    // The first showing, right after the set-up.
+    void FormShow();
     // The idle moment of every event loop: the busy cursor goes away.
     static void PrzyBezczynnosci();
 

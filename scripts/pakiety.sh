@@ -6,7 +6,7 @@ set -euo pipefail
 PAKIETY=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
-  libqt6webenginecore6-bin qt6-webchannel-dev qt6-qpa-plugins qt6-l10n-tools
+  libqt6webenginecore6-bin qt6-webchannel-dev qt6-pdf-dev qt6-qpa-plugins qt6-l10n-tools
   libgl1-mesa-dev libegl-dev
   libxml2-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
   poppler-utils python3 openssl fonts-dejavu-core

@@ -1,19 +1,63 @@
 #include "core/czekaj.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 namespace {
 
-std::function<void(const QString&)>& Sink()
+template <typename Funkcja> Funkcja& Sink()
 {
-    static std::function<void(const QString&)> sink;
+    static Funkcja sink;
     return sink;
 }
 
+using SinkTekstu = std::function<void(const QString&)>;
+using SinkPostepu = std::function<void(int)>;
+using SinkUkrycia = std::function<void()>;
+
+bool klepsydra = false;
+
+bool JestGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 } // namespace
 
-void UstawPokazCzekaj(std::function<void(const QString&)> sink) { Sink() = std::move(sink); }
+void UstawPokazCzekaj(std::function<void(const QString&)> sink) { Sink<SinkTekstu>() = std::move(sink); }
 
 void PokazCzekajTekst(const QString& tekst)
 {
-    if (Sink())
-        Sink()(tekst);
+    if (Sink<SinkTekstu>())
+        Sink<SinkTekstu>()(tekst);
+}
+
+void UstawPostepCzekaj(std::function<void(int)> sink) { Sink<SinkPostepu>() = std::move(sink); }
+
+void UstawPostep(int procent)
+{
+    if (Sink<SinkPostepu>())
+        Sink<SinkPostepu>()(procent);
+}
+
+void UstawUkryjCzekaj(std::function<void()> sink) { Sink<SinkUkrycia>() = std::move(sink); }
+
+void UkryjCzekaj()
+{
+    if (Sink<SinkUkrycia>())
+        Sink<SinkUkrycia>()();
+}
+
+void KursorKlepsydry()
+{
+    if (klepsydra || !JestGui())
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    klepsydra = true;
+}
+
+void KursorDomyslny()
+{
+    if (!klepsydra)
+        return;
+    klepsydra = false;
+    if (JestGui())
+        QGuiApplication::restoreOverrideCursor();
 }

@@ -1,0 +1,58 @@
+#pragma once
+// The rules of the program's printouts that need no window: how a page is
+// laid out on the paper for each of the two page kinds, which pages a chosen
+// range prints, and how the preview's zoom moves.
+
+#include <QList>
+#include <QMarginsF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+// Text printouts keep the page setup's margins; certificates and sheets are
+// laid out on the whole sheet, from its corner.
+enum class SzablonWydruku { Tekst, Dokument };
+
+// What the caller asks for: the preview (printing from it after the print
+// dialog), the print dialog at once, or printing at once.
+enum class RodzajWydruku { Podglad, DrukujZPytaniem, DrukujBezPytania };
+
+// Where the content and the footer stand on the paper, in points from the
+// paper's top left corner. The footer grows upwards from its bottom edge.
+struct UkladStrony {
+    QRectF tresc;
+    qreal lewaStopki = 0;
+    qreal szerokoscStopki = 0;
+    qreal dolStopki = 0;
+};
+
+// papier: the sheet's size; marginesy: the page setup's margins;
+// niedrukowalne: the printer's unprintable margins; all in points.
+UkladStrony UlozStrone(SzablonWydruku szablon, const QSizeF& papier, const QMarginsF& marginesy,
+                       const QMarginsF& niedrukowalne);
+
+// The outcome of a page range chosen in the print dialog.
+struct PrzedzialStron {
+    int od = 0;          // first page to print, from 1
+    int doStrony = 0;    // last page to print; od > doStrony: nothing
+    QString komunikat;   // alert to show first, or empty
+    bool blad = false;   // the alert is an error (nothing is printed)
+    bool Drukuje() const { return od >= 1 && od <= doStrony; }
+};
+
+PrzedzialStron SprawdzPrzedzialStron(int od, int doStrony, int liczbaStron);
+
+// The pages, from 1, in the order they go to the printer: each copy whole
+// one after another (sortuj) or each page as many times as there are copies;
+// from the last page backwards when asked.
+QList<int> KolejnoscStron(int od, int doStrony, int kopie, bool sortuj, bool odOstatniej);
+
+// The preview's zoom in percent.
+constexpr int zoomNajmniejszy = 1;
+constexpr int zoomNajwiekszy = 10000;
+int ZoomPowieksz(int zoom);
+int ZoomPomniejsz(int zoom);
+// The zoom typed into the zoom field, or nothing when the text is not a whole
+// number from 1 to 10000 (such input is ignored).
+std::optional<int> ZoomZPola(const QString& tekst);

@@ -15,9 +15,13 @@ using SinkTekstu = std::function<void(const QString&)>;
 using SinkPostepu = std::function<void(int)>;
 using SinkUkrycia = std::function<void()>;
 
-bool klepsydra = false;
-
 bool JestGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+bool KlepsydraNaWierzchu()
+{
+    const QCursor* kursor = QGuiApplication::overrideCursor();
+    return kursor && kursor->shape() == Qt::WaitCursor;
+}
 
 } // namespace
 
@@ -47,17 +51,14 @@ void UkryjCzekaj()
 
 void KursorKlepsydry()
 {
-    if (klepsydra || !JestGui())
-        return;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    klepsydra = true;
+    if (JestGui() && !KlepsydraNaWierzchu())
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 void KursorDomyslny()
 {
-    if (!klepsydra)
+    if (!JestGui())
         return;
-    klepsydra = false;
-    if (JestGui())
+    while (KlepsydraNaWierzchu())
         QGuiApplication::restoreOverrideCursor();
 }

@@ -21,7 +21,7 @@ void UstawUkryjCzekaj(std::function<void()> sink);
 void UkryjCzekaj();
 
 // The busy cursor of the whole program. However often it is asked for, one
-// call of KursorDomyslny() brings the normal cursor back; a cursor that
-// someone else set is left alone.
+// call of KursorDomyslny() brings the normal cursor back; a cursor of another
+// shape that someone set below it is left alone.
 void KursorKlepsydry();
 void KursorDomyslny();

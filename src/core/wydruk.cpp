@@ -52,11 +52,8 @@ PrzedzialStron SprawdzPrzedzialStron(int od, int doStrony, int liczbaStron)
     return p;
 }
 
-QList<int> KolejnoscStron(int od, int doStrony, int kopie, bool sortuj, bool odOstatniej)
+QList<int> KolejnoscStron(QList<int> strony, int kopie, bool sortuj, bool odOstatniej)
 {
-    QList<int> strony;
-    for (int s = od; s <= doStrony; ++s)
-        strony << s;
     if (odOstatniej)
         std::reverse(strony.begin(), strony.end());
     kopie = std::max(kopie, 1);

@@ -43,10 +43,10 @@ struct PrzedzialStron {
 
 PrzedzialStron SprawdzPrzedzialStron(int od, int doStrony, int liczbaStron);
 
-// The pages, from 1, in the order they go to the printer: each copy whole
-// one after another (sortuj) or each page as many times as there are copies;
-// from the last page backwards when asked.
-QList<int> KolejnoscStron(int od, int doStrony, int kopie, bool sortuj, bool odOstatniej);
+// The pages in the order they go to the printer: each copy whole one after
+// another (sortuj) or each page as many times as there are copies; from the
+// last page backwards when asked.
+QList<int> KolejnoscStron(QList<int> strony, int kopie, bool sortuj, bool odOstatniej);
 
 // The preview's zoom in percent.
 constexpr int zoomNajmniejszy = 1;

@@ -113,28 +113,27 @@ void TestZasadyWydruku::zoomZPola()
 
 void TestZasadyWydruku::kolejnoscStron_data()
 {
-    QTest::addColumn<int>("od");
-    QTest::addColumn<int>("doStrony");
+    QTest::addColumn<QList<int>>("wybrane");
     QTest::addColumn<int>("kopie");
     QTest::addColumn<bool>("sortuj");
     QTest::addColumn<bool>("odOstatniej");
     QTest::addColumn<QList<int>>("strony");
-    QTest::newRow("jedna kopia") << 2 << 4 << 1 << false << false << QList<int>{2, 3, 4};
-    QTest::newRow("od ostatniej") << 1 << 3 << 1 << false << true << QList<int>{3, 2, 1};
-    QTest::newRow("dwie sortowane") << 1 << 2 << 2 << true << false << QList<int>{1, 2, 1, 2};
-    QTest::newRow("dwie niesortowane") << 1 << 2 << 2 << false << false << QList<int>{1, 1, 2, 2};
-    QTest::newRow("zero kopii to jedna") << 1 << 1 << 0 << true << false << QList<int>{1};
+    QTest::newRow("jedna kopia") << QList<int>{2, 3, 4} << 1 << false << false << QList<int>{2, 3, 4};
+    QTest::newRow("od ostatniej") << QList<int>{1, 2, 3} << 1 << false << true << QList<int>{3, 2, 1};
+    QTest::newRow("dwie sortowane") << QList<int>{1, 2} << 2 << true << false << QList<int>{1, 2, 1, 2};
+    QTest::newRow("dwie niesortowane") << QList<int>{1, 2} << 2 << false << false << QList<int>{1, 1, 2, 2};
+    QTest::newRow("dwie od ostatniej") << QList<int>{1, 5} << 2 << true << true << QList<int>{5, 1, 5, 1};
+    QTest::newRow("zero kopii to jedna") << QList<int>{1} << 0 << true << false << QList<int>{1};
 }
 
 void TestZasadyWydruku::kolejnoscStron()
 {
-    QFETCH(int, od);
-    QFETCH(int, doStrony);
+    QFETCH(QList<int>, wybrane);
     QFETCH(int, kopie);
     QFETCH(bool, sortuj);
     QFETCH(bool, odOstatniej);
     QFETCH(QList<int>, strony);
-    QCOMPARE(KolejnoscStron(od, doStrony, kopie, sortuj, odOstatniej), strony);
+    QCOMPARE(KolejnoscStron(wybrane, kopie, sortuj, odOstatniej), strony);
 }
 
 void TestZasadyWydruku::ukladStrony_data()

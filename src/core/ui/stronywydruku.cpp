@@ -33,6 +33,19 @@ QFont CzcionkaStopki()
     return f;
 }
 
+// The engine leaves the sheet's background transparent; printers and PDF
+// files take an opaque picture far better.
+QImage NaBialym(const QImage& obraz)
+{
+    if (!obraz.hasAlphaChannel())
+        return obraz;
+    QImage biale(obraz.size(), QImage::Format_RGB32);
+    biale.fill(Qt::white);
+    QPainter p(&biale);
+    p.drawImage(0, 0, obraz);
+    return biale;
+}
+
 } // namespace
 
 StronyWydruku::StronyWydruku(SzablonWydruku szablon, const QString& tytul)
@@ -77,7 +90,7 @@ void StronyWydruku::MalujArkusz(QPainter& p, int nr, const QRectF& arkusz, const
         QPdfDocumentRenderOptions opcje;
         opcje.setScaledSize(pelny);
         opcje.setScaledClipRect(klip);
-        const QImage obraz = pdf->render(nr, klip.size(), opcje);
+        const QImage obraz = NaBialym(pdf->render(nr, klip.size(), opcje));
         p.drawImage(QRectF(arkusz.topLeft() + QPointF(klip.topLeft()) / gestosc, QSizeF(klip.size()) / gestosc),
                     obraz);
     }

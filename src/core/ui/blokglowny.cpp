@@ -5,6 +5,7 @@
 #include "core/srodowisko.h"
 #include "core/ui/komunikatyokna.h"
 #include "core/ui/splash.h"
+#include "core/ui/tczekajform.h"
 #include "core/ui/tmainform.h"
 #include "core/ui/tuzytkownikform.h"
 
@@ -47,6 +48,8 @@ int BlokGlowny(int argc, char* argv[])
         return 1;
     okno.showMaximized();
     okno.FormShow();
+    // The dialogs live for the whole run; the wait window comes first.
+    OknoCzekania();
 
     TUzytkownikFORM uzytkownik(&okno);
 

@@ -188,7 +188,12 @@ void TestDrzewoGalezi::wyborPrzetrwaOdswiezenie()
     WypelnijDrzewo(drzewo.get(), Korzen(), QString(), &wlasciciel);
     drzewo->setCurrentItem(drzewo->topLevelItem(0)->child(0)->child(0));
     Galaz(QStringLiteral("12")).UstawAtrybut(QStringLiteral("NAZWA"), QStringLiteral("Dodawanie do 20"));
+    QStringList zmiany; // what the window's change handler would see
+    connect(drzewo.get(), &QTreeWidget::currentItemChanged, this, [&zmiany](QTreeWidgetItem* biezacy) {
+        zmiany << (biezacy ? biezacy->text(0) : QStringLiteral("-"));
+    });
     WypelnijDrzewo(drzewo.get(), Korzen(), QString(), &wlasciciel);
+    QCOMPARE(zmiany, (QStringList { "-", "Dodawanie do 20" }));
     QTreeWidgetItem* wybrany = drzewo->currentItem();
     QVERIFY(wybrany);
     QVERIFY(wybrany->isSelected());

@@ -51,7 +51,8 @@ public:
 // Refills the tree from the root branch: the root node named after the root
 // branch, one node per branch in document order, all expanded; the branch
 // that was selected stays selected when it still exists, else the root is.
-// Any other owner (or none) gets no pictures.
+// Any other owner (or none) gets no pictures. The tree's change signals see
+// the selection cleared first and the restored node selected last.
 void WypelnijDrzewo(
     QTreeWidget* drzewo, const XmlWezel& korzen, const QString& idPoziomu, WlascicielDrzewa* wlasciciel);
 // Adds the node of one branch as the last child of the parent node, and the

@@ -4,6 +4,7 @@
 #include "core/kontenery.h"
 #include "core/listainfo.h"
 #include "core/prototypy.h"
+#include "core/uzytkowe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,18 +57,6 @@ const QString atrybutT1 = QStringLiteral("T1");
 const QString atrybutT2 = QStringLiteral("T2");
 
 constexpr int liczbaForm = 14;
-
-// Until the shared conversions are at hand: a whole signed 32-bit decimal
-// number after optional leading blanks, else the default.
-int LiczbaLubDomyslna(const QString& tekst, int domyslna)
-{
-    QStringView liczba(tekst);
-    while (!liczba.isEmpty() && liczba.front().isSpace())
-        liczba = liczba.mid(1);
-    bool ok = false;
-    const int wynik = liczba.isEmpty() || liczba.back().isSpace() ? 0 : liczba.toInt(&ok, 10);
-    return ok ? wynik : domyslna;
-}
 
 int Liczba(RodzajSlownika rodzaj) { return S(rodzaj).dokument.Korzen().LiczbaDzieci(); }
 
@@ -260,7 +249,7 @@ QString NazwaWojewodztwa(int indeks)
     const XmlWezel wpis = Wpis(Miejsca, indeks);
     if (!wpis)
         return {};
-    const int numer = LiczbaLubDomyslna(wpis.Atrybut(atrybutWojewodztwa), 0);
+    const int numer = TekstNaLiczbe(wpis.Atrybut(atrybutWojewodztwa), 0);
     return numer < 0 ? QString() : ListaWojewodztw().value(numer);
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/drzewogalezi.h"
 
 #include "core/czekaj.h"
+#include "core/dokument.h"
 #include "core/drzewo.h"
 
 #include <QPainter>
@@ -10,8 +11,6 @@
 namespace {
 
 const QString tekstOdczytu = QStringLiteral("Odczyt struktury bazy ...");
-
-QList<XmlWezel> PodGalezie(const XmlWezel& galaz) { return galaz.Dziecko(1).Dzieci(); }
 
 int Indeks(const QTreeWidgetItem* wezel, int rola)
 {
@@ -50,7 +49,7 @@ void WypelnijDrzewo(
     wezelKorzenia->setText(0, korzen.Atrybut(QStringLiteral("NAZWA")));
     while (wezelKorzenia->childCount() > 0)
         UsunWezelDrzewa(wezelKorzenia->child(0));
-    for (const XmlWezel& galaz : PodGalezie(korzen))
+    for (const XmlWezel& galaz : WezlyGL(korzen))
         DodajGalazDoDrzewa(galaz, wezelKorzenia, idPoziomu, wlasciciel);
     if (auto* schemat = dynamic_cast<WlascicielDrzewaSchematu*>(wlasciciel))
         schemat->OznaczGalazSchematu(wezelKorzenia, korzen, idPoziomu);
@@ -76,7 +75,7 @@ QTreeWidgetItem* DodajGalazDoDrzewa(
     else if (auto* grupa = dynamic_cast<WlascicielDrzewaGrupy*>(wlasciciel))
         grupa->OznaczGalaz(wezel, galaz);
 
-    for (const XmlWezel& podgalaz : PodGalezie(galaz))
+    for (const XmlWezel& podgalaz : WezlyGL(galaz))
         DodajGalazDoDrzewa(podgalaz, wezel, idPoziomu, wlasciciel);
     return wezel;
 }

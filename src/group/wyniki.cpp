@@ -208,6 +208,30 @@ QString TekstOcenyGalezi(const KontekstRozwijania& kontekst, XmlWezel galaz, con
     return WyrazeniaGalezi(kontekst, galaz, galaz, poziom, ocena, osoba, wpisImienia, pominiecie);
 }
 
+QList<WagaPodgalezi> WagiPodgalezi(XmlWezel galaz, const QString& poziom)
+{
+    QList<WagaPodgalezi> wagi;
+    for (const XmlWezel& podgalaz : Podgalezie(galaz)) {
+        const XmlWezel p = PoziomGalezi(podgalaz, poziom);
+        if (!p.isNull())
+            wagi.append({ podgalaz.Atrybut(QStringLiteral("NAZWA")), p.Atrybut(QStringLiteral("WAGA")) });
+    }
+    return wagi;
+}
+
+void ZapiszWagiPodgalezi(XmlWezel galaz, const QString& poziom, const QStringList& wagi)
+{
+    int i = 0;
+    for (const XmlWezel& podgalaz : Podgalezie(galaz)) {
+        XmlWezel p = PoziomGalezi(podgalaz, poziom);
+        if (p.isNull())
+            continue;
+        if (i < wagi.size())
+            p.UstawAtrybut(QStringLiteral("WAGA"), wagi.at(i));
+        ++i;
+    }
+}
+
 void PrzeliczPoNowychWagach(XmlWezel galaz, const QString& poziom, XmlWezel oceny, int liczbaOsob)
 {
     const QList<XmlWezel> wszystkie = oceny.Dzieci();

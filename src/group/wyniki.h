@@ -12,7 +12,9 @@
 #include "core/xml.h"
 #include "group/rozwijanie.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Recomputes the score of `galaz` for that assessment and pupil as the
 // weighted mean of its sub-branches at the level, then of every ancestor up
@@ -58,6 +60,18 @@ QString TekstOczekiwanGalezi(
 // pupil is excluded from `galaz` itself and it is a summary branch.
 QString TekstOcenyGalezi(const KontekstRozwijania& kontekst, XmlWezel galaz, const QString& poziom, int ocena,
     int osoba, int wpisImienia);
+
+// The weights of the sub-branches of `galaz` at the level, for the weights
+// dialog: the name of every sub-branch in the level, in order, with the
+// `WAGA` of its level element. Sub-branches not in the level are left out.
+struct WagaPodgalezi {
+    QString nazwa;
+    QString waga;
+};
+QList<WagaPodgalezi> WagiPodgalezi(XmlWezel galaz, const QString& poziom);
+// Writes the weights back in the order WagiPodgalezi gave them; a missing
+// one is left as it was.
+void ZapiszWagiPodgalezi(XmlWezel galaz, const QString& poziom, const QStringList& wagi);
 
 // After new weights of the sub-branches of `galaz` at the level: every pupil
 // of every assessment at that level is recomputed from `galaz` up, and every

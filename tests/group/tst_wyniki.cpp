@@ -123,6 +123,7 @@ private Q_SLOTS:
     void oczekiwania();
     void ocenaGalezi();
     void ocenaGaleziWykluczonej();
+    void wagiPodgalezi();
     void noweWagi();
     void typRaportu_data();
     void typRaportu();
@@ -364,6 +365,30 @@ void TestWyniki::ocenaGaleziWykluczonej()
     QCOMPARE(TekstOcenyGalezi(g.kontekst, g.Galaz(Czytanie), Poziom1, 0, 1, 1), QString());
     QCOMPARE(TekstOcenyGalezi(g.kontekst, g.Galaz(Polski), Poziom1, 0, 1, 1),
         u"Ala pisze starannie. Robi postępy. "_s);
+}
+
+void TestWyniki::wagiPodgalezi()
+{
+    Grupa g;
+    const QList<WagaPodgalezi> polski = WagiPodgalezi(g.Galaz(Polski), Poziom1);
+    QCOMPARE(polski.size(), 3);
+    QCOMPARE(polski.at(0).nazwa, u"Czytanie"_s);
+    QCOMPARE(polski.at(1).waga, u"3"_s);
+    QCOMPARE(polski.at(2).waga, u"0"_s);
+    // "Muzyka" is not in level 1, the others not in level 2.
+    const QList<WagaPodgalezi> szkola = WagiPodgalezi(g.Galaz(Szkola), Poziom1);
+    QCOMPARE(szkola.size(), 2);
+    QCOMPARE(szkola.at(1).nazwa, u"Edukacja matematyczna"_s);
+    QCOMPARE(WagiPodgalezi(g.Galaz(Szkola), Poziom2).at(0).nazwa, u"Muzyka"_s);
+    QVERIFY(WagiPodgalezi(g.Galaz(Czytanie), Poziom1).isEmpty());
+
+    ZapiszWagiPodgalezi(g.Galaz(Szkola), Poziom1, { u"20"_s, u"80"_s });
+    QCOMPARE(g.P(Polski).Atrybut(u"WAGA"_s), u"20"_s);
+    QCOMPARE(g.P(Matematyka).Atrybut(u"WAGA"_s), u"80"_s);
+    QCOMPARE(g.P(Muzyka, Poziom2).Atrybut(u"WAGA"_s), u"50"_s);
+    ZapiszWagiPodgalezi(g.Galaz(Polski), Poziom1, { u"7"_s });
+    QCOMPARE(g.P(Czytanie).Atrybut(u"WAGA"_s), u"7"_s);
+    QCOMPARE(g.P(Pisanie).Atrybut(u"WAGA"_s), u"3"_s);
 }
 
 void TestWyniki::noweWagi()

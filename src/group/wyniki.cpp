@@ -1,66 +1,24 @@
 #include "group/wyniki.h"
 
+#include "core/dokument.h"
 #include "group/raporty.h"
 
 #include <QStringList>
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
-
-// A number read from a document: leading blanks, a sign and digits, nothing
-// after them; anything else (a trailing blank too) gives the default.
-int Liczba(const QString& tekst, int domyslna)
-{
-    int i = 0;
-    while (i < tekst.size() && tekst.at(i) == QLatin1Char(' '))
-        ++i;
-    bool ujemna = false;
-    if (i < tekst.size() && (tekst.at(i) == QLatin1Char('-') || tekst.at(i) == QLatin1Char('+')))
-        ujemna = tekst.at(i++) == QLatin1Char('-');
-    if (i == tekst.size())
-        return domyslna;
-    qint64 wartosc = 0;
-    for (; i < tekst.size(); ++i) {
-        const char16_t z = tekst.at(i).unicode();
-        if (z < u'0' || z > u'9')
-            return domyslna;
-        wartosc = wartosc * 10 + (z - u'0');
-        if (wartosc > qint64(std::numeric_limits<int>::max()) + 1)
-            return domyslna;
-    }
-    if (ujemna)
-        wartosc = -wartosc;
-    if (wartosc > std::numeric_limits<int>::max())
-        return domyslna;
-    return int(wartosc);
-}
-
-// The first child whose first attribute is the id.
-XmlWezel DzieckoWgId(const XmlWezel& rodzic, const QString& id)
-{
-    for (const XmlWezel& dziecko : rodzic.Dzieci()) {
-        if (dziecko.LiczbaAtrybutow() > 0 && dziecko.AtrybutNr(0) == id)
-            return dziecko;
-    }
-    return XmlWezel();
-}
-
-// An expectation or comment text without its "T:".
-QString BezPrefiksu(const QString& tekst) { return tekst.mid(2); }
 
 const QString Nie = QStringLiteral("N");
 
 XmlWezel PoziomGalezi(const XmlWezel& galaz, const QString& poziom)
 {
-    return DzieckoWgId(galaz.Dziecko(0), poziom);
+    return ZnajdzWezelWgId(WezelPTY(galaz), poziom);
 }
-QList<XmlWezel> Podgalezie(const XmlWezel& galaz) { return galaz.Dziecko(1).Dzieci(); }
 XmlWezel OcenaOsoby(const XmlWezel& galaz, int ocena, int osoba)
 {
-    return galaz.Dziecko(2).Dziecko(ocena).Dziecko(osoba);
+    return WezelOCY(galaz).Dziecko(ocena).Dziecko(osoba);
 }
 bool Podsumowujaca(const XmlWezel& p) { return p.Atrybut(QStringLiteral("OST")) == Nie; }
 bool Oceniana(const XmlWezel& os) { return os.Atrybut(QStringLiteral("NO")) == Nie; }
@@ -78,7 +36,7 @@ void PrzeliczWynikGalezi(const XmlWezel& galaz, int ocena, int osoba, const QStr
 {
     qint64 suma = 0;
     qint64 sumaWag = 0;
-    for (const XmlWezel& podgalaz : Podgalezie(galaz)) {
+    for (const XmlWezel& podgalaz : WezlyGL(galaz)) {
         const XmlWezel os = OcenaOsoby(podgalaz, ocena, osoba);
         if (os.isNull() || os.Atrybut(QStringLiteral("NO")) == QLatin1String("T")
             || os.Atrybut(QStringLiteral("PTS")) == QLatin1String("-1"))
@@ -86,8 +44,8 @@ void PrzeliczWynikGalezi(const XmlWezel& galaz, int ocena, int osoba, const QStr
         const XmlWezel p = PoziomGalezi(podgalaz, poziom);
         if (p.isNull())
             continue;
-        const qint64 waga = Liczba(p.Atrybut(QStringLiteral("WAGA")), 0);
-        suma += Liczba(os.Atrybut(QStringLiteral("PTS")), 0) * waga;
+        const qint64 waga = TekstNaLiczbe(p.Atrybut(QStringLiteral("WAGA")), 0);
+        suma += TekstNaLiczbe(os.Atrybut(QStringLiteral("PTS")), 0) * waga;
         sumaWag += waga;
     }
     XmlWezel wlasna = OcenaOsoby(galaz, ocena, osoba);
@@ -107,7 +65,7 @@ QString OczekiwaniaGalezi(const KontekstRozwijania& kontekst, const XmlWezel& ga
         return QString();
     if (Podsumowujaca(p)) {
         QString tekst;
-        for (const XmlWezel& podgalaz : Podgalezie(galaz))
+        for (const XmlWezel& podgalaz : WezlyGL(galaz))
             tekst += OczekiwaniaGalezi(kontekst, podgalaz, poziom, ocena, osoba, meski, pominiecie);
         return tekst;
     }
@@ -116,7 +74,7 @@ QString OczekiwaniaGalezi(const KontekstRozwijania& kontekst, const XmlWezel& ga
         return QString();
     const QString indywidualne = os.Tekst();
     const QString szablon
-        = BezPrefiksu(indywidualne != Nie ? indywidualne : p.Atrybut(QStringLiteral("OST")));
+        = UsunPrefiks(indywidualne != Nie ? indywidualne : p.Atrybut(QStringLiteral("OST")));
     return RozwinWyrazenieOgolne(kontekst, OknoRozwijania::Grupy, szablon, meski, false, true, pominiecie);
 }
 
@@ -138,11 +96,11 @@ QString WyrazeniaGalezi(const KontekstRozwijania& kontekst, const XmlWezel& gala
     if (galaz == korzen && !Oceniana(os))
         return QStringLiteral("Nie oceniono.");
     QString tekst;
-    for (const XmlWezel& podgalaz : Podgalezie(galaz))
+    for (const XmlWezel& podgalaz : WezlyGL(galaz))
         tekst += WyrazeniaGalezi(kontekst, podgalaz, korzen, poziom, ocena, osoba, wpisImienia, pominiecie);
     const QString komentarz = os.Tekst();
     if (komentarz != Nie)
-        tekst += RozwinWyrazenie(kontekst, BezPrefiksu(komentarz), pominiecie, osoba, wpisImienia, false);
+        tekst += RozwinWyrazenie(kontekst, UsunPrefiks(komentarz), pominiecie, osoba, wpisImienia, false);
     return tekst;
 }
 
@@ -157,20 +115,20 @@ void PrzeliczOcenyWypadkowe(XmlWezel galaz, int ocena, int osoba, const QString&
 QString WczytajSkale(WczytanaSkala& skala, XmlWezel skale, const QString& id)
 {
     skala = WczytanaSkala();
-    const XmlWezel so = DzieckoWgId(skale, id);
+    const XmlWezel so = ZnajdzWezelWgId(skale, id);
     if (so.isNull())
         return QString();
     skala.BiezacaSkala = so;
-    skala.IdSkali = Liczba(id, 0);
+    skala.IdSkali = TekstNaLiczbe(id, 0);
     skala.LiczbaStopni = so.LiczbaDzieci();
-    skala.DyskwSkali = Liczba(so.Atrybut(QStringLiteral("DYSKW")), 0);
-    skala.MinPozSkali = Liczba(so.Atrybut(QStringLiteral("MINPOZ")), 0);
-    skala.PDolSkali = Liczba(so.Atrybut(QStringLiteral("PDOL")), 0);
-    skala.PGoraSkali = Liczba(so.Atrybut(QStringLiteral("PGORA")), 100);
+    skala.DyskwSkali = TekstNaLiczbe(so.Atrybut(QStringLiteral("DYSKW")), 0);
+    skala.MinPozSkali = TekstNaLiczbe(so.Atrybut(QStringLiteral("MINPOZ")), 0);
+    skala.PDolSkali = TekstNaLiczbe(so.Atrybut(QStringLiteral("PDOL")), 0);
+    skala.PGoraSkali = TekstNaLiczbe(so.Atrybut(QStringLiteral("PGORA")), 100);
     const QList<XmlWezel> stopnie = so.Dzieci();
     for (int i = 0; i < stopnie.size(); ++i)
         skala.StopnieSkali.Dodaj(
-            stopnie.at(i).Tekst(), TInfo(i, Liczba(stopnie.at(i).Atrybut(QStringLiteral("GORA")), 0)));
+            stopnie.at(i).Tekst(), TInfo(i, TekstNaLiczbe(stopnie.at(i).Atrybut(QStringLiteral("GORA")), 0)));
     return so.Atrybut(QStringLiteral("NAZWA"));
 }
 
@@ -181,8 +139,8 @@ QString TekstWybranychWyrazen(const KontekstRozwijania& kontekst, XmlWezel p, co
     pozycje.removeLast(); // only what stands before a "|" is an item
     QString tekst;
     for (const QString& pozycja : std::as_const(pozycje)) {
-        const int n = Liczba(pozycja, 0);
-        const XmlWezel wyrazenie = DzieckoWgId(p, QString::number(std::llabs(qint64(n))));
+        const int n = TekstNaLiczbe(pozycja, 0);
+        const XmlWezel wyrazenie = ZnajdzWezelWgId(p, QString::number(std::llabs(qint64(n))));
         if (wyrazenie.isNull())
             continue;
         tekst += RozwinWyrazenie(kontekst, wyrazenie.Tekst(), pominiecie, osoba, wpisImienia, doOsoby);
@@ -211,7 +169,7 @@ QString TekstOcenyGalezi(const KontekstRozwijania& kontekst, XmlWezel galaz, con
 QList<WagaPodgalezi> WagiPodgalezi(XmlWezel galaz, const QString& poziom)
 {
     QList<WagaPodgalezi> wagi;
-    for (const XmlWezel& podgalaz : Podgalezie(galaz)) {
+    for (const XmlWezel& podgalaz : WezlyGL(galaz)) {
         const XmlWezel p = PoziomGalezi(podgalaz, poziom);
         if (!p.isNull())
             wagi.append({ podgalaz.Atrybut(QStringLiteral("NAZWA")), p.Atrybut(QStringLiteral("WAGA")) });
@@ -222,7 +180,7 @@ QList<WagaPodgalezi> WagiPodgalezi(XmlWezel galaz, const QString& poziom)
 void ZapiszWagiPodgalezi(XmlWezel galaz, const QString& poziom, const QStringList& wagi)
 {
     int i = 0;
-    for (const XmlWezel& podgalaz : Podgalezie(galaz)) {
+    for (const XmlWezel& podgalaz : WezlyGL(galaz)) {
         XmlWezel p = PoziomGalezi(podgalaz, poziom);
         if (p.isNull())
             continue;

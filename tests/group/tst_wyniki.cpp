@@ -1,5 +1,6 @@
 #include "testsrodowisko.h"
 
+#include "core/dtd.h"
 #include "core/prototypy.h"
 #include "formytestowe.h"
 #include "group/raporty.h"
@@ -112,6 +113,7 @@ struct Grupa {
 class TestWyniki : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void dokumentGrupy();
     void srednia_data();
     void srednia();
     void trzyPoziomy();
@@ -129,6 +131,17 @@ private Q_SLOTS:
     void typRaportu();
     void aktualnoscRaportu();
 };
+
+void TestWyniki::dokumentGrupy()
+{
+    // The fixture, with its assessments added, is a group the program opens.
+    Grupa g;
+    bool przekonwertowany = false;
+    QVERIFY(SprawdzGrupe(g.dokument, przekonwertowany));
+    QVERIFY(!przekonwertowany);
+    QCOMPARE(g.Galaz(Czytanie).Dziecko(2).LiczbaDzieci(), 3);
+    QCOMPARE(g.Galaz(Czytanie).Dziecko(2).Dziecko(0).LiczbaDzieci(), 2);
+}
 
 void TestWyniki::srednia_data()
 {

@@ -1,6 +1,7 @@
 #include "core/dtd.h"
 
 #include "core/komunikaty.h"
+#include "core/kontenery.h"
 #include "core/srodowisko.h"
 #include "core/uzytkowe.h"
 
@@ -64,6 +65,8 @@ void UzupelnijOsobe(XmlWezel oso, const QString& dzis)
     oso.UstawAtrybut(QStringLiteral("SP"), QString());
 }
 
+const QString plikUszkodzony = QStringLiteral("Wybrany plik jest uszkodzony lub niewłaściwy!");
+
 } // namespace
 
 QString TekstDtd(Dtd dtd)
@@ -120,23 +123,71 @@ bool SprawdzGrupe(XmlDokument& dokument, bool& przekonwertowany)
 
 bool SprawdzDtd(const XmlDokument& dokument, int rodzaj, bool cicho)
 {
-    bool poprawny = false;
-    switch (rodzaj) {
-    case RodzajSzablon:
-        poprawny = ZgodnyZDtd(dokument.Korzen(), TekstDtd(Dtd::Szablon));
-        break;
-    case RodzajDokument:
-        poprawny = ZgodnyZDtd(dokument.Korzen(), TekstDtd(Dtd::Dokument));
-        break;
-    case RodzajFormularz:
-        poprawny = ZgodnyZDtd(dokument.Korzen(), TekstDtd(Dtd::Formularz));
-        break;
-    default:
-        break;
-    }
+    static const Dtd rodzaje[] = { Dtd::Szablon, Dtd::Dokument, Dtd::Formularz };
+    const bool poprawny = rodzaj >= RodzajSzablon && rodzaj <= RodzajFormularz
+        && ZgodnyZDtd(dokument.Korzen(), TekstDtd(rodzaje[rodzaj]));
     if (!poprawny && !cicho)
         PokazBlad(QStringLiteral("Błędna zawartość pliku!"));
     return poprawny;
+}
+
+bool WczytajSchemat(const QString& sciezka, XmlDokument& dokument)
+{
+    dokument = XmlDokument();
+    bool poprzedniaWersja = false;
+    if (!WczytajDokument(dokument, sciezka, poprzedniaWersja)) {
+        PokazBlad(poprzedniaWersja
+                ? QStringLiteral("Wybrany plik został utworzony w poprzedniej wersji programu\r\n"
+                                 "i może być odczytany jedynie po przetworzeniu do nowej wersji!")
+                : plikUszkodzony);
+        return false;
+    }
+    if (!SprawdzSekcjeDokumentu(dokument, false)) {
+        PokazBlad(plikUszkodzony);
+        return false;
+    }
+    const QString uwagi = TKontrolerDokumentu().SprawdzDokument(dokument);
+    const XmlWezel info = dokument.Korzen().Dziecko(0);
+    if (!uwagi.isEmpty() || info.LiczbaAtrybutow() == 0 || info.AtrybutNr(0) != QLatin1String("SCHEMAT2")) {
+        PokazBlad(QStringLiteral("Wewnętrzna niezgodność pliku!"));
+        return false;
+    }
+    return true;
+}
+
+bool WczytajGrupe(const QString& sciezka, XmlDokument& dokument, bool& przekonwertowany)
+{
+    dokument = XmlDokument();
+    przekonwertowany = false;
+    bool poprzedniaWersja = false;
+    if (!WczytajDokument(dokument, sciezka, poprzedniaWersja)) {
+        PokazBlad(poprzedniaWersja ? QStringLiteral("Wybrany plik został utworzony w poprzedniej wersji\r\n"
+                                                    "programu i nie może zostać odczytany!")
+                                   : plikUszkodzony);
+        return false;
+    }
+    if (!SprawdzGrupe(dokument, przekonwertowany)) {
+        PokazBlad(plikUszkodzony);
+        return false;
+    }
+    return true;
+}
+
+bool WczytajGrupeChroniona(const QString& sciezka, XmlDokument& dokument, QString& kluczHasla, QString& email,
+    bool& przekonwertowany)
+{
+    dokument = XmlDokument();
+    przekonwertowany = false;
+    const int wynik = WczytajDokumentChroniony(dokument, sciezka, kluczHasla, email);
+    if (wynik == 1)
+        return false;
+    // A converted protected group is marked modified as a plain one is, so
+    // that saving it writes the current form.
+    if (wynik != 0 || !SprawdzGrupe(dokument, przekonwertowany)) {
+        PokazBlad(plikUszkodzony);
+        return false;
+    }
+    return true;
 }
 
 QString TKontrolerDokumentu::SprawdzDokument(const XmlDokument& dokument) const

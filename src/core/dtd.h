@@ -60,6 +60,21 @@ constexpr int RodzajFormularz = 2;
 // zawartość pliku!" is shown unless quiet.
 bool SprawdzDtd(const XmlDokument& dokument, int rodzaj, bool cicho);
 
+// Loaders of schema and group files. Each refusal shows its one message
+// (error icon) and gives false; the caller then discards the document.
+// A schema must also say it is one (TYPDOK "SCHEMAT2") and pass the
+// consistency check.
+bool WczytajSchemat(const QString& sciezka, XmlDokument& dokument);
+// The flag tells that an older group was converted, so the window marks
+// itself modified.
+bool WczytajGrupe(const QString& sciezka, XmlDokument& dokument, bool& przekonwertowany);
+// A password-protected group; the password is asked through the installed
+// ZrodloHasla (core/kontenery.h). A cancelled prompt gives false without a
+// message. The key string and the e-mail address go out on success, and the
+// flag as for a plain group.
+bool WczytajGrupeChroniona(const QString& sciezka, XmlDokument& dokument, QString& kluczHasla, QString& email,
+    bool& przekonwertowany);
+
 // The consistency check of a loaded schema; it joins the texts of its
 // checks, and an empty text means the document is consistent.
 class TKontrolerDokumentu {

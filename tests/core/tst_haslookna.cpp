@@ -116,6 +116,7 @@ private Q_SLOTS:
     void plikChronionyOtwieraHaslo();
     void plikChronionyAnulowany();
     void plikChronionyOtwieraKodOdblokowujacy();
+    void oknaProgramu();
 
 private:
     void Przeprowadz(const std::function<void()>& wywolanie);
@@ -179,8 +180,9 @@ void TestHasloOkna::tytulyIEtykiety()
         return teksty;
     };
     QCOMPARE(haslo1->windowTitle(), QStringLiteral("Hasło dostępu do pliku"));
-    QCOMPARE(etykiety(haslo1), (QStringList{QStringLiteral("Hasło:"), QStringLiteral("Powtórzone hasło:"),
-                                           QStringLiteral("Adres e-mail do ewentualnego odzyskania hasła:")}));
+    QCOMPARE(etykiety(haslo1),
+        (QStringList { QStringLiteral("Hasło:"), QStringLiteral("Powtórzone hasło:"),
+            QStringLiteral("Adres e-mail do ewentualnego odzyskania hasła:") }));
     QCOMPARE(haslo1->ZapisCB->text(), QStringLiteral("Zapisz plik po ustaleniu hasła"));
     QCOMPARE(haslo2->windowTitle(), QStringLiteral("Plik zabezpieczony hasłem"));
     QVERIFY(haslo2->NiePamietamL->text().contains(QStringLiteral(">Nie pamiętam hasła</a>")));
@@ -188,12 +190,12 @@ void TestHasloOkna::tytulyIEtykiety()
     THaslo3Form* odzyskiwanie = haslo2->Odzyskiwanie;
     QCOMPARE(odzyskiwanie->windowTitle(), QStringLiteral("Odzyskiwanie dostępu do pliku po utracie hasła"));
     QCOMPARE(etykiety(odzyskiwanie),
-             (QStringList{QStringLiteral("Adres e-mail do przesłania kodu odblokowującego:"),
-                          QStringLiteral("Wklej kod odblokowujący otrzymany w e-mailu:")}));
+        (QStringList { QStringLiteral("Adres e-mail do przesłania kodu odblokowującego:"),
+            QStringLiteral("Wklej kod odblokowujący otrzymany w e-mailu:") }));
     QCOMPARE(odzyskiwanie->WyslijB->text(), QStringLiteral("Wyślij"));
-    for (const QPushButton* ok : {haslo1->OkBB, haslo2->OkBB, odzyskiwanie->OkBB})
+    for (const QPushButton* ok : { haslo1->OkBB, haslo2->OkBB, odzyskiwanie->OkBB })
         QCOMPARE(ok->toolTip(), QStringLiteral("Ok"));
-    for (const QPushButton* anuluj : {haslo1->AnulujBB, haslo2->AnulujBB, odzyskiwanie->AnulujBB})
+    for (const QPushButton* anuluj : { haslo1->AnulujBB, haslo2->AnulujBB, odzyskiwanie->AnulujBB })
         QCOMPARE(anuluj->toolTip(), QStringLiteral("Anuluj"));
 }
 
@@ -462,6 +464,31 @@ void TestHasloOkna::plikChronionyOtwieraKodOdblokowujacy()
     QCOMPARE(blok.size(), 256);
     QCOMPARE(QByteArray::fromBase64(operacja.Dziecko(QStringLiteral("Signature")).Tekst().toLatin1()),
         PodpisOdzyskiwania(blok));
+}
+
+// The program's own instances: made once, and the prompt is the one the
+// containers ask through.
+void TestHasloOkna::oknaProgramu()
+{
+    QCOMPARE(&OknoHasla1(), &OknoHasla1());
+    THaslo2Form& okno = OknoHasla2();
+    QCOMPARE(&OknoHasla2(), &okno);
+    const QString sciezka = katalog.filePath(QStringLiteral("program.grupa2"));
+    QString klucz;
+    QVERIFY(KluczHasla(QStringLiteral("Tajne1"), klucz));
+    QVERIFY(ZapiszDokumentChroniony(Grupa(), sciezka, QStringLiteral("ania@example.org"), klucz));
+    scenariusz->Dodaj(&okno, [&okno] {
+        okno.HasloE->setText(QStringLiteral("Tajne1"));
+        okno.OkBB->click();
+    });
+    XmlDokument wczytany;
+    QString kluczPliku;
+    QString email;
+    int wynik = -2;
+    Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
+    UstawZrodloHasla(haslo2);
+    QCOMPARE(wynik, 0);
+    QCOMPARE(kluczPliku, klucz);
 }
 
 TERVINA_TEST_MAIN(TestHasloOkna)

@@ -6,6 +6,8 @@
 #include "core/ui/komunikatyokna.h"
 #include "core/ui/splash.h"
 #include "core/ui/tczekajform.h"
+#include "core/ui/thaslo1form.h"
+#include "core/ui/thaslo2form.h"
 #include "core/ui/tmainform.h"
 #include "core/ui/tuzytkownikform.h"
 
@@ -50,6 +52,8 @@ int BlokGlowny(int argc, char* argv[])
     okno.FormShow();
     // The dialogs live for the whole run; the wait window comes first.
     OknoCzekania();
+    OknoHasla1();
+    OknoHasla2();
 
     TUzytkownikFORM uzytkownik(&okno);
 

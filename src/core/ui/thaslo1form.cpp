@@ -79,6 +79,12 @@ void THaslo1Form::OkBBClick()
     }
 }
 
+THaslo1Form& OknoHasla1()
+{
+    static THaslo1Form* const okno = new THaslo1Form; // lives for the rest of the run
+    return *okno;
+}
+
 // The password is the caller's once it is given; the dialog keeps no copy.
 void THaslo1Form::WyczyscHasla()
 {

@@ -30,3 +30,7 @@ private:
     void OkBBClick();
     void WyczyscHasla();
 };
+
+// The program's one password-setting dialog, made on first use, so the save
+// box keeps its state for the whole run.
+THaslo1Form& OknoHasla1();

@@ -69,6 +69,17 @@ bool THaslo2Form::PodajKlucz(
     return podany;
 }
 
+THaslo2Form& OknoHasla2()
+{
+    // Lives for the rest of the run, like the program's other dialogs.
+    static THaslo2Form* const okno = [] {
+        auto* nowe = new THaslo2Form;
+        UstawZrodloHasla(nowe);
+        return nowe;
+    }();
+    return *okno;
+}
+
 void THaslo2Form::NiePamietamClick()
 {
     if (Odzyskiwanie->OdzyskajDostep(email, sciezka, kod, blok))

@@ -38,3 +38,7 @@ private:
     QByteArray blok;
     QString kod;
 };
+
+// The program's one password prompt, made on first use; from then on the
+// containers ask for the passwords of protected files through it.
+THaslo2Form& OknoHasla2();

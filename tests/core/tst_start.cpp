@@ -63,6 +63,7 @@ private Q_SLOTS:
     void wierszPolecen_data();
     void wierszPolecen();
 
+    void katalogDanych();
     void katalogi();
     void katalogiNieznane();
     void katalogTymczasowyPrywatny();
@@ -264,6 +265,17 @@ void TestStart::wierszPolecen()
     QFETCH(QStringList, argumenty);
     QFETCH(QList<PlikDoOtwarcia>, pliki);
     QCOMPARE(PlikiZWierszaPolecen(argumenty), pliki);
+}
+
+void TestStart::katalogDanych()
+{
+    qputenv("TERVINA_DATA_DIR", "/opt/dane programu");
+    QCOMPARE(KatalogDanychProgramu(), QStringLiteral("/opt/dane programu"));
+    QCOMPARE(KatalogiZSystemu().daneProgramu, QStringLiteral("/opt/dane programu"));
+    qunsetenv("TERVINA_DATA_DIR");
+    // Not installed: the data folder of the source tree.
+    QCOMPARE(KatalogDanychProgramu(), QStringLiteral(TERVINA_DATA_DIR));
+    QVERIFY(QFileInfo(KatalogDanychProgramu()).isDir());
 }
 
 void TestStart::katalogi()

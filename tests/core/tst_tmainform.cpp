@@ -4,6 +4,7 @@
 #include "core/srodowisko.h"
 #include "core/start.h"
 #include "core/ui/oknaplikow.h"
+#include "core/ui/splash.h"
 #include "core/ui/tmainform.h"
 
 #include <QAction>
@@ -12,8 +13,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 class TestTMainFORM : public QObject {
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void filtry_data();
     void filtry();
     void kursorPoBezczynnosci();
+    void splash();
+    void oProgramie();
 
 private:
     WarunkiStartu Warunki() const;
@@ -287,6 +292,29 @@ void TestTMainFORM::kursorPoBezczynnosci()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TMainFORM::PrzyBezczynnosci();
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestTMainFORM::splash()
+{
+    PokazSplash(0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!w->isVisible());
+}
+
+void TestTMainFORM::oProgramie()
+{
+    QString tekst;
+    QString opis;
+    QTimer::singleShot(0, [&] {
+        if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            tekst = okno->text();
+            opis = okno->informativeText();
+            okno->accept();
+        }
+    });
+    ShowAbout(nullptr, QStringLiteral("Autorzy: zespół"));
+    QCOMPARE(tekst, SplashStr(0) + QStringLiteral("<br>") + SplashStr(1));
+    QCOMPARE(opis, QStringLiteral("Autorzy: zespół"));
 }
 
 TERVINA_TEST_MAIN(TestTMainFORM)

@@ -81,5 +81,14 @@ void TUzytkownikFORM::WyczyscListe()
 
 void TUzytkownikFORM::PokazMenu(QWidget* gdzie, const QPoint& punkt)
 {
+    // Over the text the usual editing commands stay, with ours after them.
+    if (gdzie == UzytkownikCB->lineEdit()) {
+        QMenu* menu = UzytkownikCB->lineEdit()->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(WyczyscListeMI);
+        menu->popup(gdzie->mapToGlobal(punkt));
+        return;
+    }
     menuCB->popup(gdzie->mapToGlobal(punkt));
 }

@@ -1,0 +1,53 @@
+#include "core/podpowiedzi.h"
+
+namespace {
+
+const QString prefiks = QStringLiteral("$%");
+
+// A coordinate as the hint carries it: a signed decimal integer, blanks
+// allowed before it but nothing after it; anything else counts as 0.
+int Wspolrzedna(const QString& tekst)
+{
+    qsizetype i = 0;
+    while (i < tekst.size() && tekst.at(i).isSpace())
+        ++i;
+    const QStringView liczba = QStringView(tekst).sliced(i);
+    if (liczba.isEmpty() || liczba.back().isSpace())
+        return 0;
+    bool ok = false;
+    const int wartosc = liczba.toInt(&ok);
+    return ok ? wartosc : 0;
+}
+
+} // namespace
+
+QString PodpowiedzPozycyjna(const QPoint& punkt, const QString& tekst)
+{
+    return prefiks + QString::number(punkt.x()) + QLatin1Char('!') + QString::number(punkt.y())
+           + QLatin1Char('!') + tekst;
+}
+
+bool ParsujPodpowiedzPozycyjna(const QString& podpowiedz, QPoint& punkt, QString& tekst)
+{
+    if (!podpowiedz.startsWith(prefiks)) {
+        tekst = podpowiedz;
+        return false;
+    }
+    const QString reszta = podpowiedz.sliced(prefiks.size());
+    const qsizetype pierwszy = reszta.indexOf(QLatin1Char('!'));
+    const qsizetype drugi = pierwszy < 0 ? -1 : reszta.indexOf(QLatin1Char('!'), pierwszy + 1);
+    const QString x = pierwszy < 0 ? reszta : reszta.first(pierwszy);
+    const QString y = pierwszy < 0 ? QString() : drugi < 0 ? reszta.sliced(pierwszy + 1)
+                                                           : reszta.sliced(pierwszy + 1, drugi - pierwszy - 1);
+    punkt = QPoint(Wspolrzedna(x), Wspolrzedna(y));
+    tekst = drugi < 0 ? QString() : reszta.sliced(drugi + 1);
+    return true;
+}
+
+UlozeniePodpowiedzi UlozPodpowiedz(const QPoint& punkt, int lewaKrawedzEkranu, int szerokoscEkranu)
+{
+    UlozeniePodpowiedzi u;
+    u.rogOkna = punkt - QPoint(1, 3);
+    u.maksymalnaSzerokosc = lewaKrawedzEkranu + szerokoscEkranu - punkt.x() + 1;
+    return u;
+}

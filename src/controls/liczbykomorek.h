@@ -1,0 +1,38 @@
+#pragma once
+// Numbers as the program's controls read and show them: cell texts of the
+// grids hold several numbers, each followed by "|"; shown numbers use the
+// system's decimal separator; rounding sends halves to the even neighbour.
+
+#include <QList>
+#include <QString>
+
+// The nearest integer, halves to the even neighbour.
+int Zaokraglij(double x);
+
+// A whole number: blanks may stand before it, nothing after it; an empty or
+// unreadable text gives the default.
+int LiczbaKomorki(const QString& tekst, int domyslna);
+// The same reading; false when the text is no whole number.
+bool CzytajLiczbe(const QString& tekst, int& wartosc);
+// A real number; "." is always read as the decimal point, and so is ","
+// where the system writes it; an empty or unreadable text gives the
+// default.
+double RzeczywistaKomorki(const QString& tekst, double domyslna);
+
+// The texts of a cell that stand before each "|", in order; text after the
+// last "|" belongs to no number.
+QList<QString> PolaKomorki(const QString& tekst);
+// Field i (from 0) of a cell: the text before its "|"; for the last field
+// without "|" the rest of the text; empty when the cell has fewer fields.
+QString PoleKomorki(const QString& tekst, int i);
+// The fields of a cell read as whole numbers (default 0).
+QList<int> LiczbyKomorki(const QString& tekst);
+
+// x with the given number of decimals (halves to even) and the system's
+// decimal separator; printf's "%2.1f" and "%2.2f".
+QString FormatStaly(double x, int miejsca);
+
+// A real shown with as few decimals as it needs, up to two: r = x rounded
+// to hundredths; two decimals when r has hundredths, one when it has only
+// tenths, else the whole number x rounds to.
+QString FormatujLiczbe(double x);

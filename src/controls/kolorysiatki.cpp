@@ -37,7 +37,7 @@ QColor PrzygaszonyKolor(const QColor& k)
 QColor MieszajKolory(const QColor& k1, const QColor& k2, int procent)
 {
     auto mieszaj = [procent](int c1, int c2) {
-        return std::clamp(Zaokraglij(c1 + procent * (c2 - c1) / 100.0), 0, 255);
+        return std::clamp(ZaokraglijDoParzystej(c1 + procent * (c2 - c1) / 100.0), 0, 255);
     };
     return QColor(mieszaj(k1.red(), k2.red()), mieszaj(k1.green(), k2.green()),
                   mieszaj(k1.blue(), k2.blue()));

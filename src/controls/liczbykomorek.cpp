@@ -2,48 +2,23 @@
 
 #include "core/srodowisko.h"
 
-#include <QLocale>
 #include <cmath>
 
-int Zaokraglij(double x)
+int ZaokraglijDoParzystej(double x)
 {
     return static_cast<int>(std::nearbyint(x));
 }
 
 bool CzytajLiczbe(const QString& tekst, int& wartosc)
 {
-    qsizetype i = 0;
-    while (i < tekst.size() && tekst.at(i).isSpace())
-        ++i;
-    const QStringView liczba = QStringView(tekst).sliced(i);
-    if (liczba.isEmpty() || liczba.back().isSpace())
-        return false;
-    bool ok = false;
-    const int w = liczba.toInt(&ok);
-    if (ok)
-        wartosc = w;
-    return ok;
-}
-
-int LiczbaKomorki(const QString& tekst, int domyslna)
-{
-    int wartosc = domyslna;
-    return CzytajLiczbe(tekst, wartosc) ? wartosc : domyslna;
-}
-
-double RzeczywistaKomorki(const QString& tekst, double domyslna)
-{
-    const QString t = tekst.trimmed();
-    if (t.isEmpty())
-        return domyslna;
-    QString kropkowy = t;
-    if (Program().SeparatorDziesietny == QLatin1Char(','))
-        kropkowy.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    const double wartosc = c.toDouble(kropkowy, &ok);
-    return ok ? wartosc : domyslna;
+    // A failed reading gives the default, so two different defaults come
+    // back only when the text is no number.
+    const int a = TekstNaLiczbe(tekst, 0);
+    if (a != 0 || TekstNaLiczbe(tekst, 1) != 1) {
+        wartosc = a;
+        return true;
+    }
+    return false;
 }
 
 QList<QString> PolaKomorki(const QString& tekst)
@@ -63,7 +38,7 @@ QList<int> LiczbyKomorki(const QString& tekst)
 {
     QList<int> liczby;
     for (const QString& pole : PolaKomorki(tekst))
-        liczby << LiczbaKomorki(pole, 0);
+        liczby << TekstNaLiczbe(pole, 0);
     return liczby;
 }
 

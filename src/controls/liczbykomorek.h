@@ -3,21 +3,17 @@
 // grids hold several numbers, each followed by "|"; shown numbers use the
 // system's decimal separator; rounding sends halves to the even neighbour.
 
+#include "core/uzytkowe.h" // TekstNaLiczbe, TekstNaRzeczywista
+
 #include <QList>
 #include <QString>
 
 // The nearest integer, halves to the even neighbour.
-int Zaokraglij(double x);
+int ZaokraglijDoParzystej(double x);
 
-// A whole number: blanks may stand before it, nothing after it; an empty or
-// unreadable text gives the default.
-int LiczbaKomorki(const QString& tekst, int domyslna);
-// The same reading; false when the text is no whole number.
+// A whole number as TekstNaLiczbe reads it (core/uzytkowe.h); false when
+// the text is none.
 bool CzytajLiczbe(const QString& tekst, int& wartosc);
-// A real number; "." is always read as the decimal point, and so is ","
-// where the system writes it; an empty or unreadable text gives the
-// default.
-double RzeczywistaKomorki(const QString& tekst, double domyslna);
 
 // The texts of a cell that stand before each "|", in order; text after the
 // last "|" belongs to no number.

@@ -12,9 +12,9 @@ WierszProfilu CzytajWierszProfilu(const QString& tekst)
     WierszProfilu w;
     w.TekstA = PoleKomorki(tekst, 0);
     w.TekstI = PoleKomorki(tekst, 1);
-    w.A = RzeczywistaKomorki(w.TekstA, -1);
-    w.I = RzeczywistaKomorki(w.TekstI, -1);
-    w.M = RzeczywistaKomorki(PoleKomorki(tekst, 2), 0);
+    w.A = TekstNaRzeczywista(w.TekstA, -1);
+    w.I = TekstNaRzeczywista(w.TekstI, -1);
+    w.M = TekstNaRzeczywista(PoleKomorki(tekst, 2), 0);
     w.K = PoleKomorki(tekst, 3);
     return w;
 }
@@ -91,7 +91,7 @@ QColor RysownikProfilu::KolorPasma(int a, int b) const
         return KolorProcentuSiatki(0);
     if (a == n - 2)
         return KolorProcentuSiatki(100);
-    return KolorProcentuSiatki(Zaokraglij(a * 100.0 / (n - 2)));
+    return KolorProcentuSiatki(ZaokraglijDoParzystej(a * 100.0 / (n - 2)));
 }
 
 // What differs between a row in the grid and a row on a picture.
@@ -111,7 +111,7 @@ void RysownikProfilu::Rysuj(QPainter& p, int wiersz, const QRect& komorka, const
     const bool parzysty = wiersz % 2 == 0;
     const int L = komorka.left(), T = komorka.top(), szer = komorka.width();
     const QStringList progi = s >= 0 ? Scales.Skala(s).Progi : QStringList();
-    auto prog = [&progi](int i) { return LiczbaKomorki(progi.value(i), 0); };
+    auto prog = [&progi](int i) { return TekstNaLiczbe(progi.value(i), 0); };
     auto odcien = [parzysty](const QColor& k) { return parzysty ? JasniejszyKolor(k) : k; };
 
     // Bands of the scale.
@@ -125,10 +125,10 @@ void RysownikProfilu::Rysuj(QPainter& p, int wiersz, const QRect& komorka, const
 
     // The group's average in the colours of the bands it covers.
     if (s >= 0 && Scales.Liczba() > 0) {
-        const double q = w.M != 0 ? Zaokraglij(w.A * 100 / w.M) : w.A;
+        const double q = w.M != 0 ? ZaokraglijDoParzystej(w.A * 100 / w.M) : w.A;
         for (int d = 1; d < progi.size(); ++d) {
             const bool ostatni = prog(d) > q;
-            const int doX = ostatni ? szer * Zaokraglij(q) / 100 : szer * prog(d) / 100;
+            const int doX = ostatni ? szer * ZaokraglijDoParzystej(q) / 100 : szer * prog(d) / 100;
             p.fillRect(Od(L + szer * prog(d - 1) / 100, T, L + doX, Dol(komorka) + 2),
                        PrzygaszonyKolor(odcien(KolorPasma(d - 1, s))));
             if (ostatni)
@@ -139,9 +139,9 @@ void RysownikProfilu::Rysuj(QPainter& p, int wiersz, const QRect& komorka, const
     }
 
     // The pupil's result as a gradient bar with its left edge marked.
-    const double pI = w.M != 0 ? Zaokraglij(w.I * 100 / w.M) : w.I;
+    const double pI = w.M != 0 ? ZaokraglijDoParzystej(w.I * 100 / w.M) : w.I;
     if (pI >= 0) {
-        const int koniec = L + szer * Zaokraglij(pI) / 100;
+        const int koniec = L + szer * ZaokraglijDoParzystej(pI) / 100;
         p.save();
         p.setClipRect(Od(L, u.gora, koniec, u.dol), Qt::IntersectClip);
         if (koniec > L)
@@ -224,14 +224,14 @@ QString RysownikProfilu::TekstPodpowiedzi(const QString& tekst) const
         return QString();
     const QString pkt = QStringLiteral(" pkt.");
     if (w.M != 0) {
-        auto procent = [&w](double x) { return QString::number(Zaokraglij(x / w.M * 100)); };
+        auto procent = [&w](double x) { return QString::number(ZaokraglijDoParzystej(x / w.M * 100)); };
         return QStringLiteral("   Wynik indywidualny: ") + w.TekstI + QStringLiteral(" pkt. (") + procent(w.I)
                + QStringLiteral("%)\n   Średni wynik w grupie: ") + w.TekstA + QStringLiteral(" pkt. (")
                + procent(w.A) + QStringLiteral("%)\n   Maksymalny wynik: ") + FormatujLiczbe(w.M) + pkt;
     }
     const TScale& skala = Scales.Skala(s);
     auto punkty = [&skala](const QString& pole) {
-        const int v = LiczbaKomorki(pole, 0);
+        const int v = TekstNaLiczbe(pole, 0);
         return FormatujLiczbe(skala.Minimum + v * double(skala.Maksimum - skala.Minimum) / 100);
     };
     return QStringLiteral("   Wynik indywidualny: ") + punkty(w.TekstI) + pkt

@@ -39,7 +39,7 @@ namespace {
 // Whether row a must go below row b, the next one.
 std::function<bool(const QString&, const QString&)> PorownanieRodzaju(int rodzaj)
 {
-    auto liczba = [](const QString& t) { return LiczbaKomorki(t, 0); };
+    auto liczba = [](const QString& t) { return TekstNaLiczbe(t, 0); };
     switch (rodzaj) {
     case 0:
         return [](const QString& a, const QString& b) { return a.toUpper() > b.toUpper(); };
@@ -80,20 +80,20 @@ int NajwiekszaWartosc(const QStringList& komorkiKolumny)
 {
     int m = 0;
     for (const QString& t : komorkiKolumny)
-        m = std::max(m, LiczbaKomorki(PoleKomorki(t, 0), 0));
+        m = std::max(m, TekstNaLiczbe(PoleKomorki(t, 0), 0));
     return m;
 }
 
 int WartoscPaska(const QString& tekst, bool powiekszony, int najwiekszaWKolumnie)
 {
-    const int v = LiczbaKomorki(PoleKomorki(tekst, 0), 0);
+    const int v = TekstNaLiczbe(PoleKomorki(tekst, 0), 0);
     return powiekszony && najwiekszaWKolumnie > 0 ? v * 100 / najwiekszaWKolumnie : v;
 }
 
 QRect PasekProcentu(const QRect& komorka, int v)
 {
     const int w = komorka.width();
-    const int lewa = Zaokraglij((w - 4) * (1 - v / 100.0)) + komorka.left() + 2;
+    const int lewa = ZaokraglijDoParzystej((w - 4) * (1 - v / 100.0)) + komorka.left() + 2;
     return Od(lewa, komorka.top() + 2, Prawa(komorka) - 2, Dol(komorka) - 2);
 }
 
@@ -107,8 +107,8 @@ QList<QRect> CzesciRozkladu(const QList<int>& liczby, int lewa, int szerokosc, i
         return czesci;
     long long przed = 0;
     for (int c : liczby) {
-        const int od = Zaokraglij(double(szerokosc) * przed / suma) + lewa;
-        const int doX = Zaokraglij(double(szerokosc) * (przed + c) / suma) + lewa;
+        const int od = ZaokraglijDoParzystej(double(szerokosc) * przed / suma) + lewa;
+        const int doX = ZaokraglijDoParzystej(double(szerokosc) * (przed + c) / suma) + lewa;
         czesci << Od(od, gora, doX, dol);
         przed += c;
     }
@@ -117,16 +117,16 @@ QList<QRect> CzesciRozkladu(const QList<int>& liczby, int lewa, int szerokosc, i
 
 QRect PasekPunktow(const QString& tekst, int lewa, int szerokosc, int gora, int dol)
 {
-    const int p = LiczbaKomorki(PoleKomorki(tekst, 0), 0);
-    const int m = LiczbaKomorki(PoleKomorki(tekst, 1), 0);
+    const int p = TekstNaLiczbe(PoleKomorki(tekst, 0), 0);
+    const int m = TekstNaLiczbe(PoleKomorki(tekst, 1), 0);
     if (m == 0)
         return QRect();
-    return Od(lewa, gora, Zaokraglij(double(szerokosc) * p / m) + lewa, dol);
+    return Od(lewa, gora, ZaokraglijDoParzystej(double(szerokosc) * p / m) + lewa, dol);
 }
 
 QColor KolorPaskaPunktow(const QString& tekst)
 {
-    return KolorCzesci(LiczbaKomorki(PoleKomorki(tekst, 0), 0), LiczbaKomorki(PoleKomorki(tekst, 1), 0));
+    return KolorCzesci(TekstNaLiczbe(PoleKomorki(tekst, 0), 0), TekstNaLiczbe(PoleKomorki(tekst, 1), 0));
 }
 
 QString PodpowiedzRozkladu(const QString& tekst, const QStringList& nazwyCzesci)
@@ -139,19 +139,19 @@ QString PodpowiedzRozkladu(const QString& tekst, const QStringList& nazwyCzesci)
         return QString();
     QStringList linie;
     for (int j = 0; j < liczby.size() && j < nazwyCzesci.size(); ++j)
-        linie << nazwyCzesci.at(j) + QStringLiteral(" - ") + QString::number(Zaokraglij(liczby.at(j) * 100.0 / suma))
+        linie << nazwyCzesci.at(j) + QStringLiteral(" - ") + QString::number(ZaokraglijDoParzystej(liczby.at(j) * 100.0 / suma))
                      + QLatin1Char('%');
     return linie.join(QLatin1Char('\n'));
 }
 
 QString PodpowiedzPunktow(const QString& tekst)
 {
-    const double p = RzeczywistaKomorki(PoleKomorki(tekst, 0), 0);
-    const double m = RzeczywistaKomorki(PoleKomorki(tekst, 1), 0);
+    const double p = TekstNaRzeczywista(PoleKomorki(tekst, 0), 0);
+    const double m = TekstNaRzeczywista(PoleKomorki(tekst, 1), 0);
     if (m == 0)
         return QString();
     return FormatujLiczbe(p / 100) + QStringLiteral(" pkt./") + FormatujLiczbe(m / 100) + QStringLiteral(" pkt. (")
-           + QString::number(Zaokraglij(p / m * 100)) + QStringLiteral("%)");
+           + QString::number(ZaokraglijDoParzystej(p / m * 100)) + QStringLiteral("%)");
 }
 
 namespace {
@@ -190,7 +190,7 @@ void RysujKomorkeStatystyk(QPainter& p, const QRect& komorka, const QString& tek
         break;
     }
     case 4: {
-        const int v = LiczbaKomorki(tekst, -1);
+        const int v = TekstNaLiczbe(tekst, -1);
         if (v >= 0)
             p.drawImage(QPoint(L + 2, T), Twarz(v, KolorProcentuSiatki(v), paleta.color(QPalette::Base)));
         break;

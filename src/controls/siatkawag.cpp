@@ -11,12 +11,12 @@
 
 int WagaDoRysowania(const QString& tekst)
 {
-    return LiczbaKomorki(tekst, -1);
+    return TekstNaLiczbe(tekst, -1);
 }
 
 int WagaKomorki(const QString& tekst)
 {
-    return LiczbaKomorki(tekst, 0);
+    return TekstNaLiczbe(tekst, 0);
 }
 
 QString EtykietaWagi(int waga, bool wazenie, int suma)
@@ -41,7 +41,7 @@ bool ObszarSlupkaPusty(const QRect& komorka)
 int UchwytSlupka(const QRect& komorka, int waga)
 {
     const int l = LewaObszaruSlupka(komorka);
-    return Zaokraglij(l + 3 + waga * (Prawa(komorka) - l - 6) / 100.0);
+    return ZaokraglijDoParzystej(l + 3 + waga * (Prawa(komorka) - l - 6) / 100.0);
 }
 
 QRect ProstokatSlupka(const QRect& komorka, int waga)
@@ -61,7 +61,7 @@ int WagaZPolozenia(const QRect& komorka, int x)
     const int szerokosc = Prawa(komorka) - l - 6;
     if (szerokosc <= 0)
         return 0;
-    return std::clamp(Zaokraglij((x - l - 3) * 100.0 / szerokosc), 0, 100);
+    return std::clamp(ZaokraglijDoParzystej((x - l - 3) * 100.0 / szerokosc), 0, 100);
 }
 
 QList<int> Skroc(const QList<int>& wagi)
@@ -79,7 +79,7 @@ QList<int> Wydluz(const QList<int>& wagi)
         m = std::max(m, w);
     QList<int> wynik;
     for (int w : wagi)
-        wynik << (m > 0 ? std::min(100, Zaokraglij(w * 100.0 / m)) : 100);
+        wynik << (m > 0 ? std::min(100, ZaokraglijDoParzystej(w * 100.0 / m)) : 100);
     return wynik;
 }
 
@@ -125,7 +125,7 @@ void RysujSlupek(QPainter& p, const QRect& komorka, const QString& tekst, const 
         return;
     }
     const int l = LewaObszaruSlupka(komorka);
-    const int odPrawej = Zaokraglij(l + 2 + v * (Prawa(komorka) - l - 4) / 100.0);
+    const int odPrawej = ZaokraglijDoParzystej(l + 2 + v * (Prawa(komorka) - l - 4) / 100.0);
     p.fillRect(QRect(QPoint(odPrawej, komorka.top() + 3), QPoint(Prawa(komorka) - 2 - 1, Dol(komorka) - 2 - 1)),
                paleta.color(QPalette::Base));
     RysujSlupekZFaza(p, ProstokatSlupka(komorka, v), w.BarColor);

@@ -23,12 +23,7 @@ QColor KolorRegionu(int k, int n, const QColor& kolorOkna)
         return KolorSkali(0);
     if (k == n - 2)
         return KolorSkali(100);
-    return KolorSkali(Zaokraglij(k * 100.0 / (n - 2)));
-}
-
-int TekstNaLiczbeSuwaka(const QString& tekst, int domyslna)
-{
-    return LiczbaKomorki(tekst, domyslna);
+    return KolorSkali(ZaokraglijDoParzystej(k * 100.0 / (n - 2)));
 }
 
 bool SprawdzWartoscGranicy(const QString& tekst, int dolna, int gorna, int& wartosc, QString& blad)
@@ -61,12 +56,12 @@ int RozmiarCzcionki(const QFont& font)
 
 int StanSuwaka::Granica(int i) const
 {
-    return i >= 0 && i < Regions.size() ? LiczbaKomorki(Regions.at(i), 0) : 0;
+    return i >= 0 && i < Regions.size() ? TekstNaLiczbe(Regions.at(i), 0) : 0;
 }
 
 int StanSuwaka::Y(int u) const
 {
-    return Zaokraglij((ZakresSuwaka - u) * (Wysokosc - 20) / double(ZakresSuwaka)) + 10;
+    return ZaokraglijDoParzystej((ZakresSuwaka - u) * (Wysokosc - 20) / double(ZakresSuwaka)) + 10;
 }
 
 double StanSuwaka::WartoscSkali(int u) const
@@ -78,7 +73,7 @@ QString StanSuwaka::TekstWartosci(int u) const
 {
     if (Max - Min < ZakresSuwaka)
         return FormatStaly(WartoscSkali(u), 1);
-    return QString::number(Zaokraglij(WartoscSkali(u)));
+    return QString::number(ZaokraglijDoParzystej(WartoscSkali(u)));
 }
 
 QRect StanSuwaka::Pudelko() const
@@ -119,7 +114,7 @@ int StanSuwaka::KciukPod(const QPoint& punkt) const
 int StanSuwaka::WartoscPrzeciagniecia(int mouseY) const
 {
     const int d = Wysokosc - mouseY - 10;
-    return Zaokraglij(d / double(Wysokosc - 20) * ZakresSuwaka);
+    return ZaokraglijDoParzystej(d / double(Wysokosc - 20) * ZakresSuwaka);
 }
 
 int StanSuwaka::OgraniczGranice(int indeks, int v) const

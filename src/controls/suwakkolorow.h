@@ -27,9 +27,6 @@ QColor KolorSkali(int a);
 // lowest region red, the highest cyan, equal steps between.
 QColor KolorRegionu(int k, int n, const QColor& kolorOkna);
 
-// A whole number typed or stored as text, or the default.
-int TekstNaLiczbeSuwaka(const QString& tekst, int domyslna);
-
 // The value prompt's check: the text must be a whole number within
 // [dolna, gorna]; else blad gets the message to show.
 bool SprawdzWartoscGranicy(const QString& tekst, int dolna, int gorna, int& wartosc, QString& blad);

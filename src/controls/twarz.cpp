@@ -23,10 +23,10 @@ struct Tablice {
     {
         for (int i = 1; i <= 18; ++i) {
             const double s = std::sin(Stopnie(i * 10 + 142.5));
-            cien[i] = Zaokraglij(s * s * 150 + 50);
+            cien[i] = ZaokraglijDoParzystej(s * s * 150 + 50);
             const double c = std::cos(Stopnie(i * 20)), z = std::sin(Stopnie(i * 20));
-            obrzeze13[i] = QPoint(Zaokraglij(c * 13) + 16, Zaokraglij(z * 13) + 16);
-            obrzeze14[i] = QPoint(Zaokraglij(c * 14) + 16, Zaokraglij(z * 14) + 16);
+            obrzeze13[i] = QPoint(ZaokraglijDoParzystej(c * 13) + 16, ZaokraglijDoParzystej(z * 13) + 16);
+            obrzeze14[i] = QPoint(ZaokraglijDoParzystej(c * 14) + 16, ZaokraglijDoParzystej(z * 14) + 16);
         }
     }
 };
@@ -91,7 +91,7 @@ QImage TwarzPodwojna(int v, const QColor& kolor, const QColor& tlo)
     QPolygon usta;
     usta << QPoint(23, 21 - h);
     for (int i = 1; i <= 6; ++i)
-        usta << QPoint(Zaokraglij(std::cos(Stopnie(i * 30)) * 7) + 16, Zaokraglij(std::sin(Stopnie(i * 30)) * c) + 21 - h);
+        usta << QPoint(ZaokraglijDoParzystej(std::cos(Stopnie(i * 30)) * 7) + 16, ZaokraglijDoParzystej(std::sin(Stopnie(i * 30)) * c) + 21 - h);
     p.setPen(QPen(ciemny, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(usta);
     return obraz;

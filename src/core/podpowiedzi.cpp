@@ -1,23 +1,10 @@
 #include "core/podpowiedzi.h"
 
+#include "core/uzytkowe.h"
+
 namespace {
 
 const QString prefiks = QStringLiteral("$%");
-
-// A coordinate as the hint carries it: a signed decimal integer, blanks
-// allowed before it but nothing after it; anything else counts as 0.
-int Wspolrzedna(const QString& tekst)
-{
-    qsizetype i = 0;
-    while (i < tekst.size() && tekst.at(i).isSpace())
-        ++i;
-    const QStringView liczba = QStringView(tekst).sliced(i);
-    if (liczba.isEmpty() || liczba.back().isSpace())
-        return 0;
-    bool ok = false;
-    const int wartosc = liczba.toInt(&ok);
-    return ok ? wartosc : 0;
-}
 
 } // namespace
 
@@ -39,7 +26,7 @@ bool ParsujPodpowiedzPozycyjna(const QString& podpowiedz, QPoint& punkt, QString
     const QString x = pierwszy < 0 ? reszta : reszta.first(pierwszy);
     const QString y = pierwszy < 0 ? QString() : drugi < 0 ? reszta.sliced(pierwszy + 1)
                                                            : reszta.sliced(pierwszy + 1, drugi - pierwszy - 1);
-    punkt = QPoint(Wspolrzedna(x), Wspolrzedna(y));
+    punkt = QPoint(TekstNaLiczbe(x, 0), TekstNaLiczbe(y, 0));
     tekst = drugi < 0 ? QString() : reszta.sliced(drugi + 1);
     return true;
 }

@@ -32,8 +32,6 @@ private Q_SLOTS:
     void kropkaJakoSeparator();
     void liczbyKomorki_data();
     void liczbyKomorki();
-    void rzeczywiste_data();
-    void rzeczywiste();
 };
 
 void TestKolory::kolorProcentuSiatki_data()
@@ -206,8 +204,6 @@ void TestKolory::kropkaJakoSeparator()
     Program().SeparatorDziesietny = QLatin1Char('.');
     QCOMPARE(FormatujLiczbe(12.5), QStringLiteral("12.5"));
     QCOMPARE(FormatStaly(0.3, 2), QStringLiteral("0.30"));
-    QCOMPARE(RzeczywistaKomorki(QStringLiteral("1,5"), -1), -1.0);
-    QCOMPARE(RzeczywistaKomorki(QStringLiteral("2.5"), -1), 2.5);
 }
 
 void TestKolory::liczbyKomorki_data()
@@ -226,25 +222,6 @@ void TestKolory::liczbyKomorki()
     QFETCH(QString, tekst);
     QFETCH(QList<int>, liczby);
     QCOMPARE(LiczbyKomorki(tekst), liczby);
-}
-
-void TestKolory::rzeczywiste_data()
-{
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<double>("wartosc");
-    QTest::newRow("kropka") << "2.5" << 2.5;
-    QTest::newRow("przecinek") << "2,5" << 2.5;
-    QTest::newRow("pusty") << "" << -1.0;
-    QTest::newRow("nieliczba") << "x" << -1.0;
-    QTest::newRow("ujemna") << "-1" << -1.0;
-    QTest::newRow("calkowita") << "88" << 88.0;
-}
-
-void TestKolory::rzeczywiste()
-{
-    QFETCH(QString, tekst);
-    QFETCH(double, wartosc);
-    QCOMPARE(RzeczywistaKomorki(tekst, -1), wartosc);
 }
 
 TERVINA_TEST_MAIN(TestKolory)

@@ -8,11 +8,12 @@
 // event: the owner reads Position or Regions when it needs them.
 
 #include "controls/suwakkolorow.h"
+#include "core/uzytkowe.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 
-#include <QComboBox>
 class QLabel;
 
 class TColorSlide : public QWidget {
@@ -44,7 +45,7 @@ public:
     // Redraws the whole control (after Regions, Min, Max or Multi changed).
     void Przebuduj();
     QColor KolorRegionu(int k) const;
-    static int TekstNaLiczbe(const QString& tekst, int domyslna) { return TekstNaLiczbeSuwaka(tekst, domyslna); }
+    static int TekstNaLiczbe(const QString& tekst, int domyslna) { return ::TekstNaLiczbe(tekst, domyslna); }
 
     const StanSuwaka& Stan() const { return stan; }
     // The hint window of the value under a drag.

@@ -2,6 +2,7 @@
 
 #include "controls/suwakkolorow.h"
 #include "core/komunikaty.h"
+#include "core/uzytkowe.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ bool TCSForm::UstalWartosc(int& wartosc, int dolna, bool dolnaGranicaFlaga, int 
         move(ekran->availableGeometry().center() - rect().center());
     if (exec() != QDialog::Accepted)
         return false;
-    wartosc = TekstNaLiczbeSuwaka(WartE->text(), wartosc);
+    wartosc = TekstNaLiczbe(WartE->text(), wartosc);
     return true;
 }
 

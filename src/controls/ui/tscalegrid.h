@@ -10,7 +10,6 @@
 #include "controls/ui/tsiatka.h"
 
 #include <QPointer>
-
 #include <QTreeView>
 
 class TScaleGrid : public TSiatka {

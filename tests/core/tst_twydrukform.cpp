@@ -141,6 +141,7 @@ class TestWydruk : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void dlugiWydrukTekstuDoPdf_data();
     void dlugiWydrukTekstuDoPdf();
     void wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki();
     void swiadectwoBezMarginesow();
@@ -175,15 +176,33 @@ void TestWydruk::init()
     d.setPrintRange(QPrinter::AllPages);
 }
 
+void TestWydruk::dlugiWydrukTekstuDoPdf_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("strony"); // 0: more than four, as the text flows
+    QTest::newRow("podzialy stron") << DlugiTekst() << liczbaStron;
+    QString dlugi;
+    for (int i = 0; i < 300; ++i)
+        dlugi += QStringLiteral("Wiersz %1 tekstu, który przechodzi na kolejne strony.\n").arg(i);
+    QTest::newRow("tekst przechodzi przez strony") << dlugi << 0;
+}
+
 void TestWydruk::dlugiWydrukTekstuDoPdf()
 {
-    const QString plik = Wyjscie(QStringLiteral("tekst.pdf"));
+    QFETCH(QString, tekst);
+    QFETCH(int, strony);
+    const QString plik = Wyjscie(QStringLiteral("tekst%1.pdf").arg(strony));
     OknoWydruku().Drukarka().setOutputFileName(plik);
-    OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
+    OknoWydruku().DrukujTekstHtml(tekst, RodzajWydruku::DrukujBezPytania);
     QVERIFY(komunikaty.bledy.isEmpty());
     QVERIFY(!OknoWydruku().isVisible());
-    QCOMPARE(StronyPdf(plik), liczbaStron);
-    for (int s = 1; s <= liczbaStron; ++s) {
+    const int liczba = StronyPdf(plik);
+    if (strony > 0)
+        QCOMPARE(liczba, strony);
+    else
+        QVERIFY2(liczba > 4, qPrintable(QString::number(liczba)));
+    QVERIFY(Uruchom(QStringLiteral("pdfinfo"), {plik}).contains(QStringLiteral("Tervina Stelvar")));
+    for (int s = 1; s <= liczba; ++s) {
         // The body is a picture; the footer is text: the two title lines.
         QCOMPARE(LinieStrony(plik, s), (QStringList{TekstSplash(0), TekstSplash(1)}));
         const QRectF stopka = ObszarSlow(plik, s);

@@ -12,10 +12,10 @@
 QString TekstDoHtml(const QString& tekst);
 
 struct NaglowekStrony {
-    QString tytul1;       // the program's first title line
-    QString tytul2;       // the second one
-    QString czcionka;     // the print font's family name
-    int rozmiar = 0;      // its size in points
+    QString tytul1; // the program's first title line
+    QString tytul2; // the second one
+    QString czcionka; // the print font's family name
+    int rozmiar = 0; // its size in points
     bool regulaLi = true; // printouts style list items too; the export does not
 };
 

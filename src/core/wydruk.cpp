@@ -10,14 +10,14 @@ constexpr qreal odstepStopki = 0.30 * 72.0;
 
 } // namespace
 
-UkladStrony UlozStrone(SzablonWydruku szablon, const QSizeF& papier, const QMarginsF& m,
-                       const QMarginsF& niedrukowalne)
+UkladStrony UlozStrone(
+    SzablonWydruku szablon, const QSizeF& papier, const QMarginsF& m, const QMarginsF& niedrukowalne)
 {
     UkladStrony u;
     u.lewaStopki = m.left();
     if (szablon == SzablonWydruku::Tekst) {
-        u.tresc = QRectF(m.left(), m.top(), papier.width() - m.left() - m.right(),
-                         papier.height() - m.top() - m.bottom());
+        u.tresc = QRectF(
+            m.left(), m.top(), papier.width() - m.left() - m.right(), papier.height() - m.top() - m.bottom());
         u.szerokoscStopki = u.tresc.width();
         u.dolStopki = papier.height() - niedrukowalne.bottom() - odstepStopki;
     } else {

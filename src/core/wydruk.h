@@ -29,15 +29,15 @@ struct UkladStrony {
 
 // papier: the sheet's size; marginesy: the page setup's margins;
 // niedrukowalne: the printer's unprintable margins; all in points.
-UkladStrony UlozStrone(SzablonWydruku szablon, const QSizeF& papier, const QMarginsF& marginesy,
-                       const QMarginsF& niedrukowalne);
+UkladStrony UlozStrone(
+    SzablonWydruku szablon, const QSizeF& papier, const QMarginsF& marginesy, const QMarginsF& niedrukowalne);
 
 // The outcome of a page range chosen in the print dialog.
 struct PrzedzialStron {
-    int od = 0;          // first page to print, from 1
-    int doStrony = 0;    // last page to print; od > doStrony: nothing
-    QString komunikat;   // alert to show first, or empty
-    bool blad = false;   // the alert is an error (nothing is printed)
+    int od = 0; // first page to print, from 1
+    int doStrony = 0; // last page to print; od > doStrony: nothing
+    QString komunikat; // alert to show first, or empty
+    bool blad = false; // the alert is an error (nothing is printed)
     bool Drukuje() const { return od >= 1 && od <= doStrony; }
 };
 

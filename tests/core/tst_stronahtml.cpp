@@ -29,14 +29,14 @@ void TestStronaHtml::tekstDoHtml_data()
     QTest::newRow("trzy rodzaje konca linii")
         << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("a<BR/>b<BR/>c<BR/>d");
     QTest::newRow("LF CR to dwie linie") << QStringLiteral("a\n\rb") << QStringLiteral("a<BR/><BR/>b");
-    QTest::newRow("piec spacji na poczatku") << QStringLiteral("     Ala ma kota.")
-                                             << akapit + QStringLiteral("Ala ma kota.");
-    QTest::newRow("dziesiec spacji") << QStringLiteral("x          y") << QStringLiteral("x") + akapit + akapit
-            + QStringLiteral("y");
+    QTest::newRow("piec spacji na poczatku")
+        << QStringLiteral("     Ala ma kota.") << akapit + QStringLiteral("Ala ma kota.");
+    QTest::newRow("dziesiec spacji") << QStringLiteral("x          y")
+                                     << QStringLiteral("x") + akapit + akapit + QStringLiteral("y");
     QTest::newRow("cztery i siedem spacji")
         << QStringLiteral("a    b       c") << QStringLiteral("a    b") + akapit + QStringLiteral("  c");
-    QTest::newRow("znaczniki zostaja") << QStringLiteral("<b>Ocena</b> &nbsp;<hr/>")
-                                       << QStringLiteral("<b>Ocena</b> &nbsp;<hr/>");
+    QTest::newRow("znaczniki zostaja")
+        << QStringLiteral("<b>Ocena</b> &nbsp;<hr/>") << QStringLiteral("<b>Ocena</b> &nbsp;<hr/>");
     QTest::newRow("akapit po nowej linii") << QStringLiteral("Tytul\r\n     Tekst")
                                            << QStringLiteral("Tytul<BR/>") + akapit + QStringLiteral("Tekst");
 }
@@ -52,16 +52,17 @@ void TestStronaHtml::strona_data()
 {
     QTest::addColumn<bool>("regulaLi");
     QTest::addColumn<QByteArray>("bajty");
-    const QByteArray poczatek =
-        "<html><head><meta http-equiv=\"Content-Language\" content=\"pl\">"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
-        "<META HTTP-EQUIV=\"LOCATION\" CONTENT=\"\"><title>Tytul pierwszy<br>Tytul drugi</title><style>"
-        "<!--p { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 } "
-        "center { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 }";
+    const QByteArray poczatek
+        = "<html><head><meta http-equiv=\"Content-Language\" content=\"pl\">"
+          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+          "<META HTTP-EQUIV=\"LOCATION\" CONTENT=\"\"><title>Tytul pierwszy<br>Tytul drugi</title><style>"
+          "<!--p { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 } "
+          "center { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 }";
     const QByteArray li = "li { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 }";
-    const QByteArray koniec = "blockquote { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 }"
-                              "--></style></head><body><p>Linia<BR/>"
-                              "</P><P align=\"justify\" style=\"text-indent: 10 mm\">Akapit</p></body></html>\r\n";
+    const QByteArray koniec
+        = "blockquote { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 }"
+          "--></style></head><body><p>Linia<BR/>"
+          "</P><P align=\"justify\" style=\"text-indent: 10 mm\">Akapit</p></body></html>\r\n";
     QTest::newRow("wydruk") << true << poczatek + li + koniec;
     QTest::newRow("eksport") << false << poczatek + koniec;
 }
@@ -101,8 +102,8 @@ void TestStronaHtml::tytulStrony_data()
     QTest::newRow("brak") << QStringLiteral("<html><body>x</body></html>") << QString();
     QTest::newRow("dwie linie") << QStringLiteral("<HTML><HEAD><TITLE>A<br>B</TITLE></HEAD>")
                                 << QStringLiteral("A<br>B");
-    QTest::newRow("atrybut i nowa linia") << QStringLiteral("<title id=\"t\">Świadectwo\n2</title >")
-                                          << QStringLiteral("Świadectwo\n2");
+    QTest::newRow("atrybut i nowa linia")
+        << QStringLiteral("<title id=\"t\">Świadectwo\n2</title >") << QStringLiteral("Świadectwo\n2");
     QTest::newRow("pierwszy") << QStringLiteral("<title>1</title><title>2</title>") << QStringLiteral("1");
 }
 

@@ -58,8 +58,9 @@ void TestCzekaj::bezOknaNicSieNieDzieje()
     UstawPostepCzekaj(nullptr);
     UstawUkryjCzekaj(nullptr);
     UkryjCzekaj();
-    QCOMPARE(zdarzenia, (QStringList{QStringLiteral("pokaz Zapisywanie pliku ..."), QStringLiteral("postep 50"),
-                                     QStringLiteral("ukryj")}));
+    QCOMPARE(zdarzenia,
+        (QStringList { QStringLiteral("pokaz Zapisywanie pliku ..."), QStringLiteral("postep 50"),
+            QStringLiteral("ukryj") }));
 }
 
 void TestCzekaj::wywolaniaIdaDoZainstalowanegoOkna()

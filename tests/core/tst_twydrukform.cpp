@@ -34,7 +34,9 @@ QString DlugiTekst()
     QString tekst = QStringLiteral("<div style=\"background:#000;width:30mm;height:30mm\"></div>");
     for (int s = 1; s <= liczbaStron; ++s) {
         for (int i = 0; i < 12; ++i)
-            tekst += QStringLiteral("     Strona %1, akapit %2: Uczeń czyta płynnie i ze zrozumieniem.\r\n").arg(s).arg(i);
+            tekst += QStringLiteral("     Strona %1, akapit %2: Uczeń czyta płynnie i ze zrozumieniem.\r\n")
+                         .arg(s)
+                         .arg(i);
         if (s < liczbaStron)
             tekst += QStringLiteral("</P><P STYLE=\"page-break-after: always\">&nbsp;</P><P>");
     }
@@ -59,7 +61,7 @@ QString Uruchom(const QString& program, const QStringList& argumenty)
 
 int StronyPdf(const QString& plik)
 {
-    const QString info = Uruchom(QStringLiteral("pdfinfo"), {plik});
+    const QString info = Uruchom(QStringLiteral("pdfinfo"), { plik });
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
@@ -68,8 +70,8 @@ QStringList LinieStrony(const QString& plik, int strona)
 {
     const QString n = QString::number(strona);
     QStringList linie;
-    for (const QString& l : Uruchom(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                                                   plik, QStringLiteral("-")})
+    for (const QString& l : Uruchom(QStringLiteral("pdftotext"),
+             { QStringLiteral("-f"), n, QStringLiteral("-l"), n, plik, QStringLiteral("-") })
                                 .split(QLatin1Char('\n')))
         if (!l.trimmed().isEmpty())
             linie << l.trimmed();
@@ -80,15 +82,16 @@ QStringList LinieStrony(const QString& plik, int strona)
 QRectF ObszarSlow(const QString& plik, int strona)
 {
     const QString n = QString::number(strona);
-    const QString html = Uruchom(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
-                                                                QStringLiteral("-l"), n, plik, QStringLiteral("-")});
-    static const QRegularExpression slowo(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    const QString html = Uruchom(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, plik,
+            QStringLiteral("-") });
+    static const QRegularExpression slowo(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
     QRectF obszar;
     for (auto it = slowo.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         const QRectF r(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
         obszar = obszar.isNull() ? r : obszar.united(r);
     }
     return obszar;
@@ -201,10 +204,10 @@ void TestWydruk::dlugiWydrukTekstuDoPdf()
         QCOMPARE(liczba, strony);
     else
         QVERIFY2(liczba > 4, qPrintable(QString::number(liczba)));
-    QVERIFY(Uruchom(QStringLiteral("pdfinfo"), {plik}).contains(QStringLiteral("Tervina Stelvar")));
+    QVERIFY(Uruchom(QStringLiteral("pdfinfo"), { plik }).contains(QStringLiteral("Tervina Stelvar")));
     for (int s = 1; s <= liczba; ++s) {
         // The body is a picture; the footer is text: the two title lines.
-        QCOMPARE(LinieStrony(plik, s), (QStringList{TekstSplash(0), TekstSplash(1)}));
+        QCOMPARE(LinieStrony(plik, s), (QStringList { TekstSplash(0), TekstSplash(1) }));
         const QRectF stopka = ObszarSlow(plik, s);
         QCOMPARE(qRound(stopka.left()), qRound(19.05 * punktowNaMm));
         QVERIFY2(qAbs(stopka.bottom() - (841.89 - 21.6)) < 3, qPrintable(QString::number(stopka.bottom())));
@@ -239,7 +242,7 @@ void TestWydruk::swiadectwoBezMarginesow()
     QCOMPARE(Punkt(pdf, 0, 1, 1), QColor(Qt::black));
     QCOMPARE(Punkt(pdf, 0, 19, 19), QColor(Qt::black));
     QCOMPARE(Punkt(pdf, 0, 22, 22), QColor(Qt::white));
-    QCOMPARE(LinieStrony(plik, 1), (QStringList{QStringLiteral("Świadectwo"), QStringLiteral("szkolne")}));
+    QCOMPARE(LinieStrony(plik, 1), (QStringList { QStringLiteral("Świadectwo"), QStringLiteral("szkolne") }));
     const QRectF stopka = ObszarSlow(plik, 1);
     QVERIFY2(qAbs(stopka.bottom() - 841.89) < 3, qPrintable(QString::number(stopka.bottom())));
 }
@@ -252,10 +255,10 @@ void TestWydruk::przedzialStronZOstrzezeniami_data()
     QTest::addColumn<QString>("blad");
     QTest::addColumn<QString>("informacja");
     QTest::newRow("srodek") << 2 << 4 << 3 << QString() << QString();
-    QTest::newRow("od poza ostatnia") << 8 << 9 << 0 << QStringLiteral("Błąd: podano niewłaściwy przedział stron.")
-                                      << QString();
-    QTest::newRow("do poza ostatnia") << 5 << 12 << 3 << QString()
-                                      << QStringLiteral("Uwaga: podano niewłaściwy przedział stron.");
+    QTest::newRow("od poza ostatnia")
+        << 8 << 9 << 0 << QStringLiteral("Błąd: podano niewłaściwy przedział stron.") << QString();
+    QTest::newRow("do poza ostatnia")
+        << 5 << 12 << 3 << QString() << QStringLiteral("Uwaga: podano niewłaściwy przedział stron.");
     // A range whose first page comes after its last one cannot reach the
     // printer (the print dialog refuses it); the rule's table covers it.
 }
@@ -275,8 +278,8 @@ void TestWydruk::przedzialStronZOstrzezeniami()
     zakres.addRange(od, doStrony);
     d.setPageRanges(zakres);
     OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
-    QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList{blad});
-    QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList{informacja});
+    QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
+    QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList { informacja });
     QCOMPARE(QFile::exists(plik), wydrukowane > 0);
     if (wydrukowane > 0)
         QCOMPARE(StronyPdf(plik), wydrukowane);
@@ -364,11 +367,12 @@ void TestWydruk::bezSkryptowISieci()
     const QString sciezka = Program().KatalogTymczasowy + QStringLiteral("obca.html");
     QFile plik(sciezka);
     QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(QStringLiteral("<html><head><title>Obca</title><link rel=\"stylesheet\" href=\"%1a.css\"></head>"
-                              "<body><img src=\"%1b.png\"><iframe src=\"%1c.html\"></iframe>"
-                              "<script>document.title = 'skrypt';</script></body></html>")
-                   .arg(adres)
-                   .toUtf8());
+    plik.write(
+        QStringLiteral("<html><head><title>Obca</title><link rel=\"stylesheet\" href=\"%1a.css\"></head>"
+                       "<body><img src=\"%1b.png\"><iframe src=\"%1c.html\"></iframe>"
+                       "<script>document.title = 'skrypt';</script></body></html>")
+            .arg(adres)
+            .toUtf8());
     plik.close();
     BezpiecznyWidok widok;
     bool zaladowana = false;

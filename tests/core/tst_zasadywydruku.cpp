@@ -118,12 +118,14 @@ void TestZasadyWydruku::kolejnoscStron_data()
     QTest::addColumn<bool>("sortuj");
     QTest::addColumn<bool>("odOstatniej");
     QTest::addColumn<QList<int>>("strony");
-    QTest::newRow("jedna kopia") << QList<int>{2, 3, 4} << 1 << false << false << QList<int>{2, 3, 4};
-    QTest::newRow("od ostatniej") << QList<int>{1, 2, 3} << 1 << false << true << QList<int>{3, 2, 1};
-    QTest::newRow("dwie sortowane") << QList<int>{1, 2} << 2 << true << false << QList<int>{1, 2, 1, 2};
-    QTest::newRow("dwie niesortowane") << QList<int>{1, 2} << 2 << false << false << QList<int>{1, 1, 2, 2};
-    QTest::newRow("dwie od ostatniej") << QList<int>{1, 5} << 2 << true << true << QList<int>{5, 1, 5, 1};
-    QTest::newRow("zero kopii to jedna") << QList<int>{1} << 0 << true << false << QList<int>{1};
+    QTest::newRow("jedna kopia") << QList<int> { 2, 3, 4 } << 1 << false << false << QList<int> { 2, 3, 4 };
+    QTest::newRow("od ostatniej") << QList<int> { 1, 2, 3 } << 1 << false << true << QList<int> { 3, 2, 1 };
+    QTest::newRow("dwie sortowane") << QList<int> { 1, 2 } << 2 << true << false << QList<int> { 1, 2, 1, 2 };
+    QTest::newRow("dwie niesortowane")
+        << QList<int> { 1, 2 } << 2 << false << false << QList<int> { 1, 1, 2, 2 };
+    QTest::newRow("dwie od ostatniej")
+        << QList<int> { 1, 5 } << 2 << true << true << QList<int> { 5, 1, 5, 1 };
+    QTest::newRow("zero kopii to jedna") << QList<int> { 1 } << 0 << true << false << QList<int> { 1 };
 }
 
 void TestZasadyWydruku::kolejnoscStron()
@@ -157,8 +159,8 @@ void TestZasadyWydruku::ukladStrony()
     QFETCH(qreal, lewa);
     QFETCH(qreal, szerokosc);
     QFETCH(qreal, dol);
-    const UkladStrony u = UlozStrone(SzablonWydruku(szablon), QSizeF(595, 842), QMarginsF(54, 36, 54, 54),
-                                     QMarginsF(10, 10, 10, 18));
+    const UkladStrony u = UlozStrone(
+        SzablonWydruku(szablon), QSizeF(595, 842), QMarginsF(54, 36, 54, 54), QMarginsF(10, 10, 10, 18));
     QCOMPARE(u.tresc, tresc);
     QCOMPARE(u.lewaStopki, lewa);
     QCOMPARE(u.szerokoscStopki, szerokosc);

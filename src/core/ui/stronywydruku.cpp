@@ -1,8 +1,8 @@
 #include "core/ui/stronywydruku.h"
 
 #include <QPainter>
-#include <QPrinter>
 #include <QPdfDocumentRenderOptions>
+#include <QPrinter>
 #include <algorithm>
 
 namespace {
@@ -26,8 +26,8 @@ protected:
 QFont CzcionkaStopki()
 {
     QFont f;
-    f.setFamilies({QStringLiteral("Arial CE"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                   QStringLiteral("Sans Serif")});
+    f.setFamilies({ QStringLiteral("Arial CE"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+        QStringLiteral("Sans Serif") });
     f.setPixelSize(pikseleCzcionki);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
@@ -76,8 +76,8 @@ int StronyWydruku::LiczbaStron() const { return pdf ? pdf->pageCount() : 0; }
 
 QSizeF StronyWydruku::RozmiarArkusza(int nr) const { return pdf ? pdf->pagePointSize(nr) : QSizeF(); }
 
-void StronyWydruku::MalujArkusz(QPainter& p, int nr, const QRectF& arkusz, const QRectF& widoczne,
-                                qreal gestosc) const
+void StronyWydruku::MalujArkusz(
+    QPainter& p, int nr, const QRectF& arkusz, const QRectF& widoczne, qreal gestosc) const
 {
     if (!pdf || nr < 0 || nr >= pdf->pageCount())
         return;
@@ -91,8 +91,9 @@ void StronyWydruku::MalujArkusz(QPainter& p, int nr, const QRectF& arkusz, const
         opcje.setScaledSize(pelny);
         opcje.setScaledClipRect(klip);
         const QImage obraz = NaBialym(pdf->render(nr, klip.size(), opcje));
-        p.drawImage(QRectF(arkusz.topLeft() + QPointF(klip.topLeft()) / gestosc, QSizeF(klip.size()) / gestosc),
-                    obraz);
+        p.drawImage(
+            QRectF(arkusz.topLeft() + QPointF(klip.topLeft()) / gestosc, QSizeF(klip.size()) / gestosc),
+            obraz);
     }
     MalujStopke(p, nr, arkusz);
 }

@@ -32,8 +32,7 @@ public:
     // Draws sheet nr onto the rectangle 'arkusz' of the painter's device,
     // rendering only the part inside 'widoczne'; the page picture gets
     // 'gestosc' pixels for each device pixel.
-    void MalujArkusz(QPainter& p, int nr, const QRectF& arkusz, const QRectF& widoczne,
-                     qreal gestosc) const;
+    void MalujArkusz(QPainter& p, int nr, const QRectF& arkusz, const QRectF& widoczne, qreal gestosc) const;
 
     // Prints the given sheets (from 1, in this order) on the printer, which
     // must paint from the paper's corner. False when printing failed.

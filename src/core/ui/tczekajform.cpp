@@ -113,8 +113,8 @@ void TCzekajFORM::UkryjCzekaj()
 void TCzekajFORM::CzekajNaPrzegladarke(const QString& tekst, QWebEngineView* przegladarka)
 {
     auto zaladowana = std::make_shared<bool>(false);
-    const auto polaczenie = connect(przegladarka, &QWebEngineView::loadFinished, this,
-                                    [zaladowana](bool) { *zaladowana = true; });
+    const auto polaczenie = connect(
+        przegladarka, &QWebEngineView::loadFinished, this, [zaladowana](bool) { *zaladowana = true; });
     CzekajAz(tekst, [zaladowana] { return *zaladowana; });
     disconnect(polaczenie);
 }
@@ -131,7 +131,7 @@ void TCzekajFORM::CzekajAz(const QString& tekst, std::function<bool()> gotowe)
     setModal(false);
 }
 
-void TCzekajFORM::reject() {}
+void TCzekajFORM::reject() { }
 
 void TCzekajFORM::NamalujOdRazu()
 {

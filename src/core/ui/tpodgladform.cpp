@@ -28,8 +28,8 @@ QToolButton* Przycisk(const QString& tekst, int szerokosc, QWidget* rodzic)
 
 } // namespace
 
-TPodgladFORM::TPodgladFORM(const StronyWydruku& strony, QPrinter& drukarka, Polecenia polecenia,
-                           QWidget* parent)
+TPodgladFORM::TPodgladFORM(
+    const StronyWydruku& strony, QPrinter& drukarka, Polecenia polecenia, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , drukarka(drukarka)
     , polecenia(std::move(polecenia))

@@ -21,8 +21,8 @@ public:
         std::function<bool()> drukuj;
     };
 
-    TPodgladFORM(const StronyWydruku& strony, QPrinter& drukarka, Polecenia polecenia,
-                 QWidget* parent = nullptr);
+    TPodgladFORM(
+        const StronyWydruku& strony, QPrinter& drukarka, Polecenia polecenia, QWidget* parent = nullptr);
 
     int Zoom() const { return zoom; }
     void UstawZoom(int procent);

@@ -68,9 +68,9 @@ TWydrukFORM::TWydrukFORM(QWidget* parent)
     // The sheets are drawn from the paper's corner; the margins of a text
     // printout are already in its laid-out sheets.
     drukarka->setFullPage(true);
-    drukarka->setPageMargins(QMarginsF(marginesDomyslnyMm, marginesDomyslnyMm, marginesDomyslnyMm,
-                                       marginesDomyslnyMm),
-                             QPageLayout::Millimeter);
+    drukarka->setPageMargins(
+        QMarginsF(marginesDomyslnyMm, marginesDomyslnyMm, marginesDomyslnyMm, marginesDomyslnyMm),
+        QPageLayout::Millimeter);
     if (!instancja)
         instancja = this;
 }
@@ -84,8 +84,8 @@ TWydrukFORM::~TWydrukFORM()
 void TWydrukFORM::DrukujTekstHtml(const QString& tekst, RodzajWydruku rodzaj)
 {
     const NaglowekStrony n = Naglowek(true);
-    Drukuj(StronaTekstu(n, tekst), n.tytul1 + QStringLiteral("<br>") + n.tytul2, SzablonWydruku::Tekst,
-           rodzaj);
+    Drukuj(
+        StronaTekstu(n, tekst), n.tytul1 + QStringLiteral("<br>") + n.tytul2, SzablonWydruku::Tekst, rodzaj);
 }
 
 void TWydrukFORM::DrukujGotowyHtml(const QString& html, bool podglad)
@@ -98,8 +98,8 @@ void TWydrukFORM::DrukujGotowyHtml(const QString& html, RodzajWydruku rodzaj)
     Drukuj(BajtyStrony(html), TytulStrony(html), SzablonWydruku::Dokument, rodzaj);
 }
 
-void TWydrukFORM::Drukuj(const QByteArray& strona, const QString& tytul, SzablonWydruku szablon,
-                         RodzajWydruku rodzaj)
+void TWydrukFORM::Drukuj(
+    const QByteArray& strona, const QString& tytul, SzablonWydruku szablon, RodzajWydruku rodzaj)
 {
     // The web engine tells the page's type by the file's name.
     const QString sciezka = PlikStrony();
@@ -114,9 +114,15 @@ void TWydrukFORM::Drukuj(const QByteArray& strona, const QString& tytul, Szablon
         return;
     }
     switch (rodzaj) {
-    case RodzajWydruku::Podglad: Podglad(strony); break;
-    case RodzajWydruku::DrukujZPytaniem: DrukujZPytaniem(strony); break;
-    case RodzajWydruku::DrukujBezPytania: DrukujStrony(strony); break;
+    case RodzajWydruku::Podglad:
+        Podglad(strony);
+        break;
+    case RodzajWydruku::DrukujZPytaniem:
+        DrukujZPytaniem(strony);
+        break;
+    case RodzajWydruku::DrukujBezPytania:
+        DrukujStrony(strony);
+        break;
     }
 }
 
@@ -191,7 +197,7 @@ bool TWydrukFORM::DrukujZPytaniem(const StronyWydruku& strony)
     // Any range may be typed: a wrong one gets its own message.
     okno.setMinMax(1, 9999);
     okno.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
-                    | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     if (okno.exec() != QDialog::Accepted)
         return false;
     return DrukujStrony(strony);
@@ -200,8 +206,8 @@ bool TWydrukFORM::DrukujZPytaniem(const StronyWydruku& strony)
 bool TWydrukFORM::DrukujStrony(const StronyWydruku& strony)
 {
     const int liczba = strony.LiczbaStron();
-    const QPageRanges zakres =
-        drukarka->printRange() == QPrinter::PageRange ? drukarka->pageRanges() : QPageRanges();
+    const QPageRanges zakres
+        = drukarka->printRange() == QPrinter::PageRange ? drukarka->pageRanges() : QPageRanges();
     const int od = zakres.isEmpty() ? 1 : zakres.firstPage();
     const int doStrony = zakres.isEmpty() ? liczba : zakres.lastPage();
     drukarka->setPrintRange(QPrinter::AllPages);
@@ -219,8 +225,8 @@ bool TWydrukFORM::DrukujStrony(const StronyWydruku& strony)
     for (int s = przedzial.od; s <= przedzial.doStrony; ++s)
         if (zakres.isEmpty() || zakres.contains(s))
             wybrane << s;
-    const QList<int> kolejnosc = KolejnoscStron(wybrane, kopie, drukarka->collateCopies(),
-                                                drukarka->pageOrder() == QPrinter::LastPageFirst);
+    const QList<int> kolejnosc = KolejnoscStron(
+        wybrane, kopie, drukarka->collateCopies(), drukarka->pageOrder() == QPrinter::LastPageFirst);
     drukarka->setDocName(nazwaZadania);
     KursorKlepsydry();
     const bool wydrukowane = strony.Drukuj(*drukarka, kolejnosc);

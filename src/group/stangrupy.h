@@ -1,0 +1,74 @@
+#pragma once
+// The working state of one open group: its document, the file it belongs
+// to, the protection of that file and the selection that every tab of the
+// group window shares. The group window owns one; the tabs and dialogs of
+// the reports and of the data exchange receive it, never the window.
+//
+// The main nodes of the document are bound by position when a document is
+// taken in (PodepnijWezly), and every handle of the state points into the
+// document it holds.
+
+#include "core/xml.h"
+#include "group/grupa.h"
+#include "group/wyniki.h"
+
+#include <QString>
+#include <functional>
+
+class TStanGrupy {
+public:
+    XmlDokument DokumentGrupy;
+    QString SciezkaPliku; // empty for a new group until it is saved
+    QString KatalogPliku; // the folder of SciezkaPliku, ending with "/"
+    QString NazwaPliku; // the file name without the folder and without ".grupa2"
+    bool Zmieniony = false;
+    bool Szyfrowany = false;
+    QString KluczPliku; // key string of the protected file
+    QString EmailOdzyskiwania; // recovery address kept with the protected file
+
+    // Main nodes, bound by position.
+    XmlWezel WezelINFO; // DOKUMENT child 0
+    XmlWezel WezelKorzenia; // the root branch, first child of BAZA
+    XmlWezel WezelLISTY; // DOKUMENT child 2
+    XmlWezel WezelSKALE; // LISTY child 0
+    XmlWezel WezelPUNKTY; // LISTY child 1, the reference levels
+    XmlWezel WezelGRUPA; // DOKUMENT child 3
+    XmlWezel WezelOSOBY; // GRUPA child 0
+    XmlWezel WezelOCENY; // GRUPA child 1
+    XmlWezel WezelIMIONA; // child 0 of SLOWNIKI
+    XmlWezel WezelMIEJSCOWOSCI; // child 1 of SLOWNIKI
+
+    // Selection.
+    QString BiezacyPoziom; // level id of the current assessment; empty before one is chosen
+    int IndeksOceny = -1; // position of the current assessment in OCENY
+    int IndeksOsoby = -1; // position of the current pupil in OSOBY
+    XmlWezel BiezacaGalaz; // the branch chosen on the Oceny tab
+    XmlWezel BiezaceOS; // the current pupil's OS in it for the current assessment
+    WczytanaSkala Skala; // the scale loaded last
+
+    // The open report.
+    int IndeksRaportu = -1; // among the current assessment's reports; -1 none
+    int StronaDokumentu = 0; // 1..4 a certificate or sheet page shown, 0 none, -1 just made
+    XmlDokument DokumentRaportu; // the open text report
+    XmlWezel KorzenRaportu; // its root; null while none is open
+    XmlDokument DokumentSwiadectwa; // the open certificate or sheet
+
+    // Rebuilds the report editor's connective menus from LISTY whenever a
+    // document is taken in; the group window sets it.
+    std::function<void(const XmlWezel& listy)> BudujMenuSpojnikow;
+
+    // Takes the document in, binds its main nodes and starts with nothing
+    // selected and no report open.
+    void PodepnijWezly(XmlDokument dokument);
+
+    // KatalogPliku and NazwaPliku from SciezkaPliku.
+    void UstalNazwePliku();
+};
+
+// Writes the group to the path, through the protected container when the
+// state is protected: the pupils' dictionary entries are copied into the
+// document first, and the view state into ZAPGRUPA. On success the state is
+// no longer modified; on failure ("Błąd zapisu pliku!" has been shown)
+// SLOWNIKI is emptied again and the previous file is whole.
+// The path and the caption are the caller's.
+bool ZapiszPlikGrupy(TStanGrupy& stan, const QString& sciezka, const WidokGrupy& widok);

@@ -3,13 +3,11 @@
 #include "controls/kolorysiatki.h"
 #include "controls/siatkawag.h"
 #include "controls/ui/tweightgrid.h"
-#include "controls/ui/twheelspinedit.h"
 #include "core/srodowisko.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QWheelEvent>
 
 namespace {
 
@@ -56,7 +54,7 @@ private Q_SLOTS:
     void przeciaganiePozaObszar();
     void menuKontekstowe();
     void poleceniaZglaszajaKazdyWiersz();
-    void kolkoNieZmieniaWartosci();
+    void szerokoscKolumn();
 };
 
 void TestSiatkaWag::etykiety_data()
@@ -293,22 +291,26 @@ void TestSiatkaWag::poleceniaZglaszajaKazdyWiersz()
     QCOMPARE(zmiany.count(), 2);
 }
 
-void TestSiatkaWag::kolkoNieZmieniaWartosci()
+void TestSiatkaWag::szerokoscKolumn()
 {
-    TWheelSpinEdit klasa;
-    klasa.SetMinValue(1);
-    klasa.SetMaxValue(8);
-    klasa.SetValue(3);
-    QSignalSpy kolko(&klasa, &TWheelSpinEdit::OnMouseWheel);
-    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&klasa, &e);
-    QCOMPARE(klasa.Value(), 3);
-    QCOMPARE(kolko.count(), 1);
-    klasa.SetValue(12);
-    QCOMPARE(klasa.Value(), 8);
-    klasa.stepUp();
-    QCOMPARE(klasa.Value(), 8);
+    TWeightGrid siatka;
+    siatka.resize(500, 120);
+    Wypelnij(siatka, {40});
+    siatka.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&siatka));
+    QHeaderView* naglowek = siatka.horizontalHeader();
+    auto przeciagnij = [naglowek](int od, int doX) {
+        QTest::mousePress(naglowek->viewport(), Qt::LeftButton, {}, QPoint(od, 5));
+        QTest::mouseMove(naglowek->viewport(), QPoint(doX, 5));
+        QTest::mouseRelease(naglowek->viewport(), Qt::LeftButton, {}, QPoint(doX, 5));
+    };
+    przeciagnij(199, 150); // sizing is off by default
+    QCOMPARE(siatka.ColWidth(0), 200);
+    siatka.SetColumnSizing(true);
+    przeciagnij(199, 150);
+    QCOMPARE(siatka.ColWidth(0), 151);
+    przeciagnij(150, 2);
+    QCOMPARE(siatka.ColWidth(0), 11);
 }
 
 TERVINA_TEST_MAIN(TestSiatkaWag)

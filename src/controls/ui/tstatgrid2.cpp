@@ -96,7 +96,7 @@ void TStatGrid2::UstawLiczbeKolumn(int liczba)
             SetColCount(1);
             SetRowCount(2);
             clearContents();
-            setHorizontalHeaderItem(0, nullptr);
+            delete takeHorizontalHeaderItem(0);
             obiektyNaglowkow = {QStringList()};
             columnsType = QStringLiteral("9");
         }
@@ -230,12 +230,6 @@ void TStatGrid2::mouseMoveEvent(QMouseEvent* e)
         WyczyscPodpowiedz();
     else
         UstawPodpowiedz(tekst, punkt);
-}
-
-void TStatGrid2::leaveEvent(QEvent* e)
-{
-    TSiatka::leaveEvent(e);
-    viewport()->unsetCursor();
 }
 
 void TStatGrid2::UstawPodpowiedz(const QString& tekst, const QPoint& punktWidoku)

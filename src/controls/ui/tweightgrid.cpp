@@ -43,6 +43,8 @@ TWeightGrid::TWeightGrid(QWidget* rodzic)
     SetRowCount(2);
     SetCell(0, 0, QStringLiteral("Gałąź"));
     SetCell(1, 0, QStringLiteral("Waga"));
+    // Where the owner allows column sizing, a column keeps more than 10 points.
+    horizontalHeader()->setMinimumSectionSize(11);
     menu = new QMenu(this);
     connect(menu->addAction(QStringLiteral("Skróć wszystkie słupki proporcjonalnie")), &QAction::triggered, this,
             &TWeightGrid::Skroc);

@@ -2,7 +2,9 @@
 
 #include "controls/kolorysiatki.h"
 #include "controls/siatkastatystyk.h"
+#include "controls/obrazkursora.h"
 #include "controls/twarz.h"
+#include "controls/ui/kursory.h"
 #include "controls/ui/tstatgrid2.h"
 #include "core/srodowisko.h"
 #include "core/ui/podpowiedziokna.h"
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void bitmapaRozkladu();
     void bitmapaPunktow();
     void bitmapaLegendy();
+    void kursoryLupy();
 
     void liczbaKolumn();
     void liczbaWierszy();
@@ -315,6 +318,20 @@ void TestSiatkaStatystyk::bitmapaLegendy()
     QCOMPARE(b.size(), QSize(40, 20));
     QCOMPARE(b.pixelColor(0, 0), KolorProcentuSiatki(33));
     QCOMPARE(b.pixelColor(39, 19), KolorProcentuSiatki(33));
+}
+
+void TestSiatkaStatystyk::kursoryLupy()
+{
+    const QImage plus = ObrazKursoraLupy(true);
+    const QImage minus = ObrazKursoraLupy(false);
+    QCOMPARE(plus.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(plus.pixel(0, 31)), 0);                      // transparent around the glass
+    QCOMPARE(plus.pixelColor(GoracyPunktLupy()), QColor(Qt::black)); // the sign's middle
+    QCOMPARE(plus.pixelColor(12, 9), QColor(Qt::black));           // the plus's upright
+    QCOMPARE(minus.pixelColor(12, 9), QColor(Qt::white));          // the minus has none
+    QCOMPARE(minus.pixelColor(9, 12), QColor(Qt::black));
+    QCOMPARE(KursorPlus().hotSpot(), GoracyPunktLupy());
+    QVERIFY(!KursorMinus().pixmap().isNull());
 }
 
 void TestSiatkaStatystyk::liczbaKolumn()

@@ -5,6 +5,7 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 
 class TestPodpowiedzi : public QObject {
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void oknoPokazujeWPunkcie();
     void zwyklaPodpowiedzIdzieSwojaDroga();
     void pustaUkrywa();
+    void dlugaZawijaSiePrzyKrawedzi();
 };
 
 void TestPodpowiedzi::parsowanie_data()
@@ -110,6 +112,21 @@ void TestPodpowiedzi::pustaUkrywa()
     w.setToolTip(QString());
     PokazPodpowiedzTeraz(&w);
     QVERIFY(!okno.Okno()->isVisible());
+}
+
+void TestPodpowiedzi::dlugaZawijaSiePrzyKrawedzi()
+{
+    PodpowiedziOkna okno;
+    QWidget w;
+    const QRect ekran = w.screen()->availableGeometry();
+    const QPoint punkt(ekran.right() - 80, ekran.top() + 10);
+    const QString tekst = QStringLiteral("Wyrażenie oceniające, które nie mieści się w oknie listy");
+    QVERIFY(okno.Pokaz(&w, PodpowiedzPozycyjna(punkt, tekst)));
+    QVERIFY(okno.Okno()->width() <= ekran.left() + ekran.width() - punkt.x() + 1);
+    QVERIFY(okno.Okno()->height() > okno.Okno()->fontMetrics().height() * 2);
+    // A short one afterwards is one line again.
+    QVERIFY(okno.Pokaz(&w, PodpowiedzPozycyjna(QPoint(ekran.left() + 10, ekran.top() + 10), QStringLiteral("a"))));
+    QVERIFY(okno.Okno()->height() < okno.Okno()->fontMetrics().height() * 2);
 }
 
 TERVINA_TEST_MAIN(TestPodpowiedzi)

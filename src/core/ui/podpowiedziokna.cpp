@@ -53,9 +53,17 @@ bool PodpowiedziOkna::Pokaz(QWidget* widget, const QString& podpowiedz)
         ekran = widget ? widget->screen() : QGuiApplication::primaryScreen();
     const QRect obszar = ekran->availableGeometry();
     const UlozeniePodpowiedzi u = UlozPodpowiedz(punkt, obszar.left(), obszar.width());
+    // A text wider than the room right of the point wraps there.
+    const int szerokosc = qMax(1, u.maksymalnaSzerokosc);
     okno->setText(tekst);
-    okno->setMaximumWidth(qMax(1, u.maksymalnaSzerokosc));
-    okno->adjustSize();
+    okno->setWordWrap(false);
+    okno->setMinimumSize(0, 0);
+    okno->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    okno->resize(okno->sizeHint());
+    if (okno->width() > szerokosc) {
+        okno->setWordWrap(true);
+        okno->setFixedSize(szerokosc, okno->heightForWidth(szerokosc));
+    }
     okno->move(u.rogOkna);
     okno->show();
     okno->raise();

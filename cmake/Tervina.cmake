@@ -22,6 +22,10 @@ function(tervina_ui_library name)
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
   if(NOT sources)
+    # Still a target, so the windows of the subsystems above can link it
+    # before this one has windows of its own.
+    add_library(${name}_ui INTERFACE)
+    target_link_libraries(${name}_ui INTERFACE ${name} Qt6::Widgets ${ARG_LINKS})
     return()
   endif()
   add_library(${name}_ui STATIC ${sources})

@@ -51,9 +51,9 @@ XmlWezel WezelPunkty(const XmlDokument& dokument); // LISTY child 1, the referen
 // level; the default three-degree scale; the four word lists.
 XmlDokument NowySchemat(const QDate& dzis);
 
-// Dates of INFO. They are written "rrrr-mm-dd" (the form the program's
-// schemas have always carried); reading also takes the system's short form.
-// A text that is no date gives an invalid date.
+// Dates of INFO. They are written "rrrr-mm-dd", the same on every system,
+// so schema files read alike everywhere; reading also takes the system's
+// short form. A text that is no date gives an invalid date.
 QString TekstDatySchematu(const QDate& data);
 QDate DataSchematu(const QString& tekst);
 

@@ -1,6 +1,7 @@
 #include "group/wyniki.h"
 
 #include "core/dokument.h"
+#include "group/grupa.h"
 #include "group/raporty.h"
 
 #include <QStringList>
@@ -15,10 +16,6 @@ const QString Nie = QStringLiteral("N");
 XmlWezel PoziomGalezi(const XmlWezel& galaz, const QString& poziom)
 {
     return ZnajdzWezelWgId(WezelPTY(galaz), poziom);
-}
-XmlWezel OcenaOsoby(const XmlWezel& galaz, int ocena, int osoba)
-{
-    return WezelOCY(galaz).Dziecko(ocena).Dziecko(osoba);
 }
 bool Podsumowujaca(const XmlWezel& p) { return p.Atrybut(QStringLiteral("OST")) == Nie; }
 bool Oceniana(const XmlWezel& os) { return os.Atrybut(QStringLiteral("NO")) == Nie; }

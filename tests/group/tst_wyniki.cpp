@@ -1,8 +1,8 @@
 #include "testsrodowisko.h"
 
 #include "core/dtd.h"
-#include "core/prototypy.h"
 #include "formytestowe.h"
+#include "group/grupa.h"
 #include "group/raporty.h"
 #include "group/wyniki.h"
 
@@ -21,7 +21,7 @@ const QString Muzyka = u"3|"_s;
 const QString Szkola = QString();
 
 // The fixture group with every branch given its assessments: one OC per
-// assessment, one new OS per pupil.
+// assessment, one new OS per pupil (the fixture's OCY are empty).
 struct Grupa {
     XmlDokument dokument;
     SlownikTestowy slownik;
@@ -39,29 +39,13 @@ struct Grupa {
         kontekst.formaOkreslenia = 0;
         kontekst.imiona = &slownik;
         kontekst.uzupelnianie = &pytania;
-        DodajOceny(Galaz(Szkola));
+        for (const XmlWezel& oce : Oceny().Dzieci())
+            DodajOceneDoGalezi(dokument, oce.Atrybut(u"ID"_s));
     }
 
     XmlWezel Korzen() const { return dokument.Korzen(); }
     XmlWezel Osoby() const { return Korzen().Dziecko(3).Dziecko(0); }
     XmlWezel Oceny() const { return Korzen().Dziecko(3).Dziecko(1); }
-
-    void DodajOceny(XmlWezel galaz)
-    {
-        XmlWezel ocy = galaz.Dziecko(2);
-        for (const XmlWezel& oce : Oceny().Dzieci()) {
-            XmlWezel oc = ocy.DodajDziecko(KopiaPrototypu(dokument, Prototyp::OC));
-            oc.UstawAtrybut(u"ID"_s, oce.Atrybut(u"ID"_s));
-            for (const XmlWezel& oso : Osoby().Dzieci()) {
-                XmlWezel os = oc.DodajDziecko(KopiaPrototypu(dokument, Prototyp::OS));
-                os.UstawAtrybut(u"ID"_s, oso.Atrybut(u"ID"_s));
-                os.UstawAtrybut(u"NO"_s, u"N"_s);
-                os.UstawAtrybut(u"PTS"_s, u"-1"_s);
-            }
-        }
-        for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
-            DodajOceny(podgalaz);
-    }
 
     // A branch by its path of ids below the root ("1|2|"; the root "").
     XmlWezel Galaz(const QString& sciezka) const

@@ -8,15 +8,9 @@
 #include <QPalette>
 #include <algorithm>
 
-QColor KolorProcentuSiatki(int procent)
-{
-    return KolorRampy(std::clamp(procent, 0, 100), 0.3);
-}
+QColor KolorProcentuSiatki(int procent) { return KolorRampy(std::clamp(procent, 0, 100), 0.3); }
 
-QColor KolorCzesci(int j, int n)
-{
-    return KolorProcentuSiatki(n < 2 ? 0 : j * 100 / (n - 1));
-}
+QColor KolorCzesci(int j, int n) { return KolorProcentuSiatki(n < 2 ? 0 : j * 100 / (n - 1)); }
 
 QColor CiemniejszyKolor(const QColor& k)
 {
@@ -39,8 +33,8 @@ QColor MieszajKolory(const QColor& k1, const QColor& k2, int procent)
     auto mieszaj = [procent](int c1, int c2) {
         return std::clamp(ZaokraglijDoParzystej(c1 + procent * (c2 - c1) / 100.0), 0, 255);
     };
-    return QColor(mieszaj(k1.red(), k2.red()), mieszaj(k1.green(), k2.green()),
-                  mieszaj(k1.blue(), k2.blue()));
+    return QColor(
+        mieszaj(k1.red(), k2.red()), mieszaj(k1.green(), k2.green()), mieszaj(k1.blue(), k2.blue()));
 }
 
 void RysujSlupekZFaza(QPainter& p, const QRect& slupek, const QColor& kolor, KrawedzieFazy krawedzie)
@@ -77,8 +71,8 @@ void RysujTekstKomorki(QPainter& p, const QRect& komorka, const QString& tekst, 
     p.restore();
 }
 
-void RysujNaglowekSiatki(QPainter& p, const QRect& komorka, const QString& tekst, bool wyrozniona,
-                         const QPalette& paleta)
+void RysujNaglowekSiatki(
+    QPainter& p, const QRect& komorka, const QString& tekst, bool wyrozniona, const QPalette& paleta)
 {
     const QColor staly = paleta.color(QPalette::Button);
     p.fillRect(komorka, wyrozniona ? JasniejszyKolor(staly) : staly);

@@ -35,12 +35,11 @@ struct KrawedzieFazy {
 // A filled bar with a one-point raised bevel just outside it: the lighter
 // shade of the fill along the top and the left, the darker one along the
 // bottom and the right. An empty bar draws nothing.
-void RysujSlupekZFaza(QPainter& p, const QRect& slupek, const QColor& kolor,
-                      KrawedzieFazy krawedzie = {});
+void RysujSlupekZFaza(QPainter& p, const QRect& slupek, const QColor& kolor, KrawedzieFazy krawedzie = {});
 
 // A cell's text clipped to the cell, at (2, 2) from its corner.
 void RysujTekstKomorki(QPainter& p, const QRect& komorka, const QString& tekst, const QColor& kolor);
 // A header cell: the fixed colour (lighter when highlighted, as the sorted
 // column of the statistics grid), its text at (2, 2).
-void RysujNaglowekSiatki(QPainter& p, const QRect& komorka, const QString& tekst, bool wyrozniona,
-                         const QPalette& paleta);
+void RysujNaglowekSiatki(
+    QPainter& p, const QRect& komorka, const QString& tekst, bool wyrozniona, const QPalette& paleta);

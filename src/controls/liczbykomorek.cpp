@@ -4,10 +4,7 @@
 
 #include <cmath>
 
-int ZaokraglijDoParzystej(double x)
-{
-    return static_cast<int>(std::nearbyint(x));
-}
+int ZaokraglijDoParzystej(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 bool CzytajLiczbe(const QString& tekst, int& wartosc)
 {
@@ -51,7 +48,7 @@ QString FormatStaly(double x, int miejsca)
     QString wynik = QString::number(bez / dzielnik);
     if (miejsca > 0)
         wynik += Program().SeparatorDziesietny
-                 + QStringLiteral("%1").arg(bez % dzielnik, miejsca, 10, QLatin1Char('0'));
+            + QStringLiteral("%1").arg(bez % dzielnik, miejsca, 10, QLatin1Char('0'));
     return jednostki < 0 ? QLatin1Char('-') + wynik : wynik;
 }
 

@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-QPoint GoracyPunktLupy()
-{
-    return QPoint(12, 12);
-}
+QPoint GoracyPunktLupy() { return QPoint(12, 12); }
 
 QImage ObrazKursoraLupy(bool plus)
 {

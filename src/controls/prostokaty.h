@@ -7,4 +7,7 @@
 
 inline int Prawa(const QRect& r) { return r.left() + r.width(); }
 inline int Dol(const QRect& r) { return r.top() + r.height(); }
-inline QRect Od(int lewa, int gora, int prawa, int dol) { return QRect(lewa, gora, prawa - lewa, dol - gora); }
+inline QRect Od(int lewa, int gora, int prawa, int dol)
+{
+    return QRect(lewa, gora, prawa - lewa, dol - gora);
+}

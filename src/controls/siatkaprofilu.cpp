@@ -25,7 +25,7 @@ SkaleProfilu::SkaleProfilu()
     wbudowana->Nazwa = QStringLiteral("(nie oceniano)");
     wbudowana->Minimum = 0;
     wbudowana->Maksimum = 100;
-    wbudowana->Progi = {QStringLiteral("0"), QStringLiteral("100")};
+    wbudowana->Progi = { QStringLiteral("0"), QStringLiteral("100") };
 }
 
 TScale* SkaleProfilu::DodajSkale(const QString& klucz)
@@ -51,8 +51,8 @@ QImage GradientProfilu(const QColor& c0, const QColor& kolorPaska)
         const int doX = i * i * 100 / 900;
         const int e = doX;
         const QColor c = MieszajKolory(c0, kolorPaska, e);
-        const QColor wiersze[4] = {MieszajKolory(c, JasniejszyKolor(c), e), c, c,
-                                   MieszajKolory(c, PrzygaszonyKolor(c), e)};
+        const QColor wiersze[4]
+            = { MieszajKolory(c, JasniejszyKolor(c), e), c, c, MieszajKolory(c, PrzygaszonyKolor(c), e) };
         for (int y = 0; y < 4; ++y)
             for (int x = od; x < doX; ++x)
                 obraz.setPixel(x, y, wiersze[y].rgb());
@@ -60,10 +60,7 @@ QImage GradientProfilu(const QColor& c0, const QColor& kolorPaska)
     return obraz;
 }
 
-RysownikProfilu::RysownikProfilu()
-{
-    UstawBar2Color(bar2Color);
-}
+RysownikProfilu::RysownikProfilu() { UstawBar2Color(bar2Color); }
 
 void RysownikProfilu::UstawBar2Color(const QColor& kolor)
 {
@@ -97,14 +94,14 @@ QColor RysownikProfilu::KolorPasma(int a, int b) const
 // What differs between a row in the grid and a row on a picture.
 struct RysownikProfilu::Uklad {
     bool bialeTloDlaWbudowanej; // white background for scale 0 too
-    int dolTla;                 // bottom of the bands (exclusive)
-    int gora, dol;              // the pupil's bar (exclusive bottom)
+    int dolTla; // bottom of the bands (exclusive)
+    int gora, dol; // the pupil's bar (exclusive bottom)
     int goraGradientu, dolGradientu;
     int goraLinii, dolLinii;
 };
 
-void RysownikProfilu::Rysuj(QPainter& p, int wiersz, const QRect& komorka, const QString& tekst,
-                            const Uklad& u) const
+void RysownikProfilu::Rysuj(
+    QPainter& p, int wiersz, const QRect& komorka, const QString& tekst, const Uklad& u) const
 {
     const WierszProfilu w = CzytajWierszProfilu(tekst);
     const int s = SkalaWiersza(w);
@@ -120,7 +117,7 @@ void RysownikProfilu::Rysuj(QPainter& p, int wiersz, const QRect& komorka, const
     } else {
         for (int d = 1; d < progi.size(); ++d)
             p.fillRect(Od(L + szer * prog(d - 1) / 100, T, L + szer * prog(d) / 100, u.dolTla),
-                       odcien(KolorPasma(d - 1, s)));
+                odcien(KolorPasma(d - 1, s)));
     }
 
     // The group's average in the colours of the bands it covers.
@@ -130,7 +127,7 @@ void RysownikProfilu::Rysuj(QPainter& p, int wiersz, const QRect& komorka, const
             const bool ostatni = prog(d) > q;
             const int doX = ostatni ? szer * ZaokraglijDoParzystej(q) / 100 : szer * prog(d) / 100;
             p.fillRect(Od(L + szer * prog(d - 1) / 100, T, L + doX, Dol(komorka) + 2),
-                       PrzygaszonyKolor(odcien(KolorPasma(d - 1, s))));
+                PrzygaszonyKolor(odcien(KolorPasma(d - 1, s))));
             if (ostatni)
                 break;
         }
@@ -165,8 +162,8 @@ void RysownikProfilu::Rysuj(QPainter& p, int wiersz, const QRect& komorka, const
     }
 }
 
-void RysownikProfilu::RysujWiersz(QPainter& p, int wiersz, const QRect& komorka, const QString& tekst,
-                                  int domyslnaWysokosc) const
+void RysownikProfilu::RysujWiersz(
+    QPainter& p, int wiersz, const QRect& komorka, const QString& tekst, int domyslnaWysokosc) const
 {
     const int T = komorka.top();
     Uklad u;
@@ -180,8 +177,8 @@ void RysownikProfilu::RysujWiersz(QPainter& p, int wiersz, const QRect& komorka,
     p.restore();
 }
 
-QImage RysownikProfilu::BitmapaWiersza(int wiersz, const QRect& prostokat, const QString& tekst,
-                                       const QFont& font) const
+QImage RysownikProfilu::BitmapaWiersza(
+    int wiersz, const QRect& prostokat, const QString& tekst, const QFont& font) const
 {
     QImage obraz(Prawa(prostokat), Dol(prostokat), QImage::Format_RGB32);
     obraz.fill(Qt::white);
@@ -226,8 +223,8 @@ QString RysownikProfilu::TekstPodpowiedzi(const QString& tekst) const
     if (w.M != 0) {
         auto procent = [&w](double x) { return QString::number(ZaokraglijDoParzystej(x / w.M * 100)); };
         return QStringLiteral("   Wynik indywidualny: ") + w.TekstI + QStringLiteral(" pkt. (") + procent(w.I)
-               + QStringLiteral("%)\n   Średni wynik w grupie: ") + w.TekstA + QStringLiteral(" pkt. (")
-               + procent(w.A) + QStringLiteral("%)\n   Maksymalny wynik: ") + FormatujLiczbe(w.M) + pkt;
+            + QStringLiteral("%)\n   Średni wynik w grupie: ") + w.TekstA + QStringLiteral(" pkt. (")
+            + procent(w.A) + QStringLiteral("%)\n   Maksymalny wynik: ") + FormatujLiczbe(w.M) + pkt;
     }
     const TScale& skala = Scales.Skala(s);
     auto punkty = [&skala](const QString& pole) {
@@ -235,5 +232,5 @@ QString RysownikProfilu::TekstPodpowiedzi(const QString& tekst) const
         return FormatujLiczbe(skala.Minimum + v * double(skala.Maksimum - skala.Minimum) / 100);
     };
     return QStringLiteral("   Wynik indywidualny: ") + punkty(w.TekstI) + pkt
-           + QStringLiteral("\n   Średni wynik w grupie: ") + punkty(w.TekstA) + pkt;
+        + QStringLiteral("\n   Średni wynik w grupie: ") + punkty(w.TekstA) + pkt;
 }

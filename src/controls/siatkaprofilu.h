@@ -81,8 +81,8 @@ public:
 
     // A row of the grid in its cell (the row number chooses the even or odd
     // shades), with the grid's default row height.
-    void RysujWiersz(QPainter& p, int wiersz, const QRect& komorka, const QString& tekst,
-                     int domyslnaWysokosc) const;
+    void RysujWiersz(
+        QPainter& p, int wiersz, const QRect& komorka, const QString& tekst, int domyslnaWysokosc) const;
     // The same for printouts, on a picture of the rectangle's right and
     // bottom; the pupil's bar centred when M is 0.
     QImage BitmapaWiersza(int wiersz, const QRect& prostokat, const QString& tekst, const QFont& font) const;

@@ -18,10 +18,7 @@ int RodzajKolumny(const QString& typy, int kolumna)
     return z >= QLatin1Char('0') && z <= QLatin1Char('9') ? z.unicode() - '0' : 0;
 }
 
-bool MaRodzaj(const QString& typy, int kolumna)
-{
-    return kolumna >= 0 && kolumna < typy.size();
-}
+bool MaRodzaj(const QString& typy, int kolumna) { return kolumna >= 0 && kolumna < typy.size(); }
 
 int SredniaRozkladu(const QString& tekst)
 {
@@ -47,11 +44,15 @@ std::function<bool(const QString&, const QString&)> PorownanieRodzaju(int rodzaj
     case 4:
         return [liczba](const QString& a, const QString& b) { return liczba(a) < liczba(b); };
     case 2:
-        return [liczba](const QString& a, const QString& b) { return liczba(a.chopped(a.isEmpty() ? 0 : 1)) < liczba(b.chopped(b.isEmpty() ? 0 : 1)); };
+        return [liczba](const QString& a, const QString& b) {
+            return liczba(a.chopped(a.isEmpty() ? 0 : 1)) < liczba(b.chopped(b.isEmpty() ? 0 : 1));
+        };
     case 3:
         return [](const QString& a, const QString& b) { return SredniaRozkladu(a) < SredniaRozkladu(b); };
     case 5:
-        return [liczba](const QString& a, const QString& b) { return liczba(PoleKomorki(a, 0)) < liczba(PoleKomorki(b, 0)); };
+        return [liczba](const QString& a, const QString& b) {
+            return liczba(PoleKomorki(a, 0)) < liczba(PoleKomorki(b, 0));
+        };
     default:
         return {};
     }
@@ -64,7 +65,9 @@ void SortujWiersze(QList<QStringList>& wiersze, int kolumna, int rodzaj)
     const auto zamien = PorownanieRodzaju(rodzaj);
     if (!zamien)
         return;
-    auto komorka = [kolumna](const QStringList& w) { return kolumna >= 0 && kolumna < w.size() ? w.at(kolumna) : QString(); };
+    auto komorka = [kolumna](const QStringList& w) {
+        return kolumna >= 0 && kolumna < w.size() ? w.at(kolumna) : QString();
+    };
     bool zmiana = true;
     while (zmiana) {
         zmiana = false;
@@ -139,8 +142,8 @@ QString PodpowiedzRozkladu(const QString& tekst, const QStringList& nazwyCzesci)
         return QString();
     QStringList linie;
     for (int j = 0; j < liczby.size() && j < nazwyCzesci.size(); ++j)
-        linie << nazwyCzesci.at(j) + QStringLiteral(" - ") + QString::number(ZaokraglijDoParzystej(liczby.at(j) * 100.0 / suma))
-                     + QLatin1Char('%');
+        linie << nazwyCzesci.at(j) + QStringLiteral(" - ")
+                + QString::number(ZaokraglijDoParzystej(liczby.at(j) * 100.0 / suma)) + QLatin1Char('%');
     return linie.join(QLatin1Char('\n'));
 }
 
@@ -150,8 +153,9 @@ QString PodpowiedzPunktow(const QString& tekst)
     const double m = TekstNaRzeczywista(PoleKomorki(tekst, 1), 0);
     if (m == 0)
         return QString();
-    return FormatujLiczbe(p / 100) + QStringLiteral(" pkt./") + FormatujLiczbe(m / 100) + QStringLiteral(" pkt. (")
-           + QString::number(ZaokraglijDoParzystej(p / m * 100)) + QStringLiteral("%)");
+    return FormatujLiczbe(p / 100) + QStringLiteral(" pkt./") + FormatujLiczbe(m / 100)
+        + QStringLiteral(" pkt. (") + QString::number(ZaokraglijDoParzystej(p / m * 100))
+        + QStringLiteral("%)");
 }
 
 namespace {
@@ -169,7 +173,7 @@ void RysujRozklad(QPainter& p, const QList<int>& liczby, const QList<QRect>& cze
 } // namespace
 
 void RysujKomorkeStatystyk(QPainter& p, const QRect& komorka, const QString& tekst, int rodzaj,
-                           const WygladSiatkiStatystyk& w, const QPalette& paleta)
+    const WygladSiatkiStatystyk& w, const QPalette& paleta)
 {
     p.fillRect(komorka, paleta.color(QPalette::Base));
     if (tekst.isEmpty())
@@ -181,8 +185,8 @@ void RysujKomorkeStatystyk(QPainter& p, const QRect& komorka, const QString& tek
         RysujTekstKomorki(p, komorka, tekst, paleta.color(QPalette::Text));
         break;
     case 2:
-        RysujSlupekZFaza(p, PasekProcentu(komorka, WartoscPaska(tekst, w.BarZoomed, w.NajwiekszaWKolumnie)),
-                         w.BarColor);
+        RysujSlupekZFaza(
+            p, PasekProcentu(komorka, WartoscPaska(tekst, w.BarZoomed, w.NajwiekszaWKolumnie)), w.BarColor);
         break;
     case 3: {
         const QList<int> liczby = LiczbyKomorki(tekst);
@@ -196,7 +200,8 @@ void RysujKomorkeStatystyk(QPainter& p, const QRect& komorka, const QString& tek
         break;
     }
     case 5:
-        RysujSlupekZFaza(p, PasekPunktow(tekst, L + 2, W - 4, T + 3, Dol(komorka) - 2), KolorPaskaPunktow(tekst));
+        RysujSlupekZFaza(
+            p, PasekPunktow(tekst, L + 2, W - 4, T + 3, Dol(komorka) - 2), KolorPaskaPunktow(tekst));
         break;
     default:
         break;

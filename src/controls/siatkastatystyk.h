@@ -60,7 +60,7 @@ struct WygladSiatkiStatystyk {
 
 // A data cell of the given kind on the window colour.
 void RysujKomorkeStatystyk(QPainter& p, const QRect& komorka, const QString& tekst, int rodzaj,
-                           const WygladSiatkiStatystyk& w, const QPalette& paleta);
+    const WygladSiatkiStatystyk& w, const QPalette& paleta);
 
 // Pictures for printouts: the bar of a kind-5 text, or (stacked) the bar
 // of a kind-3 text with 30 points left free for the caller's picture and

@@ -9,15 +9,9 @@
 #include <QPalette>
 #include <algorithm>
 
-int WagaDoRysowania(const QString& tekst)
-{
-    return TekstNaLiczbe(tekst, -1);
-}
+int WagaDoRysowania(const QString& tekst) { return TekstNaLiczbe(tekst, -1); }
 
-int WagaKomorki(const QString& tekst)
-{
-    return TekstNaLiczbe(tekst, 0);
-}
+int WagaKomorki(const QString& tekst) { return TekstNaLiczbe(tekst, 0); }
 
 QString EtykietaWagi(int waga, bool wazenie, int suma)
 {
@@ -28,15 +22,9 @@ QString EtykietaWagi(int waga, bool wazenie, int suma)
     return FormatStaly(waga * 100.0 / suma, 1) + QLatin1Char('%');
 }
 
-int LewaObszaruSlupka(const QRect& komorka)
-{
-    return komorka.left() + SzerokoscEtykietyWagi;
-}
+int LewaObszaruSlupka(const QRect& komorka) { return komorka.left() + SzerokoscEtykietyWagi; }
 
-bool ObszarSlupkaPusty(const QRect& komorka)
-{
-    return Prawa(komorka) - LewaObszaruSlupka(komorka) <= 0;
-}
+bool ObszarSlupkaPusty(const QRect& komorka) { return Prawa(komorka) - LewaObszaruSlupka(komorka) <= 0; }
 
 int UchwytSlupka(const QRect& komorka, int waga)
 {
@@ -47,7 +35,8 @@ int UchwytSlupka(const QRect& komorka, int waga)
 QRect ProstokatSlupka(const QRect& komorka, int waga)
 {
     const int l = LewaObszaruSlupka(komorka);
-    return QRect(QPoint(l + 3, komorka.top() + 3), QPoint(UchwytSlupka(komorka, waga) - 1, Dol(komorka) - 3 - 1));
+    return QRect(
+        QPoint(l + 3, komorka.top() + 3), QPoint(UchwytSlupka(komorka, waga) - 1, Dol(komorka) - 3 - 1));
 }
 
 bool NaUchwycie(const QRect& komorka, int waga, int x)
@@ -85,10 +74,7 @@ QList<int> Wydluz(const QList<int>& wagi)
 
 namespace {
 
-bool BezSlupka(const QRect& komorka, int v)
-{
-    return v < 0 || v > 100 || ObszarSlupkaPusty(komorka);
-}
+bool BezSlupka(const QRect& komorka, int v) { return v < 0 || v > 100 || ObszarSlupkaPusty(komorka); }
 
 void WyczyscObszarSlupka(QPainter& p, const QRect& komorka, const QPalette& paleta)
 {
@@ -98,8 +84,8 @@ void WyczyscObszarSlupka(QPainter& p, const QRect& komorka, const QPalette& pale
 
 } // namespace
 
-void RysujEtykiete(QPainter& p, const QRect& komorka, const QString& tekst, const WygladSiatkiWag& w,
-                   const QPalette& paleta)
+void RysujEtykiete(
+    QPainter& p, const QRect& komorka, const QString& tekst, const WygladSiatkiWag& w, const QPalette& paleta)
 {
     const int v = WagaDoRysowania(tekst);
     if (BezSlupka(komorka, v)) {
@@ -116,8 +102,8 @@ void RysujEtykiete(QPainter& p, const QRect& komorka, const QString& tekst, cons
     p.drawText(QRect(l - 2 - szer, y, szer, fm.height()), Qt::AlignLeft | Qt::AlignTop, etykieta);
 }
 
-void RysujSlupek(QPainter& p, const QRect& komorka, const QString& tekst, const WygladSiatkiWag& w,
-                 const QPalette& paleta)
+void RysujSlupek(
+    QPainter& p, const QRect& komorka, const QString& tekst, const WygladSiatkiWag& w, const QPalette& paleta)
 {
     const int v = WagaDoRysowania(tekst);
     if (BezSlupka(komorka, v)) {
@@ -126,14 +112,15 @@ void RysujSlupek(QPainter& p, const QRect& komorka, const QString& tekst, const 
     }
     const int l = LewaObszaruSlupka(komorka);
     const int odPrawej = ZaokraglijDoParzystej(l + 2 + v * (Prawa(komorka) - l - 4) / 100.0);
-    p.fillRect(QRect(QPoint(odPrawej, komorka.top() + 3), QPoint(Prawa(komorka) - 2 - 1, Dol(komorka) - 2 - 1)),
-               paleta.color(QPalette::Base));
+    p.fillRect(
+        QRect(QPoint(odPrawej, komorka.top() + 3), QPoint(Prawa(komorka) - 2 - 1, Dol(komorka) - 2 - 1)),
+        paleta.color(QPalette::Base));
     RysujSlupekZFaza(p, ProstokatSlupka(komorka, v), w.BarColor);
     RysujEtykiete(p, komorka, tekst, w, paleta);
 }
 
 void RysujKomorkeWag(QPainter& p, const QRect& komorka, int kolumna, bool naglowek, const QString& tekst,
-                     const WygladSiatkiWag& w, const QPalette& paleta)
+    const WygladSiatkiWag& w, const QPalette& paleta)
 {
     if (naglowek) {
         RysujNaglowekSiatki(p, komorka, tekst, false, paleta);

@@ -41,16 +41,16 @@ QList<int> Wydluz(const QList<int>& wagi);
 struct WygladSiatkiWag {
     QColor BarColor = QColor(255, 0, 0);
     bool Wazenie = false;
-    int Suma = 0;                // sum of the weights of all data rows
-    int DomyslnaWysokosc = 16;   // the grid's default row height
+    int Suma = 0; // sum of the weights of all data rows
+    int DomyslnaWysokosc = 16; // the grid's default row height
 };
 
 // A data cell of column 1: the bar and its label.
 void RysujSlupek(QPainter& p, const QRect& komorka, const QString& tekst, const WygladSiatkiWag& w,
-                 const QPalette& paleta);
+    const QPalette& paleta);
 // The label alone (after a drag the shares of every row change).
 void RysujEtykiete(QPainter& p, const QRect& komorka, const QString& tekst, const WygladSiatkiWag& w,
-                   const QPalette& paleta);
+    const QPalette& paleta);
 // A whole cell: header row (fixed colour) or data row, text at (2, 2).
 void RysujKomorkeWag(QPainter& p, const QRect& komorka, int kolumna, bool naglowek, const QString& tekst,
-                     const WygladSiatkiWag& w, const QPalette& paleta);
+    const WygladSiatkiWag& w, const QPalette& paleta);

@@ -8,10 +8,7 @@
 #include <QPalette>
 #include <algorithm>
 
-QColor KolorSkali(int a)
-{
-    return KolorProcentuSiatki(a);
-}
+QColor KolorSkali(int a) { return KolorProcentuSiatki(a); }
 
 QColor KolorRegionu(int k, int n, const QColor& kolorOkna)
 {
@@ -35,7 +32,7 @@ bool SprawdzWartoscGranicy(const QString& tekst, int dolna, int gorna, int& wart
     }
     if (liczba < dolna || liczba > gorna) {
         blad = QStringLiteral("Wartośc musi zawierać się w przedziale [") + QString::number(dolna)
-               + QStringLiteral(" ... ") + QString::number(gorna) + QStringLiteral("]!");
+            + QStringLiteral(" ... ") + QString::number(gorna) + QStringLiteral("]!");
         return false;
     }
     wartosc = liczba;
@@ -64,10 +61,7 @@ int StanSuwaka::Y(int u) const
     return ZaokraglijDoParzystej((ZakresSuwaka - u) * (Wysokosc - 20) / double(ZakresSuwaka)) + 10;
 }
 
-double StanSuwaka::WartoscSkali(int u) const
-{
-    return u * double(Max - Min) / ZakresSuwaka + Min;
-}
+double StanSuwaka::WartoscSkali(int u) const { return u * double(Max - Min) / ZakresSuwaka + Min; }
 
 QString StanSuwaka::TekstWartosci(int u) const
 {
@@ -81,15 +75,9 @@ QRect StanSuwaka::Pudelko() const
     return QRect(QPoint(50, 10), QPoint(BoxWidth + 50 - 1, Wysokosc - 10 - 1));
 }
 
-QRect StanSuwaka::Kciuk(int y) const
-{
-    return QRect(QPoint(46, y - 1), QPoint(BoxWidth + 54 - 1, y + 1));
-}
+QRect StanSuwaka::Kciuk(int y) const { return QRect(QPoint(46, y - 1), QPoint(BoxWidth + 54 - 1, y + 1)); }
 
-QRect StanSuwaka::StrefaKciuka(int y) const
-{
-    return QRect(QPoint(48, y - 3), QPoint(BoxWidth + 52, y + 3));
-}
+QRect StanSuwaka::StrefaKciuka(int y) const { return QRect(QPoint(48, y - 3), QPoint(BoxWidth + 52, y + 3)); }
 
 QList<int> StanSuwaka::PolozeniaKciukow() const
 {
@@ -148,7 +136,7 @@ QRect StanSuwaka::EtykietaMin(const QFont& font) const
     const QFontMetrics fm(font);
     const QString t = QString::number(Min);
     return QRect(LewaEtykietPrawych(), Wysokosc - RozmiarCzcionki(font) - 12, fm.horizontalAdvance(t) + 1,
-                 fm.height() + 1);
+        fm.height() + 1);
 }
 
 QString StanSuwaka::TekstPodpowiedziWartosci() const
@@ -168,7 +156,7 @@ namespace {
 // Two-point frame just outside r: outer and inner top-left, inner and
 // outer bottom-right.
 void RysujRamke(QPainter& p, const QRect& r, const QColor& zewGora, const QColor& wewGora,
-                const QColor& wewDol, const QColor& zewDol)
+    const QColor& wewDol, const QColor& zewDol)
 {
     auto linie = [&p](const QRect& k, const QColor& gora, const QColor& dol) {
         p.fillRect(QRect(k.topLeft(), QPoint(k.right() - 1, k.top())), gora);
@@ -245,8 +233,8 @@ void RysujSuwak(QPainter& p, const StanSuwaka& s, const QPalette& paleta, const 
     p.setFont(font);
     p.setPen(tekst);
     if (!s.Multi)
-        RysujTekst(p, prawa, s.Y(etykiety.Position), etykiety.TekstWartosci(etykiety.Position), Qt::AlignLeft,
-                   true);
+        RysujTekst(
+            p, prawa, s.Y(etykiety.Position), etykiety.TekstWartosci(etykiety.Position), Qt::AlignLeft, true);
 
     for (int u = 0; u <= ZakresSuwaka; ++u) {
         const int y = s.Y(u);

@@ -35,11 +35,11 @@ struct StanSuwaka {
     int Min = 0;
     int Max = 100;
     bool Multi = false;
-    int Position = 0;       // 0..ZakresSuwaka
+    int Position = 0; // 0..ZakresSuwaka
     int BoxWidth = 10;
     int TickWidth = 5;
-    QStringList Regions;    // boundaries in internal units, "0" ... "100"
-    int Wysokosc = 0;       // client height
+    QStringList Regions; // boundaries in internal units, "0" ... "100"
+    int Wysokosc = 0; // client height
 
     bool Przeciaganie = false;
     int PozycjaStartowa = 0;
@@ -55,7 +55,7 @@ struct StanSuwaka {
     double WartoscSkali(int u) const;
     QString TekstWartosci(int u) const;
 
-    QRect Pudelko() const;           // the scale box
+    QRect Pudelko() const; // the scale box
     int LewaEtykietPrawych() const { return BoxWidth + 2 * TickWidth + 60; }
     int PrawaEtykietLewych() const { return 40 - 2 * TickWidth; }
 

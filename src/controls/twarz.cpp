@@ -10,10 +10,7 @@
 
 namespace {
 
-double Stopnie(double kat)
-{
-    return kat * std::numbers::pi / 180.0;
-}
+double Stopnie(double kat) { return kat * std::numbers::pi / 180.0; }
 
 struct Tablice {
     int cien[19];
@@ -44,8 +41,8 @@ void Obrzeze(QPainter& p, const QPoint& start, const QPoint* punkty, const QColo
     QPoint poprzedni = start;
     for (int i = 1; i <= 18; ++i) {
         const int szary = t.cien[i];
-        p.setPen(QPen(MieszajKolory(kolor, QColor(szary, szary, szary), udzial), 2, Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+        p.setPen(QPen(MieszajKolory(kolor, QColor(szary, szary, szary), udzial), 2, Qt::SolidLine,
+            Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(poprzedni, punkty[i]);
         poprzedni = punkty[i];
     }
@@ -53,20 +50,14 @@ void Obrzeze(QPainter& p, const QPoint& start, const QPoint* punkty, const QColo
 
 } // namespace
 
-int CienObrzeza(int i)
-{
-    return TabliceTwarzy().cien[i];
-}
+int CienObrzeza(int i) { return TabliceTwarzy().cien[i]; }
 
 QPoint PunktObrzeza(int i, int promien)
 {
     return promien == 13 ? TabliceTwarzy().obrzeze13[i] : TabliceTwarzy().obrzeze14[i];
 }
 
-int WygiecieUst(int v)
-{
-    return (v - 40) / 12;
-}
+int WygiecieUst(int v) { return (v - 40) / 12; }
 
 QImage TwarzPodwojna(int v, const QColor& kolor, const QColor& tlo)
 {
@@ -91,7 +82,8 @@ QImage TwarzPodwojna(int v, const QColor& kolor, const QColor& tlo)
     QPolygon usta;
     usta << QPoint(23, 21 - h);
     for (int i = 1; i <= 6; ++i)
-        usta << QPoint(ZaokraglijDoParzystej(std::cos(Stopnie(i * 30)) * 7) + 16, ZaokraglijDoParzystej(std::sin(Stopnie(i * 30)) * c) + 21 - h);
+        usta << QPoint(ZaokraglijDoParzystej(std::cos(Stopnie(i * 30)) * 7) + 16,
+            ZaokraglijDoParzystej(std::sin(Stopnie(i * 30)) * c) + 21 - h);
     p.setPen(QPen(ciemny, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(usta);
     return obraz;

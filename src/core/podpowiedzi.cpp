@@ -11,7 +11,7 @@ const QString prefiks = QStringLiteral("$%");
 QString PodpowiedzPozycyjna(const QPoint& punkt, const QString& tekst)
 {
     return prefiks + QString::number(punkt.x()) + QLatin1Char('!') + QString::number(punkt.y())
-           + QLatin1Char('!') + tekst;
+        + QLatin1Char('!') + tekst;
 }
 
 bool ParsujPodpowiedzPozycyjna(const QString& podpowiedz, QPoint& punkt, QString& tekst)
@@ -24,8 +24,9 @@ bool ParsujPodpowiedzPozycyjna(const QString& podpowiedz, QPoint& punkt, QString
     const qsizetype pierwszy = reszta.indexOf(QLatin1Char('!'));
     const qsizetype drugi = pierwszy < 0 ? -1 : reszta.indexOf(QLatin1Char('!'), pierwszy + 1);
     const QString x = pierwszy < 0 ? reszta : reszta.first(pierwszy);
-    const QString y = pierwszy < 0 ? QString() : drugi < 0 ? reszta.sliced(pierwszy + 1)
-                                                           : reszta.sliced(pierwszy + 1, drugi - pierwszy - 1);
+    const QString y = pierwszy < 0 ? QString()
+        : drugi < 0                ? reszta.sliced(pierwszy + 1)
+                                   : reszta.sliced(pierwszy + 1, drugi - pierwszy - 1);
     punkt = QPoint(TekstNaLiczbe(x, 0), TekstNaLiczbe(y, 0));
     tekst = drugi < 0 ? QString() : reszta.sliced(drugi + 1);
     return true;

@@ -149,8 +149,8 @@ void TestKolory::faza()
         RysujSlupekZFaza(p, QRect(5, 5, 6, 4), kolor);
     }
     QCOMPARE(obraz.pixelColor(7, 7), kolor);
-    QCOMPARE(obraz.pixelColor(7, 4), JasniejszyKolor(kolor));  // top, outside the fill
-    QCOMPARE(obraz.pixelColor(4, 7), JasniejszyKolor(kolor));  // left
+    QCOMPARE(obraz.pixelColor(7, 4), JasniejszyKolor(kolor)); // top, outside the fill
+    QCOMPARE(obraz.pixelColor(4, 7), JasniejszyKolor(kolor)); // left
     QCOMPARE(obraz.pixelColor(7, 9), CiemniejszyKolor(kolor)); // bottom
     QCOMPARE(obraz.pixelColor(11, 7), CiemniejszyKolor(kolor)); // right
     QCOMPARE(obraz.pixelColor(12, 7), QColor(Qt::white));
@@ -210,11 +210,11 @@ void TestKolory::liczbyKomorki_data()
 {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QList<int>>("liczby");
-    QTest::newRow("pusty") << "" << QList<int>{};
-    QTest::newRow("jedna") << "50|" << QList<int>{50};
-    QTest::newRow("kilka") << "1|0|3|" << QList<int>{1, 0, 3};
-    QTest::newRow("bez ostatniej kreski") << "1|2" << QList<int>{1};
-    QTest::newRow("nieliczba jako zero") << "a|4|" << QList<int>{0, 4};
+    QTest::newRow("pusty") << "" << QList<int> {};
+    QTest::newRow("jedna") << "50|" << QList<int> { 50 };
+    QTest::newRow("kilka") << "1|0|3|" << QList<int> { 1, 0, 3 };
+    QTest::newRow("bez ostatniej kreski") << "1|2" << QList<int> { 1 };
+    QTest::newRow("nieliczba jako zero") << "a|4|" << QList<int> { 0, 4 };
 }
 
 void TestKolory::liczbyKomorki()

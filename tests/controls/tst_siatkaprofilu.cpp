@@ -20,12 +20,12 @@ const QColor bar2(34, 34, 255);
 void DodajSkale(SkaleProfilu& skale)
 {
     TScale* k1 = skale.DodajSkale(QStringLiteral("K1"));
-    k1->Progi = {"0", "30", "60", "100"};
+    k1->Progi = { "0", "30", "60", "100" };
     k1->Minimum = 0;
     k1->Maksimum = 6;
     k1->Nazwa = QStringLiteral("Skala szkolna");
     TScale* k2 = skale.DodajSkale(QStringLiteral("K2"));
-    k2->Progi = {"0", "100"};
+    k2->Progi = { "0", "100" };
     k2->Maksimum = 100;
 }
 
@@ -75,7 +75,7 @@ void TestSiatkaProfilu::wbudowanaSkala()
     QCOMPARE(s.Skala(0).Nazwa, QStringLiteral("(nie oceniano)"));
     QCOMPARE(s.Skala(0).Minimum, 0);
     QCOMPARE(s.Skala(0).Maksimum, 100);
-    QCOMPARE(s.Skala(0).Progi, QStringList({"0", "100"}));
+    QCOMPARE(s.Skala(0).Progi, QStringList({ "0", "100" }));
 }
 
 void TestSiatkaProfilu::czytanieWiersza()
@@ -156,7 +156,8 @@ void TestSiatkaProfilu::gradient()
     QCOMPARE(g.pixelColor(41, 1), MieszajKolory(c0, bar2, 44));
     RysownikProfilu r;
     QCOMPARE(r.GradientNieparzysty(), g);
-    QCOMPARE(r.GradientParzysty(), GradientProfilu(PrzygaszonyKolor(JasniejszyKolor(KolorProcentuSiatki(0))), bar2));
+    QCOMPARE(r.GradientParzysty(),
+        GradientProfilu(PrzygaszonyKolor(JasniejszyKolor(KolorProcentuSiatki(0))), bar2));
 }
 
 void TestSiatkaProfilu::wierszZeSkala()
@@ -220,7 +221,7 @@ void TestSiatkaProfilu::wynikiSkrajne()
     DodajSkale(r.Scales);
     QImage w = Wiersz(r, 1, QStringLiteral("-1|0||K1|"));
     QCOMPARE(w.pixelColor(10, 1), KolorProcentuSiatki(0)); // no average bar
-    QCOMPARE(w.pixelColor(0, 7), JasniejszyKolor(bar2));  // only the edge line
+    QCOMPARE(w.pixelColor(0, 7), JasniejszyKolor(bar2)); // only the edge line
     QCOMPARE(w.pixelColor(1, 7), KolorProcentuSiatki(0));
     w = Wiersz(r, 1, QStringLiteral("-1|100||K1|"));
     QCOMPARE(w.pixelColor(199, 7), bar2);
@@ -288,12 +289,14 @@ void TestSiatkaProfilu::podpowiedzi_data()
     QTest::addColumn<QString>("podpowiedz");
     QTest::newRow("procenty") << "45|70||K1|"
                               << "   Wynik indywidualny: 4,2 pkt.\n   Średni wynik w grupie: 2,7 pkt.";
-    QTest::newRow("punkty") << "10|5|20|K1|"
-                            << "   Wynik indywidualny: 5 pkt. (25%)\n   Średni wynik w grupie: 10 pkt. (50%)\n"
-                               "   Maksymalny wynik: 20 pkt.";
-    QTest::newRow("polowka procentu") << "1|5|8|K1|"
-                                      << "   Wynik indywidualny: 5 pkt. (62%)\n   Średni wynik w grupie: 1 pkt. (12%)\n"
-                                         "   Maksymalny wynik: 8 pkt.";
+    QTest::newRow("punkty")
+        << "10|5|20|K1|"
+        << "   Wynik indywidualny: 5 pkt. (25%)\n   Średni wynik w grupie: 10 pkt. (50%)\n"
+           "   Maksymalny wynik: 20 pkt.";
+    QTest::newRow("polowka procentu")
+        << "1|5|8|K1|"
+        << "   Wynik indywidualny: 5 pkt. (62%)\n   Średni wynik w grupie: 1 pkt. (12%)\n"
+           "   Maksymalny wynik: 8 pkt.";
     QTest::newRow("bez wyniku") << "-1|-1||K1|"
                                 << "   Wynik indywidualny: -0,06 pkt.\n   Średni wynik w grupie: -0,06 pkt.";
     QTest::newRow("wbudowana") << "50|88||K9|"
@@ -332,10 +335,10 @@ void TestSiatkaProfilu::wierszeObokDrzewa()
     auto* drzewo = new QTreeWidget(&okno);
     drzewo->setHeaderHidden(true);
     drzewo->setUniformRowHeights(true);
-    const QStringList galezie = {"Edukacja polonistyczna", "Czytanie", "Pisanie", "Edukacja matematyczna",
-                                 "Liczenie"};
+    const QStringList galezie
+        = { "Edukacja polonistyczna", "Czytanie", "Pisanie", "Edukacja matematyczna", "Liczenie" };
     for (const QString& g : galezie)
-        drzewo->addTopLevelItem(new QTreeWidgetItem({g}));
+        drzewo->addTopLevelItem(new QTreeWidgetItem({ g }));
     auto* siatka = new TScaleGrid(&okno);
     DodajSkale(siatka->Scales());
     siatka->SetTreeView(drzewo);
@@ -351,7 +354,7 @@ void TestSiatkaProfilu::wierszeObokDrzewa()
     const int wysokosc = drzewo->visualItemRect(drzewo->topLevelItem(0)).height();
     siatka->SetDefaultRowHeight(wysokosc);
     siatka->SetRowCount(5);
-    const QStringList wiersze = {"60|70||K1|", "45|90||K1|", "80|20||K1|", "-1|50||K1|", "30|30||K2|"};
+    const QStringList wiersze = { "60|70||K1|", "45|90||K1|", "80|20||K1|", "-1|50||K1|", "30|30||K2|" };
     for (int r = 0; r < 5; ++r)
         siatka->SetCell(0, r, wiersze.at(r));
     siatka->SetColWidth(0, siatka->viewport()->width());
@@ -361,14 +364,16 @@ void TestSiatkaProfilu::wierszeObokDrzewa()
     QTest::mouseMove(siatka->viewport(), QPoint(50, y));
     QCOMPARE(drzewo->currentItem(), drzewo->topLevelItem(3));
     QVERIFY(podpowiedzi.Okno()->isVisible());
-    QCOMPARE(podpowiedzi.Okno()->text(), QStringLiteral("Edukacja matematyczna\n   Wynik indywidualny: 3 pkt.\n"
-                                                        "   Średni wynik w grupie: -0,06 pkt."));
+    QCOMPARE(podpowiedzi.Okno()->text(),
+        QStringLiteral("Edukacja matematyczna\n   Wynik indywidualny: 3 pkt.\n"
+                       "   Średni wynik w grupie: -0,06 pkt."));
     QCOMPARE(podpowiedzi.Okno()->pos(),
-             siatka->viewport()->mapToGlobal(QPoint(0, 4 * wysokosc + 8)) - QPoint(1, 3));
+        siatka->viewport()->mapToGlobal(QPoint(0, 4 * wysokosc + 8)) - QPoint(1, 3));
 
     // The tree's own mouse moves ask for the same hint.
     const QPoint rog = drzewo->mapToGlobal(QPoint(0, 0));
-    const QString dlaDrzewa = siatka->PodpowiedzWiersza(drzewo->width() - 1, siatka->CellRect(0, 1).center().y(), rog);
+    const QString dlaDrzewa
+        = siatka->PodpowiedzWiersza(drzewo->width() - 1, siatka->CellRect(0, 1).center().y(), rog);
     QPoint punkt;
     QString tekst;
     QVERIFY(ParsujPodpowiedzPozycyjna(dlaDrzewa, punkt, tekst));

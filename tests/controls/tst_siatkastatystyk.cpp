@@ -1,8 +1,8 @@
 #include "testsrodowisko.h"
 
 #include "controls/kolorysiatki.h"
-#include "controls/siatkastatystyk.h"
 #include "controls/obrazkursora.h"
+#include "controls/siatkastatystyk.h"
 #include "controls/twarz.h"
 #include "controls/ui/kursory.h"
 #include "controls/ui/tstatgrid2.h"
@@ -23,7 +23,7 @@ QList<QStringList> Wiersze(const QStringList& kolumna)
 {
     QList<QStringList> w;
     for (const QString& t : kolumna)
-        w << QStringList{t, QString::number(w.size())};
+        w << QStringList { t, QString::number(w.size()) };
     return w;
 }
 
@@ -42,13 +42,14 @@ void Wypelnij(TStatGrid2& s)
     s.UstawKolumne(0, QStringLiteral("Wyrażenie"), {}, QLatin1Char('0'), 80);
     s.UstawKolumne(1, QStringLiteral("%"), {}, QLatin1Char('1'), 30);
     s.UstawKolumne(2, QStringLiteral("Histogram"), {}, QLatin1Char('2'), 104);
-    s.UstawKolumne(3, QStringLiteral("Rozkład"), {QStringLiteral("słabo"), QStringLiteral("dobrze"),
-                                                  QStringLiteral("bardzo dobrze")}, QLatin1Char('3'), 100);
+    s.UstawKolumne(3, QStringLiteral("Rozkład"),
+        { QStringLiteral("słabo"), QStringLiteral("dobrze"), QStringLiteral("bardzo dobrze") },
+        QLatin1Char('3'), 100);
     s.UstawKolumne(4, QStringLiteral("Punkty"), {}, QLatin1Char('5'), 104);
     s.UstawLiczbeWierszy(3);
-    const QStringList teksty = {QStringLiteral("Bardzo długie wyrażenie oceniające"), QStringLiteral("krótkie"),
-                                QStringLiteral("Średnie")};
-    const QStringList procenty = {QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("80")};
+    const QStringList teksty = { QStringLiteral("Bardzo długie wyrażenie oceniające"),
+        QStringLiteral("krótkie"), QStringLiteral("Średnie") };
+    const QStringList procenty = { QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("80") };
     for (int r = 1; r <= 3; ++r) {
         s.SetCell(0, r, teksty.at(r - 1));
         s.SetCell(1, r, procenty.at(r - 1));
@@ -130,19 +131,24 @@ void TestSiatkaStatystyk::sortowanie_data()
     QTest::addColumn<QStringList>("przed");
     QTest::addColumn<QStringList>("po");
     QTest::addColumn<QStringList>("kolejnosc");
-    QTest::newRow("tekst bez wielkosci liter") << 0 << QStringList{"b", "A", "a", "C"}
-                                               << QStringList{"A", "a", "b", "C"} << QStringList{"1", "2", "0", "3"};
-    QTest::newRow("liczby malejaco") << 1 << QStringList{"3", "10", "7", "x"}
-                                     << QStringList{"10", "7", "3", "x"} << QStringList{"1", "2", "0", "3"};
-    QTest::newRow("slupki") << 2 << QStringList{"20|", "80|", "", "50|"} << QStringList{"80|", "50|", "20|", ""}
-                            << QStringList{"1", "3", "0", "2"};
-    QTest::newRow("rozklady") << 3 << QStringList{"1|0|0|", "0|0|1|", "0|1|0|"}
-                              << QStringList{"0|0|1|", "0|1|0|", "1|0|0|"} << QStringList{"1", "2", "0"};
-    QTest::newRow("twarze") << 4 << QStringList{"", "100", "-1", "40"} << QStringList{"100", "40", "", "-1"}
-                            << QStringList{"1", "3", "0", "2"};
-    QTest::newRow("punkty") << 5 << QStringList{"100|200|", "150|100|", "150|300|"}
-                            << QStringList{"150|100|", "150|300|", "100|200|"} << QStringList{"1", "2", "0"};
-    QTest::newRow("bez sortowania") << 7 << QStringList{"b", "a"} << QStringList{"b", "a"} << QStringList{"0", "1"};
+    QTest::newRow("tekst bez wielkosci liter")
+        << 0 << QStringList { "b", "A", "a", "C" } << QStringList { "A", "a", "b", "C" }
+        << QStringList { "1", "2", "0", "3" };
+    QTest::newRow("liczby malejaco") << 1 << QStringList { "3", "10", "7", "x" }
+                                     << QStringList { "10", "7", "3", "x" }
+                                     << QStringList { "1", "2", "0", "3" };
+    QTest::newRow("slupki") << 2 << QStringList { "20|", "80|", "", "50|" }
+                            << QStringList { "80|", "50|", "20|", "" } << QStringList { "1", "3", "0", "2" };
+    QTest::newRow("rozklady") << 3 << QStringList { "1|0|0|", "0|0|1|", "0|1|0|" }
+                              << QStringList { "0|0|1|", "0|1|0|", "1|0|0|" }
+                              << QStringList { "1", "2", "0" };
+    QTest::newRow("twarze") << 4 << QStringList { "", "100", "-1", "40" }
+                            << QStringList { "100", "40", "", "-1" } << QStringList { "1", "3", "0", "2" };
+    QTest::newRow("punkty") << 5 << QStringList { "100|200|", "150|100|", "150|300|" }
+                            << QStringList { "150|100|", "150|300|", "100|200|" }
+                            << QStringList { "1", "2", "0" };
+    QTest::newRow("bez sortowania") << 7 << QStringList { "b", "a" } << QStringList { "b", "a" }
+                                    << QStringList { "0", "1" };
 }
 
 void TestSiatkaStatystyk::sortowanie()
@@ -176,7 +182,7 @@ void TestSiatkaStatystyk::pasekProcentu()
     QFETCH(QString, tekst);
     QFETCH(bool, powiekszony);
     QFETCH(int, szerokosc);
-    const int m = NajwiekszaWartosc({"20|", "50|", "80|"});
+    const int m = NajwiekszaWartosc({ "20|", "50|", "80|" });
     QCOMPARE(m, 80);
     const QRect pasek = PasekProcentu(QRect(0, 0, 104, 15), WartoscPaska(tekst, powiekszony, m));
     QCOMPARE(pasek, QRect(102 - szerokosc, 2, szerokosc, 11));
@@ -184,12 +190,12 @@ void TestSiatkaStatystyk::pasekProcentu()
 
 void TestSiatkaStatystyk::czesciRozkladu()
 {
-    const QList<QRect> czesci = CzesciRozkladu({1, 0, 3}, 2, 100, 3, 13);
+    const QList<QRect> czesci = CzesciRozkladu({ 1, 0, 3 }, 2, 100, 3, 13);
     QCOMPARE(czesci.size(), 3);
     QCOMPARE(czesci.at(0), QRect(2, 3, 25, 10));
     QCOMPARE(czesci.at(1).width(), 0);
     QCOMPARE(czesci.at(2), QRect(27, 3, 75, 10));
-    QVERIFY(CzesciRozkladu({0, 0}, 2, 100, 3, 13).isEmpty());
+    QVERIFY(CzesciRozkladu({ 0, 0 }, 2, 100, 3, 13).isEmpty());
     QVERIFY(CzesciRozkladu({}, 2, 100, 3, 13).isEmpty());
 }
 
@@ -207,16 +213,23 @@ void TestSiatkaStatystyk::podpowiedzi_data()
     QTest::addColumn<QStringList>("nazwy");
     QTest::addColumn<QString>("rozklad");
     QTest::addColumn<QString>("punkty");
-    const QStringList trzy = {"słabo", "dobrze", "bardzo dobrze"};
+    const QStringList trzy = { "słabo", "dobrze", "bardzo dobrze" };
     QTest::newRow("rozklad") << "1|0|3|" << trzy << "słabo - 25%\ndobrze - 0%\nbardzo dobrze - 75%"
                              << "";
-    QTest::newRow("mniej nazw") << "1|0|3|" << QStringList{"słabo"} << "słabo - 25%" << "";
-    QTest::newRow("bez nazw") << "1|0|3|" << QStringList{} << "" << "";
-    QTest::newRow("zera") << "0|0|" << trzy << "" << "";
-    QTest::newRow("punkty") << "1250|2000|" << QStringList{} << "" << "12,5 pkt./20 pkt. (62%)";
-    QTest::newRow("punkty calkowite") << "300|400|" << QStringList{} << "" << "3 pkt./4 pkt. (75%)";
-    QTest::newRow("punkty setne") << "1234|2000|" << QStringList{} << "" << "12,34 pkt./20 pkt. (62%)";
-    QTest::newRow("bez maksimum") << "1250|0|" << QStringList{} << "" << "";
+    QTest::newRow("mniej nazw") << "1|0|3|" << QStringList { "słabo" } << "słabo - 25%"
+                                << "";
+    QTest::newRow("bez nazw") << "1|0|3|" << QStringList {} << ""
+                              << "";
+    QTest::newRow("zera") << "0|0|" << trzy << ""
+                          << "";
+    QTest::newRow("punkty") << "1250|2000|" << QStringList {} << ""
+                            << "12,5 pkt./20 pkt. (62%)";
+    QTest::newRow("punkty calkowite") << "300|400|" << QStringList {} << ""
+                                      << "3 pkt./4 pkt. (75%)";
+    QTest::newRow("punkty setne") << "1234|2000|" << QStringList {} << ""
+                                  << "12,34 pkt./20 pkt. (62%)";
+    QTest::newRow("bez maksimum") << "1250|0|" << QStringList {} << ""
+                                  << "";
 }
 
 void TestSiatkaStatystyk::podpowiedzi()
@@ -233,8 +246,8 @@ void TestSiatkaStatystyk::twarz_data()
 {
     QTest::addColumn<int>("v");
     QTest::addColumn<int>("wygiecie");
-    QTest::addColumn<bool>("ciemnoWyzej");  // the mouth's middle high (frown) ...
-    QTest::addColumn<bool>("ciemnoNizej");  // ... or low (smile)
+    QTest::addColumn<bool>("ciemnoWyzej"); // the mouth's middle high (frown) ...
+    QTest::addColumn<bool>("ciemnoNizej"); // ... or low (smile)
     QTest::newRow("0 grymas") << 0 << -3 << true << false;
     QTest::newRow("40 prosto") << 40 << 0 << false << false;
     QTest::newRow("100 usmiech") << 100 << 5 << false << true;
@@ -253,7 +266,7 @@ void TestSiatkaStatystyk::twarz()
     QCOMPARE(t.size(), QSize(16, 16));
     t.scaled(128, 128).save(QStringLiteral("/tmp/twarz_%1.png").arg(v));
     QCOMPARE(t.pixelColor(0, 0), tlo);
-    QCOMPARE(t.pixelColor(8, 7), kolor);       // the middle of the face
+    QCOMPARE(t.pixelColor(8, 7), kolor); // the middle of the face
     QVERIFY(Ciemniejszy(t.pixelColor(6, 6), kolor)); // an eye
     QCOMPARE(Ciemniejszy(t.pixelColor(8, 9), kolor), ciemnoWyzej);
     QCOMPARE(Ciemniejszy(t.pixelColor(8, 12), kolor), ciemnoNizej);
@@ -264,7 +277,7 @@ void TestSiatkaStatystyk::twarzBezWartosci()
 {
     QImage obraz(24, 16, QImage::Format_RGB32);
     QPalette paleta;
-    for (const QString& tekst : {QStringLiteral("-1"), QString()}) {
+    for (const QString& tekst : { QStringLiteral("-1"), QString() }) {
         obraz.fill(Qt::black);
         QPainter p(&obraz);
         RysujKomorkeStatystyk(p, QRect(0, 0, 24, 16), tekst, 4, {}, paleta);
@@ -279,9 +292,9 @@ void TestSiatkaStatystyk::bitmapaRozkladu()
     const QImage b = BitmapaPaska(QRect(0, 0, 300, 20), QStringLiteral("1|0|3|"), true, tlo);
     b.save(QStringLiteral("/tmp/bitmapa_rozkladu.png"));
     QCOMPARE(b.size(), QSize(330, 20));
-    QCOMPARE(b.pixelColor(10, 10), tlo);                     // left free for the caller's icon
-    QCOMPARE(b.pixelColor(33, 10), KolorCzesci(0, 3));       // part 0 from 32 to 106
-    QCOMPARE(b.pixelColor(320, 10), KolorCzesci(2, 3));      // part 2 from 106 to 328
+    QCOMPARE(b.pixelColor(10, 10), tlo); // left free for the caller's icon
+    QCOMPARE(b.pixelColor(33, 10), KolorCzesci(0, 3)); // part 0 from 32 to 106
+    QCOMPARE(b.pixelColor(320, 10), KolorCzesci(2, 3)); // part 2 from 106 to 328
     QCOMPARE(b.pixelColor(327, 10), KolorCzesci(2, 3));
     QCOMPARE(b.pixelColor(328, 10), CiemniejszyKolor(KolorCzesci(2, 3))); // the bar's end
     QCOMPARE(b.pixelColor(329, 10), tlo);
@@ -325,10 +338,10 @@ void TestSiatkaStatystyk::kursoryLupy()
     const QImage plus = ObrazKursoraLupy(true);
     const QImage minus = ObrazKursoraLupy(false);
     QCOMPARE(plus.size(), QSize(32, 32));
-    QCOMPARE(qAlpha(plus.pixel(0, 31)), 0);                      // transparent around the glass
+    QCOMPARE(qAlpha(plus.pixel(0, 31)), 0); // transparent around the glass
     QCOMPARE(plus.pixelColor(GoracyPunktLupy()), QColor(Qt::black)); // the sign's middle
-    QCOMPARE(plus.pixelColor(12, 9), QColor(Qt::black));           // the plus's upright
-    QCOMPARE(minus.pixelColor(12, 9), QColor(Qt::white));          // the minus has none
+    QCOMPARE(plus.pixelColor(12, 9), QColor(Qt::black)); // the plus's upright
+    QCOMPARE(minus.pixelColor(12, 9), QColor(Qt::white)); // the minus has none
     QCOMPARE(minus.pixelColor(9, 12), QColor(Qt::black));
     QCOMPARE(KursorPlus().hotSpot(), GoracyPunktLupy());
     QVERIFY(!KursorMinus().pixmap().isNull());
@@ -348,13 +361,14 @@ void TestSiatkaStatystyk::liczbaKolumn()
     QCOMPARE(s.ColumnsType(), QStringLiteral("9"));
     s.UstawLiczbeKolumn(3);
     QCOMPARE(s.ColumnsType(), QStringLiteral("900"));
+    QCOMPARE(s.model()->headerData(2, Qt::Horizontal).toString(), QString()); // no column numbers
     s.UstawKolumne(0, QStringLiteral("a"), {}, QLatin1Char('4'), 20);
     s.UstawKolumne(3, QStringLiteral("poza"), {}, QLatin1Char('3'), 20); // no such column
     QCOMPARE(s.ColumnsType(), QStringLiteral("400"));
     QCOMPARE(s.ColWidth(0), 20);
-    s.UstawKolumne(2, QStringLiteral("rozkład"), {QStringLiteral("x")}, QLatin1Char('3'), -1);
+    s.UstawKolumne(2, QStringLiteral("rozkład"), { QStringLiteral("x") }, QLatin1Char('3'), -1);
     QCOMPARE(s.Cell(2, 0), QStringLiteral("rozkład"));
-    QCOMPARE(s.NazwyCzesci(2), QStringList{QStringLiteral("x")});
+    QCOMPARE(s.NazwyCzesci(2), QStringList { QStringLiteral("x") });
     QCOMPARE(s.ColumnsType(), QStringLiteral("403"));
     s.UstawLiczbeKolumn(2);
     QCOMPARE(s.ColumnsType(), QStringLiteral("40"));
@@ -462,7 +476,8 @@ void TestSiatkaStatystyk::podpowiedziPozycyjne()
     const QRect rozklad = s.CellRect(3, 1);
     QTest::mouseMove(s.viewport(), rozklad.center());
     QCOMPARE(okno->text(), QStringLiteral("słabo - 25%\ndobrze - 0%\nbardzo dobrze - 75%"));
-    QCOMPARE(okno->pos(), s.viewport()->mapToGlobal(QPoint(rozklad.left(), rozklad.top() + 2 + 24)) - QPoint(1, 3));
+    QCOMPARE(okno->pos(),
+        s.viewport()->mapToGlobal(QPoint(rozklad.left(), rozklad.top() + 2 + 24)) - QPoint(1, 3));
     QTest::mouseMove(s.viewport(), s.CellRect(3, 2).center()); // all zero
     QVERIFY(!okno->isVisible());
 

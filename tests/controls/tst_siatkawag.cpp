@@ -125,12 +125,14 @@ void TestSiatkaWag::skrocIWydluz_data()
     QTest::addColumn<QList<int>>("wagi");
     QTest::addColumn<QList<int>>("skrocone");
     QTest::addColumn<QList<int>>("wydluzone");
-    QTest::newRow("10 20 40") << QList<int>{10, 20, 40} << QList<int>{5, 10, 20} << QList<int>{25, 50, 100};
-    QTest::newRow("same zera") << QList<int>{0, 0} << QList<int>{0, 0} << QList<int>{100, 100};
-    QTest::newRow("25") << QList<int>{25} << QList<int>{12} << QList<int>{100};
+    QTest::newRow("10 20 40") << QList<int> { 10, 20, 40 } << QList<int> { 5, 10, 20 }
+                              << QList<int> { 25, 50, 100 };
+    QTest::newRow("same zera") << QList<int> { 0, 0 } << QList<int> { 0, 0 } << QList<int> { 100, 100 };
+    QTest::newRow("25") << QList<int> { 25 } << QList<int> { 12 } << QList<int> { 100 };
     // 1 * 100 / 8 = 12.5 goes to 12, 3 * 100 / 8 = 37.5 to 38.
-    QTest::newRow("polowki") << QList<int>{1, 3, 8} << QList<int>{0, 1, 4} << QList<int>{12, 38, 100};
-    QTest::newRow("pusto") << QList<int>{} << QList<int>{} << QList<int>{};
+    QTest::newRow("polowki") << QList<int> { 1, 3, 8 } << QList<int> { 0, 1, 4 }
+                             << QList<int> { 12, 38, 100 };
+    QTest::newRow("pusto") << QList<int> {} << QList<int> {} << QList<int> {};
 }
 
 void TestSiatkaWag::skrocIWydluz()
@@ -154,12 +156,12 @@ void TestSiatkaWag::rysunekSlupka()
         RysujKomorkeWag(p, komorka, 1, false, QStringLiteral("50"), w, paleta);
     }
     QCOMPARE(obraz.pixelColor(100, 8), w.BarColor);
-    QCOMPARE(obraz.pixelColor(119, 8), w.BarColor);                    // the bar's last column
-    QCOMPARE(obraz.pixelColor(120, 8), CiemniejszyKolor(w.BarColor));  // its end, the dark edge
+    QCOMPARE(obraz.pixelColor(119, 8), w.BarColor); // the bar's last column
+    QCOMPARE(obraz.pixelColor(120, 8), CiemniejszyKolor(w.BarColor)); // its end, the dark edge
     QCOMPARE(obraz.pixelColor(121, 8), paleta.color(QPalette::Base));
-    QCOMPARE(obraz.pixelColor(80, 2), JasniejszyKolor(w.BarColor));    // top edge
-    QCOMPARE(obraz.pixelColor(42, 8), JasniejszyKolor(w.BarColor));    // left edge
-    QCOMPARE(obraz.pixelColor(80, 13), CiemniejszyKolor(w.BarColor));  // bottom edge
+    QCOMPARE(obraz.pixelColor(80, 2), JasniejszyKolor(w.BarColor)); // top edge
+    QCOMPARE(obraz.pixelColor(42, 8), JasniejszyKolor(w.BarColor)); // left edge
+    QCOMPARE(obraz.pixelColor(80, 13), CiemniejszyKolor(w.BarColor)); // bottom edge
 }
 
 void TestSiatkaWag::bezSlupkaDlaZlejWartosci_data()
@@ -203,7 +205,7 @@ void TestSiatkaWag::przeciaganieZglaszaRazPoPuszczeniu()
     siatka.resize(420, 120);
     siatka.SetBarColor(QColor(255, 170, 170));
     siatka.SetWazenie(true);
-    Wypelnij(siatka, {20, 30, 50});
+    Wypelnij(siatka, { 20, 30, 50 });
     siatka.show();
     QVERIFY(QTest::qWaitForWindowExposed(&siatka));
     QSignalSpy zmiany(&siatka, &TWeightGrid::OnBarChanged);
@@ -228,7 +230,7 @@ void TestSiatkaWag::przeciaganiePozaObszar()
 {
     TWeightGrid siatka;
     siatka.resize(420, 120);
-    Wypelnij(siatka, {40});
+    Wypelnij(siatka, { 40 });
     siatka.show();
     QVERIFY(QTest::qWaitForWindowExposed(&siatka));
     QSignalSpy zmiany(&siatka, &TWeightGrid::OnBarChanged);
@@ -254,14 +256,14 @@ void TestSiatkaWag::menuKontekstowe()
 {
     TWeightGrid siatka;
     siatka.resize(420, 120);
-    Wypelnij(siatka, {40});
+    Wypelnij(siatka, { 40 });
     siatka.show();
     QVERIFY(QTest::qWaitForWindowExposed(&siatka));
     QCOMPARE(siatka.MenuKontekstowe()->actions().size(), 2);
     QCOMPARE(siatka.MenuKontekstowe()->actions().at(0)->text(),
-             QStringLiteral("Skróć wszystkie słupki proporcjonalnie"));
+        QStringLiteral("Skróć wszystkie słupki proporcjonalnie"));
     QCOMPARE(siatka.MenuKontekstowe()->actions().at(1)->text(),
-             QStringLiteral("Wydłuż wszystkie słupki proporcjonalnie"));
+        QStringLiteral("Wydłuż wszystkie słupki proporcjonalnie"));
     QTest::mousePress(siatka.viewport(), Qt::RightButton, {}, siatka.CellRect(0, 1).center());
     QVERIFY(!siatka.MenuKontekstowe()->isVisible());
     QTest::mousePress(siatka.viewport(), Qt::RightButton, {}, siatka.CellRect(1, 1).center());
@@ -272,22 +274,22 @@ void TestSiatkaWag::menuKontekstowe()
 void TestSiatkaWag::poleceniaZglaszajaKazdyWiersz()
 {
     TWeightGrid siatka;
-    Wypelnij(siatka, {10, 20, 40});
+    Wypelnij(siatka, { 10, 20, 40 });
     QSignalSpy zmiany(&siatka, &TWeightGrid::OnBarChanged);
     siatka.MenuKontekstowe()->actions().at(1)->trigger();
-    QCOMPARE(Wagi(siatka), QList<int>({25, 50, 100}));
+    QCOMPARE(Wagi(siatka), QList<int>({ 25, 50, 100 }));
     QCOMPARE(zmiany.count(), 3);
     QCOMPARE(zmiany.at(2).at(0).toInt(), 2);
     QCOMPARE(zmiany.at(2).at(1).toInt(), 100);
     zmiany.clear();
     siatka.Skroc();
-    QCOMPARE(Wagi(siatka), QList<int>({12, 25, 50}));
+    QCOMPARE(Wagi(siatka), QList<int>({ 12, 25, 50 }));
     QCOMPARE(zmiany.count(), 3);
 
-    Wypelnij(siatka, {0, 0});
+    Wypelnij(siatka, { 0, 0 });
     zmiany.clear();
     siatka.Wydluz();
-    QCOMPARE(Wagi(siatka), QList<int>({100, 100}));
+    QCOMPARE(Wagi(siatka), QList<int>({ 100, 100 }));
     QCOMPARE(zmiany.count(), 2);
 }
 
@@ -295,7 +297,7 @@ void TestSiatkaWag::szerokoscKolumn()
 {
     TWeightGrid siatka;
     siatka.resize(500, 120);
-    Wypelnij(siatka, {40});
+    Wypelnij(siatka, { 40 });
     siatka.show();
     QVERIFY(QTest::qWaitForWindowExposed(&siatka));
     QHeaderView* naglowek = siatka.horizontalHeader();

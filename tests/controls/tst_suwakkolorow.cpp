@@ -21,8 +21,8 @@ StanSuwaka Stan(int wysokosc, const QStringList& regiony = {})
     return s;
 }
 
-const QStringList regionyTrzy = {QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("90"),
-                                 QStringLiteral("100")};
+const QStringList regionyTrzy
+    = { QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("90"), QStringLiteral("100") };
 
 // Runs f on the next modal dialog, once it is up.
 void NaDialogu(std::function<void(TCSForm*)> f)
@@ -143,7 +143,7 @@ void TestSuwakKolorow::granicaMiedzySasiadami()
 {
     QFETCH(int, v);
     QFETCH(int, wynik);
-    const StanSuwaka s = Stan(220, {"0", "40", "50", "60", "100"});
+    const StanSuwaka s = Stan(220, { "0", "40", "50", "60", "100" });
     QCOMPARE(s.OgraniczGranice(2, v), wynik);
 }
 
@@ -177,7 +177,8 @@ void TestSuwakKolorow::sprawdzenieWartosci_data()
     QTest::newRow("w zakresie") << "250" << true << 250 << "";
     QTest::newRow("dolna granica") << "1" << true << 1 << "";
     QTest::newRow("spacja przed") << " 12" << true << 12 << "";
-    QTest::newRow("za duza") << "2000" << false << 0 << "Wartośc musi zawierać się w przedziale [1 ... 1000]!";
+    QTest::newRow("za duza") << "2000" << false << 0
+                             << "Wartośc musi zawierać się w przedziale [1 ... 1000]!";
     QTest::newRow("za mala") << "0" << false << 0 << "Wartośc musi zawierać się w przedziale [1 ... 1000]!";
     QTest::newRow("tekst") << "abc" << false << 0 << nieLiczba;
     QTest::newRow("ulamek") << "2,5" << false << 0 << nieLiczba;
@@ -222,9 +223,9 @@ void TestSuwakKolorow::rysunekPasm()
         QPainter p(&obraz);
         RysujSuwak(p, s, paleta, QFont());
     }
-    QCOMPARE(obraz.pixelColor(55, 160), KolorSkali(0));   // 25, lowest band
-    QCOMPARE(obraz.pixelColor(55, 70), KolorSkali(50));   // 70, middle band
-    QCOMPARE(obraz.pixelColor(55, 20), KolorSkali(100));  // 95, top band
+    QCOMPARE(obraz.pixelColor(55, 160), KolorSkali(0)); // 25, lowest band
+    QCOMPARE(obraz.pixelColor(55, 70), KolorSkali(50)); // 70, middle band
+    QCOMPARE(obraz.pixelColor(55, 20), KolorSkali(100)); // 95, top band
     QCOMPARE(obraz.pixelColor(30, 100), paleta.color(QPalette::Button));
     // The thumb at 0 sits on the bottom of the box in the button-face colour.
     QCOMPARE(obraz.pixelColor(56, 210), paleta.color(QPalette::Button));
@@ -237,7 +238,7 @@ void TestSuwakKolorow::rysunekPasm()
 
 void TestSuwakKolorow::jedenRegionWKolorzeOkna()
 {
-    StanSuwaka s = Stan(220, {"0", "100"});
+    StanSuwaka s = Stan(220, { "0", "100" });
     QImage obraz(120, 220, QImage::Format_RGB32);
     QPalette paleta;
     {
@@ -283,7 +284,7 @@ void TestSuwakKolorow::przeciaganieGranicy()
     TColorSlide suwak;
     suwak.resize(150, 220);
     suwak.SetMulti(true);
-    suwak.SetRegions({"0", "40", "50", "60", "100"});
+    suwak.SetRegions({ "0", "40", "50", "60", "100" });
     suwak.show();
     QVERIFY(QTest::qWaitForWindowExposed(&suwak));
     QTest::mousePress(&suwak, Qt::LeftButton, {}, QPoint(55, suwak.Stan().Y(50)));
@@ -294,7 +295,7 @@ void TestSuwakKolorow::przeciaganieGranicy()
     QTest::mouseMove(&suwak, QPoint(55, suwak.Stan().Y(55)));
     QCOMPARE(suwak.Regions().at(2), QStringLiteral("55"));
     QTest::mouseRelease(&suwak, Qt::LeftButton, {}, QPoint(55, suwak.Stan().Y(55)));
-    QCOMPARE(suwak.Regions(), QStringList({"0", "40", "55", "60", "100"}));
+    QCOMPARE(suwak.Regions(), QStringList({ "0", "40", "55", "60", "100" }));
     suwak.grab().save(QStringLiteral("/tmp/tcolorslide_wiele.png"));
 }
 
@@ -303,12 +304,13 @@ void TestSuwakKolorow::listaSkaliIdzieZaPozycja()
     TColorSlide suwak;
     suwak.resize(150, 220);
     QComboBox lista;
-    lista.addItems({"niedostateczny", "dobry", "celujący"});
+    lista.addItems({ "niedostateczny", "dobry", "celujący" });
     int zmiany = 0;
     connect(&lista, &QComboBox::currentIndexChanged, [&zmiany] { ++zmiany; });
     suwak.SetRegions(regionyTrzy);
     suwak.SetScaleItems(&lista);
-    const QList<QPair<int, int>> przypadki = {{0, 0}, {49, 0}, {50, 1}, {95, 2}, {100, 2}, {150, 2}};
+    const QList<QPair<int, int>> przypadki
+        = { { 0, 0 }, { 49, 0 }, { 50, 1 }, { 95, 2 }, { 100, 2 }, { 150, 2 } };
     for (const auto& [pozycja, element] : przypadki) {
         lista.setCurrentIndex(-1);
         suwak.UstawPozycje(pozycja);
@@ -366,7 +368,7 @@ void TestSuwakKolorow::wartoscSpozaZakresuZostawiaOkno()
     QVERIFY(otwartePoBledzie);
     QCOMPARE(wartosc, 100);
     QCOMPARE(komunikaty.bledy,
-             QStringList{QStringLiteral("Wartośc musi zawierać się w przedziale [1 ... 1000]!")});
+        QStringList { QStringLiteral("Wartośc musi zawierać się w przedziale [1 ... 1000]!") });
 }
 
 TERVINA_TEST_MAIN(TestSuwakKolorow)

@@ -19,7 +19,7 @@ void TestWheelSpinEdit::kolkoNieZmieniaWartosci()
     klasa.SetValue(3);
     QSignalSpy kolko(&klasa, &TWheelSpinEdit::OnMouseWheel);
     QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     QApplication::sendEvent(&klasa, &e);
     QCOMPARE(klasa.Value(), 3);
     QCOMPARE(kolko.count(), 1);

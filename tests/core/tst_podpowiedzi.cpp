@@ -125,7 +125,8 @@ void TestPodpowiedzi::dlugaZawijaSiePrzyKrawedzi()
     QVERIFY(okno.Okno()->width() <= ekran.left() + ekran.width() - punkt.x() + 1);
     QVERIFY(okno.Okno()->height() > okno.Okno()->fontMetrics().height() * 2);
     // A short one afterwards is one line again.
-    QVERIFY(okno.Pokaz(&w, PodpowiedzPozycyjna(QPoint(ekran.left() + 10, ekran.top() + 10), QStringLiteral("a"))));
+    QVERIFY(okno.Pokaz(
+        &w, PodpowiedzPozycyjna(QPoint(ekran.left() + 10, ekran.top() + 10), QStringLiteral("a"))));
     QVERIFY(okno.Okno()->height() < okno.Okno()->fontMetrics().height() * 2);
 }
 

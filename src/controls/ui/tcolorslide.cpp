@@ -64,15 +64,9 @@ void TColorSlide::SetRegions(const QStringList& granice)
     Przebuduj();
 }
 
-void TColorSlide::SetScaleItems(QComboBox* lista)
-{
-    scaleItems = lista;
-}
+void TColorSlide::SetScaleItems(QComboBox* lista) { scaleItems = lista; }
 
-void TColorSlide::Przebuduj()
-{
-    update();
-}
+void TColorSlide::Przebuduj() { update(); }
 
 QColor TColorSlide::KolorRegionu(int k) const
 {
@@ -151,7 +145,8 @@ void TColorSlide::mouseMoveEvent(QMouseEvent* e)
     }
     if (stan.KciukPod(punkt) >= 0)
         setCursor(Qt::SizeVerCursor);
-    else if (stan.Multi && (stan.EtykietaMax(font()).contains(punkt) || stan.EtykietaMin(font()).contains(punkt)))
+    else if (stan.Multi
+        && (stan.EtykietaMax(font()).contains(punkt) || stan.EtykietaMin(font()).contains(punkt)))
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();

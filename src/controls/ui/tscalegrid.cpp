@@ -22,7 +22,7 @@ public:
         p->save();
         p->setFont(siatka->font());
         siatka->rysownik.RysujWiersz(*p, siatka->WierszIndeksu(indeks), opcje.rect, indeks.data().toString(),
-                                     siatka->DefaultRowHeight());
+            siatka->DefaultRowHeight());
         p->restore();
     }
 
@@ -60,10 +60,7 @@ void TScaleGrid::SetBar2Color(const QColor& kolor)
     viewport()->update();
 }
 
-void TScaleGrid::SetTreeView(QTreeView* d)
-{
-    drzewo = d;
-}
+void TScaleGrid::SetTreeView(QTreeView* d) { drzewo = d; }
 
 QImage TScaleGrid::BitmapaWiersza(int wiersz, const QRect& prostokat, const QString& tekst) const
 {
@@ -75,9 +72,9 @@ QImage TScaleGrid::BitmapaPasmaSkali(int pasmo, int skala, const QRect& prostoka
     return rysownik.BitmapaPasmaSkali(pasmo, skala, prostokat);
 }
 
-void TScaleGrid::mousePressEvent(QMouseEvent*) {}
-void TScaleGrid::mouseReleaseEvent(QMouseEvent*) {}
-void TScaleGrid::mouseDoubleClickEvent(QMouseEvent*) {}
+void TScaleGrid::mousePressEvent(QMouseEvent*) { }
+void TScaleGrid::mouseReleaseEvent(QMouseEvent*) { }
+void TScaleGrid::mouseDoubleClickEvent(QMouseEvent*) { }
 
 QString TScaleGrid::TekstPodpowiedzi(int wiersz, int y)
 {
@@ -105,8 +102,8 @@ QString TScaleGrid::PodpowiedzWiersza(int przesuniecieX, int y, const QPoint& pu
     const QString tekst = TekstPodpowiedzi(r, y);
     if (tekst.isEmpty())
         return QString();
-    const QPoint punkt(punktEkranu.x() + przesuniecieX,
-                       (r - TopRow() + 1) * DefaultRowHeight() + punktEkranu.y() + 8);
+    const QPoint punkt(
+        punktEkranu.x() + przesuniecieX, (r - TopRow() + 1) * DefaultRowHeight() + punktEkranu.y() + 8);
     return PodpowiedzPozycyjna(punkt, tekst);
 }
 

@@ -67,19 +67,17 @@ void TSiatka::SetColCount(int n)
 {
     const int bylo = columnCount();
     setColumnCount(std::max(0, n));
-    for (int k = bylo; k < n; ++k)
+    for (int k = bylo; k < n; ++k) {
         setColumnWidth(k, domyslnaSzerokosc);
+        // An empty caption, not the table's column number.
+        if (zNaglowkiem)
+            setHorizontalHeaderItem(k, new QTableWidgetItem);
+    }
 }
 
-int TSiatka::RowCount() const
-{
-    return rowCount() + FixedRows();
-}
+int TSiatka::RowCount() const { return rowCount() + FixedRows(); }
 
-void TSiatka::SetRowCount(int n)
-{
-    setRowCount(std::max(0, n - FixedRows()));
-}
+void TSiatka::SetRowCount(int n) { setRowCount(std::max(0, n - FixedRows())); }
 
 QString TSiatka::Cell(int kolumna, int wiersz) const
 {
@@ -156,10 +154,7 @@ int TSiatka::TopRow() const
     return (r < 0 ? 0 : r) + FixedRows();
 }
 
-void TSiatka::SetTopRow(int wiersz)
-{
-    verticalScrollBar()->setValue(std::max(0, wiersz - FixedRows()));
-}
+void TSiatka::SetTopRow(int wiersz) { verticalScrollBar()->setValue(std::max(0, wiersz - FixedRows())); }
 
 bool TSiatka::MouseToCell(const QPoint& punkt, int& kolumna, int& wiersz) const
 {
@@ -172,10 +167,7 @@ bool TSiatka::MouseToCell(const QPoint& punkt, int& kolumna, int& wiersz) const
     return true;
 }
 
-QRect TSiatka::CellRect(int kolumna, int wiersz) const
-{
-    return visualRect(IndeksKomorki(kolumna, wiersz));
-}
+QRect TSiatka::CellRect(int kolumna, int wiersz) const { return visualRect(IndeksKomorki(kolumna, wiersz)); }
 
 QModelIndex TSiatka::IndeksKomorki(int kolumna, int wiersz) const
 {

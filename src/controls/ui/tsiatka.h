@@ -27,7 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QPoint punktNacisniecia{-1, -1};
+    QPoint punktNacisniecia { -1, -1 };
 };
 
 class TSiatka : public QTableWidget {

@@ -72,10 +72,7 @@ void TStatGrid2::SetBarZoomed(bool powiekszone)
     viewport()->update();
 }
 
-int TStatGrid2::RodzajKolumny(int kolumna) const
-{
-    return ::RodzajKolumny(columnsType, kolumna);
-}
+int TStatGrid2::RodzajKolumny(int kolumna) const { return ::RodzajKolumny(columnsType, kolumna); }
 
 int TStatGrid2::NajwiekszaWKolumnie(int kolumna) const
 {
@@ -96,8 +93,8 @@ void TStatGrid2::UstawLiczbeKolumn(int liczba)
             SetColCount(1);
             SetRowCount(2);
             clearContents();
-            delete takeHorizontalHeaderItem(0);
-            obiektyNaglowkow = {QStringList()};
+            SetCell(0, 0, QString());
+            obiektyNaglowkow = { QStringList() };
             columnsType = QStringLiteral("9");
         }
     } else if (liczba > bylo) {
@@ -122,8 +119,8 @@ void TStatGrid2::UstawLiczbeWierszy(int n)
     }
 }
 
-void TStatGrid2::UstawKolumne(int kolumna, const QString& naglowek, const QStringList& nazwyCzesci, QChar rodzaj,
-                              int szerokosc)
+void TStatGrid2::UstawKolumne(
+    int kolumna, const QString& naglowek, const QStringList& nazwyCzesci, QChar rodzaj, int szerokosc)
 {
     if (kolumna < 0 || kolumna >= ColCount())
         return;
@@ -175,12 +172,9 @@ void TStatGrid2::mousePressEvent(QMouseEvent* e)
     }
 }
 
-void TStatGrid2::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    mousePressEvent(e);
-}
+void TStatGrid2::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
-void TStatGrid2::mouseReleaseEvent(QMouseEvent*) {}
+void TStatGrid2::mouseReleaseEvent(QMouseEvent*) { }
 
 QString TStatGrid2::PodpowiedzKomorki(int kolumna, int wiersz, QPoint& punkt) const
 {

@@ -32,8 +32,8 @@ public:
     void UstawLiczbeWierszy(int n);
     // Header caption, the names of the parts of the column's stacked bars,
     // the kind character and the width (-1 leaves it).
-    void UstawKolumne(int kolumna, const QString& naglowek, const QStringList& nazwyCzesci, QChar rodzaj,
-                      int szerokosc);
+    void UstawKolumne(
+        int kolumna, const QString& naglowek, const QStringList& nazwyCzesci, QChar rodzaj, int szerokosc);
     QStringList NazwyCzesci(int kolumna) const { return obiektyNaglowkow.value(kolumna); }
     // Sorts the data rows by SortColumn.
     void Sortuj();

@@ -25,7 +25,8 @@ public:
         w.DomyslnaWysokosc = siatka->DefaultRowHeight();
         p->save();
         p->setFont(siatka->font());
-        RysujKomorkeWag(*p, opcje.rect, indeks.column(), false, indeks.data().toString(), w, siatka->palette());
+        RysujKomorkeWag(
+            *p, opcje.rect, indeks.column(), false, indeks.data().toString(), w, siatka->palette());
         p->restore();
     }
 
@@ -46,10 +47,10 @@ TWeightGrid::TWeightGrid(QWidget* rodzic)
     // Where the owner allows column sizing, a column keeps more than 10 points.
     horizontalHeader()->setMinimumSectionSize(11);
     menu = new QMenu(this);
-    connect(menu->addAction(QStringLiteral("Skróć wszystkie słupki proporcjonalnie")), &QAction::triggered, this,
-            &TWeightGrid::Skroc);
-    connect(menu->addAction(QStringLiteral("Wydłuż wszystkie słupki proporcjonalnie")), &QAction::triggered, this,
-            &TWeightGrid::Wydluz);
+    connect(menu->addAction(QStringLiteral("Skróć wszystkie słupki proporcjonalnie")), &QAction::triggered,
+        this, &TWeightGrid::Skroc);
+    connect(menu->addAction(QStringLiteral("Wydłuż wszystkie słupki proporcjonalnie")), &QAction::triggered,
+        this, &TWeightGrid::Wydluz);
 }
 
 void TWeightGrid::SetBarColor(const QColor& kolor)
@@ -122,10 +123,7 @@ void TWeightGrid::mouseReleaseEvent(QMouseEvent* e)
     viewport()->unsetCursor();
 }
 
-void TWeightGrid::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    mousePressEvent(e);
-}
+void TWeightGrid::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void TWeightGrid::ZastosujWagi(const QList<int>& wagi)
 {
@@ -146,12 +144,6 @@ QList<int> Wagi(const TWeightGrid& g)
 }
 } // namespace
 
-void TWeightGrid::Skroc()
-{
-    ZastosujWagi(::Skroc(Wagi(*this)));
-}
+void TWeightGrid::Skroc() { ZastosujWagi(::Skroc(Wagi(*this))); }
 
-void TWeightGrid::Wydluz()
-{
-    ZastosujWagi(::Wydluz(Wagi(*this)));
-}
+void TWeightGrid::Wydluz() { ZastosujWagi(::Wydluz(Wagi(*this))); }

@@ -58,7 +58,9 @@ TSiatka::TSiatka(bool zNaglowkiem_, QWidget* rodzic)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(false);
     setWordWrap(false);
+    // Moves without a button set the cursor and the hints.
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     SetDefaultRowHeight(domyslnaWysokosc);
     SetDefaultColWidth(domyslnaSzerokosc);
 }

@@ -39,19 +39,6 @@ QList<int> LiczbyKomorki(const QString& tekst)
     return liczby;
 }
 
-QString FormatStaly(double x, int miejsca)
-{
-    const double skala = std::pow(10.0, miejsca);
-    const long long jednostki = static_cast<long long>(std::nearbyint(x * skala));
-    const long long bez = jednostki < 0 ? -jednostki : jednostki;
-    const long long dzielnik = static_cast<long long>(skala);
-    QString wynik = QString::number(bez / dzielnik);
-    if (miejsca > 0)
-        wynik += Program().SeparatorDziesietny
-            + QStringLiteral("%1").arg(bez % dzielnik, miejsca, 10, QLatin1Char('0'));
-    return jednostki < 0 ? QLatin1Char('-') + wynik : wynik;
-}
-
 QString FormatujLiczbe(double x)
 {
     const long long setne = static_cast<long long>(std::nearbyint(x * 100));

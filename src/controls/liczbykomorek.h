@@ -3,7 +3,7 @@
 // grids hold several numbers, each followed by "|"; shown numbers use the
 // system's decimal separator; rounding sends halves to the even neighbour.
 
-#include "core/uzytkowe.h" // TekstNaLiczbe, TekstNaRzeczywista
+#include "core/uzytkowe.h" // TekstNaLiczbe, TekstNaRzeczywista, FormatStaly
 
 #include <QList>
 #include <QString>
@@ -23,10 +23,6 @@ QList<QString> PolaKomorki(const QString& tekst);
 QString PoleKomorki(const QString& tekst, int i);
 // The fields of a cell read as whole numbers (default 0).
 QList<int> LiczbyKomorki(const QString& tekst);
-
-// x with the given number of decimals (halves to even) and the system's
-// decimal separator; printf's "%2.1f" and "%2.2f".
-QString FormatStaly(double x, int miejsca);
 
 // A real shown with as few decimals as it needs, up to two: r = x rounded
 // to hundredths; two decimals when r has hundredths, one when it has only

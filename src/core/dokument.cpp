@@ -1,5 +1,6 @@
 #include "core/dokument.h"
 
+#include "core/rampakolorow.h"
 #include "core/srodowisko.h"
 
 #include <algorithm>
@@ -7,14 +8,6 @@
 
 namespace {
 
-QString Jedno(double wartosc)
-{
-    QString tekst = QString::asprintf("%2.1f", wartosc);
-    tekst.replace(QLatin1Char('.'), Program().SeparatorDziesietny);
-    return tekst;
-}
-
-int Zaokraglij(double wartosc) { return int(std::nearbyint(wartosc)); }
 
 int DniMiesiaca(int rok, int miesiac)
 {
@@ -50,11 +43,11 @@ QString WartoscPunktowa(const QString& procent, int dol, int gora)
     const int zakres = gora - dol;
     const int p = TekstNaLiczbe(procent, 0);
     if (zakres <= 100)
-        return Jedno(dol + double(zakres) * p / 100.0);
+        return FormatStaly(dol + double(zakres) * p / 100.0, 1);
     return QString::number(dol + qint64(zakres) * p / 100);
 }
 
-QString FormatJednegoMiejsca(double wartosc) { return Jedno(wartosc); }
+QString FormatJednegoMiejsca(double wartosc) { return FormatStaly(wartosc, 1); }
 
 QString SredniaWaga(const XmlWezel& galaz, const QString& idPoziomu)
 {
@@ -69,26 +62,7 @@ QString SredniaWaga(const XmlWezel& galaz, const QString& idPoziomu)
     return liczba == 0 ? QStringLiteral("50") : QString::number(suma / liczba);
 }
 
-QColor KolorProcentu(int procent)
-{
-    const int a = std::clamp(procent, 0, 100);
-    const int t = Zaokraglij(std::sqrt((100 - a) / 100.0) * 100.0);
-    const int w = 255 + (765 * t) / 100;
-    int r = 0, g = 255, b = 0;
-    if (w <= 255)
-        b = 255;
-    else if (w <= 511)
-        b = 255 - (w - 256);
-    else if (w <= 767)
-        r = w - 512;
-    else {
-        r = 255;
-        g = 255 - (w - 768);
-    }
-    // Four fifths white, one fifth the colour of the ramp.
-    const auto jasny = [](int c) { return 255 - Zaokraglij((255 - c) * 0.2); };
-    return QColor(jasny(r), jasny(g), jasny(b));
-}
+QColor KolorProcentu(int procent) { return KolorRampy(std::clamp(procent, 0, 100), 0.2); }
 
 XmlWezel ZnajdzWezelWgId(const XmlWezel& rodzic, const QString& id)
 {

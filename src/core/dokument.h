@@ -9,7 +9,7 @@
 // an element's id is its first attribute.
 
 #include "core/listainfo.h"
-#include "core/uzytkowe.h" // TekstNaLiczbe, FormatujDate
+#include "core/uzytkowe.h" // TekstNaLiczbe, FormatujDate, FormatStaly
 #include "core/xml.h"
 
 #include <QColor>

@@ -54,8 +54,6 @@ double TekstNaRzeczywista(const QString& tekst, double domyslna)
 
 namespace {
 
-// "%4.2f", trimmed: a number with two decimals and a point.
-QString DwaMiejscaZKropka(double wartosc) { return QString::asprintf("%4.2f", wartosc).trimmed(); }
 
 QString BezKoncowki(const QString& tekst, QLatin1StringView koncowka)
 {
@@ -99,14 +97,22 @@ QString Dopelnij(int liczba, int cyfry)
 
 } // namespace
 
-QString LiczbaZKropka(double wartosc) { return DwaMiejscaZKropka(wartosc); }
-
-QString LiczbaDwaMiejsca(double wartosc)
+QString FormatStaly(double x, int miejsca, QChar separator)
 {
-    QString tekst = DwaMiejscaZKropka(wartosc);
-    tekst.replace(QLatin1Char('.'), Program().SeparatorDziesietny);
-    return tekst;
+    const double skala = std::pow(10.0, miejsca);
+    const long long jednostki = static_cast<long long>(std::nearbyint(x * skala));
+    const long long bez = jednostki < 0 ? -jednostki : jednostki;
+    const long long dzielnik = static_cast<long long>(skala);
+    QString wynik = QString::number(bez / dzielnik);
+    if (miejsca > 0)
+        wynik += (separator.isNull() ? Program().SeparatorDziesietny : separator)
+            + QStringLiteral("%1").arg(bez % dzielnik, miejsca, 10, QLatin1Char('0'));
+    return jednostki < 0 ? QLatin1Char('-') + wynik : wynik;
 }
+
+QString LiczbaZKropka(double wartosc) { return FormatStaly(wartosc, 2, QLatin1Char('.')); }
+
+QString LiczbaDwaMiejsca(double wartosc) { return FormatStaly(wartosc, 2); }
 
 double ZaokraglijDo2(double wartosc) { return std::nearbyint(wartosc * 100.0) / 100.0; }
 

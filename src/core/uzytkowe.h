@@ -19,6 +19,11 @@ int TekstNaLiczbe(const QString& tekst, int domyslna);
 // default.
 double TekstNaRzeczywista(const QString& tekst, double domyslna);
 
+// x with the given number of decimals, an exact half of the last digit going
+// to the even neighbour; the separator is the system's unless one is given.
+// printf's "%2.1f" and "%4.2f", trimmed.
+QString FormatStaly(double x, int miejsca, QChar separator = QChar());
+
 // Two decimals with "." whatever the system's separator: the form in which
 // templates store millimetres (3 gives "3.00").
 QString LiczbaZKropka(double wartosc);

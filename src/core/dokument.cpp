@@ -8,7 +8,6 @@
 
 namespace {
 
-
 int DniMiesiaca(int rok, int miesiac)
 {
     switch (miesiac) {

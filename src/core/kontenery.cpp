@@ -7,9 +7,9 @@
 #include "core/srodowisko.h"
 #include "core/szyfr.h"
 #include "core/xml.h"
+#include "core/zapis.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <functional>
 
@@ -46,13 +46,6 @@ bool CzytajDokladnie(QFile& plik, qint64 ile, QByteArray& dane)
 {
     dane = plik.read(ile);
     return dane.size() == ile;
-}
-
-// Written beside the target and renamed over it only when complete.
-bool ZapiszAtomowo(const QString& sciezka, const QByteArray& dane)
-{
-    QSaveFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size() && plik.commit();
 }
 
 qint32 Int32Z(const QByteArray& b, qsizetype pozycja)
@@ -144,13 +137,9 @@ bool ZapiszPrzezPlikTymczasowy(const XmlDokument& dokument, const std::function<
     PokazCzekajTekst(QStringLiteral("Zapisywanie pliku ..."));
     const QString tymczasowy = Program().PlikTymczasowy1;
     QFile::remove(tymczasowy);
-    bool wynik = false;
-    {
-        QFile plik(tymczasowy);
-        const QByteArray xml = dokument.Xml();
-        wynik = plik.open(QIODevice::WriteOnly) && plik.write(xml) == xml.size();
-    }
-    wynik = wynik && pisarz(tymczasowy);
+    // Checked through to the disk: a temporary file cut short would be
+    // packed and put over the previous file.
+    const bool wynik = ZapiszAtomowo(tymczasowy, dokument.Xml()) && pisarz(tymczasowy);
     QFile::remove(tymczasowy);
     if (!wynik)
         PokazBlad(QStringLiteral("Błąd zapisu pliku!"));

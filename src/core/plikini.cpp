@@ -1,8 +1,9 @@
 #include "core/plikini.h"
 
+#include "core/zapis.h"
+
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -57,14 +58,7 @@ bool PlikIni::Wczytaj(const QString& sciezka)
     return true;
 }
 
-bool PlikIni::Zapisz(const QString& sciezka) const
-{
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly))
-        return false;
-    plik.write(Tekst().toUtf8());
-    return plik.commit();
-}
+bool PlikIni::Zapisz(const QString& sciezka) const { return ZapiszAtomowo(sciezka, Tekst().toUtf8()); }
 
 void PlikIni::UstawTekst(const QString& tekst) { UstawWiersze(WierszeTekstu(tekst.toUtf8())); }
 

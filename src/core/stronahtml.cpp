@@ -3,7 +3,6 @@
 #include "core/kodowanie.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -57,16 +56,4 @@ QString TytulStrony(const QString& html)
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const auto dopasowanie = tytul.match(html);
     return dopasowanie.hasMatch() ? dopasowanie.captured(1) : QString();
-}
-
-bool ZapiszBajty(const QByteArray& bajty, const QString& sciezka)
-{
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly))
-        return false;
-    if (plik.write(bajty) != bajty.size()) {
-        plik.cancelWriting();
-        return false;
-    }
-    return plik.commit();
 }

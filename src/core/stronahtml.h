@@ -28,7 +28,3 @@ QByteArray BajtyStrony(const QString& html);
 // The content of the page's first <title> element, as it stands in the
 // source (so markup in it stays markup); empty when it has none.
 QString TytulStrony(const QString& html);
-
-// Writes the bytes to the path, replacing the file only when all of them were
-// written; false when that failed.
-bool ZapiszBajty(const QByteArray& bajty, const QString& sciezka);

@@ -3,10 +3,10 @@
 #include "core/srodowisko.h"
 #include "core/szyfr.h"
 #include "core/uzytkowe.h"
+#include "core/zapis.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -229,14 +229,10 @@ QStringList WczytajListe(const QString& sciezka)
 
 bool ZapiszListe(const QString& sciezka, const QStringList& lista)
 {
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bajty;
     for (const QString& wpis : lista)
         bajty += wpis.toUtf8() + "\r\n";
-    plik.write(bajty);
-    return plik.commit();
+    return ZapiszAtomowo(sciezka, bajty);
 }
 
 QStringList WczytajSlowa(const QString& katalogUzytkownika, const QString& katalogWspolny)

@@ -2,11 +2,6 @@
 
 #include "core/stronahtml.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <unistd.h>
-
 class TestStronaHtml : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -17,7 +12,6 @@ private Q_SLOTS:
     void polskieLiteryWCp1250();
     void tytulStrony_data();
     void tytulStrony();
-    void nieudanyZapisZostawiaPoprzedniPlik();
 };
 
 void TestStronaHtml::tekstDoHtml_data()
@@ -112,28 +106,6 @@ void TestStronaHtml::tytulStrony()
     QFETCH(QString, html);
     QFETCH(QString, tytul);
     QCOMPARE(TytulStrony(html), tytul);
-}
-
-void TestStronaHtml::nieudanyZapisZostawiaPoprzedniPlik()
-{
-    QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(QStringLiteral("eksport.html"));
-    QVERIFY(ZapiszBajty("stare", sciezka));
-    QVERIFY(ZapiszBajty("nowe", sciezka));
-    QFile plik(sciezka);
-    QVERIFY(plik.open(QIODevice::ReadOnly));
-    QCOMPARE(plik.readAll(), QByteArray("nowe"));
-    plik.close();
-    // A folder that cannot be written to: the save fails, the file stays whole.
-    QVERIFY(QFile::setPermissions(katalog.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const bool zapisano = ZapiszBajty("zepsute", sciezka);
-    QFile::setPermissions(katalog.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() != 0)
-        QVERIFY(!zapisano);
-    QVERIFY(!ZapiszBajty("x", katalog.filePath(QStringLiteral("brak/eksport.html"))));
-    QVERIFY(plik.open(QIODevice::ReadOnly));
-    if (!zapisano)
-        QCOMPARE(plik.readAll(), QByteArray("nowe"));
 }
 
 TERVINA_TEST_MAIN(TestStronaHtml)

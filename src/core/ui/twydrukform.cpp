@@ -9,6 +9,7 @@
 #include "core/ui/stronywydruku.h"
 #include "core/ui/tczekajform.h"
 #include "core/ui/tpodgladform.h"
+#include "core/zapis.h"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -103,7 +104,7 @@ void TWydrukFORM::Drukuj(
 {
     // The web engine tells the page's type by the file's name.
     const QString sciezka = PlikStrony();
-    if (!ZapiszBajty(strona, sciezka)) {
+    if (!ZapiszAtomowo(sciezka, strona)) {
         ::UkryjCzekaj();
         PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
         return;
@@ -245,7 +246,7 @@ TWydrukFORM& OknoWydruku()
 
 bool ZapiszTekstHtml(const QString& tekst, const QString& sciezka)
 {
-    return ZapiszBajty(StronaTekstu(Naglowek(false), tekst), sciezka);
+    return ZapiszAtomowo(sciezka, StronaTekstu(Naglowek(false), tekst));
 }
 
 QString TekstSplash(int indeks) { return SplashStr(indeks); }

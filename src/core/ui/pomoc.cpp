@@ -1,0 +1,74 @@
+#include "core/ui/pomoc.h"
+
+#include "core/komunikaty.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+QString& KatalogPomocy()
+{
+    static QString katalog;
+    return katalog;
+}
+
+std::function<bool(const QUrl&)>& Otwieranie()
+{
+    static std::function<bool(const QUrl&)> otworz;
+    return otworz;
+}
+
+QString BiezacyKatalog()
+{
+    if (!KatalogPomocy().isEmpty())
+        return KatalogPomocy();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/pomoc/");
+}
+
+// The topic's path inside the folder, or empty when it would leave it.
+QString SciezkaTematu(const QString& katalog, QString temat)
+{
+    if (temat.startsWith(QLatin1String("::")))
+        temat.remove(0, 2);
+    const QString baza = QDir::cleanPath(katalog);
+    const QString sciezka = QDir::cleanPath(baza + QLatin1Char('/') + temat);
+    return sciezka.startsWith(baza + QLatin1Char('/')) ? sciezka : QString();
+}
+
+bool JestPlikiem(const QString& sciezka) { return !sciezka.isEmpty() && QFileInfo(sciezka).isFile(); }
+
+} // namespace
+
+QString StronaPomocy(const QString& katalog, const QString& temat)
+{
+    if (!temat.isEmpty()) {
+        const QString strona = SciezkaTematu(katalog, temat);
+        if (strona.isEmpty())
+            return QString();
+        if (JestPlikiem(strona))
+            return strona;
+    }
+    const QString start = SciezkaTematu(katalog, QStringLiteral("index.html"));
+    return JestPlikiem(start) ? start : QString();
+}
+
+void PokazPomoc(const QString& temat)
+{
+    const QString strona = StronaPomocy(BiezacyKatalog(), temat);
+    if (strona.isEmpty()) {
+        PokazInformacje(QStringLiteral("Pomoc programu nie jest zainstalowana."));
+        return;
+    }
+    const QUrl adres = QUrl::fromLocalFile(strona);
+    const bool otwarta = Otwieranie() ? Otwieranie()(adres) : QDesktopServices::openUrl(adres);
+    if (!otwarta)
+        PokazBlad(QStringLiteral("Nie można otworzyć pomocy programu."));
+}
+
+void UstawKatalogPomocy(const QString& katalog) { KatalogPomocy() = katalog; }
+
+void UstawOtwieraniePomocy(std::function<bool(const QUrl&)> otworz) { Otwieranie() = std::move(otworz); }

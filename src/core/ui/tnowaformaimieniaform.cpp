@@ -1,0 +1,60 @@
+#include "core/ui/tnowaformaimieniaform.h"
+
+#include "core/odmiany.h"
+#include "core/slowniki.h"
+#include "core/ui/polaformy.h"
+#include "core/ui/przyciskiokanuluj.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TNowaFormaImieniaFORM::TNowaFormaImieniaFORM(QWidget* rodzic)
+    : QDialog(rodzic)
+    , Imie_ME(NowePole(this, QStringLiteral("Imie_ME")))
+    , Imie_PrzyE(NowePole(this, QStringLiteral("Imie_PrzyE")))
+    , Zdrob_PrzyE(NowePole(this, QStringLiteral("Zdrob_PrzyE")))
+{
+    setWindowTitle(QStringLiteral("Wprowadź odpowiednią formę"));
+    const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
+    OkBB = przyciski.ok;
+    AnulujBB = przyciski.anuluj;
+    Imie_ME->setReadOnly(true);
+    Imie_ME->setFocusPolicy(Qt::NoFocus);
+    auto* siatka = new QGridLayout;
+    DodajPole(siatka, 0, 0, QStringLiteral("Imię w mianowniku:"), Imie_ME);
+    Imie_PrzyL = DodajPole(siatka, 1, 0, QString(), Imie_PrzyE);
+    Zdrob_PrzyL = DodajPole(siatka, 2, 0, QString(), Zdrob_PrzyE);
+    siatka->setColumnMinimumWidth(1, 200);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(siatka);
+    uklad->addLayout(przyciski.uklad);
+    UstawKolejnosc({ Imie_PrzyE, Zdrob_PrzyE, OkBB, AnulujBB });
+    connect(OkBB, &QPushButton::clicked, this, &TNowaFormaImieniaFORM::OkBBClick);
+}
+
+void TNowaFormaImieniaFORM::UzupelnijForme(int wpis, int forma)
+{
+    if (forma < 0 || forma > 13)
+        return;
+    const int przypadek = forma % 7;
+    Imie_ME->setText(FormaImienia(wpis, 0));
+    Imie_PrzyE->setText(FormaImienia(wpis, przypadek));
+    Zdrob_PrzyE->setText(FormaImienia(wpis, przypadek + 7));
+    Imie_PrzyL->setText(QStringLiteral("Imię w ") + EtykietaPrzypadku(przypadek));
+    Zdrob_PrzyL->setText(QStringLiteral("Zdrobnienie w ") + EtykietaPrzypadku(przypadek));
+    (forma < 7 ? Imie_PrzyE : Zdrob_PrzyE)->setFocus();
+    if (exec() != QDialog::Accepted)
+        return;
+    UstawFormeImienia(wpis, przypadek, Imie_PrzyE->text());
+    UstawFormeImienia(wpis, przypadek + 7, Zdrob_PrzyE->text());
+}
+
+void TNowaFormaImieniaFORM::OkBBClick()
+{
+    Imie_PrzyE->setText(Imie_PrzyE->text().trimmed());
+    Zdrob_PrzyE->setText(Zdrob_PrzyE->text().trimmed());
+    accept();
+}

@@ -1,0 +1,63 @@
+#include "core/ui/tnowaformaosobyform.h"
+
+#include "core/odmiany.h"
+#include "core/ui/poleplci.h"
+#include "core/ui/polaformy.h"
+#include "core/ui/przyciskiokanuluj.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TNowaFormaOsobyFORM::TNowaFormaOsobyFORM(QWidget* rodzic)
+    : QDialog(rodzic)
+    , Nazwisko_ME(NowePole(this, QStringLiteral("Nazwisko_ME")))
+    , Nazwisko_PrzyE(NowePole(this, QStringLiteral("Nazwisko_PrzyE")))
+    , PlecCB(UtworzPolePlci(this))
+{
+    setWindowTitle(QStringLiteral("Wprowadź odpowiednią formę"));
+    const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
+    OkBB = przyciski.ok;
+    AnulujBB = przyciski.anuluj;
+    Nazwisko_ME->setReadOnly(true);
+    Nazwisko_ME->setFocusPolicy(Qt::NoFocus);
+    PlecCB->setEnabled(false);
+    auto* siatka = new QGridLayout;
+    DodajPole(siatka, 0, 0, QStringLiteral("Określenie ocenianej osoby:"), Nazwisko_ME);
+    DodajPole(siatka, 0, 2, QStringLiteral("Płeć:"), PlecCB);
+    Nazwisko_PrzyL = new QLabel(this);
+    Nazwisko_PrzyL->setBuddy(Nazwisko_PrzyE);
+    siatka->addWidget(Nazwisko_PrzyL, 1, 0);
+    siatka->addWidget(Nazwisko_PrzyE, 1, 1, 1, 3);
+    siatka->setColumnMinimumWidth(1, 160);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(siatka);
+    uklad->addLayout(przyciski.uklad);
+    UstawKolejnosc({ Nazwisko_PrzyE, OkBB, AnulujBB });
+    connect(OkBB, &QPushButton::clicked, this, &TNowaFormaOsobyFORM::OkBBClick);
+}
+
+bool TNowaFormaOsobyFORM::UzupelnijForme(XmlWezel okreslenie, int przypadek)
+{
+    if (przypadek < 0 || przypadek > 6)
+        return false;
+    const QString mianownik = okreslenie.AtrybutNr(0);
+    Nazwisko_ME->setText(mianownik.isEmpty() ? QStringLiteral("brak") : mianownik);
+    UstawPlec(PlecCB, okreslenie.Nazwa() != QLatin1String("ONA"));
+    Nazwisko_PrzyE->setText(okreslenie.AtrybutNr(przypadek));
+    Nazwisko_PrzyL->setText(QStringLiteral("Określenie w ") + EtykietaPrzypadku(przypadek));
+    Nazwisko_PrzyE->setFocus();
+    if (exec() != QDialog::Accepted)
+        return false;
+    okreslenie.UstawAtrybutNr(przypadek, Nazwisko_PrzyE->text());
+    return true;
+}
+
+void TNowaFormaOsobyFORM::OkBBClick()
+{
+    Nazwisko_PrzyE->setText(Nazwisko_PrzyE->text().trimmed());
+    accept();
+}

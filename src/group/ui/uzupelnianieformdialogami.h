@@ -1,0 +1,29 @@
+#pragma once
+// The expander's questions for missing forms, answered with the name-form
+// dialogs. What else the expanding window does when its document changes
+// is the window's own: it derives from this and adds OznaczZmiane and
+// PokazOkreslenieOgolne.
+
+#include "group/rozwijanie.h"
+
+class TNowaFormaImieniaFORM;
+class TNowaFormaNazwiskaFORM;
+class TNowaFormaOsobyFORM;
+
+class UzupelnianieFormDialogami : public UzupelnianieForm {
+public:
+    // The dialogs belong to the caller and outlive this object.
+    UzupelnianieFormDialogami(
+        TNowaFormaImieniaFORM& imienia, TNowaFormaNazwiskaFORM& nazwiska, TNowaFormaOsobyFORM& osoby);
+
+    // Both the first name and the diminutive in the form's case go into the
+    // program's first-name dictionary on OK.
+    void UzupelnijFormeImienia(int wpis, int forma) override;
+    void UzupelnijFormeNazwiska(XmlWezel osoba, int przypadek) override;
+    bool UzupelnijFormeOsoby(XmlWezel okreslenie, int przypadek) override;
+
+private:
+    TNowaFormaImieniaFORM& imienia;
+    TNowaFormaNazwiskaFORM& nazwiska;
+    TNowaFormaOsobyFORM& osoby;
+};

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QPushButton>
@@ -45,6 +46,8 @@ TDataFORM::TDataFORM(QWidget* rodzic)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(panel);
 
+    // The program speaks Polish whatever the system's language.
+    Kalendarz->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     Kalendarz->setGridVisible(true);
     Kalendarz->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Kalendarz->setFirstDayOfWeek(Qt::Monday);

@@ -114,7 +114,9 @@ TMswnikiFORM::TMswnikiFORM(QWidget* rodzic)
     NazwySG->setColumnWidth(1, szerokoscKolumny);
     NazwySG->setSelectionMode(QAbstractItemView::SingleSelection);
     NazwySG->setTabKeyNavigation(false);
-    NazwySG->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing into the current cell starts its editor.
+    NazwySG->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+        | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     NazwySG->setMinimumWidth(2 * szerokoscKolumny + 2 * NazwySG->frameWidth()
         + NazwySG->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     NazwySG->setMinimumHeight(240);

@@ -37,7 +37,8 @@ TSlownikMiejscowosciFORM::TSlownikMiejscowosciFORM(QWidget* rodzic)
     , MiejLB(NowaLista(this, QStringLiteral("MiejLB")))
     , DodajB(new QPushButton(QStringLiteral("Dodaj"), this))
     , UsunB(new QPushButton(QStringLiteral("Usuń"), this))
-    , PodpowiedzBB(new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QString(), this))
+    , PodpowiedzBB(new QPushButton(
+          style()->standardIcon(QStyle::SP_MessageBoxQuestion), QStringLiteral("Podpowiedz"), this))
 {
     setWindowTitle(QStringLiteral("Słownik miejscowości"));
     const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);

@@ -6,20 +6,20 @@
 
 UzupelnianieFormDialogami::UzupelnianieFormDialogami(
     TNowaFormaImieniaFORM& imienia, TNowaFormaNazwiskaFORM& nazwiska, TNowaFormaOsobyFORM& osoby)
-    : imienia(imienia)
-    , nazwiska(nazwiska)
-    , osoby(osoby)
+    : dialogImienia(imienia)
+    , dialogNazwiska(nazwiska)
+    , dialogOsoby(osoby)
 {
 }
 
-void UzupelnianieFormDialogami::UzupelnijFormeImienia(int wpis, int forma) { imienia.UzupelnijForme(wpis, forma); }
+void UzupelnianieFormDialogami::UzupelnijFormeImienia(int wpis, int forma) { dialogImienia.UzupelnijForme(wpis, forma); }
 
 void UzupelnianieFormDialogami::UzupelnijFormeNazwiska(XmlWezel osoba, int przypadek)
 {
-    nazwiska.UzupelnijForme(osoba, przypadek);
+    dialogNazwiska.UzupelnijForme(osoba, przypadek);
 }
 
 bool UzupelnianieFormDialogami::UzupelnijFormeOsoby(XmlWezel okreslenie, int przypadek)
 {
-    return osoby.UzupelnijForme(okreslenie, przypadek);
+    return dialogOsoby.UzupelnijForme(okreslenie, przypadek);
 }

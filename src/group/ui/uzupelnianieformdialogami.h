@@ -23,7 +23,7 @@ public:
     bool UzupelnijFormeOsoby(XmlWezel okreslenie, int przypadek) override;
 
 private:
-    TNowaFormaImieniaFORM& imienia;
-    TNowaFormaNazwiskaFORM& nazwiska;
-    TNowaFormaOsobyFORM& osoby;
+    TNowaFormaImieniaFORM& dialogImienia;
+    TNowaFormaNazwiskaFORM& dialogNazwiska;
+    TNowaFormaOsobyFORM& dialogOsoby;
 };

@@ -59,7 +59,8 @@ QString RdzenWspolny(FormyRodzajowe& formy)
 {
     for (qsizetype n = formy.Meska.size(); n >= 2; --n) {
         const QString rdzen = formy.Meska.left(n);
-        if (formy.Zenska.left(n) == rdzen && formy.MeskaDo.left(n) == rdzen && formy.ZenskaDo.left(n) == rdzen) {
+        if (formy.Zenska.left(n) == rdzen && formy.MeskaDo.left(n) == rdzen
+            && formy.ZenskaDo.left(n) == rdzen) {
             for (QString* tekst : { &formy.Meska, &formy.Zenska, &formy.MeskaDo, &formy.ZenskaDo })
                 UsunPoczatek(*tekst, rdzen);
             return rdzen;

@@ -13,9 +13,9 @@
 #include <QString>
 
 struct FormyRodzajowe {
-    QString Meska;    // about a man
-    QString Zenska;   // about a woman
-    QString MeskaDo;  // addressed to a man
+    QString Meska; // about a man
+    QString Zenska; // about a woman
+    QString MeskaDo; // addressed to a man
     QString ZenskaDo; // addressed to a woman
 };
 

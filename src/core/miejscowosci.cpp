@@ -46,8 +46,8 @@ void WczytajListyMiejscownikow(QStringList& mianowniki, QStringList& miejscownik
     SortujDwieListy(mianowniki, miejscowniki);
 }
 
-DodanieMiejscowosci DodajMiejscowosc(QString& mianownik, QString& miejscownik, QStringList& mianowniki,
-    QStringList& miejscowniki, int& wiersz)
+DodanieMiejscowosci DodajMiejscowosc(
+    QString& mianownik, QString& miejscownik, QStringList& mianowniki, QStringList& miejscowniki, int& wiersz)
 {
     mianownik = mianownik.trimmed();
     miejscownik = miejscownik.trimmed();

@@ -368,7 +368,8 @@ void TestDialogiOdmiany::odmianaOkreslenia()
     });
     QVERIFY(odmianaNazwiska_.EdytujOdmiane(schemat.Korzen(), tytul, 0, true));
     QCOMPARE(Atrybuty(schemat.Korzen()),
-        (QStringList { u"uczennica"_s, QString(), QString(), QString(), QString(), QString(), u"uczennico"_s }));
+        (QStringList {
+            u"uczennica"_s, QString(), QString(), QString(), QString(), QString(), u"uczennico"_s }));
 }
 
 void TestDialogiOdmiany::nowaFormaNazwiska_data()
@@ -421,8 +422,8 @@ void TestDialogiOdmiany::nowaFormaOsoby()
 {
     TNowaFormaOsobyFORM* d = &nowaFormaOsoby_;
     XmlDokument schemat;
-    QVERIFY(schemat.WczytajTekst(
-        u"<ONA NM=\"uczennica\" ND=\"\" NC=\"\" NB=\"\" NN=\"\" NS=\"\" NW=\"\"/>"_s));
+    QVERIFY(
+        schemat.WczytajTekst(u"<ONA NM=\"uczennica\" ND=\"\" NC=\"\" NB=\"\" NN=\"\" NS=\"\" NW=\"\"/>"_s));
     sterowanie->Dodaj(d, [&] {
         QCOMPARE(d->windowTitle(), u"Wprowadź odpowiednią formę"_s);
         QCOMPARE(EtykietaPola(d, d->Nazwisko_ME), u"Określenie ocenianej osoby:"_s);

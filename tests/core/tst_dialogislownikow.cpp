@@ -340,7 +340,8 @@ void TestDialogiSlownikow::slownikDodawanie()
     });
     QVERIFY(slownik.EdytujSlownik());
     QCOMPARE(Wpisy(),
-        (QStringList { u"Bytom > Bytomiu"_s, u"Gdańsk > Gdańsku"_s, u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s }));
+        (QStringList {
+            u"Bytom > Bytomiu"_s, u"Gdańsk > Gdańsku"_s, u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s }));
 }
 
 void TestDialogiSlownikow::slownikPowtorzenia()
@@ -349,14 +350,16 @@ void TestDialogiSlownikow::slownikPowtorzenia()
     sterowanie->Dodaj(d, [&] {
         QTest::keyClicks(d->MianE, u"Bytom"_s);
         d->DodajB->click();
-        QCOMPARE(komunikaty.bledy, QStringList { u"Pola \"Mianownik\" i \"Miejscownik\" muszą by wypełnione!"_s });
+        QCOMPARE(
+            komunikaty.bledy, QStringList { u"Pola \"Mianownik\" i \"Miejscownik\" muszą by wypełnione!"_s });
         QCOMPARE(d->focusWidget(), d->MiejE);
         komunikaty.bledy.clear();
 
         d->MianE->setText(u"KRAKÓW"_s);
         d->MiejE->setText(u"Krakowie Nowym"_s);
         d->DodajB->click();
-        QCOMPARE(komunikaty.bledy, QStringList { u"Wprowadzona nazwa w mianowniku znajduje się już na liście!"_s });
+        QCOMPARE(komunikaty.bledy,
+            QStringList { u"Wprowadzona nazwa w mianowniku znajduje się już na liście!"_s });
         QCOMPARE(d->MianLB->currentRow(), 1);
         QCOMPARE(d->MiejLB->currentRow(), 1);
         komunikaty.bledy.clear();
@@ -364,7 +367,8 @@ void TestDialogiSlownikow::slownikPowtorzenia()
         d->MianE->setText(u"Lodz"_s);
         d->MiejE->setText(u"łodzi"_s);
         d->DodajB->click();
-        QCOMPARE(komunikaty.bledy, QStringList { u"Wprowadzona nazwa w miejscowniku znajduje się już na liście!"_s });
+        QCOMPARE(komunikaty.bledy,
+            QStringList { u"Wprowadzona nazwa w miejscowniku znajduje się już na liście!"_s });
         QCOMPARE(d->MianLB->currentRow(), 2);
         QCOMPARE(d->MiejLB->currentRow(), 2);
         QCOMPARE(d->MianLB->count(), 3);
@@ -504,8 +508,8 @@ void TestDialogiSlownikow::uzupelnijDalej()
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, true, true), 1);
     QCOMPARE(Wpisy(),
-        (QStringList { u"Kraków > Krakowie Nowym"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s, u"Bytom > Bytomiu"_s,
-            u"Opole > Opolu"_s, u"Radom > Radomiu"_s }));
+        (QStringList { u"Kraków > Krakowie Nowym"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s,
+            u"Bytom > Bytomiu"_s, u"Opole > Opolu"_s, u"Radom > Radomiu"_s }));
 }
 
 // "Ok" checks nothing and leaves the unanswered rows out; the list holds
@@ -528,7 +532,8 @@ void TestDialogiSlownikow::uzupelnijOk()
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, false, false), 1);
     QVERIFY(komunikaty.bledy.isEmpty());
     QCOMPARE(Wpisy(),
-        (QStringList { u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s, u"Bytom > Bytomiu"_s }));
+        (QStringList {
+            u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s, u"Bytom > Bytomiu"_s }));
 }
 
 void TestDialogiSlownikow::uzupelnijEnterIdzieWDol()

@@ -8,7 +8,10 @@ Q_DECLARE_METATYPE(PoleFormy)
 
 namespace {
 
-FormyRodzajowe Formy(const QString& a, const QString& b, const QString& c, const QString& d) { return { a, b, c, d }; }
+FormyRodzajowe Formy(const QString& a, const QString& b, const QString& c, const QString& d)
+{
+    return { a, b, c, d };
+}
 
 QStringList Lista(const FormyRodzajowe& f) { return { f.Meska, f.Zenska, f.MeskaDo, f.ZenskaDo }; }
 
@@ -45,7 +48,8 @@ void TestFormyRodzajowe::znaczniki_data()
     // Only the addressed-forms add something, the same for both sexes.
     QTest::newRow("był{eś}") << u"był"_s << u"był"_s << u"byłeś"_s << u"byłeś"_s << u"był{eś}"_s;
     // The addressed female form adds nothing: "_" holds its place.
-    QTest::newRow("tylko do meskiego") << u"miał"_s << u"miał"_s << u"miałeś"_s << u"miał"_s << u"miał{eś/_}"_s;
+    QTest::newRow("tylko do meskiego")
+        << u"miał"_s << u"miał"_s << u"miałeś"_s << u"miał"_s << u"miał{eś/_}"_s;
     // The stems differ by sex only in the addressed-forms.
     QTest::newRow("poszedł") << u"poszedł"_s << u"poszła"_s << u"poszedłeś"_s << u"poszłaś"_s
                              << u"posz[edł/ła]{eś/ś}"_s;
@@ -55,8 +59,8 @@ void TestFormyRodzajowe::znaczniki_data()
     QTest::newRow("tylko do kogoś") << QString() << QString() << u"ty"_s << u"ty"_s << u"{ty}"_s;
     // Without an about-form there is no stem to measure.
     QTest::newRow("do kogoś różne") << QString() << QString() << u"sam"_s << u"sama"_s << u"{sam/sama}"_s;
-    QTest::newRow("podkreślenie i klamry zostają") << u"_{x}"_s << u"_{x}"_s << u"_{x}"_s << u"_{x}"_s
-                                                   << u"_{x}"_s;
+    QTest::newRow("podkreślenie i klamry zostają")
+        << u"_{x}"_s << u"_{x}"_s << u"_{x}"_s << u"_{x}"_s << u"_{x}"_s;
 }
 
 void TestFormyRodzajowe::znaczniki()
@@ -76,11 +80,10 @@ void TestFormyRodzajowe::rdzen_data()
     QTest::addColumn<QStringList>("reszta");
     QTest::newRow("zrobił") << QStringList { u"zrobił"_s, u"zrobiła"_s, u"zrobiłeś"_s, u"zrobiłaś"_s }
                             << u"zrobił"_s << QStringList { QString(), u"a"_s, u"eś"_s, u"aś"_s };
-    QTest::newRow("jeden znak to nie rdzeń") << QStringList { u"ab"_s, u"ac"_s, u"ad"_s, u"ae"_s } << QString()
-                                             << QStringList { u"ab"_s, u"ac"_s, u"ad"_s, u"ae"_s };
-    QTest::newRow("krótsza forma")
-        << QStringList { u"dobry"_s, u"dobr"_s, u"dobry"_s, u"dobrzy"_s } << u"dobr"_s
-        << QStringList { u"y"_s, QString(), u"y"_s, u"zy"_s };
+    QTest::newRow("jeden znak to nie rdzeń") << QStringList { u"ab"_s, u"ac"_s, u"ad"_s,
+        u"ae"_s } << QString() << QStringList { u"ab"_s, u"ac"_s, u"ad"_s, u"ae"_s };
+    QTest::newRow("krótsza forma") << QStringList { u"dobry"_s, u"dobr"_s, u"dobry"_s, u"dobrzy"_s }
+                                   << u"dobr"_s << QStringList { u"y"_s, QString(), u"y"_s, u"zy"_s };
     QTest::newRow("pusta męska") << QStringList { QString(), u"aa"_s, u"aa"_s, u"aa"_s } << QString()
                                  << QStringList { QString(), u"aa"_s, u"aa"_s, u"aa"_s };
 }
@@ -125,7 +128,8 @@ void TestFormyRodzajowe::koncowki_data()
     QTest::addColumn<QStringList>("formy");
     QTest::addColumn<QString>("koncowki");
     QTest::newRow("do kogoś różne") << QStringList { QString(), QString(), u"eś"_s, u"ś"_s } << u"{eś/ś}"_s;
-    QTest::newRow("do kogoś jedna pusta") << QStringList { QString(), QString(), QString(), u"ś"_s } << u"{_/ś}"_s;
+    QTest::newRow("do kogoś jedna pusta")
+        << QStringList { QString(), QString(), QString(), u"ś"_s } << u"{_/ś}"_s;
     QTest::newRow("do kogoś równe") << QStringList { QString(), QString(), u"ś"_s, u"ś"_s } << u"{ś}"_s;
     QTest::newRow("nic") << QStringList { QString(), QString(), QString(), QString() } << QString();
     QTest::newRow("cztery") << QStringList { u"a"_s, QString(), u"c"_s, QString() } << u"[a/_/c/_]"_s;
@@ -146,16 +150,15 @@ void TestFormyRodzajowe::znakiWariantow_data()
     QTest::addColumn<QStringList>("wynik");
     QTest::newRow("czyste") << QStringList { u"a"_s, u"b"_s, u"c"_s, u"d"_s } << PoleFormy::Zadne
                             << QStringList { u"a"_s, u"b"_s, u"c"_s, u"d"_s };
-    QTest::newRow("ukośnik w ostatniej") << QStringList { u"a"_s, u"b"_s, u"c"_s, u"d/e"_s } << PoleFormy::ZenskaDo
-                                         << QStringList { u"a"_s, u"b"_s, u"c"_s, u"de"_s };
+    QTest::newRow("ukośnik w ostatniej") << QStringList { u"a"_s, u"b"_s, u"c"_s,
+        u"d/e"_s } << PoleFormy::ZenskaDo << QStringList { u"a"_s, u"b"_s, u"c"_s, u"de"_s };
     // Only the first offending form is cleaned; the next OK finds the next.
-    QTest::newRow("dwie, pierwsza czyszczona")
-        << QStringList { u"a"_s, u"[b]"_s, u"c/"_s, u"d"_s } << PoleFormy::Zenska
-        << QStringList { u"a"_s, u"b"_s, u"c/"_s, u"d"_s };
-    QTest::newRow("blanki przycięte") << QStringList { u" a "_s, u"b "_s, u" c"_s, u"d"_s } << PoleFormy::Zadne
-                                      << QStringList { u"a"_s, u"b"_s, u"c"_s, u"d"_s };
-    QTest::newRow("inne znaki zostają") << QStringList { u"_"_s, u"{x}"_s, u"c"_s, u"d"_s } << PoleFormy::Zadne
-                                        << QStringList { u"_"_s, u"{x}"_s, u"c"_s, u"d"_s };
+    QTest::newRow("dwie, pierwsza czyszczona") << QStringList { u"a"_s, u"[b]"_s, u"c/"_s,
+        u"d"_s } << PoleFormy::Zenska << QStringList { u"a"_s, u"b"_s, u"c/"_s, u"d"_s };
+    QTest::newRow("blanki przycięte") << QStringList { u" a "_s, u"b "_s, u" c"_s, u"d"_s }
+                                      << PoleFormy::Zadne << QStringList { u"a"_s, u"b"_s, u"c"_s, u"d"_s };
+    QTest::newRow("inne znaki zostają") << QStringList { u"_"_s, u"{x}"_s, u"c"_s,
+        u"d"_s } << PoleFormy::Zadne << QStringList { u"_"_s, u"{x}"_s, u"c"_s, u"d"_s };
 }
 
 void TestFormyRodzajowe::znakiWariantow()

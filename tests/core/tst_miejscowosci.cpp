@@ -121,9 +121,9 @@ void TestMiejscowosci::dodaj_data()
     QTest::newRow("mianownik inną wielkością liter")
         << u"kraków"_s << u"Krakowie2"_s << DodanieMiejscowosci::PowtorzonyMianownik << 1
         << u"Wprowadzona nazwa w mianowniku znajduje się już na liście!"_s;
-    QTest::newRow("miejscownik powtórzony") << u"Kraków Nowy"_s << u"ŁODZI"_s
-                                            << DodanieMiejscowosci::PowtorzonyMiejscownik << 2
-                                            << u"Wprowadzona nazwa w miejscowniku znajduje się już na liście!"_s;
+    QTest::newRow("miejscownik powtórzony")
+        << u"Kraków Nowy"_s << u"ŁODZI"_s << DodanieMiejscowosci::PowtorzonyMiejscownik << 2
+        << u"Wprowadzona nazwa w miejscowniku znajduje się już na liście!"_s;
 }
 
 void TestMiejscowosci::dodaj()
@@ -175,9 +175,9 @@ void TestMiejscowosci::uzupelnioneFormy_data()
         << true << QStringList { u"Bytom"_s, u"Kraków"_s, u"Opole"_s }
         << QStringList { u" Bytomiu "_s, u"Krakowie Nowym"_s, u"  "_s }
         << QStringList { u"Kraków > Krakowie Nowym"_s, u"Bytom > Bytomiu"_s };
-    QTest::newRow("miejscowniki na liście") << false << QStringList { u"Bytomiu"_s, u"Opolu"_s }
-                                            << QStringList { u"Bytom"_s, QString() }
-                                            << QStringList { u"Kraków > Krakowie"_s, u"Bytom > Bytomiu"_s };
+    QTest::newRow("miejscowniki na liście")
+        << false << QStringList { u"Bytomiu"_s, u"Opolu"_s } << QStringList { u"Bytom"_s, QString() }
+        << QStringList { u"Kraków > Krakowie"_s, u"Bytom > Bytomiu"_s };
 }
 
 void TestMiejscowosci::uzupelnioneFormy()

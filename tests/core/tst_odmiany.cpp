@@ -65,7 +65,8 @@ void TestOdmiany::odmiana()
     QFETCH(QStringList, przyciete);
     QCOMPARE(SprawdzOdmiane(formy), dobra);
     QCOMPARE(formy, przyciete);
-    const QStringList bledy = dobra ? QStringList() : QStringList { u"Przynajmniej pierwsze pole musi zostać wypełnione!"_s };
+    const QStringList bledy
+        = dobra ? QStringList() : QStringList { u"Przynajmniej pierwsze pole musi zostać wypełnione!"_s };
     QCOMPARE(komunikaty.bledy, bledy);
 }
 

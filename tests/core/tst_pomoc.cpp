@@ -63,14 +63,15 @@ void TestPomoc::strona_data()
     QTest::addColumn<QString>("temat");
     QTest::addColumn<QString>("strona");
     const QString temat = u"::/Statystyka/profile_osiagniec.htm"_s;
-    QTest::newRow("temat jest") << QStringList { u"index.html"_s, u"Statystyka/profile_osiagniec.htm"_s } << temat
-                                << u"Statystyka/profile_osiagniec.htm"_s;
+    QTest::newRow("temat jest") << QStringList { u"index.html"_s, u"Statystyka/profile_osiagniec.htm"_s }
+                                << temat << u"Statystyka/profile_osiagniec.htm"_s;
     QTest::newRow("tematu brak") << QStringList { u"index.html"_s } << temat << u"index.html"_s;
     QTest::newRow("bez tematu") << QStringList { u"index.html"_s } << QString() << u"index.html"_s;
     QTest::newRow("nic") << QStringList {} << temat << QString();
-    QTest::newRow("poza katalogiem") << QStringList { u"index.html"_s } << u"::/../sekret.html"_s << QString();
-    QTest::newRow("katalog zamiast strony") << QStringList { u"index.html"_s, u"Statystyka/x.htm"_s }
-                                            << u"::/Statystyka"_s << u"index.html"_s;
+    QTest::newRow("poza katalogiem") << QStringList { u"index.html"_s } << u"::/../sekret.html"_s
+                                     << QString();
+    QTest::newRow("katalog zamiast strony")
+        << QStringList { u"index.html"_s, u"Statystyka/x.htm"_s } << u"::/Statystyka"_s << u"index.html"_s;
 }
 
 void TestPomoc::strona()
@@ -80,7 +81,8 @@ void TestPomoc::strona()
     QFETCH(QString, strona);
     for (const QString& plik : pliki)
         Utworz(plik);
-    QCOMPARE(StronaPomocy(Katalog(), temat), strona.isEmpty() ? QString() : QDir::cleanPath(Katalog() + strona));
+    QCOMPARE(
+        StronaPomocy(Katalog(), temat), strona.isEmpty() ? QString() : QDir::cleanPath(Katalog() + strona));
 }
 
 void TestPomoc::brakPomocy()

@@ -21,7 +21,7 @@ QPixmap NarysujPostac(bool meski)
     p.setBrush(kolor);
     if (meski) {
         p.drawRoundedRect(QRectF(4.5, 6, 7, 5), 1.5, 1.5); // coat
-        p.drawRect(QRectF(5, 10.5, 2.5, 5.5));             // trousers
+        p.drawRect(QRectF(5, 10.5, 2.5, 5.5)); // trousers
         p.drawRect(QRectF(8.5, 10.5, 2.5, 5.5));
     } else {
         QPainterPath suknia;

@@ -8,9 +8,9 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {

@@ -1,8 +1,8 @@
 #include "core/ui/tformyform.h"
 
 #include "core/formyrodzajowe.h"
-#include "core/ui/poleplci.h"
 #include "core/ui/polaformy.h"
+#include "core/ui/poleplci.h"
 #include "core/ui/przyciskiokanuluj.h"
 
 #include <QFocusEvent>
@@ -118,7 +118,8 @@ bool TFormyFORM::WstawFormyRodzajowe(QString& znaczniki)
     MeskaE->setFocus();
     if (exec() != QDialog::Accepted)
         return false;
-    znaczniki = ZbudujFormyRodzajowe({ MeskaE->text(), ZenskaE->text(), MeskaDoE->text(), ZenskaDoE->text() });
+    znaczniki
+        = ZbudujFormyRodzajowe({ MeskaE->text(), ZenskaE->text(), MeskaDoE->text(), ZenskaDoE->text() });
     return true;
 }
 

@@ -34,7 +34,8 @@ TMiejscowoscFORM::TMiejscowoscFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &TMiejscowoscFORM::OkBBClick);
 }
 
-bool TMiejscowoscFORM::EdytujMiejsceUrodzenia(QString& miejscownik, QString& wojewodztwo, const QString& tytul)
+bool TMiejscowoscFORM::EdytujMiejsceUrodzenia(
+    QString& miejscownik, QString& wojewodztwo, const QString& tytul)
 {
     setWindowTitle(tytul);
     SM_Nazwa->setText(miejscownik);

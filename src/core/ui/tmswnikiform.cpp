@@ -130,7 +130,8 @@ TMswnikiFORM::TMswnikiFORM(QWidget* rodzic)
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(NazwySG);
     uklad->addLayout(przyciski.uklad);
-    static_cast<SiatkaNazw*>(NazwySG)->naOstatnimEnter = [this] { (OkBB->isVisible() ? OkBB : Ok2BB)->click(); };
+    static_cast<SiatkaNazw*>(NazwySG)->naOstatnimEnter
+        = [this] { (OkBB->isVisible() ? OkBB : Ok2BB)->click(); };
     connect(OkBB, &QPushButton::clicked, this, &TMswnikiFORM::OkBBClick);
     connect(Ok2BB, &QPushButton::clicked, this, &TMswnikiFORM::Ok2BBClick);
 }

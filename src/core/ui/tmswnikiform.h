@@ -23,7 +23,7 @@ public:
     int UzupelnijFormy(const QStringList& nazwy, bool mianowniki, bool dalej);
 
     QTableWidget* NazwySG;
-    QPushButton* OkBB;  // "Dalej"
+    QPushButton* OkBB; // "Dalej"
     QPushButton* Ok2BB; // "Ok"
     QPushButton* AnulujBB;
 

@@ -1,8 +1,8 @@
 #include "core/ui/tnowaformaosobyform.h"
 
 #include "core/odmiany.h"
-#include "core/ui/poleplci.h"
 #include "core/ui/polaformy.h"
+#include "core/ui/poleplci.h"
 #include "core/ui/przyciskiokanuluj.h"
 
 #include <QComboBox>

@@ -33,7 +33,8 @@ TOdmianaNazwiskaFORM::TOdmianaNazwiskaFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &TOdmianaNazwiskaFORM::OkBBClick);
 }
 
-bool TOdmianaNazwiskaFORM::EdytujOdmiane(XmlWezel element, const QString& tytul, int pierwszy, bool edytowalny)
+bool TOdmianaNazwiskaFORM::EdytujOdmiane(
+    XmlWezel element, const QString& tytul, int pierwszy, bool edytowalny)
 {
     setWindowTitle(tytul);
     for (int przypadek = 0; przypadek < 7; ++przypadek)

@@ -100,7 +100,8 @@ void TSlownikMiejscowosciFORM::DodajBClick()
     QString mianownik = MianE->text();
     QString miejscownik = MiejE->text();
     int wiersz = -1;
-    const DodanieMiejscowosci wynik = DodajMiejscowosc(mianownik, miejscownik, mianowniki, miejscowniki, wiersz);
+    const DodanieMiejscowosci wynik
+        = DodajMiejscowosc(mianownik, miejscownik, mianowniki, miejscowniki, wiersz);
     MianE->setText(mianownik);
     MiejE->setText(miejscownik);
     switch (wynik) {

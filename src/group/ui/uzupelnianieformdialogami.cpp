@@ -12,7 +12,10 @@ UzupelnianieFormDialogami::UzupelnianieFormDialogami(
 {
 }
 
-void UzupelnianieFormDialogami::UzupelnijFormeImienia(int wpis, int forma) { dialogImienia.UzupelnijForme(wpis, forma); }
+void UzupelnianieFormDialogami::UzupelnijFormeImienia(int wpis, int forma)
+{
+    dialogImienia.UzupelnijForme(wpis, forma);
+}
 
 void UzupelnianieFormDialogami::UzupelnijFormeNazwiska(XmlWezel osoba, int przypadek)
 {

@@ -2,6 +2,7 @@
 
 #include "core/rampakolorow.h"
 #include "core/srodowisko.h"
+#include "core/start.h" // NazwyMiesiecyDopelniacz
 
 #include <algorithm>
 #include <cmath>
@@ -164,11 +165,7 @@ QStringList PodzielWgUkosnika(const QString& tekst) { return tekst.split(QLatin1
 
 QString DataSlownie(const QDate& data)
 {
-    static const QStringList miesiace
-        = { QStringLiteral("stycznia"), QStringLiteral("lutego"), QStringLiteral("marca"),
-              QStringLiteral("kwietnia"), QStringLiteral("maja"), QStringLiteral("czerwca"),
-              QStringLiteral("lipca"), QStringLiteral("sierpnia"), QStringLiteral("września"),
-              QStringLiteral("października"), QStringLiteral("listopada"), QStringLiteral("grudnia") };
+    static const QStringList miesiace = NazwyMiesiecyDopelniacz();
     if (!data.isValid())
         return {};
     return QString::number(data.day()) + QLatin1Char(' ') + miesiace.at(data.month() - 1) + QLatin1Char(' ')

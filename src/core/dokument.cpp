@@ -4,6 +4,9 @@
 #include "core/srodowisko.h"
 #include "core/start.h" // NazwyMiesiecyDopelniacz
 
+#include <QDate>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -177,6 +180,17 @@ void RozbierzDate(const QString& tekst, int& rok, int& miesiac, int& dzien)
     rok = TekstNaLiczbe(tekst.left(4), 1000);
     miesiac = TekstNaLiczbe(tekst.mid(5, 2), 1);
     dzien = TekstNaLiczbe(tekst.right(2), 1);
+}
+
+QString TekstDatyInfo(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QDate DataInfo(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    QDate data = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!data.isValid())
+        data = QLocale::system().toDate(t, QLocale::ShortFormat);
+    return data;
 }
 
 bool PoprawnaData(const QString& tekst)

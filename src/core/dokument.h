@@ -103,3 +103,9 @@ QString DataSlownie(const QDate& data);
 void RozbierzDate(const QString& tekst, int& rok, int& miesiac, int& dzien);
 // A stored date of a real day of the years 1900..2050.
 bool PoprawnaData(const QString& tekst);
+// The dates of a schema's or group's INFO (created, last saved). They are
+// written "rrrr-mm-dd", the same on every system, so files read alike
+// everywhere; reading also takes the system's short form. A text that is no
+// date gives an invalid date.
+QString TekstDatyInfo(const QDate& data);
+QDate DataInfo(const QString& tekst);

@@ -39,3 +39,11 @@ UlozeniePodpowiedzi UlozPodpowiedz(const QPoint& punkt, int lewaKrawedzEkranu, i
     u.maksymalnaSzerokosc = lewaKrawedzEkranu + szerokoscEkranu - punkt.x() + 1;
     return u;
 }
+
+QString PodpowiedzDlugiegoTekstu(const WpisDlugiegoTekstu& wpis)
+{
+    if (!wpis.hintyWlaczone || !wpis.jestWpis || wpis.x < wpis.przesuniecie || !wpis.wlascicielAktywny
+        || wpis.szerokoscTekstu <= wpis.miejsce)
+        return {};
+    return PodpowiedzPozycyjna(wpis.punkt, wpis.tekst);
+}

@@ -26,3 +26,23 @@ struct UlozeniePodpowiedzi {
     int czasMs = 10000;
 };
 UlozeniePodpowiedzi UlozPodpowiedz(const QPoint& punkt, int lewaKrawedzEkranu, int szerokoscEkranu);
+
+// Long texts of list items and grid name cells: the hint a control gets
+// for the entry under the mouse. It is the positioned hint of the entry's
+// whole text at the entry's left edge when the text is wider than its room,
+// and empty (no hint, and any hint on screen goes away) when the switch is
+// off, when no entry is under the mouse or the mouse is left of the text's
+// offset, when the control belongs to a group window that is not the active
+// one, and when the text fits.
+struct WpisDlugiegoTekstu {
+    bool hintyWlaczone = true;
+    bool jestWpis = false; // an existing entry (a name cell of a data row) under the mouse
+    int x = 0; // the mouse in the control
+    int przesuniecie = 0; // where the entry's text starts
+    bool wlascicielAktywny = true; // false for a group window other than the active child
+    QString tekst;
+    int szerokoscTekstu = 0; // in the control's font
+    int miejsce = 0; // the width the entry has
+    QPoint punkt; // the entry's left edge on the screen, offset included
+};
+QString PodpowiedzDlugiegoTekstu(const WpisDlugiegoTekstu& wpis);

@@ -8,6 +8,8 @@
 
 // The locale's case-sensitive comparison of two texts (<0, 0, >0).
 int PorownajTeksty(const QString& a, const QString& b);
+// The same without regard to letter case.
+int PorownajTekstyBezWielkosciLiter(const QString& a, const QString& b);
 
 // Sorts the index range [lewy, prawy]. porownaj(i, j) compares the entries at
 // two positions (<0, 0, >0); zamien(i, j) exchanges them in every parallel

@@ -38,6 +38,8 @@ struct Srodowisko {
     bool KolorujWyrazenia = true;
     QString KatalogOdczytywany; // folder of the group last chosen in the open dialog
     QString AdresOdzyskiwania;  // password-recovery service; empty: the built-in one
+    QString AdresAktualizacji;  // web page "Aktualizacja programu"
+    QString AdresPorad;         // web page "Porady"
 
     QStringList OstatniePliki;  // at most four, most recent first
     int LicznikObrazkow = 0;    // numbers the pictures of printouts

@@ -230,6 +230,19 @@ void KopiujPrzyklady(const Srodowisko& s)
     }
 }
 
+void UsunPlikiTymczasowe(const QString& katalog)
+{
+    const QFileInfo info(katalog);
+    if (katalog.isEmpty() || info.isSymLink() || !info.isDir())
+        return;
+    QDir folder(katalog);
+    const QFileInfoList pliki
+        = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& plik : pliki)
+        QFile::remove(plik.absoluteFilePath());
+    folder.rmdir(folder.absolutePath());
+}
+
 QString RozszerzeniePliku(const QString& sciezka)
 {
     const QString nazwa = QFileInfo(sciezka).fileName();

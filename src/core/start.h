@@ -70,6 +70,12 @@ bool UtworzKatalogi(const KatalogiSystemu& katalogi, Srodowisko& s);
 bool PrzygotujKatalogPrywatny(const QString& sciezka);
 // Creates the file empty, closes and deletes it.
 bool SprawdzPlikTymczasowy(const QString& sciezka);
+// The exit: every file of the private temporary folder is deleted (hidden
+// ones too; a link is deleted, never what it points to; sub-folders are
+// passed over), then the folder itself when that left it empty. What can't
+// be deleted stays, silently. A path that is empty, or is a link rather
+// than a folder, is left alone.
+void UsunPlikiTymczasowe(const QString& katalog);
 // First run: the example schemas, then groups, of the common folder's
 // "Przykłady" into "Moje oceny", never over a file that is there.
 void KopiujPrzyklady(const Srodowisko& s);

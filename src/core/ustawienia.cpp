@@ -176,6 +176,18 @@ void Ustawienia::UstawAdresOdzyskiwania(const QString& adres)
     plik.Ustaw(ogolne, QStringLiteral("AdresOdzyskiwania"), adres);
 }
 
+QString Ustawienia::AdresAktualizacji() const
+{
+    const QString adres = plik.Wartosc(ogolne, QStringLiteral("AdresAktualizacji"));
+    return adres.isEmpty() ? QStringLiteral("https://tervina.invalid/aktualizacja") : adres;
+}
+
+QString Ustawienia::AdresPorad() const
+{
+    const QString adres = plik.Wartosc(ogolne, QStringLiteral("AdresPorad"));
+    return adres.isEmpty() ? QStringLiteral("https://tervina.invalid/porady") : adres;
+}
+
 bool WczytajUstawienia(Srodowisko& s)
 {
     Ustawienia u(s.KatalogUzytkownika, s.KatalogWspolny);
@@ -194,6 +206,8 @@ bool WczytajUstawienia(Srodowisko& s)
     s.OstatniePliki = u.OstatniePliki();
     ::UstawKluczPubliczny(u.KluczPubliczny());
     s.AdresOdzyskiwania = u.AdresOdzyskiwania();
+    s.AdresAktualizacji = u.AdresAktualizacji();
+    s.AdresPorad = u.AdresPorad();
     return u.PierwszeUruchomienie();
 }
 

@@ -66,6 +66,11 @@ public:
     QString AdresOdzyskiwania() const;
     void UstawAdresOdzyskiwania(const QString& adres);
 
+    // The two web pages of "Pomoc w Internecie"; missing or empty gives the
+    // built-in address. Only read: the program never writes them.
+    QString AdresAktualizacji() const;
+    QString AdresPorad() const;
+
     QString Sciezka() const { return sciezka; }
 
 private:

@@ -6,7 +6,6 @@
 #include "core/uzytkowe.h"
 
 #include <QFile>
-#include <QLocale>
 
 const QString PytaniePrzeniesieniaDanych = QStringLiteral(
     "W wyniku zmiany typu gałęzi oceniającej utracone zostaną niektóre związane z nią dane.\r\n"
@@ -19,7 +18,6 @@ namespace {
 
 const QString Podsumowujaca = QStringLiteral("N");
 const QString PrefiksOczekiwan = QStringLiteral("T:");
-const QString FormatDaty = QStringLiteral("yyyy-MM-dd");
 
 void Odswiez(const KontekstSchematu& kontekst, const XmlWezel& galaz)
 {
@@ -96,16 +94,9 @@ XmlDokument NowySchemat(const QDate& dzis)
     return schemat;
 }
 
-QString TekstDatySchematu(const QDate& data) { return data.toString(FormatDaty); }
+QString TekstDatySchematu(const QDate& data) { return TekstDatyInfo(data); }
 
-QDate DataSchematu(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    QDate data = QDate::fromString(t, FormatDaty);
-    if (!data.isValid())
-        data = QLocale::system().toDate(t, QLocale::ShortFormat);
-    return data;
-}
+QDate DataSchematu(const QString& tekst) { return DataInfo(tekst); }
 
 void PrzygotujZapisSchematu(
     XmlDokument& schemat, const QDate& dzis, const QString& biezacyPoziom, const QString& sciezkaGalezi)

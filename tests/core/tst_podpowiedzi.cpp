@@ -19,6 +19,8 @@ private Q_SLOTS:
     void zwyklaPodpowiedzIdzieSwojaDroga();
     void pustaUkrywa();
     void dlugaZawijaSiePrzyKrawedzi();
+    void dlugiTekst_data();
+    void dlugiTekst();
 };
 
 void TestPodpowiedzi::parsowanie_data()
@@ -128,6 +130,51 @@ void TestPodpowiedzi::dlugaZawijaSiePrzyKrawedzi()
     QVERIFY(okno.Pokaz(
         &w, PodpowiedzPozycyjna(QPoint(ekran.left() + 10, ekran.top() + 10), QStringLiteral("a"))));
     QVERIFY(okno.Okno()->height() < okno.Okno()->fontMetrics().height() * 2);
+}
+
+void TestPodpowiedzi::dlugiTekst_data()
+{
+    QTest::addColumn<bool>("wlaczone");
+    QTest::addColumn<bool>("jestWpis");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("przesuniecie");
+    QTest::addColumn<bool>("aktywny");
+    QTest::addColumn<int>("szerokosc");
+    QTest::addColumn<int>("miejsce");
+    QTest::addColumn<QString>("hint");
+    const QString pokazany = QStringLiteral("$%108!240!Bardzo długie wyrażenie");
+    QTest::newRow("za szeroki") << true << true << 30 << 8 << true << 301 << 300 << pokazany;
+    QTest::newRow("rowno z miejscem") << true << true << 30 << 8 << true << 300 << 300 << "";
+    QTest::newRow("miesci sie") << true << true << 30 << 8 << true << 120 << 300 << "";
+    QTest::newRow("wylaczone") << false << true << 30 << 8 << true << 500 << 300 << "";
+    QTest::newRow("brak wpisu") << true << false << 30 << 8 << true << 500 << 300 << "";
+    QTest::newRow("lewo od tekstu") << true << true << 7 << 8 << true << 500 << 300 << "";
+    QTest::newRow("na poczatku tekstu") << true << true << 8 << 8 << true << 500 << 300 << pokazany;
+    QTest::newRow("nieaktywna grupa") << true << true << 30 << 8 << false << 500 << 300 << "";
+    QTest::newRow("bez przesuniecia") << true << true << 0 << 0 << true << 500 << 300 << pokazany;
+}
+
+void TestPodpowiedzi::dlugiTekst()
+{
+    QFETCH(bool, wlaczone);
+    QFETCH(bool, jestWpis);
+    QFETCH(int, x);
+    QFETCH(int, przesuniecie);
+    QFETCH(bool, aktywny);
+    QFETCH(int, szerokosc);
+    QFETCH(int, miejsce);
+    QFETCH(QString, hint);
+    WpisDlugiegoTekstu w;
+    w.hintyWlaczone = wlaczone;
+    w.jestWpis = jestWpis;
+    w.x = x;
+    w.przesuniecie = przesuniecie;
+    w.wlascicielAktywny = aktywny;
+    w.tekst = QStringLiteral("Bardzo długie wyrażenie");
+    w.szerokoscTekstu = szerokosc;
+    w.miejsce = miejsce;
+    w.punkt = QPoint(108, 240);
+    QCOMPARE(PodpowiedzDlugiegoTekstu(w), hint);
 }
 
 TERVINA_TEST_MAIN(TestPodpowiedzi)

@@ -3,12 +3,15 @@
 #include "core/bezczynnosc.h"
 #include "core/instancja.h"
 #include "core/srodowisko.h"
+#include "core/start.h"
 #include "core/ui/komunikatyokna.h"
 #include "core/ui/splash.h"
 #include "core/ui/tczekajform.h"
 #include "core/ui/thaslo1form.h"
 #include "core/ui/thaslo2form.h"
+#include "core/ui/tlistaslowform.h"
 #include "core/ui/tmainform.h"
+#include "core/ui/ttekstform.h"
 #include "core/ui/tuzytkownikform.h"
 
 #include <QApplication>
@@ -54,6 +57,8 @@ int BlokGlowny(int argc, char* argv[])
     OknoCzekania();
     OknoHasla1();
     OknoHasla2();
+    OknoTekstu();
+    OknoListySlow();
 
     TUzytkownikFORM uzytkownik(&okno);
 
@@ -63,6 +68,11 @@ int BlokGlowny(int argc, char* argv[])
     if (nazwa.isEmpty())
         return 0;
     Program().NazwaUzytkownika = nazwa;
+
+    // No wait text and no test of the files here: the windows' own loaders
+    // say what is wrong with a file.
+    for (const PlikDoOtwarcia& plik : PlikiZWierszaPolecen(QCoreApplication::arguments().mid(1)))
+        okno.OtworzWNowymOknie(plik.sciezka);
 
     return app.exec();
 }

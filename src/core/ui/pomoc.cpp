@@ -41,6 +41,11 @@ QString SciezkaTematu(const QString& katalog, QString temat)
 
 bool JestPlikiem(const QString& sciezka) { return !sciezka.isEmpty() && QFileInfo(sciezka).isFile(); }
 
+bool Otworz(const QUrl& adres)
+{
+    return Otwieranie() ? Otwieranie()(adres) : QDesktopServices::openUrl(adres);
+}
+
 } // namespace
 
 QString StronaPomocy(const QString& katalog, const QString& temat)
@@ -64,9 +69,16 @@ void PokazPomoc(const QString& temat)
         return;
     }
     const QUrl adres = QUrl::fromLocalFile(strona);
-    const bool otwarta = Otwieranie() ? Otwieranie()(adres) : QDesktopServices::openUrl(adres);
-    if (!otwarta)
+    if (!Otworz(adres))
         PokazBlad(QStringLiteral("Nie można otworzyć pomocy programu."));
+}
+
+bool OtworzStroneInternetowa(const QString& adres)
+{
+    const QUrl url(adres, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return false;
+    return Otworz(url);
 }
 
 void UstawKatalogPomocy(const QString& katalog) { KatalogPomocy() = katalog; }

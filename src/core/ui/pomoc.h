@@ -19,6 +19,10 @@ void PokazPomoc(const QString& temat = QString());
 // is, and for a topic that points outside the folder.
 QString StronaPomocy(const QString& katalog, const QString& temat);
 
+// Opens a web page of "Pomoc w Internecie" the same way; only http and
+// https addresses are opened. False when the page was not opened.
+bool OtworzStroneInternetowa(const QString& adres);
+
 // Where help is looked for (the program's "pomoc/" when empty) and what
 // opens a page (the system's browser when empty); for tests and for the
 // main window's own choice of folder.

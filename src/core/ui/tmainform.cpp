@@ -1,18 +1,33 @@
+// The main window's construction, set-up, menus and the state of its
+// commands. The commands themselves are in tmainformpolecenia.cpp.
+
 #include "core/ui/tmainform.h"
 
+#include "core/ostatniepliki.h"
+#include "core/scalaniemenu.h"
 #include "core/srodowisko.h"
 #include "core/start.h"
 #include "core/ui/oknaplikow.h"
-#include "core/ustawienia.h"
+#include "core/ui/oknoczcionki.h"
+#include "core/ui/oknodokumentu.h"
+#include "core/ui/oknopodpowiedzi.h"
+#include "core/ui/podpowiedziokna.h"
+#include "core/ui/tnowyplikform.h"
+#include "core/ui/tslownikmiejscowosciform.h"
+#include "core/ui/twyborschematuform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <cmath>
@@ -25,6 +40,14 @@ QAction* Przycisk(
     QAction* akcja = pasek->addAction(pasek->style()->standardIcon(ikona), tekst);
     akcja->setToolTip(podpowiedz);
     akcja->setStatusTip(podpowiedz);
+    return akcja;
+}
+
+QAction* Przelacznik(QMenu* menu, const QString& tekst)
+{
+    QAction* akcja = menu->addAction(tekst);
+    akcja->setCheckable(true);
+    akcja->setChecked(true);
     return akcja;
 }
 
@@ -45,6 +68,10 @@ WarunkiStartu ZmierzWarunki()
     return w;
 }
 
+// The group indexes by which the document windows' menus merge into the
+// main window's: "&Pliki", "&Widok", "Narzędzia", "&Pomoc".
+const QList<int> grupyMenu { 1, 3, 3, 9 };
+
 } // namespace
 
 TMainFORM::TMainFORM(QWidget* rodzic)
@@ -55,11 +82,28 @@ TMainFORM::TMainFORM(QWidget* rodzic)
     setWindowTitle(QStringLiteral("Tervina Stelvar"));
     setMinimumSize(780, 580);
     setCentralWidget(obszar);
+    obszar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    obszar->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    CzcionkaD = new OknoCzcionki(this);
+    WyborSchematuFORM = new TWyborSchematuFORM(okna->OtworzSchOD, this);
+    NowyPlikFORM = new TNowyPlikFORM(*WyborSchematuFORM, this);
+    SlownikMiejscowosciFORM = new TSlownikMiejscowosciFORM(this);
+    UtworzMenu();
     UtworzPasekNarzedzi();
     UtworzLinieStatusu();
+    connect(obszar, &QMdiArea::subWindowActivated, this, &TMainFORM::ScalMenuOkna);
 }
 
-TMainFORM::~TMainFORM() = default;
+TMainFORM::~TMainFORM()
+{
+    // The document windows go first: they may still call the main window
+    // while they are destroyed.
+    disconnect(obszar, nullptr, this, nullptr);
+    for (QMdiSubWindow* okno : obszar->subWindowList())
+        delete okno;
+    delete podpowiedzi;
+    delete oknoPodpowiedzi;
+}
 
 QMenu* TMainFORM::createPopupMenu()
 {
@@ -87,6 +131,10 @@ void TMainFORM::UtworzPasekNarzedzi()
     DrukujSB->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), DrukujSB->icon()));
     ZapiszSB->setEnabled(false);
     DrukujSB->setEnabled(false);
+    connect(NowySB, &QAction::triggered, this, &TMainFORM::NowaBaza);
+    connect(OtworzSB, &QAction::triggered, this, &TMainFORM::OtworzPlik);
+    connect(ZapiszSB, &QAction::triggered, this, &TMainFORM::ZapiszSBClick);
+    connect(DrukujSB, &QAction::triggered, this, &TMainFORM::DrukujSBClick);
 }
 
 void TMainFORM::UtworzLinieStatusu()
@@ -103,6 +151,96 @@ void TMainFORM::UtworzLinieStatusu()
     }
 }
 
+void TMainFORM::UtworzMenu()
+{
+    UtworzMenuPliki();
+    UtworzMenuWidok();
+
+    NarzedziaMI = new QMenu(QStringLiteral("Narzędzia"), this);
+    SlownikMiejscowosciMI = NarzedziaMI->addAction(
+        QStringLiteral("Słownik miejscowości ..."), this, &TMainFORM::Sownikmiejscowoci1Click);
+
+    PomocMI = new QMenu(QStringLiteral("&Pomoc"), this);
+    TematyPomocyMI
+        = PomocMI->addAction(QStringLiteral("Tematy pomocy"), this, &TMainFORM::Tematypomocy1Click);
+    TematyPomocyMI->setShortcut(QKeySequence(Qt::Key_F1));
+    PomocWInternecieMI = PomocMI->addMenu(QStringLiteral("Pomoc w Internecie"));
+    AktualizacjaMI = PomocWInternecieMI->addAction(
+        QStringLiteral("Aktualizacja programu"), this, &TMainFORM::Aktualizacjaprogramu1Click);
+    PoradyMI = PomocWInternecieMI->addAction(QStringLiteral("Porady"), this, &TMainFORM::Porady1Click);
+    PomocMI->addSeparator();
+    OProgramieMI = PomocMI->addAction(QStringLiteral("O programie"), this, &TMainFORM::Oprogramie1Click);
+
+    ScalMenuOkna();
+}
+
+void TMainFORM::UtworzMenuPliki()
+{
+    QMenu* m = PlikiMI = new QMenu(QStringLiteral("&Pliki"), this);
+    NoweOcenyOddzialuMI = m->addAction(QStringLiteral("&Nowa oceniana grupa"), this, &TMainFORM::NowaBaza);
+    NoweOcenyOddzialuMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    OtworzMI = m->addAction(QStringLiteral("&Otwórz oceny grupy"), this, &TMainFORM::OtworzPlik);
+    OtworzMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m->addSeparator();
+    NowySchMI = m->addAction(QStringLiteral("Nowy schemat oceniania"), this, &TMainFORM::NowySchMIClick);
+    OtworzSchMI
+        = m->addAction(QStringLiteral("Otwórz schemat oceniania"), this, &TMainFORM::OtworzSchMIClick);
+    m->addSeparator();
+    ZapiszMI = m->addAction(QStringLiteral("&Zapisz"), this, &TMainFORM::ZapiszMIClick);
+    ZapiszMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ZapiszJakoMI = m->addAction(QStringLiteral("Zapisz j&ako ..."), this, &TMainFORM::ZapiszJakoMIClick);
+    HasloMI = m->addAction(QStringLiteral("Zabezpiecz hasłem ..."), this, &TMainFORM::HasloMIClick);
+    ZamknijMI = m->addAction(QStringLiteral("Za&mknij"), this, &TMainFORM::ZamknijMIClick);
+    m->addSeparator();
+    InternetPobierzMI
+        = m->addAction(QStringLiteral("Pobierz z Internetu"), this, &TMainFORM::InternetPobierzMIClick);
+    InternetOpublikujMI
+        = m->addAction(QStringLiteral("Opublikuj w Internecie"), this, &TMainFORM::InternetOpublikujMIClick);
+    m->addSeparator();
+    CzcionkaMI = m->addAction(QStringLiteral("&Czcionka wydruku"), this, &TMainFORM::CzcionkaMIClick);
+    DrukujMI = m->addAction(QStringLiteral("&Drukuj"), this, &TMainFORM::DrukujSBClick);
+    DrukujMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    OstatnioOtwarteMI = m->addSeparator();
+    ZakonczMI = m->addAction(QStringLiteral("Za&kończ"), this, &TMainFORM::ZamknijProgram);
+    ZakonczMI->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    for (QAction* polecenie : { ZapiszMI, ZapiszJakoMI, HasloMI, ZamknijMI, InternetOpublikujMI, DrukujMI })
+        polecenie->setEnabled(false);
+}
+
+void TMainFORM::UtworzMenuWidok()
+{
+    QMenu* m = WidokMI = new QMenu(QStringLiteral("&Widok"), this);
+    PasekNarzedziMI = m->addMenu(QStringLiteral("Pasek narzędzi"));
+    PoleceniaMenuMI = Przelacznik(PasekNarzedziMI, QStringLiteral("Przyciski standardowe"));
+    PasekNarzedziMI->addSeparator()->setVisible(false);
+    EtykietyTekstoweMI = Przelacznik(PasekNarzedziMI, QStringLiteral("Etykiety tekstowe"));
+    EtykietyTekstoweMI->setVisible(false);
+    m->addSeparator();
+    HintyWyrMI = Przelacznik(m, QStringLiteral("Podpowiedzi dla długich wyrażeń"));
+    KolorujWyrazeniaMI = Przelacznik(m, QStringLiteral("Koloruj wyrażenia oceniające"));
+    WybierzSchematMI = m->addAction(QStringLiteral("Wybierz domyślny schemat oceniania..."), this,
+        &TMainFORM::Wybierzdomylnyschematoceniania1Click);
+    m->addSeparator();
+    KaskadaMI = m->addAction(QStringLiteral("Kaskada"), this, &TMainFORM::Kaskada1Click);
+    // The triggered signal comes after the tick has turned over; the
+    // handlers read the tick.
+    connect(PoleceniaMenuMI, &QAction::triggered, this, &TMainFORM::PoleceniaMenuMIClick);
+    connect(EtykietyTekstoweMI, &QAction::triggered, this, &TMainFORM::EtykietyTekstoweMIClick);
+    connect(HintyWyrMI, &QAction::triggered, this, &TMainFORM::HintyWyrMIClick);
+    connect(KolorujWyrazeniaMI, &QAction::triggered, this, &TMainFORM::KolorujWyrazeniaMIClick);
+    connect(m, &QMenu::aboutToShow, this, &TMainFORM::WypelnijListeOkien);
+}
+
+void TMainFORM::UstawPrzelaczniki()
+{
+    const Srodowisko& s = Program();
+    PoleceniaMenuMI->setChecked(s.PasekNarzedzi);
+    ToolBarDockPanel->setVisible(s.PasekNarzedzi);
+    EtykietyTekstoweMI->setChecked(s.EtykietyTekstowe);
+    HintyWyrMI->setChecked(s.HintyWyrazen);
+    KolorujWyrazeniaMI->setChecked(s.KolorujWyrazenia);
+}
+
 bool TMainFORM::FormCreate() { return FormCreate(ZmierzWarunki()); }
 
 bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
@@ -111,8 +249,24 @@ bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
     if (!UstawProgram(warunki, s))
         return false;
     okna->UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
-    ToolBarDockPanel->setVisible(s.PasekNarzedzi);
+    UstawPrzelaczniki();
+    OdswiezOstatniePliki();
     PanelyStatusu.at(0)->setText(TekstWersji(s.WersjaGlowna, s.WersjaPodrzedna, s.WersjaWydania));
+    if (!oknoPodpowiedzi) {
+        auto* hint = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        hint->setTextFormat(Qt::PlainText);
+        oknoPodpowiedzi = hint;
+        UstawOknoPodpowiedzi(hint);
+    }
+    if (!podpowiedzi)
+        podpowiedzi = new PodpowiedziOkna;
+    connect(
+        qApp, &QGuiApplication::applicationStateChanged, this,
+        [](Qt::ApplicationState stan) {
+            if (stan != Qt::ApplicationActive)
+                PrzyDezaktywacji();
+        },
+        Qt::UniqueConnection);
     return true;
 }
 
@@ -124,8 +278,149 @@ void TMainFORM::PrzyBezczynnosci()
         QApplication::restoreOverrideCursor();
 }
 
+void TMainFORM::PrzyDezaktywacji()
+{
+    if (QWidget* okno = OknoPodpowiedzi())
+        okno->hide();
+}
+
 void TMainFORM::closeEvent(QCloseEvent* zdarzenie)
 {
-    ZapiszUstawienia(Program());
-    zdarzenie->accept();
+    // Every way of closing the window goes through the exit, which ends the
+    // program or leaves everything open.
+    if (konczy) {
+        zdarzenie->accept();
+        return;
+    }
+    zdarzenie->ignore();
+    ZamknijProgram();
+}
+
+// Enabling ---------------------------------------------------------------
+
+void TMainFORM::WlaczPolecenia()
+{
+    for (QAction* polecenie : { ZapiszSB, DrukujSB, ZapiszMI, ZapiszJakoMI, ZamknijMI, DrukujMI })
+        polecenie->setEnabled(true);
+    HasloMI->setEnabled(false);
+}
+
+void TMainFORM::WylaczPolecenia()
+{
+    if (!OknaDokumentow().isEmpty())
+        return;
+    for (QAction* polecenie :
+        { ZapiszSB, DrukujSB, ZapiszMI, ZapiszJakoMI, HasloMI, ZamknijMI, DrukujMI, InternetOpublikujMI })
+        polecenie->setEnabled(false);
+}
+
+// Recent files -------------------------------------------------------------
+
+void TMainFORM::DodajOstatniPlik(const QString& sciezka)
+{
+    ::DodajOstatniPlik(Program().OstatniePliki, sciezka);
+    OdswiezOstatniePliki();
+}
+
+void TMainFORM::OdswiezOstatniePliki()
+{
+    qDeleteAll(elementyOstatnich);
+    elementyOstatnich.clear();
+    const QStringList& pliki = Program().OstatniePliki;
+    if (pliki.isEmpty())
+        return;
+    for (int i = 0; i < pliki.size(); ++i) {
+        auto* element = new QAction(PodpisOstatniegoPliku(i, pliki.at(i)), PlikiMI);
+        element->setData(i + 10);
+        connect(element, &QAction::triggered, this, [this, i] { OstatniPlikClick(i); });
+        PlikiMI->insertAction(ZakonczMI, element);
+        elementyOstatnich.append(element);
+    }
+    auto* separator = new QAction(PlikiMI);
+    separator->setSeparator(true);
+    PlikiMI->insertAction(ZakonczMI, separator);
+    elementyOstatnich.append(separator);
+}
+
+// Document windows ----------------------------------------------------------
+
+OknoDokumentu* TMainFORM::OknoZ(QMdiSubWindow* okno)
+{
+    return okno ? dynamic_cast<OknoDokumentu*>(okno->widget()) : nullptr;
+}
+
+OknoDokumentu* TMainFORM::AktywneOkno() const
+{
+    QMdiSubWindow* okno = obszar->currentSubWindow();
+    return okno && !okno->isHidden() ? OknoZ(okno) : nullptr;
+}
+
+QList<OknoDokumentu*> TMainFORM::OknaDokumentow() const
+{
+    // A window that has closed, or failed and freed itself, may wait for
+    // its deletion a moment longer; it counts no more.
+    QList<OknoDokumentu*> wynik;
+    for (QMdiSubWindow* okno : obszar->subWindowList(QMdiArea::CreationOrder))
+        if (OknoDokumentu* dokument = OknoZ(okno); dokument && !okno->isHidden())
+            wynik.append(dokument);
+    return wynik;
+}
+
+void TMainFORM::OknoUsuniete()
+{
+    QTimer::singleShot(0, this, [this] {
+        ScalMenuOkna();
+        WylaczPolecenia();
+    });
+}
+
+void TMainFORM::ScalMenuOkna()
+{
+    QMdiSubWindow* biezace = obszar->currentSubWindow();
+    if (biezace && biezace->isHidden())
+        biezace = nullptr;
+    const QList<MenuOkna> menuOkna
+        = biezace && OknoZ(biezace) ? OknoZ(biezace)->MenuDoScalenia() : QList<MenuOkna>();
+    const QList<QMenu*> glowne { PlikiMI, WidokMI, NarzedziaMI, PomocMI };
+    QList<int> grupyOkna;
+    for (const MenuOkna& m : menuOkna)
+        grupyOkna.append(m.grupa);
+    menuBar()->clear();
+    for (const MiejsceMenu& miejsce : ScalMenu(grupyMenu, grupyOkna)) {
+        QMenu* menu = miejsce.zOkna ? menuOkna.at(miejsce.pozycja).menu : glowne.at(miejsce.pozycja);
+        if (menu)
+            menuBar()->addAction(menu->menuAction());
+    }
+}
+
+void TMainFORM::WypelnijListeOkien()
+{
+    qDeleteAll(elementyOkien);
+    elementyOkien.clear();
+    const QList<QMdiSubWindow*> lista = obszar->subWindowList(QMdiArea::CreationOrder);
+    QList<QMdiSubWindow*> otwarte;
+    for (QMdiSubWindow* okno : lista)
+        if (!okno->isHidden())
+            otwarte.append(okno);
+    if (otwarte.isEmpty())
+        return;
+    auto* separator = new QAction(WidokMI);
+    separator->setSeparator(true);
+    WidokMI->addAction(separator);
+    elementyOkien.append(separator);
+    for (int i = 0; i < otwarte.size(); ++i) {
+        QMdiSubWindow* okno = otwarte.at(i);
+        QString tytul = okno->windowTitle();
+        tytul.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* element
+            = new QAction(QLatin1Char('&') + QString::number(i + 1) + QLatin1Char(' ') + tytul, WidokMI);
+        element->setCheckable(true);
+        element->setChecked(okno == obszar->currentSubWindow());
+        connect(element, &QAction::triggered, this, [this, okno = QPointer<QMdiSubWindow>(okno)] {
+            if (okno)
+                obszar->setActiveSubWindow(okno);
+        });
+        WidokMI->addAction(element);
+        elementyOkien.append(element);
+    }
 }

@@ -1,0 +1,139 @@
+#include "testsrodowisko.h"
+
+#include "core/prototypy.h"
+#include "group/grupa.h"
+#include "group/stangrupy.h"
+#include "group/uslugiraportow.h"
+#include "schema/schemat.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records the report halves it is asked for; the rest is not used here.
+class UslugiTestowe final : public UslugiRaportow {
+public:
+    QStringList wywolania;
+
+    void ZapiszBiezacyRaport(int, int) override { }
+    void PobierzPolaDokumentu(int) override { }
+    void RaportyCBChange() override { }
+    void Raporty_OsobyCBChange() override { }
+    void WypelnijListeRaportow() override { }
+    void BudujMenuSpojnikow(const XmlWezel&) override { }
+    void DodajOsobeDoRaportow(const QString& id) override { wywolania << u"dodaj "_s + id; }
+    void UsunOsobeZRaportow(int pozycja) override { wywolania << u"usun "_s + QString::number(pozycja); }
+    void DrukujRaport() override { }
+    bool WybierzWydrukProfilu(const QStringList&, int, int&, bool&) override { return false; }
+    void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu&) override { }
+};
+
+QList<XmlWezel> Galezie(const XmlWezel& galaz)
+{
+    QList<XmlWezel> wynik { galaz };
+    for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
+        wynik += Galezie(podgalaz);
+    return wynik;
+}
+
+// The pupil ids of every OC of every branch, "|" between OCs.
+QString IdOsobWGaleziach(const TStanGrupy& stan)
+{
+    QStringList wynik;
+    for (const XmlWezel& galaz : Galezie(stan.WezelKorzenia))
+        for (const XmlWezel& oc : galaz.Dziecko(2).Dzieci()) {
+            QStringList id;
+            for (const XmlWezel& os : oc.Dzieci())
+                id << os.Atrybut(u"ID"_s);
+            wynik << id.join(u',');
+        }
+    return wynik.join(u'|');
+}
+
+TStanGrupy Stan()
+{
+    UtworzPrototypyWezlow();
+    XmlDokument d;
+    d.WczytajPlik(DaneTestowe(u"grupa.xml"_s));
+    TStanGrupy stan;
+    stan.PodepnijWezly(std::move(d));
+    return stan;
+}
+
+} // namespace
+
+class TestUslugiRaportow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dodanieOsoby();
+    void dodanieOsobyBezUslug();
+    void usuniecieOsoby();
+    void usuniecieNieznanej();
+    void rejestracja();
+};
+
+void TestUslugiRaportow::dodanieOsoby()
+{
+    TStanGrupy stan = Stan();
+    XmlWezel oso = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
+    oso.UstawAtrybut(u"ID"_s, NoweId(stan.WezelOSOBY));
+    oso = stan.WezelOSOBY.DodajDziecko(oso);
+    UslugiTestowe uslugi;
+    DodajOsobeDoOcen(stan, &uslugi, oso.Atrybut(u"ID"_s));
+    QVERIFY(!IdOsobWGaleziach(stan).isEmpty());
+    for (const QString& oc : IdOsobWGaleziach(stan).split(u'|'))
+        QVERIFY2(oc.endsWith(u',' + oso.Atrybut(u"ID"_s)), qPrintable(oc));
+    QCOMPARE(uslugi.wywolania, QStringList { u"dodaj "_s + oso.Atrybut(u"ID"_s) });
+}
+
+void TestUslugiRaportow::dodanieOsobyBezUslug()
+{
+    TStanGrupy stan = Stan();
+    XmlWezel oso = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
+    oso.UstawAtrybut(u"ID"_s, u"9"_s);
+    stan.WezelOSOBY.DodajDziecko(oso);
+    DodajOsobeDoOcen(stan, nullptr, u"9"_s);
+    for (const QString& oc : IdOsobWGaleziach(stan).split(u'|'))
+        QVERIFY(oc.endsWith(u",9"_s));
+}
+
+void TestUslugiRaportow::usuniecieOsoby()
+{
+    TStanGrupy stan = Stan();
+    const QString drugi = stan.WezelOSOBY.Dziecko(1).Atrybut(u"ID"_s);
+    UslugiTestowe uslugi;
+    UsunOsobeZOcen(stan, &uslugi, drugi);
+    for (const QString& oc : IdOsobWGaleziach(stan).split(u'|'))
+        QVERIFY2(!oc.split(u',').contains(drugi), qPrintable(oc));
+    // The report half gets the pupil's position, taken while its OSO is there.
+    QCOMPARE(uslugi.wywolania, QStringList { u"usun 1"_s });
+    QCOMPARE(stan.WezelOSOBY.LiczbaDzieci(), 3);
+}
+
+void TestUslugiRaportow::usuniecieNieznanej()
+{
+    TStanGrupy stan = Stan();
+    const QString przed = IdOsobWGaleziach(stan);
+    UslugiTestowe uslugi;
+    UsunOsobeZOcen(stan, &uslugi, u"77"_s);
+    QCOMPARE(IdOsobWGaleziach(stan), przed);
+    QVERIFY(uslugi.wywolania.isEmpty());
+}
+
+void TestUslugiRaportow::rejestracja()
+{
+    TStanGrupy stan = Stan();
+    QVERIFY(!UtworzUslugiRaportow(stan));
+    TStanGrupy* dla = nullptr;
+    ZarejestrujUslugiRaportow([&dla](TStanGrupy& s) {
+        dla = &s;
+        return std::make_unique<UslugiTestowe>();
+    });
+    QVERIFY(UtworzUslugiRaportow(stan));
+    QCOMPARE(dla, &stan);
+    ZarejestrujUslugiRaportow({});
+    QVERIFY(!UtworzUslugiRaportow(stan));
+}
+
+TERVINA_TEST_MAIN(TestUslugiRaportow)
+#include "tst_uslugiraportow.moc"

@@ -96,11 +96,15 @@ TMainFORM::TMainFORM(QWidget* rodzic)
 
 TMainFORM::~TMainFORM()
 {
-    // The document windows go first: they may still call the main window
-    // while they are destroyed.
+    // The document windows go first, while the main window is whole: they
+    // may still call it while they are destroyed. Their frames no longer
+    // report to it, also those that wait for a deferred deletion.
     disconnect(obszar, nullptr, this, nullptr);
-    for (QMdiSubWindow* okno : obszar->subWindowList())
+    const auto ramki = obszar->viewport()->findChildren<QMdiSubWindow*>(Qt::FindDirectChildrenOnly);
+    for (QMdiSubWindow* okno : ramki) {
+        disconnect(okno, nullptr, this, nullptr);
         delete okno;
+    }
     delete podpowiedzi;
     delete oknoPodpowiedzi;
 }

@@ -1,0 +1,244 @@
+#include "ramatestowa.h"
+
+class TestTMainFORMWyjscie : public QObject, public RamaTestowa {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Przygotuj(); }
+    void cleanup() { Sprzataj(); }
+
+    void pomoc_data();
+    void pomoc();
+    void stronyInternetowe();
+    void hintDlugiegoTekstuListy();
+    void hintDlugiegoTekstuSiatki();
+    void zamkniecieProgramu();
+    void zamkniecieOdmowione();
+    void zamkniecieOknaGlownego();
+
+private:
+    std::unique_ptr<QTemporaryDir> pomocDir;
+};
+
+void TestTMainFORMWyjscie::pomoc_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<int>("zakladka");
+    QTest::addColumn<QString>("strona");
+    QTest::newRow("bez okna") << "" << 0 << "index.html";
+    QTest::newRow("grupa Profile") << "grupa" << 3 << "Statystyka/profile_osiagniec.htm";
+    QTest::newRow("grupa Grupa") << "grupa" << 0 << "Tervina/ewidencja_osob.htm";
+    QTest::newRow("schemat Dodatki") << "schemat" << 1
+                                     << "Schematy_oceniania/Budowanie_schematow/dodatkowe_skladniki.htm";
+    QTest::newRow("schemat bez tematu") << "schemat" << 5 << "index.html";
+}
+
+void TestTMainFORMWyjscie::pomoc()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(int, zakladka);
+    QFETCH(QString, strona);
+    pomocDir = std::make_unique<QTemporaryDir>();
+    const QString katalog = pomocDir->path() + QStringLiteral("/pomoc/");
+    for (const QString& s : { QStringLiteral("index.html"),
+             QStringLiteral("Statystyka/profile_osiagniec.htm"), QStringLiteral("Tervina/ewidencja_osob.htm"),
+             QStringLiteral("Schematy_oceniania/Budowanie_schematow/dodatkowe_skladniki.htm") })
+        Utworz(katalog + s);
+    UstawKatalogPomocy(katalog);
+    if (rodzaj == QLatin1String("grupa"))
+        Grupa(QStringLiteral("g.grupa2"))->zakladka = zakladka;
+    else if (rodzaj == QLatin1String("schemat"))
+        Schemat(QStringLiteral("s.schemat2"))->zakladka = zakladka;
+    // F1 reaches the command from anywhere in the window.
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QWidget* cel = rodzaj.isEmpty() ? static_cast<QWidget*>(okno.get()) : okno->AktywneOkno()->Widzet();
+    QTest::keyClick(cel, Qt::Key_F1);
+    QCOMPARE(otwarte.size(), 1);
+    QCOMPARE(otwarte.at(0), QUrl::fromLocalFile(katalog + strona));
+}
+
+void TestTMainFORMWyjscie::stronyInternetowe()
+{
+    Program().AdresAktualizacji = QStringLiteral("https://tervina.invalid/aktualizacja");
+    Program().AdresPorad = QStringLiteral("https://tervina.invalid/porady");
+    okno->AktualizacjaMI->trigger();
+    okno->PoradyMI->trigger();
+    QCOMPARE(otwarte,
+        QList<QUrl>({ QUrl(QStringLiteral("https://tervina.invalid/aktualizacja")),
+            QUrl(QStringLiteral("https://tervina.invalid/porady")) }));
+    // The about box: the title lines and the version.
+    QString opis;
+    GdyPokaze<QMessageBox>([&](QMessageBox* m) { opis = m->informativeText(); });
+    okno->OProgramieMI->trigger();
+    QVERIFY(opis.contains(QStringLiteral("wer. ")));
+}
+
+void TestTMainFORMWyjscie::hintDlugiegoTekstuListy()
+{
+    PodpowiedziOkna podpowiedzi;
+    const QString dlugi
+        = QStringLiteral("Uczeń bardzo chętnie i z dużym zaangażowaniem uczestniczy we wszystkich zajęciach");
+    const auto zLista = [&](GrupaTestowa& g) {
+        g.lista = new QListWidget(&g);
+        g.lista->setGeometry(0, 0, 200, 150);
+        g.lista->addItems({ QStringLiteral("krótki"), dlugi });
+    };
+    przygotuj << [&](OknoDokumentu& o) { zLista(static_cast<GrupaTestowa&>(o)); };
+    przygotuj << [&](OknoDokumentu& o) { zLista(static_cast<GrupaTestowa&>(o)); };
+    GrupaTestowa* g1 = Grupa(QStringLiteral("a.grupa2"));
+    GrupaTestowa* g2 = Grupa(QStringLiteral("b.grupa2"));
+    QCOMPARE(okno->AktywneOkno(), static_cast<OknoDokumentu*>(g2));
+    const QRect drugi = g2->lista->visualItemRect(g2->lista->item(1));
+    const QPoint mysz = drugi.center();
+
+    // The inactive group window shows nothing.
+    TMainFORM::HintDlugiegoTekstu(g1->lista, g1, 8, mysz.x(), mysz.y());
+    QCOMPARE(g1->lista->viewport()->toolTip(), QString());
+    QVERIFY(!podpowiedzi.Okno()->isVisible());
+
+    // The active one shows the whole text at the item's left edge plus the offset.
+    TMainFORM::HintDlugiegoTekstu(g2->lista, g2, 8, mysz.x(), mysz.y());
+    const QPoint punkt = g2->lista->viewport()->mapToGlobal(QPoint(8, drugi.top()));
+    QCOMPARE(
+        g2->lista->viewport()->toolTip(), QStringLiteral("$%%1!%2!").arg(punkt.x()).arg(punkt.y()) + dlugi);
+    QVERIFY(podpowiedzi.Okno()->isVisible());
+    QCOMPARE(podpowiedzi.Okno()->text(), dlugi);
+
+    // A text that fits hides it; so does the mouse left of the offset.
+    const QPoint krotki = g2->lista->visualItemRect(g2->lista->item(0)).center();
+    TMainFORM::HintDlugiegoTekstu(g2->lista, g2, 8, krotki.x(), krotki.y());
+    QCOMPARE(g2->lista->viewport()->toolTip(), QString());
+    QVERIFY(!podpowiedzi.Okno()->isVisible());
+    TMainFORM::HintDlugiegoTekstu(g2->lista, g2, 8, mysz.x(), mysz.y());
+    QVERIFY(podpowiedzi.Okno()->isVisible());
+    TMainFORM::HintDlugiegoTekstu(g2->lista, g2, 8, 3, mysz.y());
+    QVERIFY(!podpowiedzi.Okno()->isVisible());
+    // Below the last item: no item.
+    TMainFORM::HintDlugiegoTekstu(g2->lista, g2, 8, 20, 140);
+    QCOMPARE(g2->lista->viewport()->toolTip(), QString());
+
+    // Switched off: no hint.
+    okno->HintyWyrMI->trigger();
+    TMainFORM::HintDlugiegoTekstu(g2->lista, g2, 8, mysz.x(), mysz.y());
+    QCOMPARE(g2->lista->viewport()->toolTip(), QString());
+}
+
+void TestTMainFORMWyjscie::hintDlugiegoTekstuSiatki()
+{
+    PodpowiedziOkna podpowiedzi;
+    QWidget dialog;
+    QTableWidget siatka(3, 2, &dialog);
+    siatka.setGeometry(0, 0, 300, 150);
+    siatka.setColumnWidth(0, 60);
+    const QString nazwa = QStringLiteral("Edukacja polonistyczna i społeczna");
+    siatka.setItem(1, 0, new QTableWidgetItem(nazwa));
+    siatka.setItem(1, 1, new QTableWidgetItem(QStringLiteral("50")));
+    siatka.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Ok")));
+    dialog.show();
+    const QRect komorka = siatka.visualRect(siatka.model()->index(1, 0));
+    TMainFORM::HintDlugiegoTekstu(&siatka, &dialog, 0, komorka.center().x(), komorka.center().y());
+    const QPoint punkt = siatka.viewport()->mapToGlobal(komorka.topLeft() + QPoint(1, 1));
+    QCOMPARE(siatka.viewport()->toolTip(), QStringLiteral("$%%1!%2!").arg(punkt.x()).arg(punkt.y()) + nazwa);
+    // The weight column and a name that fits show nothing.
+    const QRect waga = siatka.visualRect(siatka.model()->index(1, 1));
+    TMainFORM::HintDlugiegoTekstu(&siatka, &dialog, 0, waga.center().x(), waga.center().y());
+    QCOMPARE(siatka.viewport()->toolTip(), QString());
+    const QRect krotka = siatka.visualRect(siatka.model()->index(0, 0));
+    TMainFORM::HintDlugiegoTekstu(&siatka, &dialog, 0, krotka.center().x(), krotka.center().y());
+    QCOMPARE(siatka.viewport()->toolTip(), QString());
+}
+
+void TestTMainFORMWyjscie::zamkniecieProgramu()
+{
+    KomunikatyTestowe komunikaty;
+    Srodowisko& s = Program();
+    PierwszePokazanie(s);
+    ZapiszListe(s.KatalogWspolny + PlikSlow, { QStringLiteral("i"), QStringLiteral("w") });
+    OknoListySlow().SlowaLB->clear();
+    OknoListySlow().SlowaLB->addItems({ QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("z") });
+    Utworz(s.PlikTymczasowy1);
+    Utworz(s.KatalogTymczasowy + QStringLiteral(".ukryty"));
+    const QString obok = QDir::cleanPath(s.KatalogTymczasowy + QStringLiteral("../obok.txt"));
+    Utworz(obok);
+    // The registration lasts for the run, as the dialogs' do.
+    static int zapisyList = 0;
+    DodajZapisPrzyWyjsciu([] { ++zapisyList; });
+
+    Schemat(QStringLiteral("a.schemat2"));
+    GrupaTestowa* b = Grupa(QStringLiteral("b.grupa2"));
+    Grupa(QStringLiteral("c.grupa2"));
+    okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    okno->HintyWyrMI->trigger();
+    dziennik.clear();
+
+    QVERIFY(okno->ZamknijProgram());
+    // Least recently active first, the active window last.
+    QCOMPARE(dziennik,
+        QStringList({ QStringLiteral("S1:ZamknijOkno"), QStringLiteral("G2:ZamknijOkno"),
+            QStringLiteral("G1:ZamknijOkno") }));
+    QCOMPARE(Czytaj(s.KatalogUzytkownika + PlikSlow), QByteArray("i\r\nw\r\nz\r\n"));
+    QVERIFY(Czytaj(s.KatalogUzytkownika + PlikUstawien).contains("HintyWyrazen=NIE"));
+    QCOMPARE(zapisyList, 1);
+    for (const char* slownik : { "Imiona.slo", "Miejscowosci.slo", "FormyRodzajowe.slo", "Miejscowniki.slo" })
+        QVERIFY2(QFile::exists(s.KatalogUzytkownika + QString::fromLatin1(slownik)), slownik);
+    QCOMPARE(czekanie.value(czekanie.size() - 1), QStringLiteral("Usuwanie plików tymczasowych ..."));
+    QVERIFY(!QFileInfo::exists(s.KatalogTymczasowy));
+    QVERIFY(QFile::exists(obok));
+    QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
+    QVERIFY(komunikaty.bledy.isEmpty());
+    QFile::remove(obok);
+}
+
+void TestTMainFORMWyjscie::zamkniecieOdmowione()
+{
+    KomunikatyTestowe komunikaty;
+    Srodowisko& s = Program();
+    PierwszePokazanie(s);
+    QFile::remove(s.KatalogUzytkownika + QStringLiteral("Imiona.slo"));
+    Utworz(s.PlikTymczasowy1);
+    QDir().mkpath(s.KatalogTymczasowy + QStringLiteral("podfolder"));
+    Grupa(QStringLiteral("a.grupa2"));
+    przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).zamyka = false; };
+    Grupa(QStringLiteral("b.grupa2"));
+    Grupa(QStringLiteral("c.grupa2"));
+    okno->KolorujWyrazeniaMI->trigger();
+    dziennik.clear();
+
+    QVERIFY(!okno->ZamknijProgram());
+    QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:ZamknijOkno"), QStringLiteral("G2:ZamknijOkno") }));
+    // The settings are written before any window is asked.
+    QVERIFY(Czytaj(s.KatalogUzytkownika + PlikUstawien).contains("KolorujWyrazenia=NIE"));
+    // The refusing window and those not yet asked stay; nothing else is done.
+    QTRY_COMPARE(okno->OknaDokumentow().size(), 2);
+    QVERIFY(QFile::exists(s.PlikTymczasowy1));
+    QVERIFY(!QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
+    QVERIFY(czekanie.isEmpty());
+    ZapiszSlowniki(s.KatalogUzytkownika);
+
+    // Emptying a folder with a sub-folder leaves the folder.
+    UsunPlikiTymczasowe(s.KatalogTymczasowy);
+    QVERIFY(!QFile::exists(s.PlikTymczasowy1));
+    QVERIFY(QFileInfo(s.KatalogTymczasowy).isDir());
+    QDir(s.KatalogTymczasowy).removeRecursively();
+}
+
+void TestTMainFORMWyjscie::zamkniecieOknaGlownego()
+{
+    KomunikatyTestowe komunikaty;
+    PierwszePokazanie(Program());
+    przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).zamyka = false; };
+    Grupa(QStringLiteral("a.grupa2"));
+    dziennik.clear();
+    // Closed by its title bar: the exit runs, the refusal keeps it open.
+    okno->close();
+    QVERIFY(okno->isVisible());
+    QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
+    grupy.at(0)->zamyka = true;
+    okno->ZakonczMI->trigger();
+    okno->close();
+    QVERIFY(!okno->isVisible());
+    ZapiszSlowniki(Program().KatalogUzytkownika);
+}
+
+TERVINA_TEST_MAIN(TestTMainFORMWyjscie)
+#include "tst_tmainformwyjscie.moc"

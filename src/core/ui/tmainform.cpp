@@ -262,15 +262,15 @@ bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
         oknoPodpowiedzi = hint;
         UstawOknoPodpowiedzi(hint);
     }
-    if (!podpowiedzi)
+    if (!podpowiedzi) {
         podpowiedzi = new PodpowiedziOkna;
-    connect(
-        qApp, &QGuiApplication::applicationStateChanged, this,
-        [](Qt::ApplicationState stan) {
+        // Made once per window, so the deactivation handler is bound once too
+        // (a lambda cannot be a unique connection).
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState stan) {
             if (stan != Qt::ApplicationActive)
                 PrzyDezaktywacji();
-        },
-        Qt::UniqueConnection);
+        });
+    }
     return true;
 }
 

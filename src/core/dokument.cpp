@@ -182,7 +182,7 @@ void RozbierzDate(const QString& tekst, int& rok, int& miesiac, int& dzien)
     dzien = TekstNaLiczbe(tekst.right(2), 1);
 }
 
-QString TekstDatyInfo(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM-dd")); }
+QString TekstDatyInfo(const QDate& data) { return FormatujDate(data.year(), data.month(), data.day()); }
 
 QDate DataInfo(const QString& tekst)
 {

@@ -182,7 +182,10 @@ void RozbierzDate(const QString& tekst, int& rok, int& miesiac, int& dzien)
     dzien = TekstNaLiczbe(tekst.right(2), 1);
 }
 
-QString TekstDatyInfo(const QDate& data) { return FormatujDate(data.year(), data.month(), data.day()); }
+QString TekstDatyInfo(const QDate& data)
+{
+    return data.isValid() ? FormatujDate(data.year(), data.month(), data.day()) : QString();
+}
 
 QDate DataInfo(const QString& tekst)
 {

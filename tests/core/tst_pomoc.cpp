@@ -16,6 +16,7 @@ private Q_SLOTS:
     void cleanup();
     void strona_data();
     void strona();
+    void pustyKatalog();
     void brakPomocy();
     void otwieraTemat();
     void nieudaneOtwarcie();
@@ -83,6 +84,15 @@ void TestPomoc::strona()
         Utworz(plik);
     QCOMPARE(
         StronaPomocy(Katalog(), temat), strona.isEmpty() ? QString() : QDir::cleanPath(Katalog() + strona));
+}
+
+void TestPomoc::pustyKatalog()
+{
+    // An absolute topic must not reach a file when no folder is given.
+    Utworz(u"index.html"_s);
+    const QString plik = QDir::cleanPath(Katalog() + u"index.html"_s);
+    QCOMPARE(StronaPomocy(QString(), u"::"_s + plik), QString());
+    QCOMPARE(StronaPomocy(QString(), plik), QString());
 }
 
 void TestPomoc::brakPomocy()

@@ -29,14 +29,19 @@ QString BiezacyKatalog()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/pomoc/");
 }
 
-// The topic's path inside the folder, or empty when it would leave it.
+// The topic's path inside the folder, or empty when it would leave it. No
+// folder contains nothing: an empty one would let any absolute topic in.
 QString SciezkaTematu(const QString& katalog, QString temat)
 {
+    if (katalog.isEmpty())
+        return QString();
     if (temat.startsWith(QLatin1String("::")))
         temat.remove(0, 2);
-    const QString baza = QDir::cleanPath(katalog);
-    const QString sciezka = QDir::cleanPath(baza + QLatin1Char('/') + temat);
-    return sciezka.startsWith(baza + QLatin1Char('/')) ? sciezka : QString();
+    QString baza = QDir::cleanPath(katalog);
+    if (!baza.endsWith(QLatin1Char('/')))
+        baza += QLatin1Char('/'); // the root keeps its single "/"
+    const QString sciezka = QDir::cleanPath(baza + temat);
+    return sciezka.startsWith(baza) ? sciezka : QString();
 }
 
 bool JestPlikiem(const QString& sciezka) { return !sciezka.isEmpty() && QFileInfo(sciezka).isFile(); }

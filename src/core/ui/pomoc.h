@@ -16,7 +16,7 @@ void PokazPomoc(const QString& temat = QString());
 
 // The page a topic opens in the folder (ending with "/"): the topic's page
 // when it is there, else the start page when that is; empty when neither
-// is, and for a topic that points outside the folder.
+// is, and for a topic that points outside the folder or for no folder.
 QString StronaPomocy(const QString& katalog, const QString& temat);
 
 // Opens a web page of "Pomoc w Internecie" the same way; only http and

@@ -1,8 +1,14 @@
 #include "core/ui/polaformy.h"
 
+#include "core/ui/przyciskiokanuluj.h"
+
+#include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 QLabel* DodajPole(QGridLayout* siatka, int wiersz, int kolumna, const QString& etykieta, QWidget* pole)
 {
@@ -18,6 +24,27 @@ QLineEdit* NowePole(QWidget* rodzic, const QString& nazwa)
     auto* pole = new QLineEdit(rodzic);
     pole->setObjectName(nazwa);
     return pole;
+}
+
+RamkaFormy UtworzRamkeFormy(QDialog* okno, QLineEdit* mianownik, const QList<QLineEdit*>& formy)
+{
+    okno->setWindowTitle(QStringLiteral("Wprowadź odpowiednią formę"));
+    const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(okno);
+    mianownik->setReadOnly(true);
+    mianownik->setFocusPolicy(Qt::NoFocus);
+    auto* siatka = new QGridLayout;
+    auto* uklad = new QVBoxLayout(okno);
+    uklad->addLayout(siatka);
+    uklad->addLayout(przyciski.uklad);
+    QList<QWidget*> kolejnosc(formy.begin(), formy.end());
+    kolejnosc << przyciski.ok << przyciski.anuluj;
+    UstawKolejnosc(kolejnosc);
+    QObject::connect(przyciski.ok, &QPushButton::clicked, okno, [okno, formy] {
+        for (QLineEdit* pole : formy)
+            pole->setText(pole->text().trimmed());
+        okno->accept();
+    });
+    return { siatka, przyciski.ok, przyciski.anuluj };
 }
 
 void UstawFokusNaPierwszymPustym(const QList<QLineEdit*>& pola, QWidget* domyslne)

@@ -3,13 +3,10 @@
 #include "core/odmiany.h"
 #include "core/slowniki.h"
 #include "core/ui/polaformy.h"
-#include "core/ui/przyciskiokanuluj.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TNowaFormaImieniaFORM::TNowaFormaImieniaFORM(QWidget* rodzic)
     : QDialog(rodzic)
@@ -17,22 +14,13 @@ TNowaFormaImieniaFORM::TNowaFormaImieniaFORM(QWidget* rodzic)
     , Imie_PrzyE(NowePole(this, QStringLiteral("Imie_PrzyE")))
     , Zdrob_PrzyE(NowePole(this, QStringLiteral("Zdrob_PrzyE")))
 {
-    setWindowTitle(QStringLiteral("Wprowadź odpowiednią formę"));
-    const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
-    OkBB = przyciski.ok;
-    AnulujBB = przyciski.anuluj;
-    Imie_ME->setReadOnly(true);
-    Imie_ME->setFocusPolicy(Qt::NoFocus);
-    auto* siatka = new QGridLayout;
-    DodajPole(siatka, 0, 0, QStringLiteral("Imię w mianowniku:"), Imie_ME);
-    Imie_PrzyL = DodajPole(siatka, 1, 0, QString(), Imie_PrzyE);
-    Zdrob_PrzyL = DodajPole(siatka, 2, 0, QString(), Zdrob_PrzyE);
-    siatka->setColumnMinimumWidth(1, 200);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(siatka);
-    uklad->addLayout(przyciski.uklad);
-    UstawKolejnosc({ Imie_PrzyE, Zdrob_PrzyE, OkBB, AnulujBB });
-    connect(OkBB, &QPushButton::clicked, this, &TNowaFormaImieniaFORM::OkBBClick);
+    const RamkaFormy ramka = UtworzRamkeFormy(this, Imie_ME, { Imie_PrzyE, Zdrob_PrzyE });
+    OkBB = ramka.ok;
+    AnulujBB = ramka.anuluj;
+    DodajPole(ramka.siatka, 0, 0, QStringLiteral("Imię w mianowniku:"), Imie_ME);
+    Imie_PrzyL = DodajPole(ramka.siatka, 1, 0, QString(), Imie_PrzyE);
+    Zdrob_PrzyL = DodajPole(ramka.siatka, 2, 0, QString(), Zdrob_PrzyE);
+    ramka.siatka->setColumnMinimumWidth(1, 200);
 }
 
 void TNowaFormaImieniaFORM::UzupelnijForme(int wpis, int forma)
@@ -50,11 +38,4 @@ void TNowaFormaImieniaFORM::UzupelnijForme(int wpis, int forma)
         return;
     UstawFormeImienia(wpis, przypadek, Imie_PrzyE->text());
     UstawFormeImienia(wpis, przypadek + 7, Zdrob_PrzyE->text());
-}
-
-void TNowaFormaImieniaFORM::OkBBClick()
-{
-    Imie_PrzyE->setText(Imie_PrzyE->text().trimmed());
-    Zdrob_PrzyE->setText(Zdrob_PrzyE->text().trimmed());
-    accept();
 }

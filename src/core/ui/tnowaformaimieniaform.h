@@ -27,7 +27,4 @@ public:
     QLabel* Zdrob_PrzyL;
     QPushButton* OkBB;
     QPushButton* AnulujBB;
-
-private:
-    void OkBBClick();
 };

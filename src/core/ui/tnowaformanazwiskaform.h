@@ -24,7 +24,4 @@ public:
     QLabel* Nazwisko_PrzyL;
     QPushButton* OkBB;
     QPushButton* AnulujBB;
-
-private:
-    void OkBBClick();
 };

@@ -3,14 +3,11 @@
 #include "core/odmiany.h"
 #include "core/ui/polaformy.h"
 #include "core/ui/poleplci.h"
-#include "core/ui/przyciskiokanuluj.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TNowaFormaOsobyFORM::TNowaFormaOsobyFORM(QWidget* rodzic)
     : QDialog(rodzic)
@@ -18,14 +15,11 @@ TNowaFormaOsobyFORM::TNowaFormaOsobyFORM(QWidget* rodzic)
     , Nazwisko_PrzyE(NowePole(this, QStringLiteral("Nazwisko_PrzyE")))
     , PlecCB(UtworzPolePlci(this))
 {
-    setWindowTitle(QStringLiteral("Wprowadź odpowiednią formę"));
-    const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
-    OkBB = przyciski.ok;
-    AnulujBB = przyciski.anuluj;
-    Nazwisko_ME->setReadOnly(true);
-    Nazwisko_ME->setFocusPolicy(Qt::NoFocus);
+    const RamkaFormy ramka = UtworzRamkeFormy(this, Nazwisko_ME, { Nazwisko_PrzyE });
+    OkBB = ramka.ok;
+    AnulujBB = ramka.anuluj;
     PlecCB->setEnabled(false);
-    auto* siatka = new QGridLayout;
+    QGridLayout* siatka = ramka.siatka;
     DodajPole(siatka, 0, 0, QStringLiteral("Określenie ocenianej osoby:"), Nazwisko_ME);
     DodajPole(siatka, 0, 2, QStringLiteral("Płeć:"), PlecCB);
     Nazwisko_PrzyL = new QLabel(this);
@@ -33,11 +27,6 @@ TNowaFormaOsobyFORM::TNowaFormaOsobyFORM(QWidget* rodzic)
     siatka->addWidget(Nazwisko_PrzyL, 1, 0);
     siatka->addWidget(Nazwisko_PrzyE, 1, 1, 1, 3);
     siatka->setColumnMinimumWidth(1, 160);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(siatka);
-    uklad->addLayout(przyciski.uklad);
-    UstawKolejnosc({ Nazwisko_PrzyE, OkBB, AnulujBB });
-    connect(OkBB, &QPushButton::clicked, this, &TNowaFormaOsobyFORM::OkBBClick);
 }
 
 bool TNowaFormaOsobyFORM::UzupelnijForme(XmlWezel okreslenie, int przypadek)
@@ -54,10 +43,4 @@ bool TNowaFormaOsobyFORM::UzupelnijForme(XmlWezel okreslenie, int przypadek)
         return false;
     okreslenie.UstawAtrybutNr(przypadek, Nazwisko_PrzyE->text());
     return true;
-}
-
-void TNowaFormaOsobyFORM::OkBBClick()
-{
-    Nazwisko_PrzyE->setText(Nazwisko_PrzyE->text().trimmed());
-    accept();
 }

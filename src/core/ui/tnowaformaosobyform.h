@@ -28,7 +28,4 @@ public:
     QComboBox* PlecCB; // shown only, never written from
     QPushButton* OkBB;
     QPushButton* AnulujBB;
-
-private:
-    void OkBBClick();
 };

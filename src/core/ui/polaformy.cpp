@@ -1,5 +1,6 @@
 #include "core/ui/polaformy.h"
 
+#include "core/odmiany.h"
 #include "core/ui/przyciskiokanuluj.h"
 
 #include <QDialog>
@@ -45,6 +46,22 @@ RamkaFormy UtworzRamkeFormy(QDialog* okno, QLineEdit* mianownik, const QList<QLi
         okno->accept();
     });
     return { siatka, przyciski.ok, przyciski.anuluj };
+}
+
+bool SprawdzPolaOdmiany(const QList<QLineEdit*>& formy)
+{
+    QStringList teksty = Teksty(formy);
+    const bool dobre = SprawdzOdmiane(teksty);
+    UstawTeksty(formy, teksty);
+    if (dobre)
+        return true;
+    for (QLineEdit* pole : formy) {
+        if (pole->isEnabled()) {
+            pole->setFocus();
+            break;
+        }
+    }
+    return false;
 }
 
 void UstawFokusNaPierwszymPustym(const QList<QLineEdit*>& pola, QWidget* domyslne)

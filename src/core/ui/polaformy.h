@@ -33,6 +33,12 @@ struct RamkaFormy {
 };
 RamkaFormy UtworzRamkeFormy(QDialog* okno, QLineEdit* mianownik, const QList<QLineEdit*>& formy);
 
+// The full declension's OK check over its edits: the forms are trimmed in
+// place (SprawdzOdmiane, which refuses a missing nominative); on a refusal
+// the focus goes to the first edit that takes typing, as a locked
+// nominative does not.
+bool SprawdzPolaOdmiany(const QList<QLineEdit*>& formy);
+
 // The focus on the first of the edits that is enabled, editable and empty;
 // on `domyslne` when all are filled.
 void UstawFokusNaPierwszymPustym(const QList<QLineEdit*>& pola, QWidget* domyslne);

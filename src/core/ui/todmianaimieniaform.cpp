@@ -66,12 +66,6 @@ bool TOdmianaImieniaFORM::Edytuj(QStringList& formy, bool& meski)
 
 void TOdmianaImieniaFORM::OkBBClick()
 {
-    QStringList formy = Teksty(Formy);
-    const bool dobre = SprawdzOdmiane(formy);
-    UstawTeksty(Formy, formy);
-    if (!dobre) {
-        Formy.first()->setFocus();
-        return;
-    }
-    accept();
+    if (SprawdzPolaOdmiany(Formy))
+        accept();
 }

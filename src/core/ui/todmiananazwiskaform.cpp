@@ -50,19 +50,6 @@ bool TOdmianaNazwiskaFORM::EdytujOdmiane(
 
 void TOdmianaNazwiskaFORM::OkBBClick()
 {
-    QStringList formy = Teksty(Formy);
-    const bool dobre = SprawdzOdmiane(formy);
-    UstawTeksty(Formy, formy);
-    if (!dobre) {
-        // With the nominative locked the user can only cancel, but the
-        // focus still lands where typing is possible.
-        for (QLineEdit* pole : std::as_const(Formy)) {
-            if (pole->isEnabled()) {
-                pole->setFocus();
-                break;
-            }
-        }
-        return;
-    }
-    accept();
+    if (SprawdzPolaOdmiany(Formy))
+        accept();
 }

@@ -18,10 +18,10 @@ public:
     // Shows the element's attributes at positions `pierwszy` to
     // `pierwszy` + 6 (the nominative first, editable only when `edytowalny`)
     // under the caption; the focus goes to the first empty form that can be
-    // typed in, else to the genitive. OK, allowed once the nominative is given, writes all seven
-    // back, trimmed, into the element at once and gives true; cancel writes
-    // nothing. A pupil's surname starts at 3 ("Odmiana nazwiska"), a
-    // designation at 0.
+    // typed in, else to the genitive. OK, allowed once the nominative is
+    // given, writes all seven back, trimmed, into the element at once and
+    // gives true; cancel writes nothing. A pupil's surname starts at 3
+    // ("Odmiana nazwiska"), a designation at 0.
     bool EdytujOdmiane(XmlWezel element, const QString& tytul, int pierwszy, bool edytowalny);
 
     // SI_IM ... SI_IW: the index is the case.

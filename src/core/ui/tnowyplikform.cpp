@@ -54,7 +54,7 @@ void TNowyPlikFORM::UstawSchemat(const QString& sciezka)
     NazwaSchematu = NazwaBezRozszerzenia(sciezka);
     KatalogSchematu = KatalogPliku(sciezka);
     NazwaSchematuE->setText(NazwaSchematu);
-    OkB->setEnabled(!(KatalogSchematu + NazwaSchematu).isEmpty());
+    OkB->setEnabled(!sciezka.isEmpty());
 }
 
 void TNowyPlikFORM::ZmienBClick()

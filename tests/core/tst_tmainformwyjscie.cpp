@@ -1,5 +1,7 @@
 #include "ramatestowa.h"
 
+#include <QScopeGuard>
+
 class TestTMainFORMWyjscie : public QObject, public RamaTestowa {
     Q_OBJECT
 private Q_SLOTS:
@@ -12,6 +14,7 @@ private Q_SLOTS:
     void hintDlugiegoTekstuListy();
     void hintDlugiegoTekstuSiatki();
     void zamkniecieProgramu();
+    void zamkniecieZBledemZapisu();
     void zamkniecieOdmowione();
     void zamkniecieOknaGlownego();
 
@@ -187,6 +190,32 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
     QVERIFY(komunikaty.bledy.isEmpty());
     QFile::remove(obok);
+}
+
+void TestTMainFORMWyjscie::zamkniecieZBledemZapisu()
+{
+    KomunikatyTestowe komunikaty;
+    Srodowisko& s = Program();
+    PierwszePokazanie(s);
+    // Folders in the places of the word list and the settings: neither file
+    // can be written. The folders go again for the tests that follow.
+    const QStringList zajete { s.KatalogUzytkownika + PlikSlow, s.KatalogUzytkownika + PlikUstawien };
+    const auto sprzatanie = qScopeGuard([zajete] {
+        for (const QString& sciezka : zajete)
+            QDir(sciezka).removeRecursively();
+    });
+    for (const QString& sciezka : zajete) {
+        QFile::remove(sciezka);
+        QVERIFY(QDir().mkpath(sciezka));
+    }
+    Grupa(QStringLiteral("a.grupa2"));
+    dziennik.clear();
+
+    QVERIFY(okno->ZamknijProgram());
+    QCOMPARE(komunikaty.bledy, QStringList(2, QStringLiteral("Błąd zapisu pliku!")));
+    QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
+    QVERIFY(QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
+    QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
 }
 
 void TestTMainFORMWyjscie::zamkniecieOdmowione()

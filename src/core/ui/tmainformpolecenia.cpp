@@ -39,6 +39,7 @@
 namespace {
 
 const QString NiedostepneOkno = QStringLiteral("Okna tego rodzaju nie są dostępne w tej wersji programu.");
+const QString BladZapisu = QStringLiteral("Błąd zapisu pliku!");
 
 QMdiSubWindow* Podokno(OknoDokumentu* okno)
 {
@@ -354,8 +355,12 @@ void TMainFORM::HintDlugiegoTekstu(
 bool TMainFORM::ZamknijProgram()
 {
     Srodowisko& s = Program();
-    OknoListySlow().ZapiszSlowa();
-    ZapiszUstawienia(s);
+    // A file that could not be written is named by the message every save
+    // shows; the exit goes on, as it does after a dictionary's failed save.
+    if (!OknoListySlow().ZapiszSlowa())
+        PokazBlad(BladZapisu);
+    if (!ZapiszUstawienia(s))
+        PokazBlad(BladZapisu);
     ZapiszListyPrzyWyjsciu();
     // The frame's history ends with the current window, which is so asked last.
     for (QMdiSubWindow* podokno : obszar->subWindowList(QMdiArea::ActivationHistoryOrder)) {

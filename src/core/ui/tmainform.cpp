@@ -359,13 +359,22 @@ OknoDokumentu* TMainFORM::AktywneOkno() const
     return okno && !okno->isHidden() ? OknoZ(okno) : nullptr;
 }
 
-QList<OknoDokumentu*> TMainFORM::OknaDokumentow() const
+QList<QMdiSubWindow*> TMainFORM::OtwartePodokna() const
 {
     // A window that has closed, or failed and freed itself, may wait for
     // its deletion a moment longer; it counts no more.
-    QList<OknoDokumentu*> wynik;
+    QList<QMdiSubWindow*> wynik;
     for (QMdiSubWindow* okno : obszar->subWindowList(QMdiArea::CreationOrder))
-        if (OknoDokumentu* dokument = OknoZ(okno); dokument && !okno->isHidden())
+        if (!okno->isHidden())
+            wynik.append(okno);
+    return wynik;
+}
+
+QList<OknoDokumentu*> TMainFORM::OknaDokumentow() const
+{
+    QList<OknoDokumentu*> wynik;
+    for (QMdiSubWindow* okno : OtwartePodokna())
+        if (OknoDokumentu* dokument = OknoZ(okno))
             wynik.append(dokument);
     return wynik;
 }
@@ -380,11 +389,8 @@ void TMainFORM::OknoUsuniete()
 
 void TMainFORM::ScalMenuOkna()
 {
-    QMdiSubWindow* biezace = obszar->currentSubWindow();
-    if (biezace && biezace->isHidden())
-        biezace = nullptr;
-    const QList<MenuOkna> menuOkna
-        = biezace && OknoZ(biezace) ? OknoZ(biezace)->MenuDoScalenia() : QList<MenuOkna>();
+    const OknoDokumentu* aktywne = AktywneOkno();
+    const QList<MenuOkna> menuOkna = aktywne ? aktywne->MenuDoScalenia() : QList<MenuOkna>();
     const QList<QMenu*> glowne { PlikiMI, WidokMI, NarzedziaMI, PomocMI };
     QList<int> grupyOkna;
     for (const MenuOkna& m : menuOkna)
@@ -401,11 +407,7 @@ void TMainFORM::WypelnijListeOkien()
 {
     qDeleteAll(elementyOkien);
     elementyOkien.clear();
-    const QList<QMdiSubWindow*> lista = obszar->subWindowList(QMdiArea::CreationOrder);
-    QList<QMdiSubWindow*> otwarte;
-    for (QMdiSubWindow* okno : lista)
-        if (!okno->isHidden())
-            otwarte.append(okno);
+    const QList<QMdiSubWindow*> otwarte = OtwartePodokna();
     if (otwarte.isEmpty())
         return;
     auto* separator = new QAction(WidokMI);

@@ -181,6 +181,9 @@ private:
     void OtworzZOkna(const QString& rozszerzenie);
     void OknoUsuniete();
     static OknoDokumentu* OknoZ(QMdiSubWindow* okno);
+    // The frame's windows that are not on their way out, in the order they
+    // were made.
+    QList<QMdiSubWindow*> OtwartePodokna() const;
     // The current window's menus between the main window's.
     void ScalMenuOkna();
     void WypelnijListeOkien();

@@ -239,7 +239,8 @@ void TMainFORM::Kaskada1Click()
 {
     if (OknaDokumentow().isEmpty())
         return;
-    if (QMdiSubWindow* aktywne = obszar->currentSubWindow())
+    // A window on its way out stays hidden.
+    if (QMdiSubWindow* aktywne = Podokno(AktywneOkno()))
         aktywne->showNormal();
     obszar->cascadeSubWindows();
 }

@@ -167,6 +167,13 @@ QChar SeparatorSystemu()
     return QLocale().toString(0.1).contains(QLatin1Char('.')) ? QLatin1Char('.') : QLatin1Char(',');
 }
 
+void NazwijPlikiTymczasowe(Srodowisko& s)
+{
+    s.PlikTymczasowy1 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp$.$dat$");
+    s.PlikTymczasowy2 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp2$.$dat$");
+    s.PlikTymczasowy3 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp3$.$dat$");
+}
+
 QStringList NazwyMiesiecyDopelniacz()
 {
     return { QStringLiteral("stycznia"), QStringLiteral("lutego"), QStringLiteral("marca"),
@@ -188,9 +195,7 @@ bool UtworzKatalogi(const KatalogiSystemu& katalogi, Srodowisko& s)
     // user's folder never stands in another's way.
     s.KatalogTymczasowy = ZUkosnikiem(katalogi.tymczasowy) + nazwaProgramu + QLatin1Char('-')
         + QString::number(geteuid()) + QLatin1Char('/');
-    s.PlikTymczasowy1 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp$.$dat$");
-    s.PlikTymczasowy2 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp2$.$dat$");
-    s.PlikTymczasowy3 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp3$.$dat$");
+    NazwijPlikiTymczasowe(s);
     return !katalogi.tymczasowy.isEmpty() && PrzygotujKatalogPrywatny(s.KatalogTymczasowy)
         && SprawdzPlikTymczasowy(s.PlikTymczasowy1);
 }

@@ -61,6 +61,8 @@ void CzytajWersje(Srodowisko& s);
 QChar SeparatorSystemu();
 // The twelve month names in the genitive, January first.
 QStringList NazwyMiesiecyDopelniacz();
+// The three temporary file names inside the temporary folder.
+void NazwijPlikiTymczasowe(Srodowisko& s);
 
 // The folders of the state from the system's; the user's ones are created.
 // False when the private temporary folder or its first file can't be made.

@@ -1,6 +1,7 @@
 #include "testsrodowisko.h"
 
 #include "core/srodowisko.h"
+#include "core/start.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -58,15 +59,10 @@ void PrzygotujFolderyTestu()
     for (const QString& k : {s.KatalogObrazow, s.KatalogOcen, s.KatalogUzytkownika, s.KatalogWspolny,
                              s.KatalogTymczasowy})
         QDir().mkpath(k);
-    s.PlikTymczasowy1 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp$.$dat$");
-    s.PlikTymczasowy2 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp2$.$dat$");
-    s.PlikTymczasowy3 = s.KatalogTymczasowy + QStringLiteral("$TQ2kptemp3$.$dat$");
+    NazwijPlikiTymczasowe(s);
     s.KatalogPoczatkowy = s.KatalogOcen;
     s.NazwaUzytkownika = QStringLiteral("Anna Nowak");
-    s.NazwyMiesiecy = {QStringLiteral("stycznia"),     QStringLiteral("lutego"),  QStringLiteral("marca"),
-                       QStringLiteral("kwietnia"),     QStringLiteral("maja"),    QStringLiteral("czerwca"),
-                       QStringLiteral("lipca"),        QStringLiteral("sierpnia"), QStringLiteral("września"),
-                       QStringLiteral("października"), QStringLiteral("listopada"), QStringLiteral("grudnia")};
+    s.NazwyMiesiecy = NazwyMiesiecyDopelniacz();
 }
 
 QString DaneTestowe(const QString& nazwa)

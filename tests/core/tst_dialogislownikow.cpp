@@ -1,4 +1,5 @@
 #include "sterowaniedialogami.h"
+#include "miejscownikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/slowniki.h"
@@ -33,22 +34,6 @@ QString EtykietaPola(const QWidget* okno, const QWidget* pole)
             return etykieta->text();
     }
     return QString();
-}
-
-QStringList Wpisy()
-{
-    QStringList wpisy;
-    for (int i = 0; i < LiczbaMiejscownikow(); ++i)
-        wpisy << MianownikWpisu(i) + u" > "_s + MiejscownikWpisu(i);
-    return wpisy;
-}
-
-void Wypelnij(const QStringList& pary)
-{
-    WyczyscMiejscowniki();
-    int indeks = 0;
-    for (const QString& para : pary)
-        UstawMiejscownik(para.section(u" > "_s, 0, 0), para.section(u" > "_s, 1), indeks);
 }
 
 QStringList Teksty(const QListWidget* lista)
@@ -119,7 +104,7 @@ void TestDialogiSlownikow::init()
 {
     komunikaty.Wyczysc();
     sterowanie = std::make_unique<SterowanieDialogami>();
-    Wypelnij({ u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s });
+    WypelnijMiejscowniki({ u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s });
 }
 
 void TestDialogiSlownikow::cleanup()
@@ -334,12 +319,12 @@ void TestDialogiSlownikow::slownikDodawanie()
         QVERIFY(d->MiejE->text().isEmpty());
         QCOMPARE(d->focusWidget(), d->MianE);
         QVERIFY(d->isVisible());
-        QCOMPARE(Wpisy().size(), 3); // nothing stored before OK
+        QCOMPARE(WpisyMiejscownikow().size(), 3); // nothing stored before OK
         d->grab().save(u"/tmp/dialogi_slownik.png"_s);
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
-    QCOMPARE(Wpisy(),
+    QCOMPARE(WpisyMiejscownikow(),
         (QStringList {
             u"Bytom > Bytomiu"_s, u"Gdańsk > Gdańsku"_s, u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s }));
 }
@@ -376,7 +361,7 @@ void TestDialogiSlownikow::slownikPowtorzenia()
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
-    QCOMPARE(Wpisy(), (QStringList { u"Gdańsk > Gdańsku"_s, u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s }));
+    QCOMPARE(WpisyMiejscownikow(), (QStringList { u"Gdańsk > Gdańsku"_s, u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s }));
 }
 
 void TestDialogiSlownikow::slownikUsuwanie()
@@ -397,7 +382,7 @@ void TestDialogiSlownikow::slownikUsuwanie()
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
-    QCOMPARE(Wpisy(), (QStringList { u"Gdańsk > Gdańsku"_s, u"Łódź > Łodzi"_s }));
+    QCOMPARE(WpisyMiejscownikow(), (QStringList { u"Gdańsk > Gdańsku"_s, u"Łódź > Łodzi"_s }));
 }
 
 void TestDialogiSlownikow::slownikListyRazem()
@@ -405,7 +390,7 @@ void TestDialogiSlownikow::slownikListyRazem()
     QStringList pary;
     for (int i = 0; i < 60; ++i)
         pary << u"Miasto%1 > Mieście%1"_s.arg(i, 2, 10, QLatin1Char('0'));
-    Wypelnij(pary);
+    WypelnijMiejscowniki(pary);
     TSlownikMiejscowosciFORM* d = &slownik;
     sterowanie->Dodaj(d, [&] {
         QTest::mouseClick(d->MiejLB->viewport(), Qt::LeftButton, {},
@@ -435,7 +420,7 @@ void TestDialogiSlownikow::slownikAnulowany()
         QTest::keyClick(d->MianE, Qt::Key_Escape);
     });
     QVERIFY(!slownik.EdytujSlownik());
-    QCOMPARE(Wpisy(), (QStringList { u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s }));
+    QCOMPARE(WpisyMiejscownikow(), (QStringList { u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s }));
 
     // The next opening starts from the dictionary, not from the cancelled lists.
     sterowanie->Dodaj(d, [&] {
@@ -502,12 +487,12 @@ void TestDialogiSlownikow::uzupelnijDalej()
         QVERIFY(d->isVisible());
         QCOMPARE(komunikaty.bledy, QStringList { u"Nie wypełniono wszystkich pól!"_s });
         QCOMPARE(d->NazwySG->currentRow(), 2);
-        QCOMPARE(Wpisy().size(), 3);
+        QCOMPARE(WpisyMiejscownikow().size(), 3);
         d->NazwySG->item(2, 1)->setText(u"Opolu"_s);
         d->OkBB->click();
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, true, true), 1);
-    QCOMPARE(Wpisy(),
+    QCOMPARE(WpisyMiejscownikow(),
         (QStringList { u"Kraków > Krakowie Nowym"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s,
             u"Bytom > Bytomiu"_s, u"Opole > Opolu"_s, u"Radom > Radomiu"_s }));
 }
@@ -531,7 +516,7 @@ void TestDialogiSlownikow::uzupelnijOk()
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, false, false), 1);
     QVERIFY(komunikaty.bledy.isEmpty());
-    QCOMPARE(Wpisy(),
+    QCOMPARE(WpisyMiejscownikow(),
         (QStringList {
             u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s, u"Bytom > Bytomiu"_s }));
 }
@@ -565,7 +550,7 @@ void TestDialogiSlownikow::uzupelnijEnterIdzieWDol()
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, true, true), 1);
     QVERIFY(komunikaty.bledy.isEmpty());
-    QCOMPARE(Wpisy().mid(3), (QStringList { u"Bytom > Bytomiu"_s, u"Opole > Opolu"_s }));
+    QCOMPARE(WpisyMiejscownikow().mid(3), (QStringList { u"Bytom > Bytomiu"_s, u"Opole > Opolu"_s }));
 }
 
 void TestDialogiSlownikow::uzupelnijPrzerwanie()
@@ -584,7 +569,7 @@ void TestDialogiSlownikow::uzupelnijPrzerwanie()
         QCOMPARE(komunikaty.pytania.first(), u"Czy na pewno przerwać operację?"_s);
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, true, false), 0);
-    QCOMPARE(Wpisy().size(), 3);
+    QCOMPARE(WpisyMiejscownikow().size(), 3);
 }
 
 void TestDialogiSlownikow::uzupelnijPustaLista() { QCOMPARE(mswniki.UzupelnijFormy({}, true, true), 1); }

@@ -1,3 +1,4 @@
+#include "miejscownikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/miejscowosci.h"
@@ -10,22 +11,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(DodanieMiejscowosci)
 
 namespace {
-
-QStringList Wpisy()
-{
-    QStringList wpisy;
-    for (int i = 0; i < LiczbaMiejscownikow(); ++i)
-        wpisy << MianownikWpisu(i) + u" > "_s + MiejscownikWpisu(i);
-    return wpisy;
-}
-
-void Wypelnij(const QStringList& pary)
-{
-    WyczyscMiejscowniki();
-    int indeks = 0;
-    for (const QString& para : pary)
-        UstawMiejscownik(para.section(u" > "_s, 0, 0), para.section(u" > "_s, 1), indeks);
-}
 
 } // namespace
 
@@ -98,7 +83,7 @@ void TestMiejscowosci::miejsceUrodzenia()
 
 void TestMiejscowosci::listySlownika()
 {
-    Wypelnij({ u"Łódź > Łodzi"_s, u"Kraków > Krakowie"_s, u"Gdańsk > Gdańsku"_s });
+    WypelnijMiejscowniki({ u"Łódź > Łodzi"_s, u"Kraków > Krakowie"_s, u"Gdańsk > Gdańsku"_s });
     QStringList mian { u"stare"_s };
     QStringList miej;
     WczytajListyMiejscownikow(mian, miej);
@@ -150,9 +135,9 @@ void TestMiejscowosci::dodaj()
 
 void TestMiejscowosci::zapisListPrzebudowujeSlownik()
 {
-    Wypelnij({ u"Łódź > Łodzi"_s, u"Kraków > Krakowie"_s });
+    WypelnijMiejscowniki({ u"Łódź > Łodzi"_s, u"Kraków > Krakowie"_s });
     ZapiszListyMiejscownikow({ u"Bytom"_s, u"Kraków"_s }, { u"Bytomiu"_s, u"Krakowie"_s });
-    QCOMPARE(Wpisy(), (QStringList { u"Bytom > Bytomiu"_s, u"Kraków > Krakowie"_s }));
+    QCOMPARE(WpisyMiejscownikow(), (QStringList { u"Bytom > Bytomiu"_s, u"Kraków > Krakowie"_s }));
     ZapiszListyMiejscownikow({}, {});
     QCOMPARE(LiczbaMiejscownikow(), 0);
 }
@@ -186,9 +171,9 @@ void TestMiejscowosci::uzupelnioneFormy()
     QFETCH(QStringList, nazwy);
     QFETCH(QStringList, odpowiedzi);
     QFETCH(QStringList, slownik);
-    Wypelnij({ u"Kraków > Krakowie"_s });
+    WypelnijMiejscowniki({ u"Kraków > Krakowie"_s });
     ZapiszUzupelnioneFormy(nazwy, odpowiedzi, mianowniki);
-    QCOMPARE(Wpisy(), slownik);
+    QCOMPARE(WpisyMiejscownikow(), slownik);
 }
 
 TERVINA_TEST_MAIN(TestMiejscowosci)

@@ -10,10 +10,6 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(DodanieMiejscowosci)
 
-namespace {
-
-} // namespace
-
 class TestMiejscowosci : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -1,11 +1,13 @@
 # Every subsystem has a library of plain modules (no widgets) made of the
-# sources in src/<name>/, and a library of its windows and dialogs made of
-# the sources in src/<name>/ui/. Sources are picked up by name so that a new
-# module needs no edit here.
+# sources in src/<name>/ and its sub-folders, and a library of its windows
+# and dialogs made of the sources in src/<name>/ui/ and its sub-folders.
+# Sources are picked up recursively by name, so a new module or a new
+# sub-folder needs no edit here.
 function(tervina_plain_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/ui/")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -19,7 +21,7 @@ endfunction()
 
 function(tervina_ui_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
   if(NOT sources)
     # Still a target, so the windows of the subsystems above can link it

@@ -1,6 +1,3 @@
-#include "core/ui/blokglowny.h"
+#include "core/ui/okno/blokglowny.h"
 
-int main(int argc, char* argv[])
-{
-    return BlokGlowny(argc, argv);
-}
+int main(int argc, char* argv[]) { return BlokGlowny(argc, argv); }

@@ -1,7 +1,7 @@
 #include "controls/kolorysiatki.h"
 
 #include "controls/liczbykomorek.h"
-#include "core/rampakolorow.h"
+#include "core/wspolne/rampakolorow.h"
 
 #include <QFontMetrics>
 #include <QPainter>

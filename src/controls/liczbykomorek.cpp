@@ -1,6 +1,7 @@
 #include "controls/liczbykomorek.h"
 
-#include "core/srodowisko.h"
+#include "core/program/srodowisko.h"
+#include "core/wspolne/liczby.h"
 
 #include <cmath>
 

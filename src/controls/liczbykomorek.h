@@ -3,15 +3,13 @@
 // grids hold several numbers, each followed by "|"; shown numbers use the
 // system's decimal separator; rounding sends halves to the even neighbour.
 
-#include "core/uzytkowe.h" // TekstNaLiczbe, TekstNaRzeczywista, FormatStaly
-
 #include <QList>
 #include <QString>
 
 // The nearest integer, halves to the even neighbour.
 int ZaokraglijDoParzystej(double x);
 
-// A whole number as TekstNaLiczbe reads it (core/uzytkowe.h); false when
+// A whole number as TekstNaLiczbe reads it (core/wspolne/liczby.h); false when
 // the text is none.
 bool CzytajLiczbe(const QString& tekst, int& wartosc);
 

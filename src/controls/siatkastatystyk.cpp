@@ -4,6 +4,7 @@
 #include "controls/liczbykomorek.h"
 #include "controls/prostokaty.h"
 #include "controls/twarz.h"
+#include "core/wspolne/liczby.h"
 
 #include <QFontMetrics>
 #include <QPainter>

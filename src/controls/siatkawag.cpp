@@ -3,6 +3,7 @@
 #include "controls/kolorysiatki.h"
 #include "controls/liczbykomorek.h"
 #include "controls/prostokaty.h"
+#include "core/wspolne/liczby.h"
 
 #include <QFontMetrics>
 #include <QPainter>

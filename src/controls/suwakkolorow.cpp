@@ -2,6 +2,7 @@
 
 #include "controls/kolorysiatki.h"
 #include "controls/liczbykomorek.h"
+#include "core/wspolne/liczby.h"
 
 #include <QFontMetrics>
 #include <QPainter>

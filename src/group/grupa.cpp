@@ -1,9 +1,9 @@
 #include "group/grupa.h"
 
-#include "core/dokument.h"
-#include "core/prototypy.h"
-#include "core/slowniki.h"
-#include "core/uzytkowe.h"
+#include "core/slowniki/slowniki.h"
+#include "core/wspolne/liczby.h"
+#include "core/xml/dokument.h"
+#include "core/xml/prototypy.h"
 #include "schema/schemat.h"
 
 #include <functional>

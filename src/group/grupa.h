@@ -21,11 +21,11 @@
 // ("N" none, else "T:" and the pupil's expectations or comments).
 //
 // Dictionary references: while a group is open, I1, I2 and MU hold
-// positions in the global dictionaries (core/slowniki.h); in the file they
+// positions in the global dictionaries (core/slowniki/slowniki.h); in the file they
 // hold ids of the entries of its SLOWNIKI, which are the global positions at
 // the time of the save. ScalSlowniki and UzupelnijSlownikiPliku convert.
 
-#include "core/xml.h"
+#include "core/xml/xml.h"
 
 #include <QString>
 

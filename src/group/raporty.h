@@ -3,7 +3,7 @@
 // as the group's own operations need them: the parsed type string and the
 // per-pupil up-to-date flags of a text report.
 
-#include "core/xml.h"
+#include "core/xml/xml.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "group/rozwijanie.h"
 
-#include "core/slowniki.h"
+#include "core/slowniki/slowniki.h"
 
 #include <QStringList>
 

@@ -15,7 +15,7 @@
 // windows implement with the name-form dialogs; without one nothing is asked
 // and a missing form leaves its placeholder in the text.
 
-#include "core/xml.h"
+#include "core/xml/xml.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "group/stangrupy.h"
 
-#include "core/kontenery.h"
+#include "core/pliki/kontenery.h"
 #include "schema/schemat.h"
 
 void TStanGrupy::PodepnijWezly(XmlDokument dokument)

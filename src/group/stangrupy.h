@@ -8,7 +8,7 @@
 // taken in (PodepnijWezly), and every handle of the state points into the
 // document it holds.
 
-#include "core/xml.h"
+#include "core/xml/xml.h"
 #include "group/grupa.h"
 #include "group/wyniki.h"
 

@@ -12,7 +12,7 @@
 // group/raporty.h, DodajOceneDoGalezi and the branch halves of adding and
 // removing a pupil in group/grupa.h.
 
-#include "core/xml.h"
+#include "core/xml/xml.h"
 
 #include <QPoint>
 #include <QString>
@@ -85,7 +85,8 @@ public:
     // of the group, else the chosen pupil's position; the flag says whether
     // the pupil's profile is drawn beside the group's results.
     virtual bool WybierzWydrukProfilu(
-        const QStringList& osoby, int wybranaOsoba, int& wybor, bool& naTleGrupy) = 0;
+        const QStringList& osoby, int wybranaOsoba, int& wybor, bool& naTleGrupy)
+        = 0;
     // The page's clicks and context menu.
     virtual void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu& zdarzenie) = 0;
 };

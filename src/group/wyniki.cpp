@@ -1,6 +1,8 @@
 #include "group/wyniki.h"
 
-#include "core/dokument.h"
+#include "core/wspolne/liczby.h"
+#include "core/wspolne/teksty.h"
+#include "core/xml/dokument.h"
 #include "group/grupa.h"
 #include "group/raporty.h"
 

@@ -8,8 +8,8 @@
 // A pupil's score in a branch is `PTS` of the pupil's `OS` (child `osoba` of
 // child `ocena` of the branch's `OCY`): an integer percentage, "-1" for none.
 
-#include "core/listainfo.h"
-#include "core/xml.h"
+#include "core/xml/listainfo.h"
+#include "core/xml/xml.h"
 #include "group/rozwijanie.h"
 
 #include <QList>

@@ -1,9 +1,11 @@
 #include "schema/schemat.h"
 
-#include "core/dokument.h"
-#include "core/komunikaty.h"
-#include "core/prototypy.h"
-#include "core/uzytkowe.h"
+#include "core/wspolne/daty.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/liczby.h"
+#include "core/wspolne/teksty.h"
+#include "core/xml/dokument.h"
+#include "core/xml/prototypy.h"
 
 #include <QFile>
 

@@ -20,7 +20,7 @@
 // new ids from that P's MID, so the ids of one P stay unique and the ids of
 // phrases already there (which groups keep in their choices) never change.
 
-#include "core/xml.h"
+#include "core/xml/xml.h"
 
 #include <QDate>
 #include <QString>

@@ -5,13 +5,13 @@
 
 #include "testsrodowisko.h"
 
-#include "core/dtd.h"
-#include "core/kontenery.h"
-#include "core/prototypy.h"
-#include "core/slowniki.h"
-#include "core/srodowisko.h"
-#include "core/stronahtml.h"
-#include "core/xml.h"
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/slowniki/slowniki.h"
+#include "core/wydruk/stronahtml.h"
+#include "core/xml/dtd.h"
+#include "core/xml/prototypy.h"
+#include "core/xml/xml.h"
 #include "group/grupa.h"
 #include "group/rozwijanie.h"
 
@@ -108,13 +108,13 @@ int main(int argc, char* argv[])
     });
 
     const double strona = Sredni([&] {
-        NaglowekStrony naglowek { QStringLiteral("Tervina Stelvar"), QString(), QStringLiteral("Arial"), 10, true };
+        NaglowekStrony naglowek { QStringLiteral("Tervina Stelvar"), QString(), QStringLiteral("Arial"), 10,
+            true };
         StronaTekstu(naglowek, tekstKlasy);
     });
 
     std::printf("class of %d pupils, %lld phrases, file of %lld bytes; mean of %d runs:\n", liczbaOsob,
-                static_cast<long long>(wyrazenia.size()), static_cast<long long>(QFileInfo(plik).size()),
-                powtorzen);
+        static_cast<long long>(wyrazenia.size()), static_cast<long long>(QFileInfo(plik).size()), powtorzen);
     std::printf("  save group file          %8.2f ms\n", zapis);
     std::printf("  open group file          %8.2f ms\n", odczyt);
     std::printf("  expand every phrase      %8.2f ms\n", rozwiniecie);

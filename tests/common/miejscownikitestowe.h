@@ -2,7 +2,7 @@
 // The global dictionary of locatives written and read as "name > locative"
 // pairs, so tests state a whole dictionary in one list.
 
-#include "core/slowniki.h"
+#include "core/slowniki/slowniki.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "testsrodowisko.h"
 
-#include "core/srodowisko.h"
-#include "core/start.h"
+#include "core/program/srodowisko.h"
+#include "core/program/start.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -56,8 +56,8 @@ void PrzygotujFolderyTestu()
     s.KatalogUzytkownika = baza + QStringLiteral("uzytkownik/");
     s.KatalogWspolny = baza + QStringLiteral("wspolny/");
     s.KatalogTymczasowy = baza + QStringLiteral("tmp/");
-    for (const QString& k : {s.KatalogObrazow, s.KatalogOcen, s.KatalogUzytkownika, s.KatalogWspolny,
-                             s.KatalogTymczasowy})
+    for (const QString& k :
+        { s.KatalogObrazow, s.KatalogOcen, s.KatalogUzytkownika, s.KatalogWspolny, s.KatalogTymczasowy })
         QDir().mkpath(k);
     NazwijPlikiTymczasowe(s);
     s.KatalogPoczatkowy = s.KatalogOcen;
@@ -65,7 +65,4 @@ void PrzygotujFolderyTestu()
     s.NazwyMiesiecy = NazwyMiesiecyDopelniacz();
 }
 
-QString DaneTestowe(const QString& nazwa)
-{
-    return QStringLiteral(TERVINA_TEST_DATA "/") + nazwa;
-}
+QString DaneTestowe(const QString& nazwa) { return QStringLiteral(TERVINA_TEST_DATA "/") + nazwa; }

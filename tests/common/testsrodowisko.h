@@ -3,7 +3,7 @@
 // platform, the web engine's flags, test-mode standard paths, a private
 // program state), and a message sink that records what the logic said.
 
-#include "core/komunikaty.h"
+#include "core/wspolne/komunikaty.h"
 
 #include <QApplication>
 #include <QList>
@@ -13,7 +13,7 @@
 
 class KomunikatyTestowe final : public Komunikaty {
 public:
-    KomunikatyTestowe();  // installs itself
+    KomunikatyTestowe(); // installs itself
     ~KomunikatyTestowe() override; // uninstalls itself
 
     void Blad(const QString& tekst) override { bledy << tekst; }
@@ -39,13 +39,13 @@ void PrzygotujFolderyTestu();
 // Path of a fixture under tests/data.
 QString DaneTestowe(const QString& nazwa);
 
-#define TERVINA_TEST_MAIN(Klasa)                                  \
-    int main(int argc, char* argv[])                              \
-    {                                                             \
-        PrzygotujSrodowiskoTestu();                               \
-        QApplication app(argc, argv);                             \
-        PrzygotujFolderyTestu();                                  \
-        Klasa test;                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                \
-        return QTest::qExec(&test, argc, argv);                   \
+#define TERVINA_TEST_MAIN(Klasa)                                                                             \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        PrzygotujSrodowiskoTestu();                                                                          \
+        QApplication app(argc, argv);                                                                        \
+        PrzygotujFolderyTestu();                                                                             \
+        Klasa test;                                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

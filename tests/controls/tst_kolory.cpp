@@ -1,9 +1,10 @@
+#include "core/wspolne/liczby.h"
 #include "testsrodowisko.h"
 
 #include "controls/kolorysiatki.h"
 #include "controls/liczbykomorek.h"
 #include "controls/suwakkolorow.h"
-#include "core/srodowisko.h"
+#include "core/program/srodowisko.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,9 +3,9 @@
 #include "controls/kolorysiatki.h"
 #include "controls/siatkaprofilu.h"
 #include "controls/ui/tscalegrid.h"
-#include "core/podpowiedzi.h"
-#include "core/srodowisko.h"
-#include "core/ui/podpowiedziokna.h"
+#include "core/program/srodowisko.h"
+#include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/wspolne/podpowiedzi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "controls/twarz.h"
 #include "controls/ui/kursory.h"
 #include "controls/ui/tstatgrid2.h"
-#include "core/srodowisko.h"
-#include "core/ui/podpowiedziokna.h"
+#include "core/program/srodowisko.h"
+#include "core/ui/wspolne/podpowiedziokna.h"
 
 #include <QLabel>
 #include <QPainter>

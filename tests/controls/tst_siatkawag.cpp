@@ -3,7 +3,7 @@
 #include "controls/kolorysiatki.h"
 #include "controls/siatkawag.h"
 #include "controls/ui/tweightgrid.h"
-#include "core/srodowisko.h"
+#include "core/program/srodowisko.h"
 
 #include <QMenu>
 #include <QPainter>

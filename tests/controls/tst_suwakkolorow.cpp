@@ -3,7 +3,7 @@
 #include "controls/suwakkolorow.h"
 #include "controls/ui/tcolorslide.h"
 #include "controls/ui/tcsform.h"
-#include "core/srodowisko.h"
+#include "core/program/srodowisko.h"
 
 #include <QComboBox>
 #include <QLabel>

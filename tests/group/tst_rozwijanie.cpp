@@ -1,7 +1,7 @@
 #include "testsrodowisko.h"
 
-#include "core/slowniki.h"
-#include "core/srodowisko.h"
+#include "core/program/srodowisko.h"
+#include "core/slowniki/slowniki.h"
 #include "formytestowe.h"
 #include "group/rozwijanie.h"
 

@@ -1,7 +1,7 @@
 #include "testsrodowisko.h"
 
 #include "controls/ui/tweightgrid.h"
-#include "core/podpowiedzi.h"
+#include "core/wspolne/podpowiedzi.h"
 #include "group/ui/twagigaleziform.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "testsrodowisko.h"
 
-#include "core/prototypy.h"
+#include "core/xml/prototypy.h"
 #include "group/grupa.h"
 #include "group/stangrupy.h"
 #include "group/uslugiraportow.h"

@@ -1,11 +1,11 @@
 #include "sterowaniedialogami.h"
 #include "testsrodowisko.h"
 
-#include "core/slowniki.h"
-#include "core/ui/tnowaformaimieniaform.h"
-#include "core/ui/tnowaformanazwiskaform.h"
-#include "core/ui/tnowaformaosobyform.h"
-#include "core/xml.h"
+#include "core/slowniki/slowniki.h"
+#include "core/ui/slowniki/tnowaformaimieniaform.h"
+#include "core/ui/slowniki/tnowaformanazwiskaform.h"
+#include "core/ui/slowniki/tnowaformaosobyform.h"
+#include "core/xml/xml.h"
 #include "group/rozwijanie.h"
 #include "group/ui/uzupelnianieformdialogami.h"
 

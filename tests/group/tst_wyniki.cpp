@@ -1,6 +1,6 @@
 #include "testsrodowisko.h"
 
-#include "core/dtd.h"
+#include "core/xml/dtd.h"
 #include "formytestowe.h"
 #include "group/grupa.h"
 #include "group/raporty.h"

@@ -1,10 +1,10 @@
 #include "testsrodowisko.h"
 
-#include "core/drzewo.h"
-#include "core/dtd.h"
-#include "core/kontenery.h"
-#include "core/prototypy.h"
-#include "core/srodowisko.h"
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/xml/drzewo.h"
+#include "core/xml/dtd.h"
+#include "core/xml/prototypy.h"
 #include "schema/schemat.h"
 
 #include <QHash>

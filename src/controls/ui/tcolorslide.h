@@ -8,7 +8,7 @@
 // event: the owner reads Position or Regions when it needs them.
 
 #include "controls/suwakkolorow.h"
-#include "core/uzytkowe.h"
+#include "core/wspolne/liczby.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "controls/ui/tcsform.h"
 
 #include "controls/suwakkolorow.h"
-#include "core/komunikaty.h"
-#include "core/uzytkowe.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/liczby.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

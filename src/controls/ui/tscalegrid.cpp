@@ -1,7 +1,7 @@
 #include "controls/ui/tscalegrid.h"
 
-#include "core/podpowiedzi.h"
-#include "core/ui/podpowiedziokna.h"
+#include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/wspolne/podpowiedzi.h"
 
 #include <QItemSelectionModel>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 
 #include "controls/siatkastatystyk.h"
 #include "controls/ui/kursory.h"
-#include "core/podpowiedzi.h"
-#include "core/ui/podpowiedziokna.h"
+#include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/wspolne/podpowiedzi.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "group/ui/twagigaleziform.h"
 
 #include "controls/ui/tweightgrid.h"
-#include "core/dokument.h"
-#include "core/podpowiedzi.h"
-#include "core/ui/podpowiedziokna.h"
-#include "core/ui/przyciskiokanuluj.h"
+#include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/ui/wspolne/przyciskiokanuluj.h"
+#include "core/wspolne/podpowiedzi.h"
+#include "core/xml/dokument.h"
 #include "group/wyniki.h"
 
 #include <QEvent>

@@ -5,7 +5,7 @@
 // nothing otherwise; the scores that follow are the caller's
 // (PrzeliczPoNowychWagach).
 
-#include "core/xml.h"
+#include "core/xml/xml.h"
 
 #include <QDialog>
 #include <QString>

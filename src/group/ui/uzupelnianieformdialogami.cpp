@@ -1,8 +1,8 @@
 #include "group/ui/uzupelnianieformdialogami.h"
 
-#include "core/ui/tnowaformaimieniaform.h"
-#include "core/ui/tnowaformanazwiskaform.h"
-#include "core/ui/tnowaformaosobyform.h"
+#include "core/ui/slowniki/tnowaformaimieniaform.h"
+#include "core/ui/slowniki/tnowaformanazwiskaform.h"
+#include "core/ui/slowniki/tnowaformaosobyform.h"
 
 UzupelnianieFormDialogami::UzupelnianieFormDialogami(
     TNowaFormaImieniaFORM& imienia, TNowaFormaNazwiskaFORM& nazwiska, TNowaFormaOsobyFORM& osoby)

@@ -1,0 +1,42 @@
+#include "core/program/pomoc.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array tematyGrupy {
+    u"::/Tervina/ewidencja_osob.htm",
+    u"::/Tervina/procedura_oceniania.htm",
+    u"::/Tervina/Raporty/redagowanie_raportow.htm",
+    u"::/Statystyka/profile_osiagniec.htm",
+    u"::/Statystyka/rozklady_ocen_w_grupie.htm",
+    u"::/Statystyka/statystyka_uzytych_wyrazen.htm",
+    u"::/Tervina/Raporty/wykorzystanie_notatek.htm",
+};
+
+constexpr std::array tematySchematu {
+    u"::/Schematy_oceniania/schematy_oceniania.htm",
+    u"::/Schematy_oceniania/Budowanie_schematow/dodatkowe_skladniki.htm",
+};
+
+template <std::size_t N> QString Temat(const std::array<const char16_t*, N>& tematy, int zakladka)
+{
+    if (zakladka < 0 || zakladka >= int(N))
+        return {};
+    return QString::fromUtf16(tematy[std::size_t(zakladka)]);
+}
+
+} // namespace
+
+QString TematPomocy(OknoPomocy okno, int zakladka)
+{
+    switch (okno) {
+    case OknoPomocy::Grupa:
+        return Temat(tematyGrupy, zakladka);
+    case OknoPomocy::Schemat:
+        return Temat(tematySchematu, zakladka);
+    case OknoPomocy::Brak:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,7 @@
+#include "core/program/srodowisko.h"
+
+Srodowisko& Program()
+{
+    static Srodowisko stan;
+    return stan;
+}

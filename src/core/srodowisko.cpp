@@ -1,7 +1,0 @@
-#include "core/srodowisko.h"
-
-Srodowisko& Program()
-{
-    static Srodowisko stan;
-    return stan;
-}

@@ -1,0 +1,78 @@
+#include "core/ui/okno/blokglowny.h"
+
+#include "core/wspolne/bezczynnosc.h"
+#include "core/program/instancja.h"
+#include "core/program/srodowisko.h"
+#include "core/program/start.h"
+#include "core/ui/wspolne/komunikatyokna.h"
+#include "core/ui/okno/splash.h"
+#include "core/ui/wspolne/tczekajform.h"
+#include "core/ui/haslo/thaslo1form.h"
+#include "core/ui/haslo/thaslo2form.h"
+#include "core/ui/slowniki/tlistaslowform.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/ttekstform.h"
+#include "core/ui/okno/tuzytkownikform.h"
+
+#include <QApplication>
+
+namespace {
+
+// The windows' message boxes for as long as the program runs.
+class KomunikatyProgramu {
+public:
+    KomunikatyProgramu() { UstawKomunikaty(&okna); }
+    ~KomunikatyProgramu() { UstawKomunikaty(nullptr); }
+
+private:
+    KomunikatyOkna okna;
+};
+
+constexpr int czasSplash = 2000;
+
+} // namespace
+
+int BlokGlowny(int argc, char* argv[])
+{
+    // The web engine's pages share the application's graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tervina Stelvar"));
+    KomunikatyProgramu komunikaty;
+
+    BlokadaInstancji blokada;
+    if (!blokada.Zajmij()) {
+        PokazBlad(QStringLiteral("Program Tervina Stelvar jest już uruchomiony!"));
+        return 1;
+    }
+
+    PokazSplash(czasSplash);
+
+    TMainFORM okno;
+    if (!okno.FormCreate())
+        return 1;
+    okno.showMaximized();
+    okno.FormShow();
+    // The dialogs live for the whole run; the wait window comes first.
+    OknoCzekania();
+    OknoHasla1();
+    OknoHasla2();
+    OknoTekstu();
+    OknoListySlow();
+
+    TUzytkownikFORM uzytkownik(&okno);
+
+    DodajObslugeBezczynnosci(&TMainFORM::PrzyBezczynnosci);
+
+    const QString nazwa = uzytkownik.PodajUzytkownika();
+    if (nazwa.isEmpty())
+        return 0;
+    Program().NazwaUzytkownika = nazwa;
+
+    // No wait text and no test of the files here: the windows' own loaders
+    // say what is wrong with a file.
+    for (const PlikDoOtwarcia& plik : PlikiZWierszaPolecen(QCoreApplication::arguments().mid(1)))
+        okno.OtworzWNowymOknie(plik.sciezka);
+
+    return app.exec();
+}

@@ -1,0 +1,45 @@
+#include "core/ui/wspolne/ttekstform.h"
+
+#include "core/ui/wspolne/przyciskiokanuluj.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TTekstFORM::TTekstFORM(QWidget* rodzic)
+    : QDialog(rodzic)
+    , TekstE(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("Wprowadź wyrażenie:"));
+    const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
+    OkB = przyciski.ok;
+    AnulujB = przyciski.anuluj;
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(TekstE);
+    uklad->addLayout(przyciski.uklad);
+    setMinimumWidth(380);
+    connect(OkB, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool TTekstFORM::WprowadzTekst(QString& tekst, const QString& podpis)
+{
+    TekstE->setText(tekst);
+    setWindowTitle(podpis);
+    if (exec() != QDialog::Accepted)
+        return false;
+    tekst = TekstE->text();
+    return true;
+}
+
+void TTekstFORM::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    TekstE->setFocus();
+    TekstE->selectAll();
+}
+
+TTekstFORM& OknoTekstu()
+{
+    static TTekstFORM* const okno = new TTekstFORM; // lives for the rest of the run
+    return *okno;
+}

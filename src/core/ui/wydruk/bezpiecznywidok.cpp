@@ -1,0 +1,42 @@
+#include "core/ui/wydruk/bezpiecznywidok.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+
+class BlokadaSieci final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& zadanie) override
+    {
+        if (!AdresDozwolony(zadanie.requestUrl()))
+            zadanie.block(true);
+    }
+};
+
+bool AdresDozwolony(const QUrl& adres)
+{
+    const QString schemat = adres.scheme().toLower();
+    return schemat == QLatin1String("file") || schemat == QLatin1String("data")
+        || schemat == QLatin1String("qrc");
+}
+
+BezpiecznyWidok::BezpiecznyWidok(QWidget* parent)
+    : QWebEngineView(parent)
+{
+    // The profile belongs to the page, so it is released after the page.
+    auto* profil = new QWebEngineProfile;
+    auto* strona = new QWebEnginePage(profil, this);
+    profil->setParent(strona);
+    strona->setUrlRequestInterceptor(new BlokadaSieci(strona));
+    QWebEngineSettings* s = strona->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    setPage(strona);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}

@@ -1,0 +1,252 @@
+#include "core/ui/wydruk/twydrukform.h"
+
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/program/splash.h"
+#include "core/program/srodowisko.h"
+#include "core/wydruk/stronahtml.h"
+#include "core/ui/wydruk/bezpiecznywidok.h"
+#include "core/ui/wydruk/stronywydruku.h"
+#include "core/ui/wspolne/tczekajform.h"
+#include "core/ui/wydruk/tpodgladform.h"
+#include "core/pliki/zapis.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString tekstCzekania = QStringLiteral("Przygotowywanie wydruku ...");
+const QString nazwaZadania = QStringLiteral("Tervina Stelvar");
+// Browsers' usual page setup until the user changes it.
+constexpr qreal marginesDomyslnyMm = 19.05;
+
+TWydrukFORM* instancja = nullptr;
+
+NaglowekStrony Naglowek(bool regulaLi)
+{
+    NaglowekStrony n;
+    n.tytul1 = TekstSplash(0);
+    n.tytul2 = TekstSplash(1);
+    n.czcionka = Program().CzcionkaWydruku.family();
+    n.rozmiar = Program().CzcionkaWydruku.pointSize();
+    n.regulaLi = regulaLi;
+    return n;
+}
+
+QString PlikStrony() { return Program().KatalogTymczasowy + QStringLiteral("wydruk.html"); }
+
+QMarginsF WPunktach(QPageLayout uklad, bool niedrukowalne)
+{
+    uklad.setUnits(QPageLayout::Point);
+    return niedrukowalne ? uklad.minimumMargins() : uklad.margins();
+}
+
+} // namespace
+
+struct TWydrukFORM::Ukladanie {
+    bool gotowe = false;
+    bool zaladowana = false;
+    QByteArray pdf;
+    QMarginsF marginesy;
+    QMarginsF niedrukowalne;
+};
+
+TWydrukFORM::TWydrukFORM(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , drukarka(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setWindowTitle(tekstCzekania);
+    WB = new BezpiecznyWidok(this);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(10, 10, 10, 10);
+    uklad->addWidget(WB);
+
+    drukarka->setDocName(nazwaZadania);
+    drukarka->setCreator(nazwaZadania);
+    // The sheets are drawn from the paper's corner; the margins of a text
+    // printout are already in its laid-out sheets.
+    drukarka->setFullPage(true);
+    drukarka->setPageMargins(
+        QMarginsF(marginesDomyslnyMm, marginesDomyslnyMm, marginesDomyslnyMm, marginesDomyslnyMm),
+        QPageLayout::Millimeter);
+    if (!instancja)
+        instancja = this;
+}
+
+TWydrukFORM::~TWydrukFORM()
+{
+    if (instancja == this)
+        instancja = nullptr;
+}
+
+void TWydrukFORM::DrukujTekstHtml(const QString& tekst, RodzajWydruku rodzaj)
+{
+    const NaglowekStrony n = Naglowek(true);
+    Drukuj(
+        StronaTekstu(n, tekst), n.tytul1 + QStringLiteral("<br>") + n.tytul2, SzablonWydruku::Tekst, rodzaj);
+}
+
+void TWydrukFORM::DrukujGotowyHtml(const QString& html, bool podglad)
+{
+    DrukujGotowyHtml(html, podglad ? RodzajWydruku::Podglad : RodzajWydruku::DrukujZPytaniem);
+}
+
+void TWydrukFORM::DrukujGotowyHtml(const QString& html, RodzajWydruku rodzaj)
+{
+    Drukuj(BajtyStrony(html), TytulStrony(html), SzablonWydruku::Dokument, rodzaj);
+}
+
+void TWydrukFORM::Drukuj(
+    const QByteArray& strona, const QString& tytul, SzablonWydruku szablon, RodzajWydruku rodzaj)
+{
+    // The web engine tells the page's type by the file's name.
+    const QString sciezka = PlikStrony();
+    if (!ZapiszAtomowo(sciezka, strona)) {
+        ::UkryjCzekaj();
+        PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
+        return;
+    }
+    StronyWydruku strony(szablon, tytul);
+    if (!Zaladuj(sciezka, strony)) {
+        PokazBlad(QStringLiteral("Nie udało się przygotować wydruku!"));
+        return;
+    }
+    switch (rodzaj) {
+    case RodzajWydruku::Podglad:
+        Podglad(strony);
+        break;
+    case RodzajWydruku::DrukujZPytaniem:
+        DrukujZPytaniem(strony);
+        break;
+    case RodzajWydruku::DrukujBezPytania:
+        DrukujStrony(strony);
+        break;
+    }
+}
+
+bool TWydrukFORM::Zaladuj(const QString& sciezka, StronyWydruku& strony)
+{
+    auto stan = std::make_shared<Ukladanie>();
+    const SzablonWydruku szablon = strony.Szablon();
+    const auto polaczenie = connect(WB, &QWebEngineView::loadFinished, this, [this, stan, szablon](bool ok) {
+        stan->zaladowana = ok;
+        if (ok)
+            ZacznijUkladanie(stan, szablon);
+        else
+            stan->gotowe = true;
+    });
+    WB->load(QUrl::fromLocalFile(sciezka));
+    showMaximized();
+    ::UkryjCzekaj();
+    OknoCzekania().CzekajAz(tekstCzekania, [stan] { return stan->gotowe; });
+    disconnect(polaczenie);
+    hide();
+    return stan->zaladowana && Przyjmij(*stan, strony);
+}
+
+bool TWydrukFORM::UlozPonownie(StronyWydruku& strony)
+{
+    auto stan = std::make_shared<Ukladanie>();
+    ZacznijUkladanie(stan, strony.Szablon());
+    OknoCzekania().CzekajAz(tekstCzekania, [stan] { return stan->gotowe; });
+    return Przyjmij(*stan, strony);
+}
+
+void TWydrukFORM::ZacznijUkladanie(const std::shared_ptr<Ukladanie>& stan, SzablonWydruku szablon)
+{
+    const QPageLayout ustawienia = drukarka->pageLayout();
+    stan->marginesy = WPunktach(ustawienia, false);
+    stan->niedrukowalne = WPunktach(ustawienia, true);
+    const QMarginsF marginesy = szablon == SzablonWydruku::Tekst ? ustawienia.margins() : QMarginsF();
+    const QPageLayout uklad(ustawienia.pageSize(), ustawienia.orientation(), marginesy, ustawienia.units());
+    WB->printToPdf(
+        [stan](const QByteArray& pdf) {
+            stan->pdf = pdf;
+            stan->gotowe = true;
+        },
+        uklad);
+}
+
+bool TWydrukFORM::Przyjmij(const Ukladanie& stan, StronyWydruku& strony)
+{
+    return strony.Ustaw(stan.pdf, stan.marginesy, stan.niedrukowalne);
+}
+
+void TWydrukFORM::Podglad(StronyWydruku& strony)
+{
+    TPodgladFORM::Polecenia polecenia;
+    polecenia.ulozPonownie = [this, &strony] {
+        if (UlozPonownie(strony))
+            return true;
+        PokazBlad(QStringLiteral("Nie udało się przygotować wydruku!"));
+        return false;
+    };
+    polecenia.drukuj = [this, &strony] { return DrukujZPytaniem(strony); };
+    TPodgladFORM podglad(strony, *drukarka, std::move(polecenia), QApplication::activeWindow());
+    podglad.showMaximized();
+    podglad.exec();
+}
+
+bool TWydrukFORM::DrukujZPytaniem(const StronyWydruku& strony)
+{
+    drukarka->setPrintRange(QPrinter::AllPages);
+    QPrintDialog okno(drukarka.get(), QApplication::activeWindow());
+    okno.setWindowTitle(nazwaZadania);
+    // Any range may be typed: a wrong one gets its own message.
+    okno.setMinMax(1, 9999);
+    okno.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
+        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    if (okno.exec() != QDialog::Accepted)
+        return false;
+    return DrukujStrony(strony);
+}
+
+bool TWydrukFORM::DrukujStrony(const StronyWydruku& strony)
+{
+    const int liczba = strony.LiczbaStron();
+    const QPageRanges zakres
+        = drukarka->printRange() == QPrinter::PageRange ? drukarka->pageRanges() : QPageRanges();
+    const int od = zakres.isEmpty() ? 1 : zakres.firstPage();
+    const int doStrony = zakres.isEmpty() ? liczba : zakres.lastPage();
+    drukarka->setPrintRange(QPrinter::AllPages);
+    const PrzedzialStron przedzial = SprawdzPrzedzialStron(od, doStrony, liczba);
+    if (!przedzial.komunikat.isEmpty()) {
+        if (przedzial.blad)
+            PokazBlad(przedzial.komunikat);
+        else
+            PokazInformacje(przedzial.komunikat);
+    }
+    if (!przedzial.Drukuje())
+        return false;
+    const int kopie = drukarka->supportsMultipleCopies() ? 1 : drukarka->copyCount();
+    QList<int> wybrane;
+    for (int s = przedzial.od; s <= przedzial.doStrony; ++s)
+        if (zakres.isEmpty() || zakres.contains(s))
+            wybrane << s;
+    const QList<int> kolejnosc = KolejnoscStron(
+        wybrane, kopie, drukarka->collateCopies(), drukarka->pageOrder() == QPrinter::LastPageFirst);
+    drukarka->setDocName(nazwaZadania);
+    KursorKlepsydry();
+    const bool wydrukowane = strony.Drukuj(*drukarka, kolejnosc);
+    KursorDomyslny();
+    if (!wydrukowane)
+        PokazBlad(QStringLiteral("Drukowanie nie powiodło się!"));
+    return wydrukowane;
+}
+
+TWydrukFORM& OknoWydruku()
+{
+    if (!instancja)
+        new TWydrukFORM; // lives for the rest of the run, like the program's other windows
+    return *instancja;
+}
+
+bool ZapiszTekstHtml(const QString& tekst, const QString& sciezka)
+{
+    return ZapiszAtomowo(sciezka, StronaTekstu(Naglowek(false), tekst));
+}
+
+QString TekstSplash(int indeks) { return SplashStr(indeks); }

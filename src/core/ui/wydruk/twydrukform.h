@@ -1,0 +1,58 @@
+#pragma once
+// The print window: every printout of the program goes through it. The page
+// is written into the private temporary folder, loaded into the window's
+// web view under the wait text "Przygotowywanie wydruku ...", laid out into
+// sheets for the printer's page setup and then previewed or printed.
+
+#include "core/wydruk/wydruk.h"
+
+#include <QWidget>
+#include <memory>
+
+class QPrinter;
+class BezpiecznyWidok;
+class StronyWydruku;
+
+class TWydrukFORM final : public QWidget {
+public:
+    explicit TWydrukFORM(QWidget* parent = nullptr);
+    ~TWydrukFORM() override;
+
+    // A text printout: the text (see TekstDoHtml) in the program's print
+    // page, with the page setup's margins; the preview unless asked otherwise.
+    void DrukujTekstHtml(const QString& tekst, RodzajWydruku rodzaj = RodzajWydruku::Podglad);
+    // A complete page of the caller (certificates, sheets, template pages),
+    // laid out on the whole sheet: the preview, or the print dialog.
+    void DrukujGotowyHtml(const QString& html, bool podglad);
+    void DrukujGotowyHtml(const QString& html, RodzajWydruku rodzaj);
+
+    // The printer and its page setup, kept from one printout to the next.
+    QPrinter& Drukarka() { return *drukarka; }
+
+    BezpiecznyWidok* WB;
+
+private:
+    struct Ukladanie;
+
+    void Drukuj(const QByteArray& strona, const QString& tytul, SzablonWydruku szablon, RodzajWydruku rodzaj);
+    bool Zaladuj(const QString& sciezka, StronyWydruku& strony);
+    bool UlozPonownie(StronyWydruku& strony);
+    void ZacznijUkladanie(const std::shared_ptr<Ukladanie>& stan, SzablonWydruku szablon);
+    bool Przyjmij(const Ukladanie& stan, StronyWydruku& strony);
+    void Podglad(StronyWydruku& strony);
+    bool DrukujZPytaniem(const StronyWydruku& strony);
+    bool DrukujStrony(const StronyWydruku& strony);
+
+    std::unique_ptr<QPrinter> drukarka;
+};
+
+// The program's one print window, made on first use.
+TWydrukFORM& OknoWydruku();
+
+// Writes the text's page, as a text printout has it but without the style
+// rule for list items, to the path (the HTML export); false when writing
+// failed, and then a file already there is left as it was.
+bool ZapiszTekstHtml(const QString& tekst, const QString& sciezka);
+
+// The program's title line 0 or 1, which heads every text printout.
+QString TekstSplash(int indeks);

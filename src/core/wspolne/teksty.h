@@ -1,0 +1,36 @@
+#pragma once
+// Texts every part of the program shares: line breaks between plain text
+// and HTML, paragraph tags, the "T:" prefix, "/"-separated lists, a combo
+// box's typed text and the sort of two parallel lists.
+
+#include <QString>
+#include <QStringList>
+
+// CR LF becomes "<BR/>", then a lone CR or LF "<br/>".
+QString ZamienNaBr(const QString& tekst);
+
+// "&nbsp;" becomes a blank, then "<br/>", "<br>", "<BR>" and "<BR/>" CR LF.
+QString ZamienBrNaCrLf(const QString& tekst);
+
+// A CR before every LF, also one that already has a CR before it.
+QString ZamienLfNaCrLf(const QString& tekst);
+
+// The text without its "<p>", "</p>", "<P>" and "</P>" tags; tags with
+// attributes or blanks inside stay.
+QString UsunAkapity(const QString& tekst);
+
+// Without its first two characters (the "T:" of an expectation or comment).
+QString UsunPrefiks(const QString& tekst);
+
+// The pieces between the "/" signs, the last one also when it is empty.
+QStringList PodzielWgUkosnika(const QString& tekst);
+
+// The logic of matching a combo box's text: the first item equal to the
+// text when both are upper-cased gives its own spelling to the text, and 1;
+// 0 when none matches.
+int DopasujTekstCombo(QString& tekst, const QStringList& pozycje);
+
+// Sorts both lists ascending by the keys (the locale's case-sensitive
+// comparison), moving the values with their keys. The lists have the same
+// length; equal keys may change their relative order.
+void SortujDwieListy(QStringList& klucze, QStringList& wartosci);

@@ -1,0 +1,575 @@
+#include "core/xml/xml.h"
+
+#include <QFile>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+namespace {
+
+constexpr int opcjeParsowania = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+const xmlChar* X(const QByteArray& b) { return reinterpret_cast<const xmlChar*>(b.constData()); }
+
+QString Q(const xmlChar* t) { return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString(); }
+
+// Takes a string that libxml2 allocated.
+QString QZwolnij(xmlChar* t)
+{
+    QString wynik = Q(t);
+    if (t)
+        xmlFree(t);
+    return wynik;
+}
+
+void Cisza(void*, const char*, ...) {}
+void CiszaStrukturalna(void*, xmlErrorPtr) {}
+
+// Nothing outside the document itself is ever loaded.
+xmlParserInputPtr BezZewnetrznych(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+bool Element(const xmlNode* n) { return n && n->type == XML_ELEMENT_NODE; }
+
+xmlNode* Przechowalnia(xmlDoc* doc)
+{
+    if (!doc)
+        return nullptr;
+    if (!doc->_private)
+        doc->_private = xmlNewDocNode(doc, nullptr, X("przechowalnia"), nullptr);
+    return static_cast<xmlNode*>(doc->_private);
+}
+
+bool WPrzechowalni(const xmlNode* n)
+{
+    return n && n->doc && n->parent && n->parent == static_cast<xmlNode*>(n->doc->_private);
+}
+
+xmlNode* Odstaw(xmlNode* n)
+{
+    if (n)
+        xmlAddChild(Przechowalnia(n->doc), n);
+    return n;
+}
+
+bool TylkoBiale(const xmlChar* t)
+{
+    if (!t)
+        return true;
+    for (; *t; ++t)
+        if (*t != ' ' && *t != '\t' && *t != '\r' && *t != '\n')
+            return false;
+    return true;
+}
+
+void UsunBialeTeksty(xmlNode* n)
+{
+    for (xmlNode* c = n ? n->children : nullptr; c;) {
+        xmlNode* nastepny = c->next;
+        if (c->type == XML_TEXT_NODE && TylkoBiale(c->content)) {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        } else if (c->type == XML_ELEMENT_NODE) {
+            UsunBialeTeksty(c);
+        }
+        c = nastepny;
+    }
+}
+
+xmlNode* NastepnyElement(xmlNode* n)
+{
+    for (n = n ? n->next : nullptr; n && !Element(n); n = n->next) {}
+    return n;
+}
+
+xmlNode* PoprzedniElement(xmlNode* n)
+{
+    for (n = n ? n->prev : nullptr; n && !Element(n); n = n->prev) {}
+    return n;
+}
+
+xmlNode* PierwszyElement(xmlNode* n)
+{
+    xmlNode* c = n ? n->children : nullptr;
+    return Element(c) ? c : NastepnyElement(c);
+}
+
+xmlAttr* AtrybutNaPozycji(xmlNode* n, int pozycja)
+{
+    if (!Element(n) || pozycja < 0)
+        return nullptr;
+    xmlAttr* a = n->properties;
+    for (int i = 0; a && i < pozycja; ++i)
+        a = a->next;
+    return a;
+}
+
+// A node to be placed in the element's document: imported when it comes
+// from another one, taken out of its current place otherwise.
+xmlNode* DoWstawienia(xmlNode* cel, xmlNode* nowy)
+{
+    if (!cel || !nowy || nowy == cel)
+        return nullptr;
+    if (nowy->doc != cel->doc)
+        return xmlDocCopyNode(nowy, cel->doc, 1);
+    xmlUnlinkNode(nowy);
+    return nowy;
+}
+
+struct ZwolnijKontekst {
+    void operator()(xmlXPathContext* k) const { xmlXPathFreeContext(k); }
+};
+struct ZwolnijWynik {
+    void operator()(xmlXPathObject* o) const { xmlXPathFreeObject(o); }
+};
+struct ZwolnijParser {
+    void operator()(xmlParserCtxt* p) const { xmlFreeParserCtxt(p); }
+};
+struct ZwolnijBufor {
+    void operator()(xmlBuffer* b) const { xmlBufferFree(b); }
+};
+
+} // namespace
+
+void PrzygotujXml()
+{
+    static const bool gotowe = [] {
+        xmlInitParser();
+        xmlSetGenericErrorFunc(nullptr, Cisza);
+        xmlSetStructuredErrorFunc(nullptr, CiszaStrukturalna);
+        xmlSetExternalEntityLoader(BezZewnetrznych);
+        return true;
+    }();
+    (void)gotowe;
+}
+
+// ---------------------------------------------------------------- XmlWezel
+
+QString XmlWezel::Nazwa() const { return w ? Q(w->name) : QString(); }
+
+QString XmlWezel::Przestrzen() const { return Element(w) && w->ns ? Q(w->ns->href) : QString(); }
+
+int XmlWezel::LiczbaDzieci() const
+{
+    int n = 0;
+    for (xmlNode* c = PierwszyElement(w); c; c = NastepnyElement(c))
+        ++n;
+    return n;
+}
+
+XmlWezel XmlWezel::Dziecko(int pozycja) const
+{
+    if (pozycja < 0)
+        return {};
+    xmlNode* c = PierwszyElement(w);
+    for (int i = 0; c && i < pozycja; ++i)
+        c = NastepnyElement(c);
+    return XmlWezel(c);
+}
+
+QList<XmlWezel> XmlWezel::Dzieci() const
+{
+    QList<XmlWezel> wynik;
+    for (xmlNode* c = PierwszyElement(w); c; c = NastepnyElement(c))
+        wynik.append(XmlWezel(c));
+    return wynik;
+}
+
+XmlWezel XmlWezel::PierwszeDziecko() const { return XmlWezel(PierwszyElement(w)); }
+
+XmlWezel XmlWezel::OstatnieDziecko() const
+{
+    xmlNode* c = w ? w->last : nullptr;
+    return XmlWezel(Element(c) ? c : PoprzedniElement(c));
+}
+
+XmlWezel XmlWezel::Dziecko(const QString& nazwa) const
+{
+    const QByteArray n = nazwa.toUtf8();
+    for (xmlNode* c = PierwszyElement(w); c; c = NastepnyElement(c))
+        if (xmlStrEqual(c->name, X(n)))
+            return XmlWezel(c);
+    return {};
+}
+
+QList<XmlWezel> XmlWezel::Dzieci(const QString& nazwa) const
+{
+    QList<XmlWezel> wynik;
+    const QByteArray n = nazwa.toUtf8();
+    for (xmlNode* c = PierwszyElement(w); c; c = NastepnyElement(c))
+        if (xmlStrEqual(c->name, X(n)))
+            wynik.append(XmlWezel(c));
+    return wynik;
+}
+
+XmlWezel XmlWezel::Rodzic() const
+{
+    if (!w || WPrzechowalni(w) || !Element(w->parent))
+        return {};
+    return XmlWezel(w->parent);
+}
+
+XmlWezel XmlWezel::Nastepny() const { return WPrzechowalni(w) ? XmlWezel() : XmlWezel(NastepnyElement(w)); }
+
+XmlWezel XmlWezel::Poprzedni() const { return WPrzechowalni(w) ? XmlWezel() : XmlWezel(PoprzedniElement(w)); }
+
+int XmlWezel::Pozycja() const
+{
+    if (!w || WPrzechowalni(w))
+        return -1;
+    int n = 0;
+    for (xmlNode* c = PoprzedniElement(w); c; c = PoprzedniElement(c))
+        ++n;
+    return n;
+}
+
+bool XmlWezel::JestPotomkiem(const XmlWezel& przodek) const
+{
+    for (XmlWezel r = Rodzic(); r; r = r.Rodzic())
+        if (r == przodek)
+            return true;
+    return false;
+}
+
+bool XmlWezel::MaAtrybut(const QString& nazwa) const
+{
+    return Element(w) && xmlHasProp(w, X(nazwa.toUtf8())) != nullptr;
+}
+
+QString XmlWezel::Atrybut(const QString& nazwa) const
+{
+    return Element(w) ? QZwolnij(xmlGetProp(w, X(nazwa.toUtf8()))) : QString();
+}
+
+void XmlWezel::UstawAtrybut(const QString& nazwa, const QString& wartosc)
+{
+    if (Element(w))
+        xmlSetProp(w, X(nazwa.toUtf8()), X(wartosc.toUtf8()));
+}
+
+void XmlWezel::UsunAtrybut(const QString& nazwa)
+{
+    if (!Element(w))
+        return;
+    if (xmlAttr* a = xmlHasProp(w, X(nazwa.toUtf8())))
+        xmlRemoveProp(a);
+}
+
+int XmlWezel::LiczbaAtrybutow() const
+{
+    int n = 0;
+    for (xmlAttr* a = Element(w) ? w->properties : nullptr; a; a = a->next)
+        ++n;
+    return n;
+}
+
+QString XmlWezel::NazwaAtrybutu(int pozycja) const
+{
+    xmlAttr* a = AtrybutNaPozycji(w, pozycja);
+    return a ? Q(a->name) : QString();
+}
+
+QString XmlWezel::AtrybutNr(int pozycja) const
+{
+    xmlAttr* a = AtrybutNaPozycji(w, pozycja);
+    return a ? QZwolnij(xmlNodeGetContent(reinterpret_cast<xmlNode*>(a))) : QString();
+}
+
+void XmlWezel::UstawAtrybutNr(int pozycja, const QString& wartosc)
+{
+    if (xmlAttr* a = AtrybutNaPozycji(w, pozycja))
+        xmlSetProp(w, a->name, X(wartosc.toUtf8()));
+}
+
+QString XmlWezel::Tekst() const { return w ? QZwolnij(xmlNodeGetContent(w)) : QString(); }
+
+void XmlWezel::UstawTekst(const QString& tekst)
+{
+    if (!Element(w))
+        return;
+    UsunDzieci();
+    if (!tekst.isEmpty())
+        xmlAddChild(w, xmlNewDocText(w->doc, X(tekst.toUtf8())));
+}
+
+XmlWezel XmlWezel::DodajDziecko(XmlWezel nowy)
+{
+    if (!Element(w) || nowy.JestPrzodkiem(*this))
+        return {};
+    xmlNode* n = DoWstawienia(w, nowy.w);
+    return XmlWezel(n ? xmlAddChild(w, n) : nullptr);
+}
+
+XmlWezel XmlWezel::WstawPrzed(XmlWezel nowy, XmlWezel przed)
+{
+    if (!przed)
+        return DodajDziecko(nowy);
+    if (!Element(w) || przed.w->parent != w || nowy == przed || nowy.JestPrzodkiem(*this))
+        return {};
+    xmlNode* n = DoWstawienia(w, nowy.w);
+    return XmlWezel(n ? xmlAddPrevSibling(przed.w, n) : nullptr);
+}
+
+XmlWezel XmlWezel::WstawPo(XmlWezel nowy, XmlWezel po)
+{
+    if (!po)
+        return DodajDziecko(nowy);
+    if (!Element(w) || po.w->parent != w || nowy == po || nowy.JestPrzodkiem(*this))
+        return {};
+    xmlNode* n = DoWstawienia(w, nowy.w);
+    return XmlWezel(n ? xmlAddNextSibling(po.w, n) : nullptr);
+}
+
+XmlWezel XmlWezel::Zastap(XmlWezel nowy)
+{
+    if (!w || !w->parent || nowy == *this || nowy.JestPrzodkiem(*this))
+        return {};
+    xmlNode* n = DoWstawienia(w, nowy.w);
+    if (!n)
+        return {};
+    xmlNode* stary = xmlReplaceNode(w, n);
+    if (stary)
+        xmlFreeNode(stary);
+    w = nullptr;
+    return XmlWezel(n);
+}
+
+void XmlWezel::Usun()
+{
+    if (!w)
+        return;
+    xmlUnlinkNode(w);
+    xmlFreeNode(w);
+    w = nullptr;
+}
+
+XmlWezel XmlWezel::Odlacz()
+{
+    if (!w)
+        return {};
+    xmlUnlinkNode(w);
+    return XmlWezel(Odstaw(w));
+}
+
+void XmlWezel::UsunDzieci()
+{
+    if (!w)
+        return;
+    while (xmlNode* c = w->children) {
+        xmlUnlinkNode(c);
+        xmlFreeNode(c);
+    }
+}
+
+XmlWezel XmlWezel::Klonuj(bool gleboko) const
+{
+    if (!w)
+        return {};
+    return XmlWezel(Odstaw(xmlDocCopyNode(w, w->doc, gleboko ? 1 : 2)));
+}
+
+XmlWezel XmlWezel::NoweDziecko(const QString& nazwa)
+{
+    if (!Element(w))
+        return {};
+    return XmlWezel(xmlNewChild(w, w->ns, X(nazwa.toUtf8()), nullptr));
+}
+
+QList<XmlWezel> XmlWezel::Wybierz(const QString& xpath) const
+{
+    QList<XmlWezel> wynik;
+    if (!w || !w->doc)
+        return wynik;
+    PrzygotujXml();
+    std::unique_ptr<xmlXPathContext, ZwolnijKontekst> kontekst(xmlXPathNewContext(w->doc));
+    if (!kontekst)
+        return wynik;
+    kontekst->node = w;
+    std::unique_ptr<xmlXPathObject, ZwolnijWynik> obiekt(
+        xmlXPathEvalExpression(X(xpath.toUtf8()), kontekst.get()));
+    if (!obiekt || obiekt->type != XPATH_NODESET || !obiekt->nodesetval)
+        return wynik;
+    for (int i = 0; i < obiekt->nodesetval->nodeNr; ++i)
+        if (Element(obiekt->nodesetval->nodeTab[i]))
+            wynik.append(XmlWezel(obiekt->nodesetval->nodeTab[i]));
+    return wynik;
+}
+
+XmlWezel XmlWezel::WybierzJeden(const QString& xpath) const
+{
+    const QList<XmlWezel> lista = Wybierz(xpath);
+    return lista.isEmpty() ? XmlWezel() : lista.first();
+}
+
+QByteArray XmlWezel::Xml(bool wciecia) const
+{
+    if (!w)
+        return {};
+    std::unique_ptr<xmlBuffer, ZwolnijBufor> bufor(xmlBufferCreate());
+    xmlSaveCtxt* zapis = xmlSaveToBuffer(bufor.get(), "UTF-8", XML_SAVE_NO_DECL | (wciecia ? XML_SAVE_FORMAT : 0));
+    if (!zapis)
+        return {};
+    // Without a document encoding libxml2 writes every non-ASCII character
+    // of an attribute as a character reference; the document's own dump
+    // names the output encoding the same way for the time it writes.
+    const xmlChar* kodowanie = w->doc ? w->doc->encoding : nullptr;
+    if (w->doc)
+        w->doc->encoding = reinterpret_cast<const xmlChar*>("UTF-8");
+    xmlSaveTree(zapis, w);
+    xmlSaveClose(zapis);
+    if (w->doc)
+        w->doc->encoding = kodowanie;
+    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(bufor.get())), xmlBufferLength(bufor.get()));
+}
+
+bool XmlWezel::JestPrzodkiem(const XmlWezel& wezel) const
+{
+    // True when this element is the node itself or one of its ancestors:
+    // placing it there would make a cycle.
+    for (xmlNode* n = wezel.w; n; n = n->parent)
+        if (n == w)
+            return true;
+    return false;
+}
+
+// ------------------------------------------------------------- XmlDokument
+
+void XmlDokument::ZwolnijDoc::operator()(_xmlDoc* doc) const
+{
+    if (!doc)
+        return;
+    if (doc->_private)
+        xmlFreeNode(static_cast<xmlNode*>(doc->_private));
+    xmlFreeDoc(doc);
+}
+
+XmlDokument::XmlDokument()
+{
+    PrzygotujXml();
+    d.reset(xmlNewDoc(X("1.0")));
+}
+
+XmlDokument::~XmlDokument() = default;
+XmlDokument::XmlDokument(XmlDokument&& inny) noexcept = default;
+XmlDokument& XmlDokument::operator=(XmlDokument&& inny) noexcept = default;
+
+void XmlDokument::UstawDokument(_xmlDoc* nowy)
+{
+    if (nowy) {
+        nowy->_private = nullptr;
+        UsunBialeTeksty(reinterpret_cast<xmlNode*>(nowy));
+        d.reset(nowy);
+    } else {
+        d.reset(xmlNewDoc(X("1.0")));
+    }
+}
+
+bool XmlDokument::WczytajBajty(const QByteArray& bajty)
+{
+    PrzygotujXml();
+    xmlDoc* nowy = xmlReadMemory(bajty.constData(), int(bajty.size()), nullptr, nullptr, opcjeParsowania);
+    UstawDokument(nowy);
+    return nowy != nullptr && xmlDocGetRootElement(nowy) != nullptr;
+}
+
+bool XmlDokument::WczytajTekst(const QString& tekst)
+{
+    PrzygotujXml();
+    const QByteArray utf8 = tekst.toUtf8();
+    xmlDoc* nowy = xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", opcjeParsowania);
+    UstawDokument(nowy);
+    return nowy != nullptr && xmlDocGetRootElement(nowy) != nullptr;
+}
+
+bool XmlDokument::WczytajPlik(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        UstawDokument(nullptr);
+        return false;
+    }
+    return WczytajBajty(plik.readAll());
+}
+
+bool XmlDokument::WczytajZWalidacja(const QByteArray& bajty)
+{
+    PrzygotujXml();
+    std::unique_ptr<xmlParserCtxt, ZwolnijParser> parser(xmlNewParserCtxt());
+    if (!parser) {
+        UstawDokument(nullptr);
+        return false;
+    }
+    parser->vctxt.error = nullptr;
+    parser->vctxt.warning = nullptr;
+    xmlDoc* nowy = xmlCtxtReadMemory(parser.get(), bajty.constData(), int(bajty.size()), nullptr, nullptr,
+                                     opcjeParsowania | XML_PARSE_DTDVALID);
+    const bool poprawny = nowy && parser->valid && parser->wellFormed;
+    UstawDokument(nowy);
+    return poprawny;
+}
+
+bool XmlDokument::Pusty() const { return !d || xmlDocGetRootElement(d.get()) == nullptr; }
+
+XmlWezel XmlDokument::Korzen() const { return XmlWezel(d ? xmlDocGetRootElement(d.get()) : nullptr); }
+
+void XmlDokument::UstawKorzen(XmlWezel korzen)
+{
+    xmlNode* n = korzen.uchwyt();
+    if (!n || !Element(n))
+        return;
+    if (n->doc != d.get())
+        n = xmlDocCopyNode(n, d.get(), 1);
+    else
+        xmlUnlinkNode(n);
+    if (xmlNode* stary = xmlDocSetRootElement(d.get(), n))
+        xmlFreeNode(stary);
+}
+
+XmlWezel XmlDokument::UtworzElement(const QString& nazwa)
+{
+    return XmlWezel(Odstaw(xmlNewDocNode(d.get(), nullptr, X(nazwa.toUtf8()), nullptr)));
+}
+
+XmlWezel XmlDokument::UtworzElement(const QString& nazwa, const QString& przestrzen, const QString& prefiks)
+{
+    xmlNode* n = xmlNewDocNode(d.get(), nullptr, X(nazwa.toUtf8()), nullptr);
+    if (!n)
+        return {};
+    const QByteArray p = prefiks.toUtf8();
+    xmlSetNs(n, xmlNewNs(n, X(przestrzen.toUtf8()), p.isEmpty() ? nullptr : X(p)));
+    return XmlWezel(Odstaw(n));
+}
+
+XmlWezel XmlDokument::Importuj(const XmlWezel& wezel, bool gleboko)
+{
+    if (!wezel)
+        return {};
+    return XmlWezel(Odstaw(xmlDocCopyNode(wezel.uchwyt(), d.get(), gleboko ? 1 : 2)));
+}
+
+XmlDokument XmlDokument::Kopia() const
+{
+    XmlDokument kopia;
+    if (d) {
+        xmlDoc* nowy = xmlCopyDoc(d.get(), 1);
+        if (nowy) {
+            nowy->_private = nullptr;
+            kopia.d.reset(nowy);
+        }
+    }
+    return kopia;
+}
+
+QByteArray XmlDokument::Xml(bool wciecia) const
+{
+    if (!d)
+        return {};
+    xmlChar* bufor = nullptr;
+    int rozmiar = 0;
+    xmlDocDumpFormatMemoryEnc(d.get(), &bufor, &rozmiar, "UTF-8", wciecia ? 1 : 0);
+    QByteArray wynik(reinterpret_cast<const char*>(bufor), rozmiar);
+    xmlFree(bufor);
+    return wynik;
+}

@@ -1,0 +1,58 @@
+#include "testsrodowisko.h"
+
+#include "core/pliki/kodowanie.h"
+#include "core/wspolne/komunikaty.h"
+
+class TestKodowanie : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void polskieLitery_data();
+    void polskieLitery();
+    void spozaStronyKodowej();
+    void komunikatyDoSinka();
+};
+
+void TestKodowanie::polskieLitery_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::newRow("ascii") << QStringLiteral("Ala ma kota") << QByteArray("Ala ma kota");
+    QTest::newRow("male") << QStringLiteral("ąćęłńóśźż")
+                          << QByteArray("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF");
+    QTest::newRow("wielkie") << QStringLiteral("ĄĆĘŁŃÓŚŹŻ")
+                             << QByteArray("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF");
+    QTest::newRow("euro i cudzyslow") << QStringLiteral("€„”") << QByteArray("\x80\x84\x94");
+}
+
+void TestKodowanie::polskieLitery()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QByteArray, bajty);
+    QCOMPARE(NaCp1250(tekst), bajty);
+    QCOMPARE(ZCp1250(bajty), tekst);
+    QVERIFY(MiesciSieWCp1250(tekst));
+}
+
+void TestKodowanie::spozaStronyKodowej()
+{
+    const QString tekst = QStringLiteral("a\u0416b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c");
+    QCOMPARE(NaCp1250(tekst), QByteArray("a?b?c"));
+    QVERIFY(!MiesciSieWCp1250(tekst));
+    // Bytes the code page leaves undefined survive a round trip.
+    QCOMPARE(NaCp1250(ZCp1250(QByteArray("\x81\x98"))), QByteArray("\x81\x98"));
+}
+
+void TestKodowanie::komunikatyDoSinka()
+{
+    KomunikatyTestowe k;
+    PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
+    PokazInformacje(QStringLiteral("ok"));
+    k.odpowiedzi << Odpowiedz::Tak;
+    QCOMPARE(ZadajPytanie(QStringLiteral("Czy zapisać zmiany?"), Pytanie::TakNieAnuluj), Odpowiedz::Tak);
+    QCOMPARE(k.bledy, QStringList{QStringLiteral("Błąd zapisu pliku!")});
+    QCOMPARE(k.informacje, QStringList{QStringLiteral("ok")});
+    QCOMPARE(k.pytania, QStringList{QStringLiteral("Czy zapisać zmiany?")});
+}
+
+TERVINA_TEST_MAIN(TestKodowanie)
+#include "tst_kodowanie.moc"

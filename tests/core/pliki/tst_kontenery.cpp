@@ -1,0 +1,703 @@
+#include "testsrodowisko.h"
+
+#include "core/wspolne/czekaj.h"
+#include "core/pliki/kodowanie.h"
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/pliki/szyfr.h"
+#include "core/xml/xml.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <algorithm>
+#include <unistd.h>
+
+// The fixtures under tests/data/kontenery were made by zrob.py there with
+// Python's zlib and the openssl tool; the file-level writers must give the
+// same bytes.
+namespace {
+
+const QString adresFixtury = QStringLiteral("jan.kowalski@szkoła.pl");
+const QString hasloTrafione = QStringLiteral("proba226");
+
+class HasloTestowe final : public ZrodloHasla {
+public:
+    // Answers for the next prompts; with none left the prompt is cancelled.
+    QStringList odpowiedzi;
+    int pytan = 0;
+    QString email;
+    QByteArray blok;
+    QString sciezka;
+
+    bool PodajKlucz(QString& klucz, const QString& e, const QByteArray& b, const QString& s) override
+    {
+        ++pytan;
+        email = e;
+        blok = b;
+        sciezka = s;
+        if (odpowiedzi.isEmpty())
+            return false;
+        klucz = odpowiedzi.takeFirst();
+        return true;
+    }
+};
+
+QByteArray Czytaj(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+bool Zapisz(const QString& sciezka, const QByteArray& dane)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size();
+}
+
+QByteArray Fixtura(const QString& nazwa) { return Czytaj(DaneTestowe(QStringLiteral("kontenery/") + nazwa)); }
+
+// KluczHasla of a password, the way the password dialog makes it.
+QString KluczZHasla(const QString& haslo)
+{
+    QString klucz;
+    BajtyNaBase64(
+        QCryptographicHash::hash(NaCp1250(haslo), QCryptographicHash::Sha1) + QByteArray(2, '\0'), klucz);
+    return klucz;
+}
+
+qint32 Int32Z(const QByteArray& b, qsizetype pozycja)
+{
+    quint32 w = 0;
+    for (qsizetype i = 3; i >= 0; --i)
+        w = (w << 8) | quint8(b.at(pozycja + i));
+    return qint32(w);
+}
+
+QByteArray ZLE32(qint32 w)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(w, b.data());
+    return b;
+}
+
+QByteArray Openssl(const QStringList& argumenty, const QByteArray& wejscie)
+{
+    QProcess p;
+    p.start(QStringLiteral("openssl"), argumenty);
+    if (!p.waitForStarted())
+        return {};
+    p.write(wejscie);
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
+}
+
+} // namespace
+
+class TestKontenery : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rodzajPliku_data();
+    void rodzajPliku();
+    void zapisBitowy_data();
+    void zapisBitowy();
+    void zapisBezPlikuXml();
+    void odczytSpakowany_data();
+    void odczytSpakowany();
+    void odczytUszkodzony_data();
+    void odczytUszkodzony();
+
+    void zapisChronionyBitowy();
+    void blokOdzyskiwania();
+    void zapisChronionyOdmowa_data();
+    void zapisChronionyOdmowa();
+    void odczytChroniony();
+    void hasloPrzypadkowe();
+    void kluczNiedekodowalny();
+    void anulowanie();
+    void chronionyUszkodzony_data();
+    void chronionyUszkodzony();
+    void uszkodzonyBlokAdresu();
+
+    void zapisZastepujeAtomowo();
+    void dokumentZwykly();
+    void dokumentNieudanyZapis();
+    void dokumentChroniony();
+    void dokumentChronionyNieXml();
+    void poprzedniaWersja();
+    void poprzedniaWersjaInne_data();
+    void poprzedniaWersjaInne();
+    void szablon();
+
+private:
+    QString Plik(const QString& nazwa) const { return katalog->filePath(nazwa); }
+    QString KopiaFixtury(const QString& nazwa, const QString& cel);
+    std::unique_ptr<QTemporaryDir> katalog;
+    HasloTestowe haslo;
+    QStringList czekaj;
+    QString klucz;
+};
+
+void TestKontenery::initTestCase()
+{
+    klucz = QString::fromLatin1(Fixtura(QStringLiteral("chroniony.klucz")));
+    QCOMPARE(klucz, KluczZHasla(QStringLiteral("Tajne hasło")));
+    QCOMPARE(Fixtura(QStringLiteral("chroniony.przypadkowe")), hasloTrafione.toLatin1());
+    UstawPokazCzekaj([this](const QString& tekst) { czekaj << tekst; });
+}
+
+void TestKontenery::init()
+{
+    katalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(katalog->isValid());
+    haslo = HasloTestowe();
+    UstawZrodloHasla(&haslo);
+    czekaj.clear();
+    QFile::remove(Program().PlikTymczasowy1);
+}
+
+void TestKontenery::cleanup()
+{
+    UstawZrodloHasla(nullptr);
+    UstawKluczPubliczny(QString());
+}
+
+QString TestKontenery::KopiaFixtury(const QString& nazwa, const QString& cel)
+{
+    const QString sciezka = Plik(cel);
+    Zapisz(sciezka, Fixtura(nazwa));
+    return sciezka;
+}
+
+void TestKontenery::rodzajPliku_data()
+{
+    QTest::addColumn<QByteArray>("zawartosc");
+    QTest::addColumn<int>("rodzaj");
+    QTest::newRow("pusty") << QByteArray() << -1;
+    QTest::newRow("9 bajtow") << NaglowekZwykly.left(9) << -1;
+    QTest::newRow("10 bajtow innego naglowka") << QByteArray("0123456789") << 0;
+    QTest::newRow("sam naglowek zwykly") << NaglowekZwykly << 1;
+    QTest::newRow("zwykly") << Fixtura(QStringLiteral("zwykly.grupa2")) << 1;
+    QTest::newRow("chroniony") << Fixtura(QStringLiteral("chroniony.grupa2")) << 2;
+    QTest::newRow("poprzedni") << Fixtura(QStringLiteral("poprzedni.osoby")) << 3;
+    QTest::newRow("szablon") << Fixtura(QStringLiteral("szablon.szablon")) << 0;
+    QTest::newRow("XML bez kontenera") << Fixtura(QStringLiteral("dokument.xml")) << 0;
+}
+
+void TestKontenery::rodzajPliku()
+{
+    QFETCH(QByteArray, zawartosc);
+    QFETCH(int, rodzaj);
+    const QString sciezka = Plik(QStringLiteral("plik"));
+    QVERIFY(Zapisz(sciezka, zawartosc));
+    QCOMPARE(RodzajPliku(sciezka), rodzaj);
+    QCOMPARE(RodzajPliku(Plik(QStringLiteral("brak"))), -1);
+    QCOMPARE(RodzajPliku(katalog->path()), -1);
+}
+
+void TestKontenery::zapisBitowy_data()
+{
+    QTest::addColumn<bool>("szablonu");
+    QTest::addColumn<QString>("wzorzec");
+    QTest::newRow("zwykly") << false << QStringLiteral("zwykly.grupa2");
+    QTest::newRow("szablon") << true << QStringLiteral("szablon.szablon");
+}
+
+void TestKontenery::zapisBitowy()
+{
+    QFETCH(bool, szablonu);
+    QFETCH(QString, wzorzec);
+    const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
+    const QString cel = Plik(QStringLiteral("wynik"));
+    QVERIFY(szablonu ? SpakujPlikSzablonu(xml, cel) : ZapiszSpakowany(xml, cel));
+    QCOMPARE(Czytaj(cel).toHex(), Fixtura(wzorzec).toHex());
+    QVERIFY(!QFile::exists(xml)); // the writer consumes its XML file
+    QCOMPARE(QDir(katalog->path()).entryList(QDir::Files), QStringList { QStringLiteral("wynik") });
+}
+
+void TestKontenery::zapisBezPlikuXml()
+{
+    const QString cel = KopiaFixtury(QStringLiteral("zwykly.grupa2"), QStringLiteral("cel.grupa2"));
+    QVERIFY(!ZapiszSpakowany(Plik(QStringLiteral("brak.xml")), cel));
+    QVERIFY(!ZapiszChroniony(Plik(QStringLiteral("brak.xml")), cel, adresFixtury, klucz));
+    QVERIFY(!SpakujPlikSzablonu(Plik(QStringLiteral("brak.xml")), cel));
+    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+}
+
+void TestKontenery::odczytSpakowany_data()
+{
+    QTest::addColumn<QByteArray>("kontener");
+    QTest::addColumn<bool>("wynik");
+    QTest::addColumn<bool>("poprzednia");
+    const QByteArray zwykly = Fixtura(QStringLiteral("zwykly.grupa2"));
+    QTest::newRow("zwykly") << zwykly << true << false;
+    QTest::newRow("bajty za strumieniem") << zwykly + QByteArray("reszta") << true << false;
+    QTest::newRow("poprzedni") << Fixtura(QStringLiteral("poprzedni.osoby")) << false << true;
+    QTest::newRow("chroniony") << Fixtura(QStringLiteral("chroniony.grupa2")) << false << false;
+    QTest::newRow("szablon") << Fixtura(QStringLiteral("szablon.szablon")) << false << false;
+}
+
+void TestKontenery::odczytSpakowany()
+{
+    QFETCH(QByteArray, kontener);
+    QFETCH(bool, wynik);
+    QFETCH(bool, poprzednia);
+    const QString sciezka = Plik(QStringLiteral("kontener"));
+    const QString cel = Plik(QStringLiteral("cel.xml"));
+    QVERIFY(Zapisz(sciezka, kontener));
+    bool flaga = !poprzednia;
+    QCOMPARE(OdczytajSpakowany(sciezka, cel, flaga), wynik);
+    QCOMPARE(flaga, poprzednia);
+    if (wynik)
+        QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("dokument.xml")));
+    else
+        QVERIFY(!QFile::exists(cel));
+}
+
+void TestKontenery::odczytUszkodzony_data()
+{
+    QTest::addColumn<QByteArray>("kontener");
+    const QByteArray zwykly = Fixtura(QStringLiteral("zwykly.grupa2"));
+    QTest::newRow("9 bajtow") << zwykly.left(9);
+    QTest::newRow("sam naglowek") << zwykly.left(10);
+    QTest::newRow("obciety strumien") << zwykly.left(zwykly.size() - 5);
+    QTest::newRow("obciety do polowy") << zwykly.left(zwykly.size() / 2);
+    QByteArray zmieniony = zwykly;
+    zmieniony[40] = char(zmieniony[40] ^ 0x55);
+    QTest::newRow("zmieniony bajt") << zmieniony;
+    QTest::newRow("smieci") << NaglowekZwykly + QByteArray(500, '\xFF');
+}
+
+void TestKontenery::odczytUszkodzony()
+{
+    QFETCH(QByteArray, kontener);
+    const QString sciezka = Plik(QStringLiteral("kontener"));
+    const QString cel = Plik(QStringLiteral("cel.xml"));
+    QVERIFY(Zapisz(sciezka, kontener));
+    bool flaga = true;
+    QVERIFY(!OdczytajSpakowany(sciezka, cel, flaga));
+    QVERIFY(!flaga);
+    QVERIFY(!QFile::exists(cel));
+    QVERIFY(!OdczytajSpakowany(Plik(QStringLiteral("brak")), cel, flaga));
+    QVERIFY(!RozpakujPlikSzablonu(sciezka, cel));
+}
+
+// The e-mail block, the lengths and the encrypted stream are fixed bytes;
+// only the recovery block is random (PKCS #1 filling).
+void TestKontenery::zapisChronionyBitowy()
+{
+    const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
+    const QString cel = Plik(QStringLiteral("chroniony.grupa2"));
+    QVERIFY(ZapiszChroniony(xml, cel, adresFixtury, klucz));
+    QVERIFY(!QFile::exists(xml));
+    const QByteArray wynik = Czytaj(cel);
+    const QByteArray wzorzec = Fixtura(QStringLiteral("chroniony.grupa2"));
+    QCOMPARE(wynik.size(), wzorzec.size());
+    QCOMPARE(wynik.left(18).toHex(), wzorzec.left(18).toHex());
+    const qint32 l1 = Int32Z(wzorzec, 10);
+    QCOMPARE(l1, 24);
+    QCOMPARE(Int32Z(wzorzec, 14), 256);
+    QCOMPARE(wynik.mid(18, l1).toHex(), wzorzec.mid(18, l1).toHex());
+    QCOMPARE(wynik.mid(18 + l1 + 256).toHex(), wzorzec.mid(18 + l1 + 256).toHex());
+    QVERIFY(wynik.mid(18 + l1, 256) != wzorzec.mid(18 + l1, 256));
+
+    haslo.odpowiedzi = { klucz };
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(OdczytajChroniony(cel, Plik(QStringLiteral("wynik.xml")), kluczWy, adresWy), 0);
+    QCOMPARE(Czytaj(Plik(QStringLiteral("wynik.xml"))), Fixtura(QStringLiteral("dokument.xml")));
+}
+
+// Under a test key the openssl tool, holding the private half, reads the
+// recovery block back once its bytes are turned most significant first; the
+// e-mail block is keyed by the blob of the key in use.
+void TestKontenery::blokOdzyskiwania()
+{
+    const QString blobTekst
+        = QString::fromLatin1(Czytaj(DaneTestowe(QStringLiteral("szyfr/rsa_testowy_publiczny.b64"))));
+    UstawKluczPubliczny(blobTekst);
+    const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
+    const QString cel = Plik(QStringLiteral("chroniony.grupa2"));
+    QVERIFY(ZapiszChroniony(xml, cel, adresFixtury, klucz));
+    const QByteArray plik = Czytaj(cel);
+    const qint32 l1 = Int32Z(plik, 10);
+    const qint32 l2 = Int32Z(plik, 14);
+    QCOMPARE(l2, 256);
+    QByteArray blok = plik.mid(18 + l1, l2);
+    std::reverse(blok.begin(), blok.end());
+    const QByteArray odszyfrowany
+        = Openssl({ "pkeyutl", "-decrypt", "-inkey", DaneTestowe(QStringLiteral("szyfr/rsa_testowy.pem")),
+                      "-pkeyopt", "rsa_padding_mode:pkcs1" },
+            blok);
+    QCOMPARE(odszyfrowany, NaCp1250(adresFixtury + QLatin1Char(',') + klucz));
+    const QByteArray kluczDes
+        = QCryptographicHash::hash(QByteArray::fromBase64(blobTekst.toLatin1()), QCryptographicHash::Sha1)
+              .left(8);
+    const QByteArray adres
+        = Openssl({ "enc", "-d", "-des-cbc", "-provider", "legacy", "-provider", "default", "-K",
+                      QString::fromLatin1(kluczDes.toHex()), "-iv", "0000000000000000" },
+            plik.mid(18, l1));
+    QCOMPARE(adres, NaCp1250(adresFixtury));
+}
+
+void TestKontenery::zapisChronionyOdmowa_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("kluczHasla");
+    // 245 bytes fit one block: the address, "," and the 34 characters of
+    // the key string.
+    QTest::newRow("adres o bajt za dlugi") << QString(245 - 34, QLatin1Char('a')) << klucz;
+    QTest::newRow("adres bardzo dlugi") << QString(5000, QLatin1Char('a')) << klucz;
+    QTest::newRow("klucz nie Base64") << adresFixtury << QStringLiteral("to nie Base64!");
+    QTest::newRow("klucz krotszy niz 20 bajtow") << adresFixtury << QStringLiteral("VG9tZWs=\r\n");
+}
+
+void TestKontenery::zapisChronionyOdmowa()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, kluczHasla);
+    const QString cel = KopiaFixtury(QStringLiteral("zwykly.grupa2"), QStringLiteral("cel.grupa2"));
+    const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
+    QVERIFY(!ZapiszChroniony(xml, cel, email, kluczHasla));
+    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    QCOMPARE(QDir(katalog->path()).entryList(QDir::Files), QStringList { QStringLiteral("cel.grupa2") });
+    // One byte less fits.
+    if (email.size() == 245 - 34) {
+        const QString xml2 = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
+        QVERIFY(ZapiszChroniony(xml2, cel, email.left(email.size() - 1), kluczHasla));
+    }
+}
+
+void TestKontenery::odczytChroniony()
+{
+    KomunikatyTestowe k;
+    const QString sciezka = DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2"));
+    const QString cel = Plik(QStringLiteral("cel.xml"));
+    // The unlock code may come pasted without its final line break.
+    haslo.odpowiedzi = { KluczZHasla(QStringLiteral("Tajne hasło ")), klucz.trimmed() };
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(OdczytajChroniony(sciezka, cel, kluczWy, adresWy), 0);
+    QCOMPARE(haslo.pytan, 2);
+    QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
+    QVERIFY(k.bledy.isEmpty());
+    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("dokument.xml")));
+    QCOMPARE(kluczWy, klucz.trimmed());
+    QCOMPARE(adresWy, adresFixtury);
+    QCOMPARE(haslo.email, adresFixtury);
+    QCOMPARE(haslo.sciezka, sciezka);
+    const QByteArray plik = Fixtura(QStringLiteral("chroniony.grupa2"));
+    QCOMPARE(haslo.blok, plik.mid(18 + 24, 256));
+}
+
+// The wrong key leaves valid filling in the last block by chance: the
+// decryption passes, the inflation fails, and that is a wrong password too.
+void TestKontenery::hasloPrzypadkowe()
+{
+    KomunikatyTestowe k;
+    QVERIFY(Zapisz(Program().PlikTymczasowy1, "bez zmian"));
+    QByteArray odszyfrowane;
+    QByteArray material;
+    QVERIFY(Base64NaBajty(KluczZHasla(hasloTrafione), material));
+    const QByteArray plik = Fixtura(QStringLiteral("chroniony.grupa2"));
+    QVERIFY(DeszyfrujDES(plik.mid(18 + 24 + 256), material.left(20), odszyfrowane));
+
+    haslo.odpowiedzi = { KluczZHasla(hasloTrafione) };
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(OdczytajChroniony(DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2")),
+                 Program().PlikTymczasowy1, kluczWy, adresWy),
+        1);
+    QCOMPARE(haslo.pytan, 2);
+    QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
+    QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
+    QVERIFY(kluczWy.isEmpty());
+    QVERIFY(adresWy.isEmpty());
+}
+
+void TestKontenery::kluczNiedekodowalny()
+{
+    KomunikatyTestowe k;
+    haslo.odpowiedzi = { QStringLiteral("kod ze spacjami"), QStringLiteral("VG9tZWs="), QString(), klucz };
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(OdczytajChroniony(DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2")),
+                 Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
+        0);
+    QCOMPARE(haslo.pytan, 4);
+    QCOMPARE(k.informacje.size(), 3);
+    QVERIFY(k.bledy.isEmpty());
+}
+
+void TestKontenery::anulowanie()
+{
+    KomunikatyTestowe k;
+    QVERIFY(Zapisz(Program().PlikTymczasowy1, "bez zmian"));
+    QString kluczWy;
+    QString adresWy;
+    const QString sciezka = DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2"));
+    QCOMPARE(OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), 1);
+    QCOMPARE(haslo.pytan, 1);
+    UstawZrodloHasla(nullptr);
+    QCOMPARE(OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), 1);
+    QVERIFY(k.informacje.isEmpty());
+    QVERIFY(k.bledy.isEmpty());
+    QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
+}
+
+void TestKontenery::chronionyUszkodzony_data()
+{
+    QTest::addColumn<QByteArray>("kontener");
+    const QByteArray plik = Fixtura(QStringLiteral("chroniony.grupa2"));
+    const QByteArray reszta = plik.mid(18);
+    const qint32 l1 = 24;
+    const qint32 l2 = 256;
+    const qint32 ladunek = qint32(plik.size()) - 18 - l1 - l2;
+    auto z = [&](qint32 a, qint32 b) { return NaglowekChroniony + ZLE32(a) + ZLE32(b) + reszta; };
+    QTest::newRow("18 bajtow") << plik.left(18);
+    QTest::newRow("sam naglowek") << plik.left(10);
+    QTest::newRow("pusty") << QByteArray();
+    QTest::newRow("pusty ladunek") << plik.left(18 + l1 + l2);
+    QTest::newRow("L1 ujemne") << z(-1, l2);
+    QTest::newRow("L2 ujemne") << z(l1, -256);
+    QTest::newRow("L1 najwieksze") << z(0x7FFFFFFF, l2);
+    QTest::newRow("L1 i L2 najwieksze") << z(0x7FFFFFFF, 0x7FFFFFFF);
+    QTest::newRow("L1 + L2 zjada ladunek") << z(l1, l2 + ladunek);
+    QTest::newRow("L1 + L2 poza plikiem") << z(l1 + ladunek, l2 + 1);
+    QTest::newRow("naglowek zwykly") << NaglowekZwykly + plik.mid(10);
+}
+
+void TestKontenery::chronionyUszkodzony()
+{
+    QFETCH(QByteArray, kontener);
+    KomunikatyTestowe k;
+    const QString sciezka = Plik(QStringLiteral("kontener"));
+    QVERIFY(Zapisz(sciezka, kontener));
+    haslo.odpowiedzi = { klucz };
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(OdczytajChroniony(sciezka, Plik(QStringLiteral("cel.xml")), kluczWy, adresWy), -1);
+    QCOMPARE(haslo.pytan, 0);
+    QVERIFY(!QFile::exists(Plik(QStringLiteral("cel.xml"))));
+    QVERIFY(k.informacje.isEmpty());
+    QCOMPARE(
+        OdczytajChroniony(Plik(QStringLiteral("brak")), Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
+        -1);
+}
+
+void TestKontenery::uszkodzonyBlokAdresu()
+{
+    KomunikatyTestowe k;
+    QByteArray plik = Fixtura(QStringLiteral("chroniony.grupa2"));
+    plik[18 + 20] = char(plik[18 + 20] ^ 0x01); // inside the last block of the e-mail block
+    const QString sciezka = Plik(QStringLiteral("kontener"));
+    QVERIFY(Zapisz(sciezka, plik));
+    haslo.odpowiedzi = { klucz };
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(OdczytajChroniony(sciezka, Plik(QStringLiteral("cel.xml")), kluczWy, adresWy), -1);
+    QCOMPARE(haslo.pytan, 0);
+    QCOMPARE(k.bledy.size(), 1);
+    QCOMPARE(k.bledy.first(), OstatniBladKrypto());
+    QVERIFY2(k.bledy.first().startsWith(QLatin1String("DES (")), qPrintable(k.bledy.first()));
+}
+
+// The new container replaces the old one whole or not at all, and nothing
+// of the writer stays behind in the folder.
+void TestKontenery::zapisZastepujeAtomowo()
+{
+    const QString cel = KopiaFixtury(QStringLiteral("chroniony.grupa2"), QStringLiteral("cel.grupa2"));
+    QVERIFY(ZapiszSpakowany(KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml")), cel));
+    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    QCOMPARE(QDir(katalog->path()).entryList(QDir::Files), QStringList { QStringLiteral("cel.grupa2") });
+
+    QVERIFY(!ZapiszSpakowany(KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml")),
+        Plik(QStringLiteral("brak/cel.grupa2"))));
+    // A target the writer can't replace stays as it was.
+    const QString folder = Plik(QStringLiteral("folder.grupa2"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(Zapisz(folder + QStringLiteral("/w_srodku"), "tresc"));
+    QVERIFY(!ZapiszSpakowany(KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml")), folder));
+    QCOMPARE(Czytaj(folder + QStringLiteral("/w_srodku")), QByteArray("tresc"));
+    // A folder the user may not write into (root may write anywhere).
+    if (geteuid() != 0) {
+        const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml"));
+        QFile::setPermissions(katalog->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool zapisano = ZapiszSpakowany(xml, cel);
+        QFile::setPermissions(
+            katalog->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!zapisano);
+        QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    }
+}
+
+void TestKontenery::dokumentZwykly()
+{
+    KomunikatyTestowe k;
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
+    const QString sciezka = Plik(QStringLiteral("grupa.grupa2"));
+    QVERIFY(ZapiszDokument(dokument, sciezka));
+    QCOMPARE(czekaj, QStringList { QStringLiteral("Zapisywanie pliku ...") });
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+    QCOMPARE(RodzajPliku(sciezka), 1);
+    bool poprzednia = true;
+    QVERIFY(OdczytajSpakowany(sciezka, Plik(QStringLiteral("xml")), poprzednia));
+    QCOMPARE(Czytaj(Plik(QStringLiteral("xml"))), dokument.Xml());
+
+    XmlDokument wczytany;
+    QVERIFY(WczytajDokument(wczytany, sciezka, poprzednia));
+    QVERIFY(!poprzednia);
+    QCOMPARE(wczytany.Xml(), dokument.Xml());
+    QCOMPARE(
+        wczytany.Korzen().Dziecko(0).Dziecko(0).Atrybut(QStringLiteral("IMIE")), QStringLiteral("Żaneta"));
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+    QVERIFY(k.bledy.isEmpty());
+
+    XmlDokument inny;
+    QVERIFY(!WczytajDokument(inny, DaneTestowe(QStringLiteral("kontenery/poprzedni.osoby")), poprzednia));
+    QVERIFY(poprzednia);
+    QVERIFY(!WczytajDokument(inny, DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2")), poprzednia));
+    QVERIFY(!poprzednia);
+    // A container of something that is not XML.
+    const QString nieXml = Plik(QStringLiteral("nie.xml"));
+    QVERIFY(Zapisz(nieXml, "to nie jest XML <"));
+    QVERIFY(ZapiszSpakowany(nieXml, sciezka));
+    QVERIFY(!WczytajDokument(inny, sciezka, poprzednia));
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+    QVERIFY(k.bledy.isEmpty());
+    QVERIFY(k.informacje.isEmpty());
+}
+
+void TestKontenery::dokumentNieudanyZapis()
+{
+    KomunikatyTestowe k;
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
+    QVERIFY(!ZapiszDokument(dokument, Plik(QStringLiteral("brak/grupa.grupa2"))));
+    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+
+    k.Wyczysc();
+    const QString cel = KopiaFixtury(QStringLiteral("zwykly.grupa2"), QStringLiteral("cel.grupa2"));
+    QVERIFY(!ZapiszDokumentChroniony(dokument, cel, QString(300, QLatin1Char('a')), klucz));
+    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+}
+
+void TestKontenery::dokumentChroniony()
+{
+    KomunikatyTestowe k;
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
+    const QString sciezka = Plik(QStringLiteral("grupa.grupa2"));
+    QVERIFY(ZapiszDokumentChroniony(dokument, sciezka, adresFixtury, klucz));
+    QCOMPARE(czekaj, QStringList { QStringLiteral("Zapisywanie pliku ...") });
+    QCOMPARE(RodzajPliku(sciezka), 2);
+
+    XmlDokument wczytany;
+    QString kluczWy;
+    QString adresWy;
+    haslo.odpowiedzi = { klucz };
+    QCOMPARE(WczytajDokumentChroniony(wczytany, sciezka, kluczWy, adresWy), 0);
+    QCOMPARE(wczytany.Xml(), dokument.Xml());
+    QCOMPARE(kluczWy, klucz);
+    QCOMPARE(adresWy, adresFixtury);
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+
+    // The fixture made outside the program opens the same way.
+    haslo.odpowiedzi = { klucz };
+    QCOMPARE(WczytajDokumentChroniony(
+                 wczytany, DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2")), kluczWy, adresWy),
+        0);
+    QCOMPARE(wczytany.Xml(), dokument.Xml());
+
+    QVERIFY(Zapisz(Program().PlikTymczasowy1, "bez zmian"));
+    QCOMPARE(WczytajDokumentChroniony(wczytany, sciezka, kluczWy, adresWy), 1);
+    QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
+    QCOMPARE(WczytajDokumentChroniony(
+                 wczytany, DaneTestowe(QStringLiteral("kontenery/zwykly.grupa2")), kluczWy, adresWy),
+        -1);
+    QVERIFY(k.bledy.isEmpty());
+}
+
+void TestKontenery::dokumentChronionyNieXml()
+{
+    const QString nieXml = Plik(QStringLiteral("nie.xml"));
+    QVERIFY(Zapisz(nieXml, "<niedomkniety>"));
+    const QString sciezka = Plik(QStringLiteral("grupa.grupa2"));
+    QVERIFY(ZapiszChroniony(nieXml, sciezka, adresFixtury, klucz));
+    XmlDokument dokument;
+    QString kluczWy;
+    QString adresWy;
+    haslo.odpowiedzi = { klucz };
+    QCOMPARE(WczytajDokumentChroniony(dokument, sciezka, kluczWy, adresWy), -1);
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+}
+
+// Characters outside windows-1250 stay as they are; the text ends at its
+// first NUL, whatever follows.
+void TestKontenery::poprzedniaWersja()
+{
+    XmlDokument dokument;
+    QVERIFY(WczytajPoprzedniaWersje(dokument, DaneTestowe(QStringLiteral("kontenery/poprzedni.osoby"))));
+    QCOMPARE(dokument.Korzen().Nazwa(), QStringLiteral("OSOBY"));
+    QCOMPARE(dokument.Korzen().LiczbaDzieci(), 1);
+    const XmlWezel oso = dokument.Korzen().Dziecko(0);
+    QCOMPARE(oso.Atrybut(QStringLiteral("IMIE")), QStringLiteral("Жанна"));
+    QCOMPARE(oso.Atrybut(QStringLiteral("NAZWISKO")), QStringLiteral("Łąka"));
+}
+
+void TestKontenery::poprzedniaWersjaInne_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    const QByteArray poprzedni = Fixtura(QStringLiteral("poprzedni.osoby"));
+    QTest::newRow("zwykly") << Fixtura(QStringLiteral("zwykly.grupa2"));
+    QTest::newRow("pusty") << QByteArray();
+    QTest::newRow("obciety strumien") << poprzedni.left(poprzedni.size() - 8);
+    QTest::newRow("sam naglowek") << NaglowekPoprzedni;
+}
+
+void TestKontenery::poprzedniaWersjaInne()
+{
+    QFETCH(QByteArray, plik);
+    const QString sciezka = Plik(QStringLiteral("plik"));
+    QVERIFY(Zapisz(sciezka, plik));
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
+    QVERIFY(WczytajPoprzedniaWersje(dokument, sciezka));
+    QVERIFY(dokument.Pusty());
+    QVERIFY(!WczytajPoprzedniaWersje(dokument, Plik(QStringLiteral("brak"))));
+}
+
+void TestKontenery::szablon()
+{
+    KomunikatyTestowe k;
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
+    const QString sciezka = Plik(QStringLiteral("wzor.szablon"));
+    QVERIFY(ZapiszKontenerSzablonu(dokument, sciezka));
+    QCOMPARE(czekaj, QStringList { QStringLiteral("Zapisywanie pliku ...") });
+    QVERIFY(Czytaj(sciezka).startsWith(NaglowekSzablonu));
+    XmlDokument wczytany;
+    QVERIFY(WczytajKontenerSzablonu(wczytany, sciezka));
+    QCOMPARE(wczytany.Xml(), dokument.Xml());
+    QVERIFY(WczytajKontenerSzablonu(wczytany, DaneTestowe(QStringLiteral("kontenery/szablon.szablon"))));
+    QCOMPARE(wczytany.Xml(), dokument.Xml());
+    QVERIFY(!WczytajKontenerSzablonu(wczytany, DaneTestowe(QStringLiteral("kontenery/zwykly.grupa2"))));
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+    QVERIFY(!ZapiszKontenerSzablonu(dokument, Plik(QStringLiteral("brak/wzor.szablon"))));
+    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+}
+
+TERVINA_TEST_MAIN(TestKontenery)
+#include "tst_kontenery.moc"

@@ -1,0 +1,126 @@
+#include "testsrodowisko.h"
+
+#include "core/ui/okno/pomoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+class TestPomoc : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void strona_data();
+    void strona();
+    void pustyKatalog();
+    void brakPomocy();
+    void otwieraTemat();
+    void nieudaneOtwarcie();
+
+private:
+    void Utworz(const QString& sciezka);
+    QString Katalog() const { return katalog->path() + u"/"_s; }
+
+    std::unique_ptr<QTemporaryDir> katalog;
+    KomunikatyTestowe komunikaty;
+    QList<QUrl> otwarte;
+    bool otwiera = true;
+};
+
+void TestPomoc::init()
+{
+    katalog = std::make_unique<QTemporaryDir>();
+    komunikaty.Wyczysc();
+    otwarte.clear();
+    otwiera = true;
+    UstawKatalogPomocy(Katalog());
+    UstawOtwieraniePomocy([this](const QUrl& adres) {
+        otwarte << adres;
+        return otwiera;
+    });
+}
+
+void TestPomoc::cleanup()
+{
+    UstawOtwieraniePomocy(nullptr);
+    UstawKatalogPomocy(QString());
+}
+
+void TestPomoc::Utworz(const QString& sciezka)
+{
+    const QString pelna = Katalog() + sciezka;
+    QVERIFY(QDir().mkpath(QFileInfo(pelna).path()));
+    QFile plik(pelna);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+}
+
+void TestPomoc::strona_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QString>("temat");
+    QTest::addColumn<QString>("strona");
+    const QString temat = u"::/Statystyka/profile_osiagniec.htm"_s;
+    QTest::newRow("temat jest") << QStringList { u"index.html"_s, u"Statystyka/profile_osiagniec.htm"_s }
+                                << temat << u"Statystyka/profile_osiagniec.htm"_s;
+    QTest::newRow("tematu brak") << QStringList { u"index.html"_s } << temat << u"index.html"_s;
+    QTest::newRow("bez tematu") << QStringList { u"index.html"_s } << QString() << u"index.html"_s;
+    QTest::newRow("nic") << QStringList {} << temat << QString();
+    QTest::newRow("poza katalogiem") << QStringList { u"index.html"_s } << u"::/../sekret.html"_s
+                                     << QString();
+    QTest::newRow("katalog zamiast strony")
+        << QStringList { u"index.html"_s, u"Statystyka/x.htm"_s } << u"::/Statystyka"_s << u"index.html"_s;
+}
+
+void TestPomoc::strona()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QString, temat);
+    QFETCH(QString, strona);
+    for (const QString& plik : pliki)
+        Utworz(plik);
+    QCOMPARE(
+        StronaPomocy(Katalog(), temat), strona.isEmpty() ? QString() : QDir::cleanPath(Katalog() + strona));
+}
+
+void TestPomoc::pustyKatalog()
+{
+    // An absolute topic must not reach a file when no folder is given.
+    Utworz(u"index.html"_s);
+    const QString plik = QDir::cleanPath(Katalog() + u"index.html"_s);
+    QCOMPARE(StronaPomocy(QString(), u"::"_s + plik), QString());
+    QCOMPARE(StronaPomocy(QString(), plik), QString());
+}
+
+void TestPomoc::brakPomocy()
+{
+    PokazPomoc(u"::/Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html"_s);
+    QCOMPARE(komunikaty.informacje, QStringList { u"Pomoc programu nie jest zainstalowana."_s });
+    QVERIFY(otwarte.isEmpty());
+}
+
+void TestPomoc::otwieraTemat()
+{
+    Utworz(u"Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html"_s);
+    PokazPomoc(u"::/Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html"_s);
+    QCOMPARE(otwarte,
+        QList<QUrl> { QUrl::fromLocalFile(
+            QDir::cleanPath(Katalog() + u"Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html"_s)) });
+    QVERIFY(komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.bledy.isEmpty());
+}
+
+void TestPomoc::nieudaneOtwarcie()
+{
+    Utworz(u"index.html"_s);
+    otwiera = false;
+    PokazPomoc();
+    QCOMPARE(otwarte.size(), 1);
+    QCOMPARE(komunikaty.bledy, QStringList { u"Nie można otworzyć pomocy programu."_s });
+}
+
+TERVINA_TEST_MAIN(TestPomoc)
+#include "tst_pomoc.moc"

@@ -1,0 +1,321 @@
+#include "testsrodowisko.h"
+
+#include "core/wspolne/bezczynnosc.h"
+#include "core/program/srodowisko.h"
+#include "core/program/start.h"
+#include "core/ui/okno/oknaplikow.h"
+#include "core/ui/okno/splash.h"
+#include "core/ui/okno/tmainform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+class TestTMainFORM : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanupTestCase();
+    void cleanup();
+
+    void okno();
+    void pasekNarzedzi();
+    void liniaStatusu();
+    void ustawienie();
+    void pasekUkrytyZUstawien();
+    void nieudanaKontrola();
+    void oknaPlikow_data();
+    void oknaPlikow();
+    void rozszerzenieOsobZaFiltrem();
+    void filtry_data();
+    void filtry();
+    void kursorPoBezczynnosci();
+    void splash();
+    void oProgramie();
+
+private:
+    WarunkiStartu Warunki() const;
+
+    std::unique_ptr<QTemporaryDir> tymczasowy;
+    std::unique_ptr<QWidget> rodzic;
+    std::unique_ptr<OknaPlikow> wspolne;
+};
+
+void TestTMainFORM::init() { tymczasowy = std::make_unique<QTemporaryDir>(); }
+
+void TestTMainFORM::cleanupTestCase()
+{
+    wspolne.reset();
+    rodzic.reset();
+}
+
+void TestTMainFORM::cleanup() { PrzygotujFolderyTestu(); }
+
+WarunkiStartu TestTMainFORM::Warunki() const
+{
+    const QString baza = tymczasowy->path() + QLatin1Char('/');
+    for (const char* k : { "dokumenty", "dane", "program", "tmp" })
+        QDir(baza).mkpath(QString::fromLatin1(k));
+    WarunkiStartu w;
+    w.szerokoscEkranu = 1024;
+    w.wysokoscEkranu = 768;
+    w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
+    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
+        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
+    return w;
+}
+
+void TestTMainFORM::okno()
+{
+    TMainFORM okno;
+    QCOMPARE(okno.windowTitle(), QStringLiteral("Tervina Stelvar"));
+    QCOMPARE(okno.minimumSize(), QSize(780, 580));
+    QCOMPARE(okno.centralWidget(), okno.Obszar());
+    QVERIFY(qobject_cast<QMdiArea*>(okno.centralWidget()));
+    QVERIFY(!okno.createPopupMenu());
+}
+
+void TestTMainFORM::pasekNarzedzi()
+{
+    TMainFORM okno;
+    QToolBar* pasek = okno.ToolBarDockPanel;
+    QVERIFY(!pasek->isMovable());
+    QVERIFY(!pasek->isFloatable());
+    const QList<QAction*> akcje = pasek->actions();
+    QCOMPARE(akcje.size(), 5);
+    QCOMPARE(akcje.at(0), okno.NowySB);
+    QCOMPARE(akcje.at(1), okno.OtworzSB);
+    QCOMPARE(akcje.at(2), okno.ZapiszSB);
+    QVERIFY(akcje.at(3)->isSeparator());
+    QCOMPARE(akcje.at(4), okno.DrukujSB);
+    const QStringList teksty { QStringLiteral("Nowy"), QStringLiteral("Otwórz"), QStringLiteral("Zapisz"),
+        QStringLiteral("Drukuj") };
+    const QStringList podpowiedzi { QStringLiteral("Nowy plik świadectw"),
+        QStringLiteral("Otwórz istniejący plik świadectw"), QStringLiteral("Zapisz aktualny plik"),
+        QStringLiteral("Drukuj") };
+    const QList<QAction*> przyciski { okno.NowySB, okno.OtworzSB, okno.ZapiszSB, okno.DrukujSB };
+    for (int i = 0; i < przyciski.size(); ++i) {
+        QCOMPARE(przyciski.at(i)->text(), teksty.at(i));
+        QCOMPARE(przyciski.at(i)->toolTip(), podpowiedzi.at(i));
+    }
+    QVERIFY(okno.NowySB->isEnabled());
+    QVERIFY(okno.OtworzSB->isEnabled());
+    QVERIFY(!okno.ZapiszSB->isEnabled());
+    QVERIFY(!okno.DrukujSB->isEnabled());
+}
+
+void TestTMainFORM::liniaStatusu()
+{
+    TMainFORM okno;
+    QCOMPARE(okno.PanelyStatusu.size(), 3);
+    QCOMPARE(okno.PanelyStatusu.at(0)->width(), 240);
+    QCOMPARE(okno.PanelyStatusu.at(1)->width(), 200);
+    QCOMPARE(okno.PanelyStatusu.at(2)->width(), 338);
+    for (QLabel* panel : okno.PanelyStatusu)
+        QCOMPARE(panel->parentWidget(), okno.LiniaStatusuA);
+}
+
+void TestTMainFORM::ustawienie()
+{
+    KomunikatyTestowe komunikaty;
+    TMainFORM okno;
+    QVERIFY(okno.FormCreate(Warunki()));
+    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(okno.PanelyStatusu.at(0)->text(),
+        TekstWersji(TERVINA_VERSION_MAJOR, TERVINA_VERSION_MINOR, TERVINA_VERSION_PATCH));
+    QCOMPARE(Program().KatalogPoczatkowy, tymczasowy->path() + QStringLiteral("/dokumenty/Moje oceny/"));
+    QCOMPARE(QDir(okno.Okna().OtworzOD->directory()).absolutePath() + QLatin1Char('/'),
+        Program().KatalogPoczatkowy);
+    QVERIFY(!okno.ToolBarDockPanel->isHidden());
+
+    // Closing the window writes the settings.
+    okno.show();
+    okno.close();
+    QVERIFY(QFile::exists(Program().KatalogUzytkownika + QStringLiteral("Ustawienia.ini")));
+}
+
+void TestTMainFORM::pasekUkrytyZUstawien()
+{
+    KomunikatyTestowe komunikaty;
+    const WarunkiStartu w = Warunki();
+    const QString katalog = w.katalogi.daneUzytkownika + QStringLiteral("/KORVEL/Tervina Stelvar/");
+    QVERIFY(QDir().mkpath(katalog));
+    QFile plik(katalog + QStringLiteral("Ustawienia.ini"));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write("[Ogolne]\r\nPasekNarzedzi=tak\r\n");
+    plik.close();
+    TMainFORM okno;
+    QVERIFY(okno.FormCreate(w));
+    QVERIFY(okno.ToolBarDockPanel->isHidden());
+    okno.show();
+    okno.close();
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    QVERIFY(plik.readAll().contains("PasekNarzedzi=NIE\r\n"));
+}
+
+void TestTMainFORM::nieudanaKontrola()
+{
+    KomunikatyTestowe komunikaty;
+    WarunkiStartu w = Warunki();
+    w.szerokoscEkranu = 640;
+    TMainFORM okno;
+    QVERIFY(!okno.FormCreate(w));
+    QCOMPARE(komunikaty.bledy.size(), 1);
+    QCOMPARE(okno.PanelyStatusu.at(0)->text(), QString());
+}
+
+void TestTMainFORM::oknaPlikow_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<bool>("zapis");
+    QTest::addColumn<QStringList>("filtry");
+    QTest::addColumn<QString>("rozszerzenie");
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<bool>("wKataloguPoczatkowym");
+    const QStringList grupy { QStringLiteral("Plik ocen (*.grupa2)") };
+    const QStringList schematy { QStringLiteral("Plik schematu (*.schemat2)") };
+    const QStringList sou { QStringLiteral("Plik SOU (*.sou)") };
+    QTest::newRow("OtworzOD") << "OtworzOD" << false << grupy << QString() << QString() << true;
+    QTest::newRow("OtworzSchOD") << "OtworzSchOD" << false << schematy << QString() << QString() << true;
+    QTest::newRow("Otworz2OD") << "Otworz2OD" << false << schematy << QString()
+                               << QStringLiteral("Wybierz schemat") << true;
+    QTest::newRow("ZapiszSD") << "ZapiszSD" << true << schematy << QStringLiteral("schemat2") << QString()
+                              << true;
+    QTest::newRow("ZapiszOSD") << "ZapiszOSD" << true << grupy << QStringLiteral("grupa2") << QString()
+                               << true;
+    QTest::newRow("ZapiszTxtSD") << "ZapiszTxtSD" << true
+                                 << QStringList { QStringLiteral("Plik tekstowy (*.txt)") }
+                                 << QStringLiteral("txt") << QString() << true;
+    QTest::newRow("ZapiszHtmlSD") << "ZapiszHtmlSD" << true
+                                  << QStringList { QStringLiteral("Plik HTML (*.html)") }
+                                  << QStringLiteral("html") << QString() << true;
+    QTest::newRow("ZapiszOsobySD") << "ZapiszOsobySD" << true
+                                   << QStringList { QStringLiteral("Plik z danymi osób (*.osoby2)"),
+                                          QStringLiteral("Plik SOU - tylko dane osobowe (*.sou)") }
+                                   << QStringLiteral("sou") << QString() << true;
+    QTest::newRow("OtworzOsobyOD") << "OtworzOsobyOD" << false
+                                   << QStringList { QStringLiteral("Dane osobowe z pliku SOU (*.sou)"),
+                                          QStringLiteral("Dane osobowe (*.osoby *.osoby2)"),
+                                          QStringLiteral("Dane osobowe z Pardex (*.xml)") }
+                                   << QString() << QString() << true;
+    QTest::newRow("OtworzSOUOD") << "OtworzSOUOD" << false << sou << QStringLiteral("sou")
+                                 << QStringLiteral("Wybierz plik SOU") << true;
+    QTest::newRow("ZapiszSOUSD") << "ZapiszSOUSD" << true << sou << QStringLiteral("sou") << QString()
+                                 << false;
+}
+
+void TestTMainFORM::oknaPlikow()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(bool, zapis);
+    QFETCH(QStringList, filtry);
+    QFETCH(QString, rozszerzenie);
+    QFETCH(QString, tytul);
+    QFETCH(bool, wKataloguPoczatkowym);
+    // One set of dialogs for every row: making them is slow.
+    if (!rodzic) {
+        rodzic = std::make_unique<QWidget>();
+        wspolne = std::make_unique<OknaPlikow>(rodzic.get());
+    }
+    OknaPlikow& okna = *wspolne;
+    const QString katalog = QDir(tymczasowy->path()).absolutePath();
+    okna.UstawKatalogPoczatkowy(katalog + QLatin1Char('/'));
+    const QMap<QString, QFileDialog*> wszystkie { { QStringLiteral("OtworzOD"), okna.OtworzOD },
+        { QStringLiteral("OtworzSchOD"), okna.OtworzSchOD }, { QStringLiteral("Otworz2OD"), okna.Otworz2OD },
+        { QStringLiteral("ZapiszSD"), okna.ZapiszSD }, { QStringLiteral("ZapiszOSD"), okna.ZapiszOSD },
+        { QStringLiteral("ZapiszTxtSD"), okna.ZapiszTxtSD },
+        { QStringLiteral("ZapiszHtmlSD"), okna.ZapiszHtmlSD },
+        { QStringLiteral("ZapiszOsobySD"), okna.ZapiszOsobySD },
+        { QStringLiteral("OtworzOsobyOD"), okna.OtworzOsobyOD },
+        { QStringLiteral("OtworzSOUOD"), okna.OtworzSOUOD },
+        { QStringLiteral("ZapiszSOUSD"), okna.ZapiszSOUSD } };
+    QFileDialog* okno = wszystkie.value(nazwa);
+    QVERIFY(okno);
+    QCOMPARE(okno->parentWidget(), rodzic.get());
+    QVERIFY(okno->testOption(QFileDialog::DontUseNativeDialog));
+    QVERIFY(!okno->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(okno->acceptMode(), zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(okno->nameFilters(), filtry);
+    QCOMPARE(okno->defaultSuffix(), rozszerzenie);
+    if (!tytul.isEmpty())
+        QCOMPARE(okno->windowTitle(), tytul);
+    QCOMPARE(okno->directory().absolutePath() == katalog, wKataloguPoczatkowym);
+}
+
+void TestTMainFORM::rozszerzenieOsobZaFiltrem()
+{
+    QWidget rodzic;
+    OknaPlikow okna(&rodzic);
+    QFileDialog* okno = okna.ZapiszOsobySD;
+    QCOMPARE(okno->selectedNameFilter(), okno->nameFilters().at(1));
+    okno->selectNameFilter(okno->nameFilters().at(0));
+    Q_EMIT okno->filterSelected(okno->nameFilters().at(0));
+    QCOMPARE(okno->defaultSuffix(), QStringLiteral("osoby2"));
+    okno->selectNameFilter(okno->nameFilters().at(1));
+    Q_EMIT okno->filterSelected(okno->nameFilters().at(1));
+    QCOMPARE(okno->defaultSuffix(), QStringLiteral("sou"));
+    QCOMPARE(okna.OtworzOsobyOD->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(okna.OtworzOD->fileMode(), QFileDialog::ExistingFile);
+}
+
+void TestTMainFORM::filtry_data()
+{
+    QTest::addColumn<QString>("vcl");
+    QTest::addColumn<QStringList>("qt");
+    QTest::newRow("jeden") << QStringLiteral("Plik ocen (*.grupa2)|*.grupa2")
+                           << QStringList { QStringLiteral("Plik ocen (*.grupa2)") };
+    QTest::newRow("kilka wzorcow") << QStringLiteral("Dane (*.osoby;*.osoby2)|*.osoby;*.osoby2")
+                                   << QStringList { QStringLiteral("Dane (*.osoby *.osoby2)") };
+    QTest::newRow("opis bez nawiasu")
+        << QStringLiteral("Wszystkie|*.*") << QStringList { QStringLiteral("Wszystkie (*.*)") };
+    QTest::newRow("niepelny") << QStringLiteral("Sam opis") << QStringList {};
+}
+
+void TestTMainFORM::filtry()
+{
+    QFETCH(QString, vcl);
+    QFETCH(QStringList, qt);
+    QCOMPARE(FiltryOkna(vcl), qt);
+}
+
+void TestTMainFORM::kursorPoBezczynnosci()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TMainFORM::PrzyBezczynnosci();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestTMainFORM::splash()
+{
+    PokazSplash(0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!w->isVisible());
+}
+
+void TestTMainFORM::oProgramie()
+{
+    QString tekst;
+    QString opis;
+    QTimer::singleShot(0, [&] {
+        if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            tekst = okno->text();
+            opis = okno->informativeText();
+            okno->accept();
+        }
+    });
+    ShowAbout(nullptr, QStringLiteral("Autorzy: zespół"));
+    QCOMPARE(tekst, SplashStr(0) + QStringLiteral("<br>") + SplashStr(1));
+    QCOMPARE(opis, QStringLiteral("Autorzy: zespół"));
+}
+
+TERVINA_TEST_MAIN(TestTMainFORM)
+#include "tst_tmainform.moc"

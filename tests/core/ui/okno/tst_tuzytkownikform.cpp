@@ -1,0 +1,188 @@
+#include "testsrodowisko.h"
+
+#include "core/program/srodowisko.h"
+#include "core/ui/okno/tuzytkownikform.h"
+#include "core/program/ustawienia.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+QString Plik() { return Program().KatalogUzytkownika + PlikUzytkownikow; }
+
+QByteArray Zawartosc()
+{
+    QFile plik(Plik());
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+// Runs the prompt; the action works on the shown dialog, and whatever it
+// leaves open is closed, so the test never hangs on the modal loop.
+QString Podaj(TUzytkownikFORM& okno, const std::function<void()>& dzialanie)
+{
+    QTimer::singleShot(0, &okno, [&okno, dzialanie] {
+        dzialanie();
+        if (okno.isVisible())
+            okno.reject();
+    });
+    return okno.PodajUzytkownika();
+}
+
+} // namespace
+
+class TestTUzytkownikFORM : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void wygladIListaZPliku();
+    void nowaNazwaNaGore_data();
+    void nowaNazwaNaGore();
+    void bezOdstepuOdrzucona_data();
+    void bezOdstepuOdrzucona();
+    void znanaNazwaNieZmieniaPliku();
+    void enterZatwierdza();
+    void wyczyscListe();
+    void zamkniecieBezOk();
+};
+
+void TestTUzytkownikFORM::init()
+{
+    QFile::remove(Plik());
+    ZapiszListe(Plik(), { QStringLiteral("Anna Nowak"), QStringLiteral("Jan Kos") });
+}
+
+void TestTUzytkownikFORM::wygladIListaZPliku()
+{
+    TUzytkownikFORM okno;
+    QCOMPARE(okno.windowTitle(), QStringLiteral("Użytkownik"));
+    QVERIFY(okno.UzytkownikCB->isEditable());
+    QCOMPARE(okno.UzytkownikCB->count(), 2);
+    QCOMPARE(okno.UzytkownikCB->itemText(0), QStringLiteral("Anna Nowak"));
+    QCOMPARE(okno.UzytkownikCB->itemText(1), QStringLiteral("Jan Kos"));
+    QCOMPARE(okno.OkB->text(), QStringLiteral("Ok"));
+    QVERIFY(okno.OkB->isDefault());
+    QCOMPARE(okno.WyczyscListeMI->text(), QStringLiteral("Wyczyść listę"));
+}
+
+void TestTUzytkownikFORM::nowaNazwaNaGore_data()
+{
+    QTest::addColumn<QString>("wpisana");
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("zwykla") << QStringLiteral("Ewa Lis") << QStringLiteral("Ewa Lis");
+    QTest::newRow("odstepy dookola") << QStringLiteral("  Ewa Lis  ") << QStringLiteral("Ewa Lis");
+    QTest::newRow("dwa odstepy w srodku") << QStringLiteral("Ewa  Lis") << QStringLiteral("Ewa  Lis");
+    QTest::newRow("polskie litery") << QStringLiteral("Łucja Żółć") << QStringLiteral("Łucja Żółć");
+}
+
+void TestTUzytkownikFORM::nowaNazwaNaGore()
+{
+    QFETCH(QString, wpisana);
+    QFETCH(QString, nazwa);
+    KomunikatyTestowe komunikaty;
+    TUzytkownikFORM okno;
+    const QString wynik = Podaj(okno, [&] {
+        okno.UzytkownikCB->setEditText(wpisana);
+        okno.OkB->click();
+    });
+    QCOMPARE(wynik, nazwa);
+    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(Zawartosc(), (nazwa + QStringLiteral("\r\nAnna Nowak\r\nJan Kos\r\n")).toUtf8());
+    QCOMPARE(okno.UzytkownikCB->itemText(0), nazwa);
+}
+
+void TestTUzytkownikFORM::bezOdstepuOdrzucona_data()
+{
+    QTest::addColumn<QString>("wpisana");
+    QTest::newRow("samo nazwisko") << QStringLiteral("Kowalska");
+    QTest::newRow("nazwisko w odstepach") << QStringLiteral("  Kowalska ");
+    QTest::newRow("pusta") << QString();
+    QTest::newRow("same odstepy") << QStringLiteral("    ");
+}
+
+void TestTUzytkownikFORM::bezOdstepuOdrzucona()
+{
+    QFETCH(QString, wpisana);
+    KomunikatyTestowe komunikaty;
+    TUzytkownikFORM okno;
+    bool otwarte = false;
+    QString tekst;
+    QString zaznaczony;
+    Podaj(okno, [&] {
+        okno.UzytkownikCB->setEditText(wpisana);
+        okno.OkB->click();
+        otwarte = okno.isVisible();
+        tekst = okno.UzytkownikCB->currentText();
+        zaznaczony = okno.UzytkownikCB->lineEdit()->selectedText();
+    });
+    QVERIFY(otwarte);
+    QCOMPARE(komunikaty.bledy, QStringList { QStringLiteral("Należy podać imię i nazwisko!") });
+    QCOMPARE(tekst, wpisana.trimmed());
+    QCOMPARE(zaznaczony, wpisana.trimmed());
+    QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));
+}
+
+void TestTUzytkownikFORM::znanaNazwaNieZmieniaPliku()
+{
+    KomunikatyTestowe komunikaty;
+    TUzytkownikFORM okno;
+    const QString wynik = Podaj(okno, [&] {
+        okno.UzytkownikCB->setEditText(QStringLiteral("jan KOS"));
+        okno.OkB->click();
+    });
+    QCOMPARE(wynik, QStringLiteral("jan KOS"));
+    QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));
+    QCOMPARE(okno.UzytkownikCB->count(), 2);
+}
+
+void TestTUzytkownikFORM::enterZatwierdza()
+{
+    KomunikatyTestowe komunikaty;
+    TUzytkownikFORM okno;
+    const QString wynik = Podaj(okno, [&] {
+        okno.UzytkownikCB->lineEdit()->clear();
+        QTest::keyClicks(okno.UzytkownikCB->lineEdit(), QStringLiteral("Ewa Lis"));
+        QTest::keyClick(okno.UzytkownikCB->lineEdit(), Qt::Key_Return);
+    });
+    QCOMPARE(wynik, QStringLiteral("Ewa Lis"));
+    QCOMPARE(okno.UzytkownikCB->count(), 3);
+}
+
+void TestTUzytkownikFORM::wyczyscListe()
+{
+    KomunikatyTestowe komunikaty;
+    TUzytkownikFORM okno;
+    int liczba = -1;
+    QString tekst;
+    const QString wynik = Podaj(okno, [&] {
+        okno.UzytkownikCB->setEditText(QStringLiteral("Anna Nowak"));
+        okno.WyczyscListeMI->trigger();
+        liczba = okno.UzytkownikCB->count();
+        tekst = okno.UzytkownikCB->currentText();
+        okno.UzytkownikCB->setEditText(QStringLiteral("Anna Nowak"));
+        okno.OkB->click();
+    });
+    QCOMPARE(liczba, 0);
+    QCOMPARE(tekst, QString());
+    QCOMPARE(wynik, QStringLiteral("Anna Nowak"));
+    // The file now holds only the accepted name.
+    QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\n"));
+}
+
+void TestTUzytkownikFORM::zamkniecieBezOk()
+{
+    KomunikatyTestowe komunikaty;
+    TUzytkownikFORM okno;
+    const QString wynik = Podaj(okno, [&] { okno.UzytkownikCB->setEditText(QStringLiteral("Ewa Lis")); });
+    QCOMPARE(wynik, QString());
+    QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));
+}
+
+TERVINA_TEST_MAIN(TestTUzytkownikFORM)
+#include "tst_tuzytkownikform.moc"

@@ -1,0 +1,395 @@
+#include "testsrodowisko.h"
+
+#include "core/program/srodowisko.h"
+#include "core/ui/wydruk/arkuszepodgladu.h"
+#include "core/ui/wydruk/bezpiecznywidok.h"
+#include "core/ui/wydruk/tpodgladform.h"
+#include "core/ui/wydruk/twydrukform.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int liczbaStron = 7;
+constexpr qreal punktowNaMm = 72.0 / 25.4;
+
+// A text printout of seven pages: each page ends in the page-break paragraph
+// the program's printouts use, and the first one carries a black square.
+QString DlugiTekst()
+{
+    QString tekst = QStringLiteral("<div style=\"background:#000;width:30mm;height:30mm\"></div>");
+    for (int s = 1; s <= liczbaStron; ++s) {
+        for (int i = 0; i < 12; ++i)
+            tekst += QStringLiteral("     Strona %1, akapit %2: Uczeń czyta płynnie i ze zrozumieniem.\r\n")
+                         .arg(s)
+                         .arg(i);
+        if (s < liczbaStron)
+            tekst += QStringLiteral("</P><P STYLE=\"page-break-after: always\">&nbsp;</P><P>");
+    }
+    return tekst;
+}
+
+// A certificate-like page: a black square in the sheet's very corner.
+const QString stronaSwiadectwa = QStringLiteral(
+    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+    "<title>Świadectwo<br>szkolne</title></head><body style=\"margin:0\">"
+    "<div style=\"position:absolute;left:0;top:0;width:20mm;height:20mm;background:#000\"></div>"
+    "</body></html>");
+
+QString Uruchom(const QString& program, const QStringList& argumenty)
+{
+    QProcess proces;
+    proces.start(program, argumenty);
+    if (!proces.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
+int StronyPdf(const QString& plik)
+{
+    const QString info = Uruchom(QStringLiteral("pdfinfo"), { plik });
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList LinieStrony(const QString& plik, int strona)
+{
+    const QString n = QString::number(strona);
+    QStringList linie;
+    for (const QString& l : Uruchom(QStringLiteral("pdftotext"),
+             { QStringLiteral("-f"), n, QStringLiteral("-l"), n, plik, QStringLiteral("-") })
+                                .split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            linie << l.trimmed();
+    return linie;
+}
+
+// The lowest edge and the left edge of the page's words, in points.
+QRectF ObszarSlow(const QString& plik, int strona)
+{
+    const QString n = QString::number(strona);
+    const QString html = Uruchom(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, plik,
+            QStringLiteral("-") });
+    static const QRegularExpression slowo(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    QRectF obszar;
+    for (auto it = slowo.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QRectF r(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        obszar = obszar.isNull() ? r : obszar.united(r);
+    }
+    return obszar;
+}
+
+// The page as a picture at 144 dpi on white paper.
+QImage Obraz(QPdfDocument& pdf, int strona)
+{
+    const QImage strona2 = pdf.render(strona, (pdf.pagePointSize(strona) * 2).toSize());
+    QImage papier(strona2.size(), QImage::Format_RGB32);
+    papier.fill(Qt::white);
+    QPainter(&papier).drawImage(0, 0, strona2);
+    return papier;
+}
+
+// The colour at a point of the page, in millimetres from its corner.
+QColor Punkt(QPdfDocument& pdf, int strona, qreal xMm, qreal yMm)
+{
+    return Obraz(pdf, strona).pixelColor(QPointF(xMm * punktowNaMm * 2, yMm * punktowNaMm * 2).toPoint());
+}
+
+template <typename Okno> Okno* OtwarteOkno()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<Okno*>(w); o && o->isVisible())
+            return o;
+    return nullptr;
+}
+
+// Runs the step once a modal window of the given kind is open (polling, as
+// the window opens inside a modal loop of the code under test).
+template <typename Okno> void GdyOtwarte(QObject* kontekst, std::function<void(Okno*)> krok)
+{
+    auto* zegar = new QTimer(kontekst);
+    zegar->setInterval(20);
+    QObject::connect(zegar, &QTimer::timeout, kontekst, [zegar, krok] {
+        if (Okno* o = OtwarteOkno<Okno>()) {
+            zegar->stop();
+            zegar->deleteLater();
+            krok(o);
+        }
+    });
+    zegar->start();
+}
+
+} // namespace
+
+class TestWydruk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void dlugiWydrukTekstuDoPdf_data();
+    void dlugiWydrukTekstuDoPdf();
+    void wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki();
+    void swiadectwoBezMarginesow();
+    void przedzialStronZOstrzezeniami_data();
+    void przedzialStronZOstrzezeniami();
+    void podglad();
+    void drukowanieZPytaniemAnulowane();
+    void zapisTekstuHtml();
+    void bezSkryptowISieci();
+
+private:
+    QString Wyjscie(const QString& nazwa) const { return katalog.filePath(nazwa); }
+    QTemporaryDir katalog;
+    KomunikatyTestowe komunikaty;
+};
+
+void TestWydruk::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+    Program().CzcionkaWydruku = QFont(QStringLiteral("DejaVu Sans"), 11);
+    QVERIFY(!TekstSplash(0).isEmpty());
+    QVERIFY(!TekstSplash(1).isEmpty());
+}
+
+void TestWydruk::init()
+{
+    komunikaty.Wyczysc();
+    QPrinter& d = OknoWydruku().Drukarka();
+    d.setOutputFormat(QPrinter::PdfFormat);
+    d.setPageSize(QPageSize(QPageSize::A4));
+    d.setPageOrientation(QPageLayout::Portrait);
+    d.setPrintRange(QPrinter::AllPages);
+}
+
+void TestWydruk::dlugiWydrukTekstuDoPdf_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("strony"); // 0: more than four, as the text flows
+    QTest::newRow("podzialy stron") << DlugiTekst() << liczbaStron;
+    QString dlugi;
+    for (int i = 0; i < 300; ++i)
+        dlugi += QStringLiteral("Wiersz %1 tekstu, który przechodzi na kolejne strony.\n").arg(i);
+    QTest::newRow("tekst przechodzi przez strony") << dlugi << 0;
+}
+
+void TestWydruk::dlugiWydrukTekstuDoPdf()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, strony);
+    const QString plik = Wyjscie(QStringLiteral("tekst%1.pdf").arg(strony));
+    OknoWydruku().Drukarka().setOutputFileName(plik);
+    OknoWydruku().DrukujTekstHtml(tekst, RodzajWydruku::DrukujBezPytania);
+    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(!OknoWydruku().isVisible());
+    const int liczba = StronyPdf(plik);
+    if (strony > 0)
+        QCOMPARE(liczba, strony);
+    else
+        QVERIFY2(liczba > 4, qPrintable(QString::number(liczba)));
+    QVERIFY(Uruchom(QStringLiteral("pdfinfo"), { plik }).contains(QStringLiteral("Tervina Stelvar")));
+    for (int s = 1; s <= liczba; ++s) {
+        // The body is a picture; the footer is text: the two title lines.
+        QCOMPARE(LinieStrony(plik, s), (QStringList { TekstSplash(0), TekstSplash(1) }));
+        const QRectF stopka = ObszarSlow(plik, s);
+        QCOMPARE(qRound(stopka.left()), qRound(19.05 * punktowNaMm));
+        QVERIFY2(qAbs(stopka.bottom() - (841.89 - 21.6)) < 3, qPrintable(QString::number(stopka.bottom())));
+        QVERIFY(stopka.height() > 8 && stopka.height() < 20); // two lines at 6 points
+    }
+}
+
+void TestWydruk::wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki()
+{
+    const QString plik = Wyjscie(QStringLiteral("marginesy.pdf"));
+    OknoWydruku().Drukarka().setOutputFileName(plik);
+    OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
+    QCOMPARE(Punkt(pdf, 0, 5, 5), QColor(Qt::white));
+    QCOMPARE(Punkt(pdf, 0, 35, 35), QColor(Qt::black));
+    // Nothing above the content: the browser's own header is not printed.
+    const QImage obraz = Obraz(pdf, 0);
+    for (int y = 0; y < int(18 * punktowNaMm * 2); ++y)
+        for (int x = 0; x < obraz.width(); x += 3)
+            QCOMPARE(obraz.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TestWydruk::swiadectwoBezMarginesow()
+{
+    const QString plik = Wyjscie(QStringLiteral("swiadectwo.pdf"));
+    OknoWydruku().Drukarka().setOutputFileName(plik);
+    OknoWydruku().DrukujGotowyHtml(stronaSwiadectwa, RodzajWydruku::DrukujBezPytania);
+    QCOMPARE(StronyPdf(plik), 1);
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
+    QCOMPARE(Punkt(pdf, 0, 1, 1), QColor(Qt::black));
+    QCOMPARE(Punkt(pdf, 0, 19, 19), QColor(Qt::black));
+    QCOMPARE(Punkt(pdf, 0, 22, 22), QColor(Qt::white));
+    QCOMPARE(LinieStrony(plik, 1), (QStringList { QStringLiteral("Świadectwo"), QStringLiteral("szkolne") }));
+    const QRectF stopka = ObszarSlow(plik, 1);
+    QVERIFY2(qAbs(stopka.bottom() - 841.89) < 3, qPrintable(QString::number(stopka.bottom())));
+}
+
+void TestWydruk::przedzialStronZOstrzezeniami_data()
+{
+    QTest::addColumn<int>("od");
+    QTest::addColumn<int>("doStrony");
+    QTest::addColumn<int>("wydrukowane"); // 0: no file
+    QTest::addColumn<QString>("blad");
+    QTest::addColumn<QString>("informacja");
+    QTest::newRow("srodek") << 2 << 4 << 3 << QString() << QString();
+    QTest::newRow("od poza ostatnia")
+        << 8 << 9 << 0 << QStringLiteral("Błąd: podano niewłaściwy przedział stron.") << QString();
+    QTest::newRow("do poza ostatnia")
+        << 5 << 12 << 3 << QString() << QStringLiteral("Uwaga: podano niewłaściwy przedział stron.");
+    // A range whose first page comes after its last one cannot reach the
+    // printer (the print dialog refuses it); the rule's table covers it.
+}
+
+void TestWydruk::przedzialStronZOstrzezeniami()
+{
+    QFETCH(int, od);
+    QFETCH(int, doStrony);
+    QFETCH(int, wydrukowane);
+    QFETCH(QString, blad);
+    QFETCH(QString, informacja);
+    const QString plik = Wyjscie(QStringLiteral("przedzial_%1_%2.pdf").arg(od).arg(doStrony));
+    QPrinter& d = OknoWydruku().Drukarka();
+    d.setOutputFileName(plik);
+    d.setPrintRange(QPrinter::PageRange);
+    QPageRanges zakres;
+    zakres.addRange(od, doStrony);
+    d.setPageRanges(zakres);
+    OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
+    QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
+    QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList { informacja });
+    QCOMPARE(QFile::exists(plik), wydrukowane > 0);
+    if (wydrukowane > 0)
+        QCOMPARE(StronyPdf(plik), wydrukowane);
+    QCOMPARE(d.printRange(), QPrinter::AllPages);
+}
+
+void TestWydruk::podglad()
+{
+    bool sprawdzony = false;
+    GdyOtwarte<TPodgladFORM>(this, [&](TPodgladFORM* p) {
+        auto zamknij = qScopeGuard([p] { p->reject(); });
+        QCOMPARE(p->windowTitle(), QStringLiteral("Tervina Stelvar"));
+        QVERIFY(p->isModal());
+        QVERIFY(!OknoWydruku().isVisible());
+        QVERIFY(!p->Arkusze->MiejsceArkusza(liczbaStron - 1).isEmpty());
+        QVERIFY(p->Arkusze->MiejsceArkusza(liczbaStron).isEmpty());
+        const qreal wysokosc = p->Arkusze->MiejsceArkusza(0).height();
+        QCOMPARE(p->ZoomE->text(), QStringLiteral("100"));
+        p->PowiekszClick();
+        QCOMPARE(p->ZoomE->text(), QStringLiteral("110"));
+        QVERIFY(p->Arkusze->MiejsceArkusza(0).height() > wysokosc);
+        p->ZoomE->setText(QStringLiteral("abc"));
+        QTest::keyClick(p->ZoomE, Qt::Key_Return);
+        QCOMPARE(p->Zoom(), 110);
+        p->ZoomE->setText(QStringLiteral("10000"));
+        QTest::keyClick(p->ZoomE, Qt::Key_Return);
+        QCOMPARE(p->Zoom(), 10000);
+        p->PowiekszClick();
+        QCOMPARE(p->ZoomE->text(), QStringLiteral("10000"));
+        p->grab(); // painting at the largest zoom renders only what is in view
+        p->ZoomE->setText(QStringLiteral("5"));
+        QTest::keyClick(p->ZoomE, Qt::Key_Return);
+        p->PomniejszClick();
+        QCOMPARE(p->Zoom(), 1);
+        p->UstawZoom(100);
+        // Page setup: the sheets are laid out anew for the new orientation.
+        OknoWydruku().Drukarka().setPageOrientation(QPageLayout::Landscape);
+        GdyOtwarte<QPageSetupDialog>(this, [](QPageSetupDialog* u) { u->accept(); });
+        p->UstawieniaClick();
+        const QRectF arkusz = p->Arkusze->MiejsceArkusza(0);
+        QVERIFY(arkusz.width() > arkusz.height());
+        // Printing from the preview; the print dialog is closed unprinted.
+        GdyOtwarte<QPrintDialog>(this, [](QPrintDialog* d) { d->reject(); });
+        p->DrukujClick();
+        QVERIFY(p->isVisible());
+        sprawdzony = true;
+    });
+    OknoWydruku().DrukujTekstHtml(DlugiTekst());
+    QVERIFY(sprawdzony);
+    QVERIFY(komunikaty.bledy.isEmpty());
+}
+
+void TestWydruk::drukowanieZPytaniemAnulowane()
+{
+    const QString plik = Wyjscie(QStringLiteral("anulowane.pdf"));
+    OknoWydruku().Drukarka().setOutputFileName(plik);
+    QString tytul;
+    GdyOtwarte<QPrintDialog>(this, [&](QPrintDialog* d) {
+        tytul = d->windowTitle();
+        d->reject();
+    });
+    OknoWydruku().DrukujGotowyHtml(stronaSwiadectwa, false);
+    QCOMPARE(tytul, QStringLiteral("Tervina Stelvar"));
+    QVERIFY(!QFile::exists(plik));
+}
+
+void TestWydruk::zapisTekstuHtml()
+{
+    const QString plik = Wyjscie(QStringLiteral("eksport.html"));
+    QVERIFY(ZapiszTekstHtml(QStringLiteral("Ala\nma kota"), plik));
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    QVERIFY(bajty.contains("font-family: DejaVu Sans; font-size: 11;"));
+    QVERIFY(!bajty.contains("li {"));
+    QVERIFY(bajty.contains("<p>Ala<BR/>ma kota</p>"));
+    QVERIFY(!ZapiszTekstHtml(QStringLiteral("x"), Wyjscie(QStringLiteral("brak/eksport.html"))));
+}
+
+void TestWydruk::bezSkryptowISieci()
+{
+    QTcpServer serwer;
+    QVERIFY(serwer.listen(QHostAddress::LocalHost));
+    const QString adres = QStringLiteral("http://127.0.0.1:%1/").arg(serwer.serverPort());
+    const QString sciezka = Program().KatalogTymczasowy + QStringLiteral("obca.html");
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(
+        QStringLiteral("<html><head><title>Obca</title><link rel=\"stylesheet\" href=\"%1a.css\"></head>"
+                       "<body><img src=\"%1b.png\"><iframe src=\"%1c.html\"></iframe>"
+                       "<script>document.title = 'skrypt';</script></body></html>")
+            .arg(adres)
+            .toUtf8());
+    plik.close();
+    BezpiecznyWidok widok;
+    bool zaladowana = false;
+    connect(&widok, &QWebEngineView::loadFinished, this, [&](bool) { zaladowana = true; });
+    widok.load(QUrl::fromLocalFile(sciezka));
+    QTRY_VERIFY_WITH_TIMEOUT(zaladowana, 30000);
+    QCOMPARE(widok.title(), QStringLiteral("Obca"));
+    QTest::qWait(100);
+    QVERIFY(!serwer.hasPendingConnections());
+
+    QVERIFY(AdresDozwolony(QUrl::fromLocalFile(sciezka)));
+    QVERIFY(AdresDozwolony(QUrl(QStringLiteral("data:image/png;base64,AAAA"))));
+    QVERIFY(AdresDozwolony(QUrl(QStringLiteral("qrc:/obrazy/a.jpg"))));
+    QVERIFY(!AdresDozwolony(QUrl(adres)));
+    QVERIFY(!AdresDozwolony(QUrl(QStringLiteral("https://example.org/a.png"))));
+    QVERIFY(!AdresDozwolony(QUrl(QStringLiteral("ftp://example.org/a"))));
+}
+
+TERVINA_TEST_MAIN(TestWydruk)
+#include "tst_twydrukform.moc"

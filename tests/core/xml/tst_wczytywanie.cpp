@@ -1,0 +1,433 @@
+#include "testsrodowisko.h"
+
+#include "core/xml/dtd.h"
+#include "core/pliki/kodowanie.h"
+#include "core/pliki/kompresja.h"
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/pliki/szyfr.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+using Zmiana = std::function<void(XmlDokument&)>;
+Q_DECLARE_METATYPE(Zmiana)
+
+namespace {
+
+const QString uszkodzony = QStringLiteral("Wybrany plik jest uszkodzony lub niewłaściwy!");
+const QString niezgodnosc = QStringLiteral("Wewnętrzna niezgodność pliku!");
+const QString poprzedniSchemat
+    = QStringLiteral("Wybrany plik został utworzony w poprzedniej wersji programu\r\n"
+                     "i może być odczytany jedynie po przetworzeniu do nowej wersji!");
+const QString poprzedniaGrupa = QStringLiteral("Wybrany plik został utworzony w poprzedniej wersji\r\n"
+                                               "programu i nie może zostać odczytany!");
+const QString konwersja = QStringLiteral("Ten plik został zapisany przez starszą wersję Tervina Stelvar\r\n"
+                                         "i zostanie skonwertowany do aktualnej wersji.");
+const QString adres = QStringLiteral("anna.nowak@szkoła.pl");
+
+QByteArray Czytaj(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+bool Zapisz(const QString& sciezka, const QByteArray& dane)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size();
+}
+
+XmlDokument Fixtura(const QString& nazwa)
+{
+    XmlDokument d;
+    if (!d.WczytajBajty(Czytaj(DaneTestowe(nazwa))))
+        qFatal("missing fixture %s", qPrintable(nazwa));
+    return d;
+}
+
+QString KluczZHasla(const QString& haslo)
+{
+    QString klucz;
+    BajtyNaBase64(
+        QCryptographicHash::hash(NaCp1250(haslo), QCryptographicHash::Sha1) + QByteArray(2, '\0'), klucz);
+    return klucz;
+}
+
+class Haslo final : public ZrodloHasla {
+public:
+    QStringList odpowiedzi;
+    int pytan = 0;
+    bool PodajKlucz(QString& klucz, const QString&, const QByteArray&, const QString&) override
+    {
+        ++pytan;
+        if (odpowiedzi.isEmpty())
+            return false;
+        klucz = odpowiedzi.takeFirst();
+        return true;
+    }
+};
+
+void DoPoprzedniejPostaci(XmlDokument& d)
+{
+    for (XmlWezel oso : d.Korzen().Dziecko(3).Dziecko(0).Dzieci())
+        for (const char* a : { "PE", "DW", "UZ", "ZR", "OD", "SP" })
+            oso.UsunAtrybut(QString::fromLatin1(a));
+}
+
+} // namespace
+
+class TestWczytywanie : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void schematZwartyIWciety_data();
+    void schematZwartyIWciety();
+    void schematOdrzucony_data();
+    void schematOdrzucony();
+    void grupaJakoSchemat();
+    void grupaZwartaIWcieta_data();
+    void grupaZwartaIWcieta();
+    void grupaPoprzedniejPostaci();
+    void grupaOdrzucona_data();
+    void grupaOdrzucona();
+    void poprzedniaWersjaProgramu();
+    void plikiUszkodzone_data();
+    void plikiUszkodzone();
+    void chroniona();
+    void chronionaWcieta();
+    void chronionaPrzekonwertowana();
+    void chronionaAnulowana();
+    void chronionaUszkodzona();
+    void chronionaNiepoprawna();
+
+private:
+    QString Plik(const QString& nazwa) const { return katalog->filePath(nazwa); }
+    // The document in a plain container, written compact by the saver.
+    QString ZapiszZwykly(const XmlDokument& d, const QString& nazwa);
+    // The fixture's own text (indented) in a plain container.
+    QString ZapiszTekst(const QByteArray& xml, const QString& nazwa);
+    std::unique_ptr<QTemporaryDir> katalog;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    Haslo haslo;
+    const QString klucz = KluczZHasla(QStringLiteral("Tajne hasło"));
+};
+
+void TestWczytywanie::init()
+{
+    katalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(katalog->isValid());
+    komunikaty = std::make_unique<KomunikatyTestowe>();
+    haslo = Haslo();
+    UstawZrodloHasla(&haslo);
+}
+
+void TestWczytywanie::cleanup()
+{
+    UstawZrodloHasla(nullptr);
+    komunikaty.reset();
+}
+
+QString TestWczytywanie::ZapiszZwykly(const XmlDokument& d, const QString& nazwa)
+{
+    const QString sciezka = Plik(nazwa);
+    if (!ZapiszDokument(d, sciezka))
+        qFatal("cannot save %s", qPrintable(sciezka));
+    return sciezka;
+}
+
+QString TestWczytywanie::ZapiszTekst(const QByteArray& xml, const QString& nazwa)
+{
+    const QString sciezka = Plik(nazwa);
+    const QString zrodlo = Plik(nazwa + QStringLiteral(".xml"));
+    if (!Zapisz(zrodlo, xml) || !ZapiszSpakowany(zrodlo, sciezka))
+        qFatal("cannot pack %s", qPrintable(sciezka));
+    return sciezka;
+}
+
+void TestWczytywanie::schematZwartyIWciety_data()
+{
+    QTest::addColumn<bool>("wciety");
+    QTest::newRow("zwarty") << false;
+    QTest::newRow("wciety") << true;
+}
+
+void TestWczytywanie::schematZwartyIWciety()
+{
+    QFETCH(bool, wciety);
+    const QString sciezka = wciety
+        ? ZapiszTekst(Czytaj(DaneTestowe(QStringLiteral("schemat.xml"))), "s.schemat2")
+        : ZapiszZwykly(Fixtura(QStringLiteral("schemat.xml")), "s.schemat2");
+    XmlDokument d;
+    QVERIFY(WczytajSchemat(sciezka, d));
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(d.Korzen().Dziecko(1).Dziecko(0).Dziecko(1).LiczbaDzieci(), 2);
+    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("schemat.xml")).Xml());
+}
+
+void TestWczytywanie::schematOdrzucony_data()
+{
+    QTest::addColumn<Zmiana>("zmiana");
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("TYPDOK GRUPA2") << Zmiana([](XmlDokument& d) {
+        d.Korzen().Dziecko(0).UstawAtrybut(QStringLiteral("TYPDOK"), QStringLiteral("GRUPA2"));
+    }) << niezgodnosc;
+    QTest::newRow("TYPDOK male litery") << Zmiana([](XmlDokument& d) {
+        d.Korzen().Dziecko(0).UstawAtrybut(QStringLiteral("TYPDOK"), QStringLiteral("schemat2"));
+    }) << niezgodnosc;
+    QTest::newRow("bez TYPDOK") << Zmiana([](XmlDokument& d) {
+        d.Korzen().Dziecko(0).UsunAtrybut(QStringLiteral("TYPDOK"));
+    }) << niezgodnosc;
+    QTest::newRow("nadmiarowy atrybut P") << Zmiana([](XmlDokument& d) {
+        d.Korzen()
+            .WybierzJeden(QStringLiteral("//G[@NAZWA='Pisanie']/PTY/P"))
+            .UstawAtrybut(QStringLiteral("X"), QString());
+    }) << uszkodzony;
+    QTest::newRow("brak LISTY") << Zmiana([](XmlDokument& d) { d.Korzen().Dziecko(2).Usun(); }) << uszkodzony;
+}
+
+void TestWczytywanie::schematOdrzucony()
+{
+    QFETCH(Zmiana, zmiana);
+    QFETCH(QString, komunikat);
+    XmlDokument schemat = Fixtura(QStringLiteral("schemat.xml"));
+    zmiana(schemat);
+    XmlDokument d;
+    QVERIFY(!WczytajSchemat(ZapiszZwykly(schemat, "s.schemat2"), d));
+    QCOMPARE(komunikaty->bledy, QStringList { komunikat });
+}
+
+void TestWczytywanie::grupaJakoSchemat()
+{
+    XmlDokument d;
+    QVERIFY(!WczytajSchemat(ZapiszZwykly(Fixtura(QStringLiteral("grupa.xml")), "g.schemat2"), d));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    komunikaty->Wyczysc();
+    bool przekonwertowany = true;
+    QVERIFY(
+        !WczytajGrupe(ZapiszZwykly(Fixtura(QStringLiteral("schemat.xml")), "s.grupa2"), d, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+}
+
+void TestWczytywanie::grupaZwartaIWcieta_data()
+{
+    QTest::addColumn<bool>("wcieta");
+    QTest::newRow("zwarta") << false;
+    QTest::newRow("wcieta") << true;
+}
+
+void TestWczytywanie::grupaZwartaIWcieta()
+{
+    QFETCH(bool, wcieta);
+    const QString sciezka = wcieta ? ZapiszTekst(Czytaj(DaneTestowe(QStringLiteral("grupa.xml"))), "g.grupa2")
+                                   : ZapiszZwykly(Fixtura(QStringLiteral("grupa.xml")), "g.grupa2");
+    XmlDokument d;
+    bool przekonwertowany = true;
+    QVERIFY(WczytajGrupe(sciezka, d, przekonwertowany));
+    QVERIFY(!przekonwertowany);
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("grupa.xml")).Xml());
+}
+
+void TestWczytywanie::grupaPoprzedniejPostaci()
+{
+    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    DoPoprzedniejPostaci(grupa);
+    XmlDokument d;
+    bool przekonwertowany = false;
+    QVERIFY(WczytajGrupe(ZapiszZwykly(grupa, "g.grupa2"), d, przekonwertowany));
+    QVERIFY(przekonwertowany);
+    QCOMPARE(komunikaty->informacje, QStringList { konwersja });
+    QVERIFY(komunikaty->bledy.isEmpty());
+    for (const XmlWezel& oso : d.Korzen().Dziecko(3).Dziecko(0).Dzieci()) {
+        QCOMPARE(oso.LiczbaAtrybutow(), 20);
+        QCOMPARE(oso.AtrybutNr(16), Program().NazwaUzytkownika);
+    }
+    // Saved again, it opens as a current group.
+    komunikaty->Wyczysc();
+    XmlDokument znowu;
+    QVERIFY(WczytajGrupe(ZapiszZwykly(d, "g2.grupa2"), znowu, przekonwertowany));
+    QVERIFY(!przekonwertowany);
+    QVERIFY(komunikaty->informacje.isEmpty());
+}
+
+void TestWczytywanie::grupaOdrzucona_data()
+{
+    QTest::addColumn<Zmiana>("zmiana");
+    QTest::newRow("G bez OCY") << Zmiana(
+        [](XmlDokument& d) { d.Korzen().WybierzJeden(QStringLiteral("//G[@NAZWA='Czytanie']/OCY")).Usun(); });
+    QTest::newRow("zadna postac GRUPA") << Zmiana([](XmlDokument& d) {
+        DoPoprzedniejPostaci(d);
+        d.Korzen().WybierzJeden(QStringLiteral("//OSO")).UstawAtrybut(QStringLiteral("PE"), QString());
+    });
+    QTest::newRow("bez GRUPA") << Zmiana([](XmlDokument& d) { d.Korzen().Dziecko(3).Usun(); });
+}
+
+void TestWczytywanie::grupaOdrzucona()
+{
+    QFETCH(Zmiana, zmiana);
+    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    zmiana(grupa);
+    XmlDokument d;
+    bool przekonwertowany = true;
+    QVERIFY(!WczytajGrupe(ZapiszZwykly(grupa, "g.grupa2"), d, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(!przekonwertowany);
+}
+
+void TestWczytywanie::poprzedniaWersjaProgramu()
+{
+    const QString tekst = QString::fromUtf8(Fixtura(QStringLiteral("schemat.xml")).Xml());
+    QByteArray utf16(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * 2);
+    QByteArray strumien;
+    QVERIFY(Kompresuj(utf16 + QByteArray(2, '\0'), strumien));
+    const QString sciezka = Plik(QStringLiteral("stary.schemat"));
+    QVERIFY(Zapisz(sciezka, NaglowekPoprzedni + strumien));
+    XmlDokument d;
+    QVERIFY(!WczytajSchemat(sciezka, d));
+    QCOMPARE(komunikaty->bledy, QStringList { poprzedniSchemat });
+    komunikaty->Wyczysc();
+    bool przekonwertowany = true;
+    QVERIFY(!WczytajGrupe(sciezka, d, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, QStringList { poprzedniaGrupa });
+    // A previous-version header on a protected-group path is damage.
+    komunikaty->Wyczysc();
+    QString k, e;
+    QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(haslo.pytan, 0);
+}
+
+void TestWczytywanie::plikiUszkodzone_data()
+{
+    QByteArray strumien;
+    Kompresuj("<DOKUMENT><INFO>", strumien);
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::newRow("9 bajtow") << QByteArray("TQ2k+2DY|");
+    QTest::newRow("obcy naglowek") << QByteArray("0123456789abcdef");
+    QTest::newRow("sam naglowek") << NaglowekZwykly;
+    QTest::newRow("zly strumien") << NaglowekZwykly + QByteArray("nie zlib");
+    QTest::newRow("niedomkniety xml") << NaglowekZwykly + strumien;
+    QTest::newRow("chroniony") << NaglowekChroniony + QByteArray(40, 'x');
+}
+
+void TestWczytywanie::plikiUszkodzone()
+{
+    QFETCH(QByteArray, bajty);
+    const QString sciezka = Plik(QStringLiteral("zly.plik"));
+    QVERIFY(Zapisz(sciezka, bajty));
+    XmlDokument d;
+    QVERIFY(!WczytajSchemat(sciezka, d));
+    bool przekonwertowany = true;
+    QVERIFY(!WczytajGrupe(sciezka, d, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, (QStringList { uszkodzony, uszkodzony }));
+    komunikaty->Wyczysc();
+    QVERIFY(!WczytajSchemat(Plik(QStringLiteral("nie ma.schemat2")), d));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+}
+
+void TestWczytywanie::chroniona()
+{
+    const QString sciezka = Plik(QStringLiteral("c.grupa2"));
+    QVERIFY(ZapiszDokumentChroniony(Fixtura(QStringLiteral("grupa.xml")), sciezka, adres, klucz));
+    haslo.odpowiedzi = { klucz };
+    XmlDokument d;
+    QString k, e;
+    bool przekonwertowany = true;
+    QVERIFY(WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    QCOMPARE(k, klucz);
+    QCOMPARE(e, adres);
+    QVERIFY(!przekonwertowany);
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("grupa.xml")).Xml());
+}
+
+void TestWczytywanie::chronionaWcieta()
+{
+    const QString zrodlo = Plik(QStringLiteral("g.xml"));
+    const QString sciezka = Plik(QStringLiteral("c.grupa2"));
+    QVERIFY(Zapisz(zrodlo, Czytaj(DaneTestowe(QStringLiteral("grupa.xml")))));
+    QVERIFY(ZapiszChroniony(zrodlo, sciezka, adres, klucz));
+    haslo.odpowiedzi = { KluczZHasla(QStringLiteral("złe")), klucz };
+    XmlDokument d;
+    QString k, e;
+    bool przekonwertowany = true;
+    QVERIFY(WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    QCOMPARE(haslo.pytan, 2);
+    QCOMPARE(
+        komunikaty->informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("grupa.xml")).Xml());
+}
+
+void TestWczytywanie::chronionaPrzekonwertowana()
+{
+    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    DoPoprzedniejPostaci(grupa);
+    const QString sciezka = Plik(QStringLiteral("c.grupa2"));
+    QVERIFY(ZapiszDokumentChroniony(grupa, sciezka, adres, klucz));
+    haslo.odpowiedzi = { klucz };
+    XmlDokument d;
+    QString k, e;
+    bool przekonwertowany = false;
+    QVERIFY(WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    // Marked modified like a plain group, so that saving writes the current form.
+    QVERIFY(przekonwertowany);
+    QCOMPARE(komunikaty->informacje, QStringList { konwersja });
+    QCOMPARE(d.Korzen().Dziecko(3).Dziecko(0).Dziecko(0).LiczbaAtrybutow(), 20);
+}
+
+void TestWczytywanie::chronionaAnulowana()
+{
+    const QString sciezka = Plik(QStringLiteral("c.grupa2"));
+    QVERIFY(ZapiszDokumentChroniony(Fixtura(QStringLiteral("grupa.xml")), sciezka, adres, klucz));
+    XmlDokument d;
+    QString k, e;
+    bool przekonwertowany = true;
+    QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    QCOMPARE(haslo.pytan, 1);
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(!przekonwertowany);
+}
+
+void TestWczytywanie::chronionaUszkodzona()
+{
+    // Lengths that leave no payload: damaged before any password is asked.
+    const QString sciezka = Plik(QStringLiteral("c.grupa2"));
+    QByteArray bajty = NaglowekChroniony;
+    bajty += QByteArray("\x04\0\0\0\x04\0\0\0", 8) + QByteArray(8, 'x');
+    QVERIFY(Zapisz(sciezka, bajty));
+    XmlDokument d;
+    QString k, e;
+    bool przekonwertowany = true;
+    QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(haslo.pytan, 0);
+    komunikaty->Wyczysc();
+    QVERIFY(!WczytajGrupeChroniona(Plik(QStringLiteral("nie ma.grupa2")), d, k, e, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+}
+
+void TestWczytywanie::chronionaNiepoprawna()
+{
+    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    grupa.Korzen().WybierzJeden(QStringLiteral("//G[@NAZWA='Czytanie']/OCY")).Usun();
+    const QString sciezka = Plik(QStringLiteral("c.grupa2"));
+    QVERIFY(ZapiszDokumentChroniony(grupa, sciezka, adres, klucz));
+    haslo.odpowiedzi = { klucz };
+    XmlDokument d;
+    QString k, e;
+    bool przekonwertowany = true;
+    QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+}
+
+TERVINA_TEST_MAIN(TestWczytywanie)
+#include "tst_wczytywanie.moc"

@@ -1,0 +1,269 @@
+#include "testsrodowisko.h"
+
+#include "core/xml/xml.h"
+
+#include <QTemporaryDir>
+
+class TestXml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pozycjePomijajaBialeZnaki();
+    void atrybutyPoNazwieIPozycji();
+    void tekstJestSurowy();
+    void klonowanieIImport();
+    void przenoszenieIUsuwanie();
+    void xpathWzgledemElementu();
+    void walidacja_data();
+    void walidacja();
+    void bezEncjiZewnetrznych();
+    void zadeklarowaneKodowanie();
+    void elementWUtf8();
+    void blednyTekst();
+    void przestrzenieNazw();
+};
+
+void TestXml::pozycjePomijajaBialeZnaki()
+{
+    XmlDokument zwarty, wciety;
+    QVERIFY(zwarty.WczytajBajty("<A><B x=\"1\"/><C> </C><D>t</D></A>"));
+    QVERIFY(wciety.WczytajBajty("<A>\n  <B x=\"1\"/>\n  <!-- uwaga -->\n  <C>\r\n</C>\n  <D>t</D>\n</A>\n"));
+    for (XmlDokument* d : {&zwarty, &wciety}) {
+        const XmlWezel a = d->Korzen();
+        QCOMPARE(a.LiczbaDzieci(), 3);
+        QCOMPARE(a.Dziecko(1).Nazwa(), QStringLiteral("C"));
+        QCOMPARE(a.Dziecko(1).Tekst(), QString());
+        QCOMPARE(a.Dziecko(2).Pozycja(), 2);
+        QVERIFY(a.Dziecko(3).isNull());
+        QVERIFY(a.Dziecko(-1).isNull());
+        QCOMPARE(a.Dziecko(2).Poprzedni().Nazwa(), QStringLiteral("C"));
+        QCOMPARE(a.OstatnieDziecko().Nazwa(), QStringLiteral("D"));
+        QCOMPARE(a.Dziecko(QStringLiteral("D")).Tekst(), QStringLiteral("t"));
+        QVERIFY(a.Rodzic().isNull());
+    }
+    QCOMPARE(zwarty.Korzen().Xml(), wciety.Korzen().Xml().replace("<!-- uwaga -->", ""));
+}
+
+void TestXml::atrybutyPoNazwieIPozycji()
+{
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<P ID=\"3\" SO=\"1\" WAGA=\"100\"/>"));
+    XmlWezel p = d.Korzen();
+    QCOMPARE(p.LiczbaAtrybutow(), 3);
+    QCOMPARE(p.NazwaAtrybutu(1), QStringLiteral("SO"));
+    QCOMPARE(p.AtrybutNr(2), QStringLiteral("100"));
+    p.UstawAtrybutNr(0, QStringLiteral("7"));
+    p.UstawAtrybut(QStringLiteral("WAGA"), QStringLiteral("5 & <6>\""));
+    p.UstawAtrybut(QStringLiteral("OST"), QStringLiteral("N"));
+    QCOMPARE(p.Atrybut(QStringLiteral("ID")), QStringLiteral("7"));
+    QCOMPARE(p.NazwaAtrybutu(3), QStringLiteral("OST")); // a new attribute goes last
+    QVERIFY(!p.MaAtrybut(QStringLiteral("MID")));
+    QCOMPARE(p.Atrybut(QStringLiteral("MID")), QString());
+    QVERIFY(p.AtrybutNr(9).isNull());
+    XmlDokument znowu;
+    QVERIFY(znowu.WczytajBajty(d.Xml()));
+    QCOMPARE(znowu.Korzen().Atrybut(QStringLiteral("WAGA")), QStringLiteral("5 & <6>\""));
+    p.UsunAtrybut(QStringLiteral("SO"));
+    QCOMPARE(p.LiczbaAtrybutow(), 3);
+}
+
+void TestXml::tekstJestSurowy()
+{
+    XmlDokument d;
+    QVERIFY(d.WczytajTekst(QStringLiteral("<KOMENTARZ>stare</KOMENTARZ>")));
+    d.Korzen().UstawTekst(QStringLiteral("a &amp; <b> zażółć"));
+    XmlDokument znowu;
+    QVERIFY(znowu.WczytajBajty(d.Xml()));
+    QCOMPARE(znowu.Korzen().Tekst(), QStringLiteral("a &amp; <b> zażółć"));
+    d.Korzen().UstawTekst(QString());
+    QCOMPARE(d.Korzen().Xml(), QByteArray("<KOMENTARZ/>"));
+}
+
+void TestXml::klonowanieIImport()
+{
+    XmlDokument wzorce, cel;
+    QVERIFY(wzorce.WczytajBajty("<W><G ID=\"0\" NAZWA=\"\"><PTY/></G></W>"));
+    QVERIFY(cel.WczytajBajty("<BAZA/>"));
+    const XmlWezel wzor = wzorce.Korzen().Dziecko(0);
+    XmlWezel nowa = cel.Importuj(wzor);
+    QVERIFY(nowa.Rodzic().isNull());
+    QCOMPARE(nowa.Pozycja(), -1);
+    nowa.UstawAtrybut(QStringLiteral("ID"), QStringLiteral("5"));
+    nowa = cel.Korzen().DodajDziecko(nowa);
+    QCOMPARE(cel.Korzen().Dziecko(0).Atrybut(QStringLiteral("ID")), QStringLiteral("5"));
+    QCOMPARE(wzor.Atrybut(QStringLiteral("ID")), QStringLiteral("0")); // the prototype is untouched
+    // An element of another document is copied in, never moved away from it.
+    cel.Korzen().DodajDziecko(wzor);
+    QCOMPARE(cel.Korzen().LiczbaDzieci(), 2);
+    QCOMPARE(wzorce.Korzen().LiczbaDzieci(), 1);
+    // Clones nobody places are freed with their document.
+    for (int i = 0; i < 100; ++i)
+        nowa.Klonuj().UstawAtrybut(QStringLiteral("ID"), QString::number(i));
+    QCOMPARE(cel.Korzen().LiczbaDzieci(), 2);
+    XmlDokument kopia = cel.Kopia();
+    cel.Korzen().Dziecko(0).Usun();
+    QCOMPARE(kopia.Korzen().LiczbaDzieci(), 2);
+}
+
+void TestXml::przenoszenieIUsuwanie()
+{
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<R><A/><B/><C/></R>"));
+    XmlWezel r = d.Korzen();
+    r.WstawPrzed(r.Dziecko(2), r.Dziecko(0));
+    QCOMPARE(r.Xml(), QByteArray("<R><C/><A/><B/></R>"));
+    r.WstawPo(r.Dziecko(0), r.Dziecko(2));
+    QCOMPARE(r.Xml(), QByteArray("<R><A/><B/><C/></R>"));
+    XmlWezel b = r.Dziecko(1).Odlacz();
+    QCOMPARE(r.LiczbaDzieci(), 2);
+    b.DodajDziecko(d.UtworzElement(QStringLiteral("X")));
+    r.Dziecko(0).Zastap(b);
+    QCOMPARE(r.Xml(), QByteArray("<R><B><X/></B><C/></R>"));
+    // An element never goes below itself.
+    QVERIFY(b.Dziecko(0).DodajDziecko(b).isNull());
+    QVERIFY(r.Dziecko(0).Dziecko(0).JestPotomkiem(r));
+    r.Dziecko(0).Usun();
+    QCOMPARE(r.Xml(), QByteArray("<R><C/></R>"));
+    r.UsunDzieci();
+    QCOMPARE(r.LiczbaDzieci(), 0);
+}
+
+void TestXml::xpathWzgledemElementu()
+{
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<G ID=\"1\"><GL><G ID=\"2\"><GL><G ID=\"3\"/></GL></G><G ID=\"4\"/></GL></G>"));
+    const XmlWezel g2 = d.Korzen().Dziecko(0).Dziecko(0);
+    QCOMPARE(d.Korzen().Wybierz(QStringLiteral(".//G")).size(), 3);
+    QCOMPARE(g2.Wybierz(QStringLiteral(".//G")).size(), 1);
+    QCOMPARE(d.Korzen().WybierzJeden(QStringLiteral("//G[@ID='4']")).Atrybut(QStringLiteral("ID")),
+             QStringLiteral("4"));
+    QVERIFY(d.Korzen().WybierzJeden(QStringLiteral("//G[@ID='9']")).isNull());
+    QVERIFY(d.Korzen().Wybierz(QStringLiteral("][")).isEmpty());
+    QVERIFY(d.Korzen().Wybierz(QStringLiteral("//@ID")).isEmpty()); // elements only
+}
+
+void TestXml::walidacja_data()
+{
+    const QByteArray dtd = "<!DOCTYPE SO [<!ELEMENT SO (N*)><!ATTLIST SO ID CDATA #REQUIRED OPIS CDATA #IMPLIED>"
+                           "<!ELEMENT N (#PCDATA)><!ATTLIST N GORA CDATA #REQUIRED>]>";
+    QTest::addColumn<QByteArray>("tekst");
+    QTest::addColumn<bool>("poprawny");
+    QTest::newRow("poprawny") << dtd + "<SO ID=\"1\"><N GORA=\"50\">a</N></SO>" << true;
+    QTest::newRow("bez opcjonalnego") << dtd + "<SO ID=\"1\"/>" << true;
+    QTest::newRow("brak wymaganego") << dtd + "<SO><N GORA=\"50\"/></SO>" << false;
+    QTest::newRow("niezadeklarowany") << dtd + "<SO ID=\"1\" X=\"2\"/>" << false;
+    QTest::newRow("zly element") << dtd + "<SO ID=\"1\"><M/></SO>" << false;
+    QTest::newRow("zly korzen") << dtd + "<N GORA=\"1\"/>" << false;
+    QTest::newRow("bez dtd") << QByteArray("<SO ID=\"1\"/>") << false;
+    QTest::newRow("niedomkniety") << dtd + "<SO ID=\"1\">" << false;
+}
+
+void TestXml::walidacja()
+{
+    QFETCH(QByteArray, tekst);
+    QFETCH(bool, poprawny);
+    XmlDokument d;
+    QCOMPARE(d.WczytajZWalidacja(tekst), poprawny);
+}
+
+void TestXml::bezEncjiZewnetrznych()
+{
+    QTemporaryDir katalog;
+    const QString sekret = katalog.filePath(QStringLiteral("sekret.txt"));
+    QFile plik(sekret);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write("TAJNE");
+    plik.close();
+    const QByteArray xml = "<!DOCTYPE A [<!ENTITY e SYSTEM \"file://" + sekret.toUtf8()
+                           + "\">]><A>&e;</A>";
+    XmlDokument d;
+    d.WczytajBajty(xml);
+    QVERIFY(!d.Korzen().Tekst().contains(QStringLiteral("TAJNE")));
+    XmlDokument v;
+    v.WczytajZWalidacja(xml);
+    QVERIFY(!v.Korzen().Tekst().contains(QStringLiteral("TAJNE")));
+}
+
+void TestXml::zadeklarowaneKodowanie()
+{
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A N=\"\xB3\xF3\x9F\"/>"));
+    QCOMPARE(d.Korzen().Atrybut(QStringLiteral("N")), QStringLiteral("łóź"));
+    QVERIFY(d.Xml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QVERIFY(d.Xml().contains("\xC5\x82\xC3\xB3\xC5\xBA"));
+}
+
+void TestXml::elementWUtf8()
+{
+    // An element is written as UTF-8 whatever its document declared, and a
+    // new document's elements are no different.
+    XmlDokument nowy;
+    XmlWezel a = nowy.UtworzElement(QStringLiteral("A"));
+    a.UstawAtrybut(QStringLiteral("N"), QStringLiteral("gałąź & <\"x\">"));
+    a.UstawTekst(QStringLiteral("żółw"));
+    QCOMPARE(a.Xml(), QByteArray("<A N=\"ga\xC5\x82\xC4\x85\xC5\xBA &amp; &lt;&quot;x&quot;&gt;\">"
+                                 "\xC5\xBC\xC3\xB3\xC5\x82w</A>"));
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A N=\"\xB3\"><B>\xB3</B></A>"));
+    QCOMPARE(d.Korzen().Xml(), QByteArray("<A N=\"\xC5\x82\"><B>\xC5\x82</B></A>"));
+    QCOMPARE(d.Korzen().Xml(true), QByteArray("<A N=\"\xC5\x82\">\n  <B>\xC5\x82</B>\n</A>"));
+    XmlDokument znowu;
+    QVERIFY(znowu.WczytajBajty(d.Xml()));
+    QCOMPARE(znowu.Korzen().Atrybut(QStringLiteral("N")), QStringLiteral("ł"));
+    QVERIFY(d.Xml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+}
+
+void TestXml::blednyTekst()
+{
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<A/>"));
+    QVERIFY(!d.WczytajBajty("<A><B></A>"));
+    QVERIFY(d.Pusty());
+    QVERIFY(d.Korzen().isNull());
+    QVERIFY(!d.WczytajBajty(QByteArray()));
+    QVERIFY(!d.WczytajPlik(QStringLiteral("/nie/ma/takiego.xml")));
+    // Handles of nothing answer harmlessly.
+    XmlWezel pusty;
+    QCOMPARE(pusty.LiczbaDzieci(), 0);
+    QCOMPARE(pusty.Pozycja(), -1);
+    pusty.UstawAtrybut(QStringLiteral("A"), QStringLiteral("1"));
+    pusty.Usun();
+    QVERIFY(pusty.DodajDziecko(d.UtworzElement(QStringLiteral("X"))).isNull());
+}
+
+void TestXml::przestrzenieNazw()
+{
+    const QString s = QStringLiteral("urn:zewnetrzna");
+    const QString w = QStringLiteral("urn:wewnetrzna");
+    XmlDokument d;
+    XmlWezel koperta = d.UtworzElement(QStringLiteral("Koperta"), s, QStringLiteral("z"));
+    d.UstawKorzen(koperta);
+    koperta = d.Korzen();
+    XmlWezel tresc = koperta.NoweDziecko(QStringLiteral("Tresc"));
+    XmlWezel list = tresc.DodajDziecko(d.UtworzElement(QStringLiteral("List"), w));
+    list.NoweDziecko(QStringLiteral("Pole")).UstawTekst(QStringLiteral("a<b"));
+    d.UtworzElement(QStringLiteral("Bez")).NoweDziecko(QStringLiteral("Tez"));
+    QCOMPARE(koperta.Xml(), QByteArray("<z:Koperta xmlns:z=\"urn:zewnetrzna\"><z:Tresc>"
+                                       "<List xmlns=\"urn:wewnetrzna\"><Pole>a&lt;b</Pole></List>"
+                                       "</z:Tresc></z:Koperta>"));
+
+    XmlDokument znowu;
+    QVERIFY(znowu.WczytajBajty(d.Xml()));
+    const XmlWezel k = znowu.Korzen();
+    QCOMPARE(k.Nazwa(), QStringLiteral("Koperta"));
+    QCOMPARE(k.Przestrzen(), s);
+    QCOMPARE(k.Dziecko(0).Przestrzen(), s);
+    const XmlWezel pole = k.Dziecko(0).Dziecko(0).Dziecko(QStringLiteral("Pole"));
+    QCOMPARE(pole.Przestrzen(), w);
+    QCOMPARE(pole.Tekst(), QStringLiteral("a<b"));
+
+    // An imported copy keeps its namespaces without the document it came from.
+    XmlDokument kopia;
+    kopia.UstawKorzen(kopia.Importuj(k.Dziecko(0)));
+    QCOMPARE(kopia.Korzen().Przestrzen(), s);
+    QCOMPARE(kopia.Korzen().Dziecko(0).Przestrzen(), w);
+    QCOMPARE(XmlWezel().Przestrzen(), QString());
+    QVERIFY(XmlWezel().NoweDziecko(QStringLiteral("X")).isNull());
+}
+
+TERVINA_TEST_MAIN(TestXml)
+#include "tst_xml.moc"

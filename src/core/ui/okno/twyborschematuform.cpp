@@ -1,10 +1,10 @@
 #include "core/ui/okno/twyborschematuform.h"
 
-#include "core/xml/dtd.h"
-#include "core/wspolne/komunikaty.h"
 #include "core/program/srodowisko.h"
-#include "core/ui/wspolne/przyciskiokanuluj.h"
 #include "core/program/wyborschematu.h"
+#include "core/ui/wspolne/przyciskiokanuluj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/xml/dtd.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -151,6 +151,10 @@ void TWyborSchematuFORM::SchematyLBClick()
         return;
     XmlDokument schemat;
     if (!WczytajSchemat(wybrany->data(RolaSciezki).toString(), schemat)) {
+        // Neither "Ok" nor the fields may go on speaking for the schema
+        // selected before: "Ok" would hand over the damaged file.
+        OkB->setEnabled(false);
+        WyczyscOpis();
         PokazBlad(QStringLiteral("Wybrany plik schematu jest uszkodzony!"));
         return;
     }

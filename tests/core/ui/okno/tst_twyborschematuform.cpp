@@ -2,10 +2,10 @@
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
+#include "core/program/wyborschematu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/tnowyplikform.h"
 #include "core/ui/okno/twyborschematuform.h"
-#include "core/program/wyborschematu.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +96,7 @@ private Q_SLOTS:
     void pozaKatalogiemNicNieWybrane();
     void wyborPokazujeOpisIOkZwracaPrawdziwaNazwe();
     void uszkodzonySchemat();
+    void uszkodzonyPoDobrymWylaczaOk();
     void anulujNieZmienia();
     void wskazPlik();
     void wskazPlikAnulowany();
@@ -362,6 +363,34 @@ void TestTWyborSchematuFORM::uszkodzonySchemat()
     QVERIFY(!okno.WybierzSchemat(sciezka));
     QVERIFY(!ok);
     // The loader's own message, then the chooser's.
+    QVERIFY(komunikaty.bledy.size() >= 2);
+    QCOMPARE(komunikaty.bledy.last(), QStringLiteral("Wybrany plik schematu jest uszkodzony!"));
+}
+
+void TestTWyborSchematuFORM::uszkodzonyPoDobrymWylaczaOk()
+{
+    KomunikatyTestowe komunikaty;
+    Schemat(QStringLiteral("a.schemat2"));
+    Uszkodzony(QStringLiteral("b.schemat2"));
+    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    bool okPoDobrym = false;
+    bool okPoUszkodzonym = true;
+    QStringList pola;
+    Gdy(okno, [&] {
+        okno.SchematyLB->setCurrentRow(0);
+        okPoDobrym = okno.OkB->isEnabled();
+        okno.SchematyLB->setCurrentRow(1);
+        okPoUszkodzonym = okno.OkB->isEnabled();
+        pola = QStringList { okno.OpisM->toPlainText(), okno.AutorzyM->toPlainText(), okno.DataU->text(),
+            okno.DataM->text() };
+        okno.OkB->click(); // disabled: the damaged file is never handed over
+    });
+    QString sciezka = QStringLiteral("bez zmian");
+    QVERIFY(!okno.WybierzSchemat(sciezka));
+    QVERIFY(okPoDobrym);
+    QVERIFY(!okPoUszkodzonym);
+    QCOMPARE(pola, QStringList(4, QString()));
+    QCOMPARE(sciezka, QStringLiteral("bez zmian"));
     QVERIFY(komunikaty.bledy.size() >= 2);
     QCOMPARE(komunikaty.bledy.last(), QStringLiteral("Wybrany plik schematu jest uszkodzony!"));
 }

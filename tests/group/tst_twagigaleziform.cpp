@@ -1,12 +1,14 @@
 #include "testsrodowisko.h"
 
 #include "controls/ui/tweightgrid.h"
+#include "core/program/srodowisko.h"
 #include "core/wspolne/podpowiedzi.h"
 #include "group/ui/twagigaleziform.h"
 
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <functional>
 
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void anulowanieNicNieZmienia();
     void siatkaCzyszczonaPrzedWypelnieniem();
     void szerokosciKolumn();
+    void podpowiedzDlugiejNazwy_data();
     void podpowiedzDlugiejNazwy();
 };
 
@@ -149,8 +152,18 @@ void TestTWagiGaleziFORM::szerokosciKolumn()
     QCOMPARE(okno.WagiPoziomuWG->ColWidth(1), szerokosc * 2 / 3 - 1);
 }
 
+void TestTWagiGaleziFORM::podpowiedzDlugiejNazwy_data()
+{
+    QTest::addColumn<bool>("hinty"); // the main window's switch of long-text hints
+    QTest::newRow("wlaczone") << true;
+    QTest::newRow("wylaczone") << false;
+}
+
 void TestTWagiGaleziFORM::podpowiedzDlugiejNazwy()
 {
+    QFETCH(bool, hinty);
+    Program().HintyWyrazen = hinty;
+    const auto przywroc = qScopeGuard([] { Program().HintyWyrazen = true; });
     Schemat s;
     s.Polski().Dziecko(1).Dziecko(1).UstawAtrybut(u"NAZWA"_s, QString(80, u'x'));
     TWagiGaleziFORM okno;
@@ -168,11 +181,15 @@ void TestTWagiGaleziFORM::podpowiedzDlugiejNazwy()
         krotka = przesun(1);
         okno.reject();
     });
+    QCOMPARE(krotka, QString());
+    if (!hinty) {
+        QCOMPARE(dluga, QString());
+        return;
+    }
     QPoint punkt;
     QString tekst;
     QVERIFY(ParsujPodpowiedzPozycyjna(dluga, punkt, tekst));
     QCOMPARE(tekst, QString(80, u'x'));
-    QCOMPARE(krotka, QString());
 }
 
 TERVINA_TEST_MAIN(TestTWagiGaleziFORM)

@@ -1,14 +1,12 @@
 #include "group/ui/twagigaleziform.h"
 
 #include "controls/ui/tweightgrid.h"
-#include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/ui/okno/tmainform.h"
 #include "core/ui/wspolne/przyciskiokanuluj.h"
-#include "core/wspolne/podpowiedzi.h"
 #include "core/xml/dokument.h"
 #include "group/wyniki.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,19 +69,6 @@ bool TWagiGaleziFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 
 void TWagiGaleziFORM::WagiPoziomuWGMouseMove(const QPoint& punkt)
 {
-    // The whole name of a branch whose name column clips it, at its cell.
-    int kolumna = -1;
-    int wiersz = -1;
-    QString podpowiedz;
-    if (WagiPoziomuWG->MouseToCell(punkt, kolumna, wiersz) && kolumna == 0 && wiersz >= 1) {
-        const QString nazwa = WagiPoziomuWG->Cell(0, wiersz);
-        if (QFontMetrics(WagiPoziomuWG->font()).horizontalAdvance(nazwa) > WagiPoziomuWG->ColWidth(0)) {
-            const QPoint rog = WagiPoziomuWG->CellRect(0, wiersz).topLeft() + QPoint(1, 1);
-            podpowiedz = PodpowiedzPozycyjna(WagiPoziomuWG->viewport()->mapToGlobal(rog), nazwa);
-        }
-    }
-    if (WagiPoziomuWG->viewport()->toolTip() == podpowiedz)
-        return;
-    WagiPoziomuWG->viewport()->setToolTip(podpowiedz);
-    PokazPodpowiedzTeraz(WagiPoziomuWG->viewport());
+    // The main window's long-text hints, so that their switch holds here too.
+    TMainFORM::HintDlugiegoTekstu(WagiPoziomuWG, this, 0, punkt.x(), punkt.y());
 }

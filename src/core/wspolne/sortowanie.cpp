@@ -5,43 +5,25 @@
 
 namespace {
 
-// One collator of each kind for the run, made anew only when the default
-// locale changes.
-class Porownywacz {
-public:
-    explicit Porownywacz(Qt::CaseSensitivity wielkosc)
-        : wielkosc(wielkosc)
-    {
-    }
-
-    int operator()(const QString& a, const QString& b)
-    {
-        if (!gotowy || jezyk != QLocale()) {
-            jezyk = QLocale();
-            collator = QCollator(jezyk);
-            collator.setCaseSensitivity(wielkosc);
-            gotowy = true;
-        }
-        return collator.compare(a, b);
-    }
-
-private:
-    Qt::CaseSensitivity wielkosc;
-    QCollator collator;
-    QLocale jezyk { QLocale::C };
-    bool gotowy = false;
-};
+// Polish rules whatever the system's locale: under the C or POSIX locale,
+// common on Linux, "Łódź" would sort after "Zakopane".
+QCollator PolskieZasady(Qt::CaseSensitivity wielkosc)
+{
+    QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
+    collator.setCaseSensitivity(wielkosc);
+    return collator;
+}
 
 } // namespace
 
 int PorownajTeksty(const QString& a, const QString& b)
 {
-    static Porownywacz porownaj(Qt::CaseSensitive);
-    return porownaj(a, b);
+    static const QCollator collator = PolskieZasady(Qt::CaseSensitive);
+    return collator.compare(a, b);
 }
 
 int PorownajTekstyBezWielkosciLiter(const QString& a, const QString& b)
 {
-    static Porownywacz porownaj(Qt::CaseInsensitive);
-    return porownaj(a, b);
+    static const QCollator collator = PolskieZasady(Qt::CaseInsensitive);
+    return collator.compare(a, b);
 }

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// The locale's case-sensitive comparison of two texts (<0, 0, >0).
+// The case-sensitive comparison of two texts by the Polish rules, whatever
+// the system's locale (<0, 0, >0).
 int PorownajTeksty(const QString& a, const QString& b);
 // The same without regard to letter case.
 int PorownajTekstyBezWielkosciLiter(const QString& a, const QString& b);

@@ -1,8 +1,9 @@
 #include "testsrodowisko.h"
 
 #include "core/program/srodowisko.h"
-#include "core/wspolne/liczby.h"
 #include "core/wspolne/daty.h"
+#include "core/wspolne/liczby.h"
+#include "core/wspolne/sortowanie.h"
 #include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
 #include "core/xml/xml.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void uporzadkujUczniowSOU();
     void uporzadkowanyUczenNieruszony();
 
+    void porownanieTekstowPolskie_data();
+    void porownanieTekstowPolskie();
     void sortujDwieListy_data();
     void sortujDwieListy();
     void sortujDwieListyRowneKlucze();
@@ -413,11 +416,34 @@ void TestUzytkowe::sortujDwieListy_data()
     } << QStringList { QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b") };
 }
 
+void TestUzytkowe::porownanieTekstowPolskie_data()
+{
+    // The locale a program sees on a Linux system that is not set to Polish.
+    QTest::addColumn<QString>("jezyk");
+    for (const char* jezyk : { "C", "en_US", "de_DE", "pl_PL" })
+        QTest::newRow(jezyk) << QString::fromLatin1(jezyk);
+}
+
+void TestUzytkowe::porownanieTekstowPolskie()
+{
+    QFETCH(QString, jezyk);
+    QLocale::setDefault(QLocale(jezyk));
+    const QStringList polskie { QStringLiteral("Cedynia"), QStringLiteral("Ćmielów"),
+        QStringLiteral("Lublin"), QStringLiteral("Łeba"), QStringLiteral("Łódź"), QStringLiteral("Zakopane"),
+        QStringLiteral("Żary") };
+    for (qsizetype i = 1; i < polskie.size(); ++i) {
+        QVERIFY2(PorownajTeksty(polskie.at(i - 1), polskie.at(i)) < 0, qPrintable(polskie.at(i)));
+        QVERIFY2(PorownajTekstyBezWielkosciLiter(polskie.at(i), polskie.at(i - 1).toLower()) > 0,
+            qPrintable(polskie.at(i)));
+    }
+    QVERIFY(PorownajTeksty(QStringLiteral("łódź"), QStringLiteral("Łódź")) != 0);
+    QCOMPARE(PorownajTekstyBezWielkosciLiter(QStringLiteral("łódź"), QStringLiteral("Łódź")), 0);
+}
+
 void TestUzytkowe::sortujDwieListy()
 {
     QFETCH(QStringList, klucze);
     QFETCH(QStringList, posortowane);
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     // Each value names its key's first place, so it shows that values travel
     // with their keys.
     QStringList wartosci;

@@ -69,7 +69,6 @@ private Q_SLOTS:
     void indeksWgIdDajeOstatni();
     void zwalnianie();
     void wDanychElementu();
-    void initTestCase();
     void kolacjaPolska();
     void wielkoscLiterMaZnaczenie();
     void sledzonyWpis_data();
@@ -151,13 +150,6 @@ void TestListaInfo::wDanychElementu()
     // The windows keep the objects in their items' data.
     const QVariant v = QVariant::fromValue(ObiektListy(TInfo(4, 2)));
     QCOMPARE(std::get<TInfo>(v.value<ObiektListy>()), TInfo(4, 2));
-}
-
-void TestListaInfo::initTestCase()
-{
-    // The comparison follows the default locale; the machine's own settings
-    // must not matter here.
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 }
 
 void TestListaInfo::kolacjaPolska()

@@ -113,8 +113,6 @@ private:
 
 void TestTWyborSchematuFORM::initTestCase()
 {
-    // The chooser sorts as the user's language does.
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     rodzic = std::make_unique<QWidget>();
     okna = std::make_unique<OknaPlikow>(rodzic.get());
 }

@@ -9,6 +9,7 @@ PAKIETY=(
   libqt6webenginecore6-bin qt6-webchannel-dev qt6-pdf-dev qt6-qpa-plugins qt6-l10n-tools
   libgl1-mesa-dev libegl-dev
   libxml2-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
+  qt6-translations-l10n
   poppler-utils python3 openssl fonts-dejavu-core
 )
 

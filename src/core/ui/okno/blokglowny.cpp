@@ -1,18 +1,19 @@
 #include "core/ui/okno/blokglowny.h"
 
-#include "core/wspolne/bezczynnosc.h"
 #include "core/program/instancja.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
-#include "core/ui/wspolne/komunikatyokna.h"
-#include "core/ui/okno/splash.h"
-#include "core/ui/wspolne/tczekajform.h"
+#include "core/program/tlumaczenia.h"
 #include "core/ui/haslo/thaslo1form.h"
 #include "core/ui/haslo/thaslo2form.h"
-#include "core/ui/slowniki/tlistaslowform.h"
+#include "core/ui/okno/splash.h"
 #include "core/ui/okno/tmainform.h"
-#include "core/ui/wspolne/ttekstform.h"
 #include "core/ui/okno/tuzytkownikform.h"
+#include "core/ui/slowniki/tlistaslowform.h"
+#include "core/ui/wspolne/komunikatyokna.h"
+#include "core/ui/wspolne/tczekajform.h"
+#include "core/ui/wspolne/ttekstform.h"
+#include "core/wspolne/bezczynnosc.h"
 
 #include <QApplication>
 
@@ -38,6 +39,7 @@ int BlokGlowny(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervina Stelvar"));
+    ZaladujTlumaczeniaQt(app);
     KomunikatyProgramu komunikaty;
 
     BlokadaInstancji blokada;

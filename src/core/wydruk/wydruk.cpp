@@ -1,5 +1,6 @@
 #include "core/wydruk/wydruk.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -7,6 +8,16 @@ namespace {
 // The footer of a text printout stands 30 hundredths of an inch above the
 // printer's unprintable bottom edge.
 constexpr qreal odstepStopki = 0.30 * 72.0;
+
+PrzedzialStron Odrzucony(const QString& komunikat)
+{
+    PrzedzialStron p;
+    p.komunikat = komunikat;
+    p.blad = true;
+    return p;
+}
+
+PrzedzialStron Odwrocony() { return Odrzucony(QStringLiteral("Błąd: podano niewłaściwy przedział stron")); }
 
 } // namespace
 
@@ -32,17 +43,11 @@ UkladStrony UlozStrone(
 
 PrzedzialStron SprawdzPrzedzialStron(int od, int doStrony, int liczbaStron)
 {
+    if (od > doStrony)
+        return Odwrocony();
+    if (od > liczbaStron)
+        return Odrzucony(QStringLiteral("Błąd: podano niewłaściwy przedział stron."));
     PrzedzialStron p;
-    if (od > doStrony) {
-        p.komunikat = QStringLiteral("Błąd: podano niewłaściwy przedział stron");
-        p.blad = true;
-        return p;
-    }
-    if (od > liczbaStron) {
-        p.komunikat = QStringLiteral("Błąd: podano niewłaściwy przedział stron.");
-        p.blad = true;
-        return p;
-    }
     p.od = std::max(od, 1);
     p.doStrony = doStrony;
     if (doStrony > liczbaStron) {
@@ -50,6 +55,50 @@ PrzedzialStron SprawdzPrzedzialStron(int od, int doStrony, int liczbaStron)
         p.doStrony = liczbaStron;
     }
     return p;
+}
+
+ZakresStron ZakresZTekstu(const QString& tekst)
+{
+    static const QRegularExpression czesc(QStringLiteral("^\\s*([0-9]{1,9})\\s*(?:-\\s*([0-9]{1,9})\\s*)?$"));
+    ZakresStron zakres;
+    for (const QString& kawalek : tekst.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch m = czesc.match(kawalek);
+        if (!m.hasMatch())
+            return ZakresStron { {}, true };
+        const int od = m.captured(1).toInt();
+        zakres.przedzialy << ZakresStron::Przedzial { od, m.hasCaptured(2) ? m.captured(2).toInt() : od };
+    }
+    return zakres;
+}
+
+WyborStron WybierzStrony(const ZakresStron& zakres, int liczbaStron)
+{
+    WyborStron wybor;
+    const auto& przedzialy = zakres.przedzialy;
+    if (!zakres.niewlasciwy && przedzialy.isEmpty()) {
+        for (int s = 1; s <= liczbaStron; ++s)
+            wybor.strony << s;
+        return wybor;
+    }
+    const auto wstecz = [](const ZakresStron::Przedzial& p) { return p.od > p.doStrony; };
+    if (zakres.niewlasciwy || std::any_of(przedzialy.begin(), przedzialy.end(), wstecz)) {
+        wybor.przedzial = Odwrocony();
+        return wybor;
+    }
+    int od = przedzialy.constFirst().od;
+    int doStrony = przedzialy.constFirst().doStrony;
+    for (const ZakresStron::Przedzial& p : przedzialy) {
+        od = std::min(od, p.od);
+        doStrony = std::max(doStrony, p.doStrony);
+    }
+    wybor.przedzial = SprawdzPrzedzialStron(od, doStrony, liczbaStron);
+    if (!wybor.przedzial.Drukuje())
+        return wybor;
+    for (int s = wybor.przedzial.od; s <= wybor.przedzial.doStrony; ++s)
+        if (std::any_of(przedzialy.begin(), przedzialy.end(),
+                [s](const ZakresStron::Przedzial& p) { return p.od <= s && s <= p.doStrony; }))
+            wybor.strony << s;
+    return wybor;
 }
 
 QList<int> KolejnoscStron(QList<int> strony, int kopie, bool sortuj, bool odOstatniej)

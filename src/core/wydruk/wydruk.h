@@ -43,6 +43,33 @@ struct PrzedzialStron {
 
 PrzedzialStron SprawdzPrzedzialStron(int od, int doStrony, int liczbaStron);
 
+// The pages asked for: every page, or pages and ranges as the user typed
+// them, a range whose first page comes after its last one included.
+struct ZakresStron {
+    struct Przedzial {
+        int od = 0;
+        int doStrony = 0;
+        bool operator==(const Przedzial&) const = default;
+    };
+    QList<Przedzial> przedzialy; // empty: every page
+    bool niewlasciwy = false; // a typed text that names no pages
+    bool operator==(const ZakresStron&) const = default;
+};
+
+// "3", "2-5", "1-2, 7": pages and ranges separated by commas, blanks
+// allowed around them; any other text is niewlasciwy.
+ZakresStron ZakresZTekstu(const QString& tekst);
+
+// The pages a range sends to the printer, in order and each once. The rules
+// of SprawdzPrzedzialStron hold from the range's first page to its last; a
+// range running backwards anywhere, or a text that names no pages, is
+// refused as one whose first page comes after its last.
+struct WyborStron {
+    PrzedzialStron przedzial;
+    QList<int> strony;
+};
+WyborStron WybierzStrony(const ZakresStron& zakres, int liczbaStron);
+
 // The pages in the order they go to the printer: each copy whole one after
 // another (sortuj) or each page as many times as there are copies; from the
 // last page backwards when asked.

@@ -2,11 +2,17 @@
 
 #include "core/wydruk/wydruk.h"
 
+Q_DECLARE_METATYPE(ZakresStron)
+
 class TestZasadyWydruku : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void przedzialStron_data();
     void przedzialStron();
+    void zakresZTekstu_data();
+    void zakresZTekstu();
+    void wyborStron_data();
+    void wyborStron();
     void zoomPrzyciski_data();
     void zoomPrzyciski();
     void zoomZPola_data();
@@ -56,6 +62,74 @@ void TestZasadyWydruku::przedzialStron()
         QCOMPARE(p.od, pierwsza);
         QCOMPARE(p.doStrony, ostatnia);
     }
+}
+
+void TestZasadyWydruku::zakresZTekstu_data()
+{
+    using P = ZakresStron::Przedzial;
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QList<P>>("przedzialy");
+    QTest::addColumn<bool>("niewlasciwy");
+    QTest::newRow("strona") << QStringLiteral("3") << QList<P> { { 3, 3 } } << false;
+    QTest::newRow("przedzial") << QStringLiteral("2-5") << QList<P> { { 2, 5 } } << false;
+    QTest::newRow("wstecz zostaje") << QStringLiteral("3-2") << QList<P> { { 3, 2 } } << false;
+    QTest::newRow("lista z odstepami")
+        << QStringLiteral(" 1 - 2 ,7, 9-10 ") << QList<P> { { 1, 2 }, { 7, 7 }, { 9, 10 } } << false;
+    QTest::newRow("zero") << QStringLiteral("0-2") << QList<P> { { 0, 2 } } << false;
+    QTest::newRow("pusty") << QString() << QList<P>() << true;
+    QTest::newRow("pusta czesc") << QStringLiteral("1,,3") << QList<P>() << true;
+    QTest::newRow("ujemna") << QStringLiteral("-2") << QList<P>() << true;
+    QTest::newRow("otwarty") << QStringLiteral("4-") << QList<P>() << true;
+    QTest::newRow("slowa") << QStringLiteral("od trzeciej") << QList<P>() << true;
+    QTest::newRow("za dluga liczba") << QStringLiteral("12345678901") << QList<P>() << true;
+    QTest::newRow("arabsko-indyjskie") << QStringLiteral("\u0663") << QList<P>() << true;
+}
+
+void TestZasadyWydruku::zakresZTekstu()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QList<ZakresStron::Przedzial>, przedzialy);
+    QFETCH(bool, niewlasciwy);
+    QCOMPARE(ZakresZTekstu(tekst), (ZakresStron { przedzialy, niewlasciwy }));
+}
+
+void TestZasadyWydruku::wyborStron_data()
+{
+    using P = ZakresStron::Przedzial;
+    const QString odwrotny = QStringLiteral("Błąd: podano niewłaściwy przedział stron");
+    QTest::addColumn<ZakresStron>("zakres");
+    QTest::addColumn<QList<int>>("strony");
+    QTest::addColumn<QString>("komunikat");
+    QTest::addColumn<bool>("blad");
+    // Seven pages.
+    QTest::newRow("wszystkie") << ZakresStron() << QList<int> { 1, 2, 3, 4, 5, 6, 7 } << QString() << false;
+    QTest::newRow("od do") << ZakresStron { { P { 2, 4 } } } << QList<int> { 2, 3, 4 } << QString() << false;
+    QTest::newRow("lista po kolei") << ZakresStron { { P { 6, 6 }, P { 1, 2 } } } << QList<int> { 1, 2, 6 }
+                                    << QString() << false;
+    QTest::newRow("nakladajace sie") << ZakresStron { { P { 2, 4 }, P { 3, 5 } } }
+                                     << QList<int> { 2, 3, 4, 5 } << QString() << false;
+    QTest::newRow("od zera") << ZakresStron { { P { 0, 2 } } } << QList<int> { 1, 2 } << QString() << false;
+    QTest::newRow("wstecz") << ZakresStron { { P { 3, 2 } } } << QList<int>() << odwrotny << true;
+    QTest::newRow("wstecz w liscie") << ZakresStron { { P { 1, 2 }, P { 5, 4 } } } << QList<int>() << odwrotny
+                                     << true;
+    QTest::newRow("niewlasciwy tekst") << ZakresStron { {}, true } << QList<int>() << odwrotny << true;
+    QTest::newRow("poza ostatnia") << ZakresStron { { P { 8, 9 } } } << QList<int>()
+                                   << QStringLiteral("Błąd: podano niewłaściwy przedział stron.") << true;
+    QTest::newRow("koniec poza ostatnia")
+        << ZakresStron { { P { 1, 1 }, P { 6, 12 } } } << QList<int> { 1, 6, 7 }
+        << QStringLiteral("Uwaga: podano niewłaściwy przedział stron.") << false;
+}
+
+void TestZasadyWydruku::wyborStron()
+{
+    QFETCH(ZakresStron, zakres);
+    QFETCH(QList<int>, strony);
+    QFETCH(QString, komunikat);
+    QFETCH(bool, blad);
+    const WyborStron wybor = WybierzStrony(zakres, 7);
+    QCOMPARE(wybor.strony, strony);
+    QCOMPARE(wybor.przedzial.komunikat, komunikat);
+    QCOMPARE(wybor.przedzial.blad, blad);
 }
 
 void TestZasadyWydruku::zoomPrzyciski_data()

@@ -1,18 +1,18 @@
 #include "core/ui/wydruk/twydrukform.h"
 
-#include "core/wspolne/czekaj.h"
-#include "core/wspolne/komunikaty.h"
+#include "core/pliki/zapis.h"
 #include "core/program/splash.h"
 #include "core/program/srodowisko.h"
-#include "core/wydruk/stronahtml.h"
-#include "core/ui/wydruk/bezpiecznywidok.h"
-#include "core/ui/wydruk/stronywydruku.h"
 #include "core/ui/wspolne/tczekajform.h"
+#include "core/ui/wydruk/bezpiecznywidok.h"
+#include "core/ui/wydruk/oknodrukowania.h"
+#include "core/ui/wydruk/stronywydruku.h"
 #include "core/ui/wydruk/tpodgladform.h"
-#include "core/pliki/zapis.h"
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wydruk/stronahtml.h"
 
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 
@@ -42,6 +42,16 @@ QMarginsF WPunktach(QPageLayout uklad, bool niedrukowalne)
 {
     uklad.setUnits(QPageLayout::Point);
     return niedrukowalne ? uklad.minimumMargins() : uklad.margins();
+}
+
+// The range the caller gave the printer, for printing without the dialog.
+ZakresStron ZakresDrukarki(const QPrinter& drukarka)
+{
+    ZakresStron zakres;
+    if (drukarka.printRange() == QPrinter::PageRange)
+        for (const QPageRanges::Range& r : drukarka.pageRanges().toRangeList())
+            zakres.przedzialy << ZakresStron::Przedzial { r.from, r.to };
+    return zakres;
 }
 
 } // namespace
@@ -122,7 +132,7 @@ void TWydrukFORM::Drukuj(
         DrukujZPytaniem(strony);
         break;
     case RodzajWydruku::DrukujBezPytania:
-        DrukujStrony(strony);
+        DrukujStrony(strony, ZakresDrukarki(*drukarka));
         break;
     }
 }
@@ -193,41 +203,29 @@ void TWydrukFORM::Podglad(StronyWydruku& strony)
 bool TWydrukFORM::DrukujZPytaniem(const StronyWydruku& strony)
 {
     drukarka->setPrintRange(QPrinter::AllPages);
-    QPrintDialog okno(drukarka.get(), QApplication::activeWindow());
+    OknoDrukowania okno(drukarka.get(), QApplication::activeWindow());
     okno.setWindowTitle(nazwaZadania);
-    // Any range may be typed: a wrong one gets its own message.
-    okno.setMinMax(1, 9999);
-    okno.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
-        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     if (okno.exec() != QDialog::Accepted)
         return false;
-    return DrukujStrony(strony);
+    return DrukujStrony(strony, okno.Zakres());
 }
 
-bool TWydrukFORM::DrukujStrony(const StronyWydruku& strony)
+bool TWydrukFORM::DrukujStrony(const StronyWydruku& strony, const ZakresStron& zakres)
 {
-    const int liczba = strony.LiczbaStron();
-    const QPageRanges zakres
-        = drukarka->printRange() == QPrinter::PageRange ? drukarka->pageRanges() : QPageRanges();
-    const int od = zakres.isEmpty() ? 1 : zakres.firstPage();
-    const int doStrony = zakres.isEmpty() ? liczba : zakres.lastPage();
     drukarka->setPrintRange(QPrinter::AllPages);
-    const PrzedzialStron przedzial = SprawdzPrzedzialStron(od, doStrony, liczba);
+    const WyborStron wybor = WybierzStrony(zakres, strony.LiczbaStron());
+    const PrzedzialStron& przedzial = wybor.przedzial;
     if (!przedzial.komunikat.isEmpty()) {
         if (przedzial.blad)
             PokazBlad(przedzial.komunikat);
         else
             PokazInformacje(przedzial.komunikat);
     }
-    if (!przedzial.Drukuje())
+    if (wybor.strony.isEmpty())
         return false;
     const int kopie = drukarka->supportsMultipleCopies() ? 1 : drukarka->copyCount();
-    QList<int> wybrane;
-    for (int s = przedzial.od; s <= przedzial.doStrony; ++s)
-        if (zakres.isEmpty() || zakres.contains(s))
-            wybrane << s;
     const QList<int> kolejnosc = KolejnoscStron(
-        wybrane, kopie, drukarka->collateCopies(), drukarka->pageOrder() == QPrinter::LastPageFirst);
+        wybor.strony, kopie, drukarka->collateCopies(), drukarka->pageOrder() == QPrinter::LastPageFirst);
     drukarka->setDocName(nazwaZadania);
     KursorKlepsydry();
     const bool wydrukowane = strony.Drukuj(*drukarka, kolejnosc);

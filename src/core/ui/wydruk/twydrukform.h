@@ -41,7 +41,7 @@ private:
     bool Przyjmij(const Ukladanie& stan, StronyWydruku& strony);
     void Podglad(StronyWydruku& strony);
     bool DrukujZPytaniem(const StronyWydruku& strony);
-    bool DrukujStrony(const StronyWydruku& strony);
+    bool DrukujStrony(const StronyWydruku& strony, const ZakresStron& zakres);
 
     std::unique_ptr<QPrinter> drukarka;
 };

@@ -6,16 +6,21 @@
 #include "core/ui/wydruk/tpodgladform.h"
 #include "core/ui/wydruk/twydrukform.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -152,6 +157,8 @@ private Q_SLOTS:
     void przedzialStronZOstrzezeniami();
     void podglad();
     void drukowanieZPytaniemAnulowane();
+    void przedzialZOknaDrukowania_data();
+    void przedzialZOknaDrukowania();
     void zapisTekstuHtml();
     void bezSkryptowISieci();
 
@@ -259,8 +266,8 @@ void TestWydruk::przedzialStronZOstrzezeniami_data()
         << 8 << 9 << 0 << QStringLiteral("Błąd: podano niewłaściwy przedział stron.") << QString();
     QTest::newRow("do poza ostatnia")
         << 5 << 12 << 3 << QString() << QStringLiteral("Uwaga: podano niewłaściwy przedział stron.");
-    // A range whose first page comes after its last one cannot reach the
-    // printer (the print dialog refuses it); the rule's table covers it.
+    // A printer's range cannot run backwards; one typed in the print dialog
+    // can (przedzialZOknaDrukowania).
 }
 
 void TestWydruk::przedzialStronZOstrzezeniami()
@@ -344,6 +351,84 @@ void TestWydruk::drukowanieZPytaniemAnulowane()
     OknoWydruku().DrukujGotowyHtml(stronaSwiadectwa, false);
     QCOMPARE(tytul, QStringLiteral("Tervina Stelvar"));
     QVERIFY(!QFile::exists(plik));
+}
+
+void TestWydruk::przedzialZOknaDrukowania_data()
+{
+    const QString odwrotny = QStringLiteral("Błąd: podano niewłaściwy przedział stron");
+    QTest::addColumn<QString>("tekst"); // empty: the "from ... to" fields
+    QTest::addColumn<int>("od");
+    QTest::addColumn<int>("doStrony");
+    QTest::addColumn<int>("wydrukowane"); // 0: no file
+    QTest::addColumn<QString>("blad");
+    QTest::addColumn<QString>("informacja");
+    QTest::newRow("od wieksze niz do") << QString() << 3 << 2 << 0 << odwrotny << QString();
+    QTest::newRow("od do") << QString() << 2 << 4 << 3 << QString() << QString();
+    QTest::newRow("od poza ostatnia")
+        << QString() << 8 << 9 << 0 << QStringLiteral("Błąd: podano niewłaściwy przedział stron.")
+        << QString();
+    QTest::newRow("do poza ostatnia") << QString() << 5 << 12 << 3 << QString()
+                                      << QStringLiteral("Uwaga: podano niewłaściwy przedział stron.");
+    QTest::newRow("tekst wstecz") << QStringLiteral("3-2") << 0 << 0 << 0 << odwrotny << QString();
+    QTest::newRow("tekst niezrozumialy")
+        << QStringLiteral("od trzeciej") << 0 << 0 << 0 << odwrotny << QString();
+    QTest::newRow("tekst z przerwa") << QStringLiteral("2-3, 6") << 0 << 0 << 3 << QString() << QString();
+}
+
+void TestWydruk::przedzialZOknaDrukowania()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, od);
+    QFETCH(int, doStrony);
+    QFETCH(int, wydrukowane);
+    QFETCH(QString, blad);
+    QFETCH(QString, informacja);
+    const QString plik = Wyjscie(QStringLiteral("okno_%1.pdf").arg(QTest::currentDataTag()));
+    OknoWydruku().Drukarka().setOutputFileName(plik);
+    bool wybrane = false;
+    QString obce; // a box of Qt's own
+    GdyOtwarte<QPrintDialog>(this, [&](QPrintDialog* d) {
+        auto zamknij = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+        if (tekst.isEmpty()) {
+            auto* pierwsza = d->findChild<QSpinBox*>(QStringLiteral("from"));
+            auto* ostatnia = d->findChild<QSpinBox*>(QStringLiteral("to"));
+            QVERIFY(pierwsza && ostatnia);
+            d->findChild<QRadioButton*>(QStringLiteral("printRange"))->click();
+            pierwsza->setValue(od);
+            ostatnia->setValue(doStrony);
+            QCOMPARE(ostatnia->value(), doStrony);
+        } else {
+            // A printer that picks the pages itself takes them as a text;
+            // the test's PDF printer has that choice disabled, so it is
+            // chosen here directly.
+            auto* strony = d->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+            QVERIFY(strony);
+            d->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))->setChecked(true);
+            strony->setText(tekst);
+        }
+        auto* przyciski = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(przyciski);
+        QTimer::singleShot(0, d, [&obce] {
+            if (auto* pytanie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                obce = pytanie->text();
+                pytanie->reject();
+            }
+        });
+        wybrane = true;
+        przyciski->button(QDialogButtonBox::Ok)->click();
+    });
+    OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujZPytaniem);
+    QVERIFY(wybrane);
+    QCOMPARE(obce, QString());
+    QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
+    QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList { informacja });
+    QCOMPARE(QFile::exists(plik), wydrukowane > 0);
+    if (wydrukowane > 0)
+        QCOMPARE(StronyPdf(plik), wydrukowane);
+    QCOMPARE(OknoWydruku().Drukarka().printRange(), QPrinter::AllPages);
 }
 
 void TestWydruk::zapisTekstuHtml()

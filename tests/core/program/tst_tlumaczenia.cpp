@@ -3,6 +3,7 @@
 #include "core/program/tlumaczenia.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/wspolne/komunikatyokna.h"
+#include "core/ui/wydruk/oknodrukowania.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void oknaPlikow();
     void pytanieTakNieAnuluj();
     void menuPolaEdycji();
+    void oknoDrukowania();
 
 private:
     QWidget rodzic;
@@ -104,6 +107,19 @@ void TestTlumaczenia::menuPolaEdycji()
         polecenia << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     for (const char* polecenie : { "Cofnij", "Wytnij", "Skopiuj", "Wklej", "Zaznacz wszystko" })
         QVERIFY2(polecenia.contains(QString::fromUtf8(polecenie)), qPrintable(polecenia.join(u'|')));
+}
+
+void TestTlumaczenia::oknoDrukowania()
+{
+    QPrinter drukarka;
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    OknoDrukowania okno(&drukarka);
+    okno.show();
+    QStringList napisy;
+    for (const QAbstractButton* p : okno.findChildren<QAbstractButton*>())
+        napisy << p->text().remove(QLatin1Char('&'));
+    for (const char* napis : { "Wydrukuj", "Anuluj", "Właściwości", "Drukuj wszystko", "Strony od" })
+        QVERIFY2(napisy.contains(QString::fromUtf8(napis)), qPrintable(napisy.join(u'|')));
 }
 
 TERVINA_TEST_MAIN(TestTlumaczenia)

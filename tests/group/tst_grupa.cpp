@@ -642,7 +642,7 @@ void TestGrupa::zapisChroniony()
     stan.EmailOdzyskiwania = u"nauczyciel@szkoła.pl"_s;
     const QString sciezka = katalog->filePath(u"tajna.grupa2"_s);
     QVERIFY(ZapiszPlikGrupy(stan, sciezka, {}));
-    QCOMPARE(RodzajPliku(sciezka), 2);
+    QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
 
     HasloStale haslo;
     haslo.klucz = stan.KluczPliku;

@@ -1,13 +1,13 @@
 #include "core/pliki/kontenery.h"
 
-#include "core/wspolne/czekaj.h"
 #include "core/pliki/kodowanie.h"
 #include "core/pliki/kompresja.h"
-#include "core/wspolne/komunikaty.h"
-#include "core/program/srodowisko.h"
 #include "core/pliki/szyfr.h"
-#include "core/xml/xml.h"
 #include "core/pliki/zapis.h"
+#include "core/program/srodowisko.h"
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/xml/xml.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -216,46 +216,47 @@ bool RozpakujPlikSzablonu(const QString& kontener, const QString& cel)
     return OdczytajKontener(kontener, cel, NaglowekSzablonu, poprzednia);
 }
 
-int OdczytajChroniony(const QString& kontener, const QString& cel, QString& kluczHasla, QString& email)
+WynikOdczytu OdczytajChroniony(
+    const QString& kontener, const QString& cel, QString& kluczHasla, QString& email)
 {
     Chroniony c;
     if (!CzytajChroniony(kontener, c))
-        return -1;
+        return WynikOdczytu::Uszkodzony;
     QByteArray adresBajty;
     if (!DeszyfrujDES(c.blokEmail, BajtyKluczaPublicznego(), adresBajty)) {
         PokazBlad(OstatniBladKrypto());
-        return -1;
+        return WynikOdczytu::Uszkodzony;
     }
     const QString adres = ZCp1250(adresBajty).trimmed();
     for (;;) {
         QString klucz;
         if (!zrodloHasla || !zrodloHasla->PodajKlucz(klucz, adres, c.blokOdzyskiwania, kontener))
-            return 1;
+            return WynikOdczytu::Anulowany;
         QByteArray dane;
         if (OtworzLadunek(c.ladunek, klucz, dane)) {
             if (!ZapiszAtomowo(cel, dane))
-                return -1;
+                return WynikOdczytu::Uszkodzony;
             kluczHasla = klucz;
             email = adres;
-            return 0;
+            return WynikOdczytu::Wczytany;
         }
         PokazInformacje(QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!"));
     }
 }
 
-int RodzajPliku(const QString& sciezka)
+RodzajKontenera RodzajPliku(const QString& sciezka)
 {
     QFile plik(sciezka);
     QByteArray poczatek;
     if (!plik.open(QIODevice::ReadOnly) || !CzytajDokladnie(plik, dlugoscNaglowka, poczatek))
-        return -1;
+        return RodzajKontenera::Nieczytelny;
     if (poczatek == NaglowekZwykly)
-        return 1;
+        return RodzajKontenera::Zwykly;
     if (poczatek == NaglowekChroniony)
-        return 2;
+        return RodzajKontenera::Chroniony;
     if (poczatek == NaglowekPoprzedni)
-        return 3;
-    return 0;
+        return RodzajKontenera::Poprzedni;
+    return RodzajKontenera::Obcy;
 }
 
 bool ZapiszDokument(const XmlDokument& dokument, const QString& sciezka)
@@ -283,13 +284,13 @@ bool WczytajDokument(XmlDokument& dokument, const QString& sciezka, bool& poprze
         && WczytajZPlikuTymczasowego(dokument);
 }
 
-int WczytajDokumentChroniony(
+WynikOdczytu WczytajDokumentChroniony(
     XmlDokument& dokument, const QString& sciezka, QString& kluczHasla, QString& email)
 {
-    const int wynik = OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczHasla, email);
-    if (wynik != 0)
+    const WynikOdczytu wynik = OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczHasla, email);
+    if (wynik != WynikOdczytu::Wczytany)
         return wynik;
-    return WczytajZPlikuTymczasowego(dokument) ? 0 : -1;
+    return WczytajZPlikuTymczasowego(dokument) ? WynikOdczytu::Wczytany : WynikOdczytu::Uszkodzony;
 }
 
 bool WczytajKontenerSzablonu(XmlDokument& dokument, const QString& sciezka)

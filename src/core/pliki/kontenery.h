@@ -37,6 +37,23 @@ public:
 // Installs the prompt (not owned); without one every prompt is cancelled.
 void UstawZrodloHasla(ZrodloHasla* zrodlo);
 
+// What the header of a file says it is; the values are those the program
+// has always given for them.
+enum class RodzajKontenera {
+    Nieczytelny = -1, // shorter than 10 bytes or unreadable
+    Obcy = 0, // another header
+    Zwykly = 1,
+    Chroniony = 2,
+    Poprzedni = 3, // a file of the previous version
+};
+
+// How reading a protected file ended.
+enum class WynikOdczytu {
+    Uszkodzony = -1,
+    Wczytany = 0,
+    Anulowany = 1, // the user cancelled the password prompt
+};
+
 // Document level. The document goes through Program().PlikTymczasowy1.
 // The savers show "Zapisywanie pliku ..." and, on failure,
 // "Błąd zapisu pliku!".
@@ -47,17 +64,14 @@ bool ZapiszDokumentChroniony(
 // tells whether it was a file of the previous version) or the XML does not
 // load. Shows no message.
 bool WczytajDokument(XmlDokument& dokument, const QString& sciezka, bool& poprzedniaWersja);
-// 0 loaded, 1 cancelled by the user, -1 damaged. The key string and the
-// e-mail address go out on success.
-int WczytajDokumentChroniony(
+// The key string and the e-mail address go out when the file is read.
+WynikOdczytu WczytajDokumentChroniony(
     XmlDokument& dokument, const QString& sciezka, QString& kluczHasla, QString& email);
 // A file of the previous version; any other file leaves the document empty.
 // Characters outside windows-1250 are kept: callers validate what they get.
 // False only when the file can't be read.
 bool WczytajPoprzedniaWersje(XmlDokument& dokument, const QString& sciezka);
-// 1 plain, 2 protected, 3 previous version, 0 another header, -1 shorter
-// than 10 bytes or unreadable.
-int RodzajPliku(const QString& sciezka);
+RodzajKontenera RodzajPliku(const QString& sciezka);
 
 // File level. The writers read the XML file and delete it.
 bool ZapiszSpakowany(const QString& plikXml, const QString& cel);
@@ -68,8 +82,9 @@ bool ZapiszChroniony(
 bool OdczytajSpakowany(const QString& kontener, const QString& cel, bool& poprzedniaWersja);
 // Asks through the installed ZrodloHasla until the key opens the file or
 // the user cancels; a wrong key shows "Hasło nieprawidłowe lub plik
-// uszkodzony!" and asks again. 0, 1 or -1 as WczytajDokumentChroniony.
-int OdczytajChroniony(const QString& kontener, const QString& cel, QString& kluczHasla, QString& email);
+// uszkodzony!" and asks again.
+WynikOdczytu OdczytajChroniony(
+    const QString& kontener, const QString& cel, QString& kluczHasla, QString& email);
 
 // Templates and printing-house forms.
 bool ZapiszKontenerSzablonu(const XmlDokument& dokument, const QString& sciezka);

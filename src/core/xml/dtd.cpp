@@ -1,9 +1,9 @@
 #include "core/xml/dtd.h"
 
-#include "core/wspolne/komunikaty.h"
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
 #include "core/wspolne/daty.h"
+#include "core/wspolne/komunikaty.h"
 
 #include <QDate>
 #include <QFile>
@@ -178,12 +178,12 @@ bool WczytajGrupeChroniona(const QString& sciezka, XmlDokument& dokument, QStrin
 {
     dokument = XmlDokument();
     przekonwertowany = false;
-    const int wynik = WczytajDokumentChroniony(dokument, sciezka, kluczHasla, email);
-    if (wynik == 1)
+    const WynikOdczytu wynik = WczytajDokumentChroniony(dokument, sciezka, kluczHasla, email);
+    if (wynik == WynikOdczytu::Anulowany)
         return false;
     // A converted protected group is marked modified as a plain one is, so
     // that saving it writes the current form.
-    if (wynik != 0 || !SprawdzGrupe(dokument, przekonwertowany)) {
+    if (wynik != WynikOdczytu::Wczytany || !SprawdzGrupe(dokument, przekonwertowany)) {
         PokazBlad(plikUszkodzony);
         return false;
     }

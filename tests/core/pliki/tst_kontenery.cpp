@@ -180,27 +180,27 @@ QString TestKontenery::KopiaFixtury(const QString& nazwa, const QString& cel)
 void TestKontenery::rodzajPliku_data()
 {
     QTest::addColumn<QByteArray>("zawartosc");
-    QTest::addColumn<int>("rodzaj");
-    QTest::newRow("pusty") << QByteArray() << -1;
-    QTest::newRow("9 bajtow") << NaglowekZwykly.left(9) << -1;
-    QTest::newRow("10 bajtow innego naglowka") << QByteArray("0123456789") << 0;
-    QTest::newRow("sam naglowek zwykly") << NaglowekZwykly << 1;
-    QTest::newRow("zwykly") << Fixtura(QStringLiteral("zwykly.grupa2")) << 1;
-    QTest::newRow("chroniony") << Fixtura(QStringLiteral("chroniony.grupa2")) << 2;
-    QTest::newRow("poprzedni") << Fixtura(QStringLiteral("poprzedni.osoby")) << 3;
-    QTest::newRow("szablon") << Fixtura(QStringLiteral("szablon.szablon")) << 0;
-    QTest::newRow("XML bez kontenera") << Fixtura(QStringLiteral("dokument.xml")) << 0;
+    QTest::addColumn<RodzajKontenera>("rodzaj");
+    QTest::newRow("pusty") << QByteArray() << RodzajKontenera::Nieczytelny;
+    QTest::newRow("9 bajtow") << NaglowekZwykly.left(9) << RodzajKontenera::Nieczytelny;
+    QTest::newRow("10 bajtow innego naglowka") << QByteArray("0123456789") << RodzajKontenera::Obcy;
+    QTest::newRow("sam naglowek zwykly") << NaglowekZwykly << RodzajKontenera::Zwykly;
+    QTest::newRow("zwykly") << Fixtura(QStringLiteral("zwykly.grupa2")) << RodzajKontenera::Zwykly;
+    QTest::newRow("chroniony") << Fixtura(QStringLiteral("chroniony.grupa2")) << RodzajKontenera::Chroniony;
+    QTest::newRow("poprzedni") << Fixtura(QStringLiteral("poprzedni.osoby")) << RodzajKontenera::Poprzedni;
+    QTest::newRow("szablon") << Fixtura(QStringLiteral("szablon.szablon")) << RodzajKontenera::Obcy;
+    QTest::newRow("XML bez kontenera") << Fixtura(QStringLiteral("dokument.xml")) << RodzajKontenera::Obcy;
 }
 
 void TestKontenery::rodzajPliku()
 {
     QFETCH(QByteArray, zawartosc);
-    QFETCH(int, rodzaj);
+    QFETCH(RodzajKontenera, rodzaj);
     const QString sciezka = Plik(QStringLiteral("plik"));
     QVERIFY(Zapisz(sciezka, zawartosc));
     QCOMPARE(RodzajPliku(sciezka), rodzaj);
-    QCOMPARE(RodzajPliku(Plik(QStringLiteral("brak"))), -1);
-    QCOMPARE(RodzajPliku(katalog->path()), -1);
+    QCOMPARE(RodzajPliku(Plik(QStringLiteral("brak"))), RodzajKontenera::Nieczytelny);
+    QCOMPARE(RodzajPliku(katalog->path()), RodzajKontenera::Nieczytelny);
 }
 
 void TestKontenery::zapisBitowy_data()
@@ -312,7 +312,8 @@ void TestKontenery::zapisChronionyBitowy()
     haslo.odpowiedzi = { klucz };
     QString kluczWy;
     QString adresWy;
-    QCOMPARE(OdczytajChroniony(cel, Plik(QStringLiteral("wynik.xml")), kluczWy, adresWy), 0);
+    QCOMPARE(
+        OdczytajChroniony(cel, Plik(QStringLiteral("wynik.xml")), kluczWy, adresWy), WynikOdczytu::Wczytany);
     QCOMPARE(Czytaj(Plik(QStringLiteral("wynik.xml"))), Fixtura(QStringLiteral("dokument.xml")));
 }
 
@@ -385,7 +386,7 @@ void TestKontenery::odczytChroniony()
     haslo.odpowiedzi = { KluczZHasla(QStringLiteral("Tajne hasło ")), klucz.trimmed() };
     QString kluczWy;
     QString adresWy;
-    QCOMPARE(OdczytajChroniony(sciezka, cel, kluczWy, adresWy), 0);
+    QCOMPARE(OdczytajChroniony(sciezka, cel, kluczWy, adresWy), WynikOdczytu::Wczytany);
     QCOMPARE(haslo.pytan, 2);
     QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
     QVERIFY(k.bledy.isEmpty());
@@ -415,7 +416,7 @@ void TestKontenery::hasloPrzypadkowe()
     QString adresWy;
     QCOMPARE(OdczytajChroniony(DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2")),
                  Program().PlikTymczasowy1, kluczWy, adresWy),
-        1);
+        WynikOdczytu::Anulowany);
     QCOMPARE(haslo.pytan, 2);
     QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
     QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
@@ -431,7 +432,7 @@ void TestKontenery::kluczNiedekodowalny()
     QString adresWy;
     QCOMPARE(OdczytajChroniony(DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2")),
                  Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
-        0);
+        WynikOdczytu::Wczytany);
     QCOMPARE(haslo.pytan, 4);
     QCOMPARE(k.informacje.size(), 3);
     QVERIFY(k.bledy.isEmpty());
@@ -444,10 +445,12 @@ void TestKontenery::anulowanie()
     QString kluczWy;
     QString adresWy;
     const QString sciezka = DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2"));
-    QCOMPARE(OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), 1);
+    QCOMPARE(
+        OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), WynikOdczytu::Anulowany);
     QCOMPARE(haslo.pytan, 1);
     UstawZrodloHasla(nullptr);
-    QCOMPARE(OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), 1);
+    QCOMPARE(
+        OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), WynikOdczytu::Anulowany);
     QVERIFY(k.informacje.isEmpty());
     QVERIFY(k.bledy.isEmpty());
     QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
@@ -484,13 +487,14 @@ void TestKontenery::chronionyUszkodzony()
     haslo.odpowiedzi = { klucz };
     QString kluczWy;
     QString adresWy;
-    QCOMPARE(OdczytajChroniony(sciezka, Plik(QStringLiteral("cel.xml")), kluczWy, adresWy), -1);
+    QCOMPARE(OdczytajChroniony(sciezka, Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
+        WynikOdczytu::Uszkodzony);
     QCOMPARE(haslo.pytan, 0);
     QVERIFY(!QFile::exists(Plik(QStringLiteral("cel.xml"))));
     QVERIFY(k.informacje.isEmpty());
     QCOMPARE(
         OdczytajChroniony(Plik(QStringLiteral("brak")), Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
-        -1);
+        WynikOdczytu::Uszkodzony);
 }
 
 void TestKontenery::uszkodzonyBlokAdresu()
@@ -503,7 +507,8 @@ void TestKontenery::uszkodzonyBlokAdresu()
     haslo.odpowiedzi = { klucz };
     QString kluczWy;
     QString adresWy;
-    QCOMPARE(OdczytajChroniony(sciezka, Plik(QStringLiteral("cel.xml")), kluczWy, adresWy), -1);
+    QCOMPARE(OdczytajChroniony(sciezka, Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
+        WynikOdczytu::Uszkodzony);
     QCOMPARE(haslo.pytan, 0);
     QCOMPARE(k.bledy.size(), 1);
     QCOMPARE(k.bledy.first(), OstatniBladKrypto());
@@ -548,7 +553,7 @@ void TestKontenery::dokumentZwykly()
     QVERIFY(ZapiszDokument(dokument, sciezka));
     QCOMPARE(czekaj, QStringList { QStringLiteral("Zapisywanie pliku ...") });
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
-    QCOMPARE(RodzajPliku(sciezka), 1);
+    QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Zwykly);
     bool poprzednia = true;
     QVERIFY(OdczytajSpakowany(sciezka, Plik(QStringLiteral("xml")), poprzednia));
     QCOMPARE(Czytaj(Plik(QStringLiteral("xml"))), dokument.Xml());
@@ -602,13 +607,13 @@ void TestKontenery::dokumentChroniony()
     const QString sciezka = Plik(QStringLiteral("grupa.grupa2"));
     QVERIFY(ZapiszDokumentChroniony(dokument, sciezka, adresFixtury, klucz));
     QCOMPARE(czekaj, QStringList { QStringLiteral("Zapisywanie pliku ...") });
-    QCOMPARE(RodzajPliku(sciezka), 2);
+    QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
 
     XmlDokument wczytany;
     QString kluczWy;
     QString adresWy;
     haslo.odpowiedzi = { klucz };
-    QCOMPARE(WczytajDokumentChroniony(wczytany, sciezka, kluczWy, adresWy), 0);
+    QCOMPARE(WczytajDokumentChroniony(wczytany, sciezka, kluczWy, adresWy), WynikOdczytu::Wczytany);
     QCOMPARE(wczytany.Xml(), dokument.Xml());
     QCOMPARE(kluczWy, klucz);
     QCOMPARE(adresWy, adresFixtury);
@@ -618,15 +623,15 @@ void TestKontenery::dokumentChroniony()
     haslo.odpowiedzi = { klucz };
     QCOMPARE(WczytajDokumentChroniony(
                  wczytany, DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2")), kluczWy, adresWy),
-        0);
+        WynikOdczytu::Wczytany);
     QCOMPARE(wczytany.Xml(), dokument.Xml());
 
     QVERIFY(Zapisz(Program().PlikTymczasowy1, "bez zmian"));
-    QCOMPARE(WczytajDokumentChroniony(wczytany, sciezka, kluczWy, adresWy), 1);
+    QCOMPARE(WczytajDokumentChroniony(wczytany, sciezka, kluczWy, adresWy), WynikOdczytu::Anulowany);
     QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
     QCOMPARE(WczytajDokumentChroniony(
                  wczytany, DaneTestowe(QStringLiteral("kontenery/zwykly.grupa2")), kluczWy, adresWy),
-        -1);
+        WynikOdczytu::Uszkodzony);
     QVERIFY(k.bledy.isEmpty());
 }
 
@@ -640,7 +645,7 @@ void TestKontenery::dokumentChronionyNieXml()
     QString kluczWy;
     QString adresWy;
     haslo.odpowiedzi = { klucz };
-    QCOMPARE(WczytajDokumentChroniony(dokument, sciezka, kluczWy, adresWy), -1);
+    QCOMPARE(WczytajDokumentChroniony(dokument, sciezka, kluczWy, adresWy), WynikOdczytu::Uszkodzony);
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
 }
 

@@ -365,7 +365,7 @@ void TestHasloOkna::plikChronionyOtwieraHaslo()
     QString klucz;
     QVERIFY(KluczHasla(QStringLiteral("Tajne1"), klucz));
     QVERIFY(ZapiszDokumentChroniony(Grupa(), sciezka, QStringLiteral("ania@example.org"), klucz));
-    QCOMPARE(RodzajPliku(sciezka), 2);
+    QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
 
     // A blank after the password makes it another one; then a wrong one;
     // then the right one.
@@ -377,9 +377,9 @@ void TestHasloOkna::plikChronionyOtwieraHaslo()
     XmlDokument wczytany;
     QString kluczPliku;
     QString email;
-    int wynik = -2;
+    auto wynik = WynikOdczytu::Uszkodzony;
     Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
-    QCOMPARE(wynik, 0);
+    QCOMPARE(wynik, WynikOdczytu::Wczytany);
     QCOMPARE(wczytany.Korzen().Xml(), Grupa().Korzen().Xml());
     QCOMPARE(email, QStringLiteral("ania@example.org"));
     QCOMPARE(kluczPliku, klucz);
@@ -400,9 +400,9 @@ void TestHasloOkna::plikChronionyAnulowany()
     XmlDokument wczytany;
     QString kluczPliku;
     QString email;
-    int wynik = -2;
+    auto wynik = WynikOdczytu::Uszkodzony;
     Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
-    QCOMPARE(wynik, 1);
+    QCOMPARE(wynik, WynikOdczytu::Anulowany);
     QVERIFY(wczytany.Pusty());
     QVERIFY(kluczPliku.isEmpty());
     QCOMPARE(komunikaty.informacje, QStringList { zleHaslo });
@@ -443,9 +443,9 @@ void TestHasloOkna::plikChronionyOtwieraKodOdblokowujacy()
     XmlDokument wczytany;
     QString kluczPliku;
     QString email;
-    int wynik = -2;
+    auto wynik = WynikOdczytu::Uszkodzony;
     Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
-    QCOMPARE(wynik, 0);
+    QCOMPARE(wynik, WynikOdczytu::Wczytany);
     QCOMPARE(wczytany.Korzen().Xml(), Grupa().Korzen().Xml());
     QCOMPARE(kluczPliku, klucz.trimmed());
     QCOMPARE(komunikaty.informacje.size(), 3);
@@ -484,10 +484,10 @@ void TestHasloOkna::oknaProgramu()
     XmlDokument wczytany;
     QString kluczPliku;
     QString email;
-    int wynik = -2;
+    auto wynik = WynikOdczytu::Uszkodzony;
     Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
     UstawZrodloHasla(haslo2);
-    QCOMPARE(wynik, 0);
+    QCOMPARE(wynik, WynikOdczytu::Wczytany);
     QCOMPARE(kluczPliku, klucz);
 }
 

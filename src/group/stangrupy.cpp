@@ -23,9 +23,6 @@ void TStanGrupy::PodepnijWezly(XmlDokument dokument)
     WezelIMIONA = WezelImionPliku(DokumentGrupy);
     WezelMIEJSCOWOSCI = WezelMiejscowosciPliku(DokumentGrupy);
 
-    if (BudujMenuSpojnikow)
-        BudujMenuSpojnikow(WezelLISTY);
-
     BiezacyPoziom.clear();
     IndeksOsoby = -1;
     IndeksOceny = -1;
@@ -33,6 +30,9 @@ void TStanGrupy::PodepnijWezly(XmlDokument dokument)
     StronaDokumentu = 0;
     DokumentRaportu = XmlDokument();
     DokumentSwiadectwa = XmlDokument();
+
+    if (PoPodpieciuWezlow)
+        PoPodpieciuWezlow();
 }
 
 void TStanGrupy::UstalNazwePliku()

@@ -53,9 +53,10 @@ public:
     XmlWezel KorzenRaportu; // its root; null while none is open
     XmlDokument DokumentSwiadectwa; // the open certificate or sheet
 
-    // Rebuilds the report editor's connective menus from LISTY whenever a
-    // document is taken in; the group window sets it.
-    std::function<void(const XmlWezel& listy)> BudujMenuSpojnikow;
+    // Run at the end of every PodepnijWezly, so that the group window
+    // rebuilds what it derives from the document (the connective menus of
+    // its reports tab) whoever hands the state a new document.
+    std::function<void()> PoPodpieciuWezlow;
 
     // Takes the document in, binds its main nodes and starts with nothing
     // selected and no report open.

@@ -61,7 +61,7 @@ public:
     virtual void WypelnijListeRaportow() = 0;
     // The report editor's submenus "Połącz", "Zmiana w czasie" and
     // "Odniesienie do innych" from the word lists of LISTY; run whenever the
-    // group takes in a document (TStanGrupy::BudujMenuSpojnikow).
+    // group takes in a document (TStanGrupy::PoPodpieciuWezlow).
     virtual void BudujMenuSpojnikow(const XmlWezel& listy) = 0;
 
     // The report half of adding a pupil, whose OSO is already the last of

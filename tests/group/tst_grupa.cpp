@@ -537,7 +537,7 @@ void TestGrupa::podpiecieWezlow()
 {
     TStanGrupy stan;
     XmlWezel listyMenu;
-    stan.BudujMenuSpojnikow = [&](const XmlWezel& listy) { listyMenu = listy; };
+    stan.PoPodpieciuWezlow = [&] { listyMenu = stan.WezelLISTY; };
     stan.IndeksOceny = 1;
     stan.IndeksOsoby = 2;
     stan.IndeksRaportu = 0;

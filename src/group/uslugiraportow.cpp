@@ -5,12 +5,6 @@
 
 namespace {
 
-FabrykaUslugRaportow& Fabryka()
-{
-    static FabrykaUslugRaportow fabryka;
-    return fabryka;
-}
-
 int PozycjaOsoby(const TStanGrupy& stan, const QString& idOsoby)
 {
     const QList<XmlWezel> osoby = WezelOsob(stan.DokumentGrupy).Dzieci();
@@ -21,13 +15,6 @@ int PozycjaOsoby(const TStanGrupy& stan, const QString& idOsoby)
 }
 
 } // namespace
-
-void ZarejestrujUslugiRaportow(FabrykaUslugRaportow fabryka) { Fabryka() = std::move(fabryka); }
-
-std::unique_ptr<UslugiRaportow> UtworzUslugiRaportow(TStanGrupy& stan)
-{
-    return Fabryka() ? Fabryka()(stan) : nullptr;
-}
 
 void DodajOsobeDoOcen(TStanGrupy& stan, UslugiRaportow* uslugi, const QString& idOsoby)
 {

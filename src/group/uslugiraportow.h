@@ -12,13 +12,12 @@
 // group/raporty.h, DodajOceneDoGalezi and the branch halves of adding and
 // removing a pupil in group/grupa.h.
 
+#include "core/wspolne/dostawca.h"
 #include "core/xml/xml.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 class TStanGrupy;
 
@@ -93,10 +92,17 @@ public:
 
 // The provider of the reports subsystem: it makes the services of one group
 // window over that window's state. Empty until the subsystem registers.
-using FabrykaUslugRaportow = std::function<std::unique_ptr<UslugiRaportow>(TStanGrupy& stan)>;
-void ZarejestrujUslugiRaportow(FabrykaUslugRaportow fabryka);
+using DostawcaUslugRaportow = Dostawca<UslugiRaportow, TStanGrupy&>;
+using FabrykaUslugRaportow = DostawcaUslugRaportow::Fabryka;
+inline void ZarejestrujUslugiRaportow(FabrykaUslugRaportow fabryka)
+{
+    DostawcaUslugRaportow::Zarejestruj(std::move(fabryka));
+}
 // The services for a group's state; null when no provider is registered.
-std::unique_ptr<UslugiRaportow> UtworzUslugiRaportow(TStanGrupy& stan);
+inline std::unique_ptr<UslugiRaportow> UtworzUslugiRaportow(TStanGrupy& stan)
+{
+    return DostawcaUslugRaportow::Utworz(stan);
+}
 
 // A new pupil carried into the assessments (TOcenyFORM.DodajOsobeDoOcen):
 // every OC of every branch gets the pupil's OS, then, when there are

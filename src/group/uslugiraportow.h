@@ -1,11 +1,12 @@
 #pragma once
-// The report and document services of a group window: the text reports,
+// The record upkeep of the reports of a group: the text reports,
 // certificates and sheets kept in the assessments of the group (RAP
-// children of each OCE). The reports subsystem provides them over the
-// group's state (group/stangrupy.h); the group window holds one provider
-// and composes its reports tab with it, and the group's own operations that
-// change pupils and assessments reach the reports through it. Until the
-// reports subsystem registers a provider, a group has no reports to keep.
+// children of each OCE). The reports subsystem provides it over the group's
+// state (group/stangrupy.h); the group window holds one provider, and the
+// group's own operations that change pupils and assessments reach the
+// reports through it. Until the reports subsystem registers a provider, a
+// group has no reports to keep. What the reports tab does in the window is
+// on the window side (group/ui/zakladkaraportow.h).
 //
 // The plain record operations the group needs itself are not here:
 // ParsujTypRaportu, CzyRaportTekstowy and UstawAktualnoscRaportu are in
@@ -13,21 +14,10 @@
 // removing a pupil in group/grupa.h.
 
 #include "core/wspolne/dostawca.h"
-#include "core/xml/xml.h"
 
-#include <QPoint>
 #include <QString>
-#include <QStringList>
 
 class TStanGrupy;
-
-// A browser event of the document page shown on the reports tab.
-struct ZdarzenieDokumentu {
-    enum class Rodzaj { Klikniecie, MenuKontekstowe };
-    Rodzaj rodzaj = Rodzaj::Klikniecie;
-    QString idElementu; // the page element the event came from
-    QPoint punkt; // where, in screen coordinates
-};
 
 class UslugiRaportow {
 public:
@@ -36,32 +26,14 @@ public:
     // Stores the open report back into the text of report [raport] of
     // assessment [ocena] of OCENY, as packed text: a text report as the XML
     // of its RAPORTY root, a certificate or sheet as the XML of its document
-    // once the edited fields of the shown page are read back. Nothing
-    // happens when either position is negative or names no report. The
-    // modified flag stays as it is; the caller forgets the open report
-    // (IndeksRaportu -1) right after. Called before a save, before the close
-    // query, before new weights recompute the scores and before a new
+    // as it stands, so the window reads the edited fields of a shown page
+    // back first (ZakladkaRaportow::PobierzPolaDokumentu). Nothing happens
+    // when either position is negative or names no report. The modified
+    // flag stays as it is; the caller forgets the open report
+    // (IndeksRaportu -1) right after. Called before a save, before the
+    // close query, before new weights recompute the scores and before a new
     // assessment is made.
     virtual void ZapiszBiezacyRaport(int ocena, int raport) = 0;
-    // Reads the edited fields of the certificate or sheet page shown on the
-    // reports tab back into its document; the tab switch passes 1 when the
-    // reports tab is left.
-    virtual void PobierzPolaDokumentu(int flaga) = 0;
-    // The report chosen on the reports tab is shown, the open one stored
-    // first; run as well when the reports tab becomes active.
-    virtual void RaportyCBChange() = 0;
-    // The pupil chosen on the reports tab becomes the current pupil of the
-    // Oceny tab too, the fields of a shown page are read back and the
-    // current report is shown for that pupil.
-    virtual void Raporty_OsobyCBChange() = 0;
-    // The report list of the current assessment, in order, by the captions
-    // of their types; the editor disabled with "Wybierz istniejący raport
-    // lub dodaj nowy!" in it, the out-of-date warning hidden.
-    virtual void WypelnijListeRaportow() = 0;
-    // The report editor's submenus "Połącz", "Zmiana w czasie" and
-    // "Odniesienie do innych" from the word lists of LISTY; run whenever the
-    // group takes in a document (TStanGrupy::PoPodpieciuWezlow).
-    virtual void BudujMenuSpojnikow(const XmlWezel& listy) = 0;
 
     // The report half of adding a pupil, whose OSO is already the last of
     // OSOBY: every report of every assessment gets the pupil (a text report
@@ -72,22 +44,6 @@ public:
     // called while its OSO is still there: the pupil leaves every report of
     // every assessment.
     virtual void UsunOsobeZRaportow(int pozycjaOsoby) = 0;
-
-    // The printout of the reports tab: the open report ("Należy wybrać
-    // raport!" when none is chosen), a text report for all persons as the
-    // group's report, a certificate or sheet through the document print
-    // dialog. The group window's DrukujZakladke hands the reports tab here.
-    virtual void DrukujRaport() = 0;
-    // The options of the profile printout: the pupils listed as given with
-    // one preselected. False on cancel. On OK the choice is -2 for the
-    // group's profile (the flag is then left as it was), -1 for every pupil
-    // of the group, else the chosen pupil's position; the flag says whether
-    // the pupil's profile is drawn beside the group's results.
-    virtual bool WybierzWydrukProfilu(
-        const QStringList& osoby, int wybranaOsoba, int& wybor, bool& naTleGrupy)
-        = 0;
-    // The page's clicks and context menu.
-    virtual void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu& zdarzenie) = 0;
 };
 
 // The provider of the reports subsystem: it makes the services of one group

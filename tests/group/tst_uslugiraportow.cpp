@@ -16,16 +16,8 @@ public:
     QStringList wywolania;
 
     void ZapiszBiezacyRaport(int, int) override { }
-    void PobierzPolaDokumentu(int) override { }
-    void RaportyCBChange() override { }
-    void Raporty_OsobyCBChange() override { }
-    void WypelnijListeRaportow() override { }
-    void BudujMenuSpojnikow(const XmlWezel&) override { }
     void DodajOsobeDoRaportow(const QString& id) override { wywolania << u"dodaj "_s + id; }
     void UsunOsobeZRaportow(int pozycja) override { wywolania << u"usun "_s + QString::number(pozycja); }
-    void DrukujRaport() override { }
-    bool WybierzWydrukProfilu(const QStringList&, int, int&, bool&) override { return false; }
-    void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu&) override { }
 };
 
 QList<XmlWezel> Galezie(const XmlWezel& galaz)

@@ -1,0 +1,73 @@
+#include "testsrodowisko.h"
+
+#include "group/stangrupy.h"
+#include "group/ui/zakladkaraportow.h"
+#include "group/uslugiraportow.h"
+
+namespace {
+
+class UslugiPuste final : public UslugiRaportow {
+public:
+    void ZapiszBiezacyRaport(int, int) override { }
+    void DodajOsobeDoRaportow(const QString&) override { }
+    void UsunOsobeZRaportow(int) override { }
+};
+
+// Remembers what it was made over; its events are not used here.
+class ZakladkaTestowa final : public ZakladkaRaportow {
+public:
+    ZakladkaTestowa(TStanGrupy& stan, UslugiRaportow& uslugi)
+        : stan(stan)
+        , uslugi(uslugi)
+    {
+    }
+
+    TStanGrupy& stan;
+    UslugiRaportow& uslugi;
+
+    void PobierzPolaDokumentu(int) override { }
+    void RaportyCBChange() override { }
+    void Raporty_OsobyCBChange() override { }
+    void WypelnijListeRaportow() override { }
+    void BudujMenuSpojnikow(const XmlWezel&) override { }
+    void DrukujRaport() override { }
+    std::optional<WyborWydrukuProfilu> WybierzWydrukProfilu(const QStringList&, int, bool) override
+    {
+        return std::nullopt;
+    }
+    void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu&) override { }
+};
+
+} // namespace
+
+class TestZakladkaRaportow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rejestracjaOsobnaOdUslug();
+};
+
+// The window's provider and the record upkeep's are registered apart: the
+// reports subsystem may provide one without the other.
+void TestZakladkaRaportow::rejestracjaOsobnaOdUslug()
+{
+    TStanGrupy stan;
+    UslugiPuste uslugi;
+    ZarejestrujUslugiRaportow([](TStanGrupy&) { return std::make_unique<UslugiPuste>(); });
+    QVERIFY(!UtworzZakladkeRaportow(stan, uslugi));
+
+    ZarejestrujUslugiRaportow({});
+    ZarejestrujZakladkeRaportow(
+        [](TStanGrupy& s, UslugiRaportow& u) { return std::make_unique<ZakladkaTestowa>(s, u); });
+    QVERIFY(!UtworzUslugiRaportow(stan));
+    const std::unique_ptr<ZakladkaRaportow> zakladka = UtworzZakladkeRaportow(stan, uslugi);
+    const auto* testowa = dynamic_cast<const ZakladkaTestowa*>(zakladka.get());
+    QVERIFY(testowa);
+    QCOMPARE(&testowa->stan, &stan);
+    QCOMPARE(&testowa->uslugi, &uslugi);
+
+    ZarejestrujZakladkeRaportow({});
+    QVERIFY(!UtworzZakladkeRaportow(stan, uslugi));
+}
+
+TERVINA_TEST_MAIN(TestZakladkaRaportow)
+#include "tst_zakladkaraportow.moc"

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHash>
+#include <iterator>
 
 namespace {
 
@@ -121,11 +122,13 @@ bool SprawdzGrupe(XmlDokument& dokument, bool& przekonwertowany)
     return true;
 }
 
-bool SprawdzDtd(const XmlDokument& dokument, int rodzaj, bool cicho)
+bool SprawdzDtd(const XmlDokument& dokument, RodzajSzablonu rodzaj, bool cicho)
 {
     static const Dtd rodzaje[] = { Dtd::Szablon, Dtd::Dokument, Dtd::Formularz };
-    const bool poprawny = rodzaj >= RodzajSzablon && rodzaj <= RodzajFormularz
-        && ZgodnyZDtd(dokument.Korzen(), TekstDtd(rodzaje[rodzaj]));
+    // The kind may have been cast from a number a file gave.
+    const int indeks = int(rodzaj);
+    const bool poprawny = indeks >= 0 && indeks < int(std::size(rodzaje))
+        && ZgodnyZDtd(dokument.Korzen(), TekstDtd(rodzaje[indeks]));
     if (!poprawny && !cicho)
         PokazBlad(QStringLiteral("Błędna zawartość pliku!"));
     return poprawny;

@@ -51,14 +51,17 @@ bool SprawdzSekcjeDokumentu(const XmlDokument& dokument, bool zOcenami);
 // any pupil was converted. A group valid as it stands clears the flag.
 bool SprawdzGrupe(XmlDokument& dokument, bool& przekonwertowany);
 
-// Kinds of SprawdzDtd.
-constexpr int RodzajSzablon = 0;
-constexpr int RodzajDokument = 1;
-constexpr int RodzajFormularz = 2;
+// Kinds of SprawdzDtd, with the numbers the program has always given them.
+enum class RodzajSzablonu {
+    Szablon = 0, // template
+    Dokument = 1, // filled certificate or sheet
+    Formularz = 2, // printing-house forms file
+};
 
-// The document element against the DTD of the kind; on failure "Błędna
-// zawartość pliku!" is shown unless quiet.
-bool SprawdzDtd(const XmlDokument& dokument, int rodzaj, bool cicho);
+// The document element against the DTD of the kind; on failure, a kind
+// outside the three included, "Błędna zawartość pliku!" is shown unless
+// quiet.
+bool SprawdzDtd(const XmlDokument& dokument, RodzajSzablonu rodzaj, bool cicho);
 
 // Loaders of schema and group files. Each refusal shows its one message
 // (error icon) and gives false; the caller then discards the document.

@@ -348,29 +348,30 @@ void TestDtd::rodzajeSzablonow_data()
           "w=\"1\" h=\"1\" i=\"0\" lh=\"0\" al=\"0\" f=\"\" s=\"\" at=\"\"/></PERM><GRAPH/>"
           "<VAR/></LAYE></DOCUMENT></XML>";
     QTest::addColumn<QByteArray>("xml");
-    QTest::addColumn<int>("rodzaj");
+    QTest::addColumn<RodzajSzablonu>("rodzaj");
     QTest::addColumn<bool>("poprawny");
-    QTest::newRow("szablon") << szablon << RodzajSzablon << true;
-    QTest::newRow("szablon jako dokument") << szablon << RodzajDokument << false;
-    QTest::newRow("dokument") << wypelniony << RodzajDokument << true;
-    QTest::newRow("dokument jako szablon") << wypelniony << RodzajSzablon << false;
-    QTest::newRow("formularz") << formularz << RodzajFormularz << true;
-    QTest::newRow("formularz jako szablon") << formularz << RodzajSzablon << false;
+    QTest::newRow("szablon") << szablon << RodzajSzablonu::Szablon << true;
+    QTest::newRow("szablon jako dokument") << szablon << RodzajSzablonu::Dokument << false;
+    QTest::newRow("dokument") << wypelniony << RodzajSzablonu::Dokument << true;
+    QTest::newRow("dokument jako szablon") << wypelniony << RodzajSzablonu::Szablon << false;
+    QTest::newRow("formularz") << formularz << RodzajSzablonu::Formularz << true;
+    QTest::newRow("formularz jako szablon") << formularz << RodzajSzablonu::Szablon << false;
     QTest::newRow("strona bez numeru")
-        << QByteArray(szablon).replace("<PAGE number=\"1\">", "<PAGE pgname=\"a\">") << RodzajSzablon
-        << false;
+        << QByteArray(szablon).replace("<PAGE number=\"1\">", "<PAGE pgname=\"a\">")
+        << RodzajSzablonu::Szablon << false;
     QTest::newRow("strona z nazwa") << QByteArray(szablon).replace(
         "<PAGE number=\"1\">", "<PAGE number=\"1\" pgname=\"a\">")
-                                    << RodzajSzablon << true;
+                                    << RodzajSzablonu::Szablon << true;
     QTest::newRow("GRAPH z atrybutem w formularzu")
-        << QByteArray(formularz).replace("<GRAPH/>", "<GRAPH id=\"1\"/>") << RodzajFormularz << false;
-    QTest::newRow("nieznany rodzaj") << szablon << 3 << false;
+        << QByteArray(formularz).replace("<GRAPH/>", "<GRAPH id=\"1\"/>") << RodzajSzablonu::Formularz
+        << false;
+    QTest::newRow("nieznany rodzaj") << szablon << RodzajSzablonu(3) << false;
 }
 
 void TestDtd::rodzajeSzablonow()
 {
     QFETCH(QByteArray, xml);
-    QFETCH(int, rodzaj);
+    QFETCH(RodzajSzablonu, rodzaj);
     QFETCH(bool, poprawny);
     XmlDokument d;
     QVERIFY(d.WczytajBajty(xml));
@@ -452,7 +453,7 @@ void TestDtd::nicNaStandardoweWyjscieBledow()
         SprawdzSekcjeDokumentu(schemat, false);
         bool przekonwertowany = false;
         SprawdzGrupe(schemat, przekonwertowany);
-        SprawdzDtd(schemat, RodzajSzablon, false);
+        SprawdzDtd(schemat, RodzajSzablonu::Szablon, false);
         XmlDokument zly;
         zly.WczytajZWalidacja("<!DOCTYPE A [<!ELEMENT A EMPTY>]><A><B/></A>");
         zly.WczytajBajty("<A><B></A>");

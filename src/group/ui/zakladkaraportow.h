@@ -37,10 +37,12 @@ class ZakladkaRaportow {
 public:
     virtual ~ZakladkaRaportow() = default;
 
-    // Reads the edited fields of the certificate or sheet page shown on the
-    // reports tab back into its document; the tab switch passes 1 when the
-    // reports tab is left.
-    virtual void PobierzPolaDokumentu(int flaga) = 0;
+    // Reads a field of the certificate or sheet page shown on the reports
+    // tab back into its document: the one being edited, or with false the
+    // one that lost the focus last. Everything that reads, stores, prints or
+    // replaces the open document passes true first, the tab switch too when
+    // the reports tab is left.
+    virtual void PobierzPolaDokumentu(bool edytowane) = 0;
     // The report chosen on the reports tab is shown, the open one stored
     // first; run as well when the reports tab becomes active.
     virtual void RaportyCBChange() = 0;

@@ -25,7 +25,7 @@ public:
     TStanGrupy& stan;
     UslugiRaportow& uslugi;
 
-    void PobierzPolaDokumentu(int) override { }
+    void PobierzPolaDokumentu(bool) override { }
     void RaportyCBChange() override { }
     void Raporty_OsobyCBChange() override { }
     void WypelnijListeRaportow() override { }

@@ -41,19 +41,16 @@ THaslo1Form::THaslo1Form(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &THaslo1Form::OkBBClick);
 }
 
-bool THaslo1Form::PodajHasloPliku(QString& haslo, QString& email, bool& zapisz)
+std::optional<HasloPliku> THaslo1Form::PodajHasloPliku(const QString& email)
 {
     WyczyscHasla();
     EMailE->setText(email);
     Haslo1E->setFocus();
-    const bool przyjete = exec() == QDialog::Accepted;
-    if (przyjete) {
-        haslo = Haslo1E->text();
-        email = EMailE->text();
-        zapisz = ZapisCB->isChecked();
-    }
+    std::optional<HasloPliku> wynik;
+    if (exec() == QDialog::Accepted)
+        wynik = HasloPliku { Haslo1E->text(), EMailE->text(), ZapisCB->isChecked() };
     WyczyscHasla();
-    return przyjete;
+    return wynik;
 }
 
 void THaslo1Form::OkBBClick()
@@ -77,12 +74,6 @@ void THaslo1Form::OkBBClick()
         EMailE->setFocus();
         break;
     }
-}
-
-THaslo1Form& OknoHasla1()
-{
-    static THaslo1Form* const okno = new THaslo1Form; // lives for the rest of the run
-    return *okno;
 }
 
 // The password is the caller's once it is given; the dialog keeps no copy.

@@ -3,10 +3,20 @@
 // unlock code would be mailed.
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+
+// What the user set: the password and the address, both trimmed, and
+// whether the file is to be saved at once.
+struct HasloPliku {
+    QString haslo;
+    QString email;
+    bool zapisz = false;
+};
 
 class THaslo1Form : public QDialog {
     Q_OBJECT
@@ -14,10 +24,9 @@ public:
     explicit THaslo1Form(QWidget* rodzic = nullptr);
 
     // Shows the dialog modally with empty password fields and the given
-    // address. OK gives true with the password and the address (both
-    // trimmed) and whether the file is to be saved at once; the box keeps
-    // its state for the next use. False on cancel, leaving the arguments.
-    bool PodajHasloPliku(QString& haslo, QString& email, bool& zapisz);
+    // address; nothing on cancel. The save box keeps its state for the next
+    // use.
+    std::optional<HasloPliku> PodajHasloPliku(const QString& email);
 
     QLineEdit* Haslo1E;
     QLineEdit* Haslo2E;
@@ -30,7 +39,3 @@ private:
     void OkBBClick();
     void WyczyscHasla();
 };
-
-// The program's one password-setting dialog, made on first use, so the save
-// box keeps its state for the whole run.
-THaslo1Form& OknoHasla1();

@@ -1,8 +1,8 @@
 #include "core/ui/haslo/thaslo2form.h"
 
 #include "core/pliki/haslo.h"
-#include "core/ui/wspolne/przyciskiokanuluj.h"
 #include "core/ui/haslo/thaslo3form.h"
+#include "core/ui/wspolne/przyciskiokanuluj.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -45,8 +45,8 @@ THaslo2Form::THaslo2Form(QWidget* rodzic)
     connect(NiePamietamL, &QLabel::linkActivated, this, &THaslo2Form::NiePamietamClick);
 }
 
-bool THaslo2Form::PodajKlucz(
-    QString& klucz, const QString& email, const QByteArray& blokOdzyskiwania, const QString& sciezka)
+std::optional<QString> THaslo2Form::PodajKlucz(
+    const QString& email, const QByteArray& blokOdzyskiwania, const QString& sciezka)
 {
     this->email = email;
     this->sciezka = sciezka;
@@ -55,33 +55,24 @@ bool THaslo2Form::PodajKlucz(
     HasloE->setText(QString());
     HasloE->setFocus();
     const int wynik = exec();
-    bool podany = false;
-    if (wynik == QDialog::Accepted)
-        podany = KluczHasla(HasloE->text(), klucz);
-    else if (wynik == wynikKodu) {
+    std::optional<QString> klucz;
+    if (wynik == QDialog::Accepted) {
+        QString zHasla;
+        if (KluczHasla(HasloE->text(), zHasla))
+            klucz = zHasla;
+    } else if (wynik == wynikKodu)
         klucz = kod;
-        podany = true;
-    }
     // Neither the password nor the code stays in the prompt.
     HasloE->setText(QString());
     kod.clear();
     blok.clear();
-    return podany;
-}
-
-THaslo2Form& OknoHasla2()
-{
-    // Lives for the rest of the run, like the program's other dialogs.
-    static THaslo2Form* const okno = [] {
-        auto* nowe = new THaslo2Form;
-        UstawZrodloHasla(nowe);
-        return nowe;
-    }();
-    return *okno;
+    return klucz;
 }
 
 void THaslo2Form::NiePamietamClick()
 {
-    if (Odzyskiwanie->OdzyskajDostep(email, sciezka, kod, blok))
+    if (const std::optional<QString> odzyskany = Odzyskiwanie->OdzyskajDostep(email, sciezka, blok)) {
+        kod = *odzyskany;
         done(wynikKodu);
+    }
 }

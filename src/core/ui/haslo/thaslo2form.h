@@ -2,16 +2,17 @@
 // The password prompt of a protected file, asked once per attempt while the
 // file is opened; its link leads to the recovery of a lost password.
 
-#include "core/pliki/kontenery.h"
-
+#include <QByteArray>
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class THaslo3Form;
 
-class THaslo2Form : public QDialog, public ZrodloHasla {
+class THaslo2Form : public QDialog {
     Q_OBJECT
 public:
     explicit THaslo2Form(QWidget* rodzic = nullptr);
@@ -19,10 +20,10 @@ public:
     // Shows the prompt modally with an empty password field. OK gives the
     // key string of the password exactly as typed (blanks count); an unlock
     // code got through "Nie pamiętam hasła" is given as the key string
-    // itself. False when the user cancels. Whether the key opens the file
+    // itself. Nothing when the user cancels. Whether the key opens the file
     // is the caller's trial.
-    bool PodajKlucz(QString& klucz, const QString& email, const QByteArray& blokOdzyskiwania,
-        const QString& sciezka) override;
+    std::optional<QString> PodajKlucz(
+        const QString& email, const QByteArray& blokOdzyskiwania, const QString& sciezka);
 
     QLineEdit* HasloE;
     QLabel* NiePamietamL;
@@ -38,7 +39,3 @@ private:
     QByteArray blok;
     QString kod;
 };
-
-// The program's one password prompt, made on first use; from then on the
-// containers ask for the passwords of protected files through it.
-THaslo2Form& OknoHasla2();

@@ -41,21 +41,21 @@ THaslo3Form::THaslo3Form(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &THaslo3Form::OkBBClick);
 }
 
-bool THaslo3Form::OdzyskajDostep(
-    const QString& email, const QString& sciezka, QString& kod, const QByteArray& blok)
+std::optional<QString> THaslo3Form::OdzyskajDostep(
+    const QString& email, const QString& sciezka, const QByteArray& blok)
 {
     this->sciezka = sciezka;
     this->blok = blok;
     EMailE->setText(email);
     KodWeE->setText(QString());
     KodWeE->setFocus();
-    const bool przyjety = exec() == QDialog::Accepted;
-    if (przyjety)
+    std::optional<QString> kod;
+    if (exec() == QDialog::Accepted)
         kod = KodWeE->text();
     // The code opens the file like its password: nothing keeps it here.
     KodWeE->setText(QString());
     this->blok.clear();
-    return przyjety;
+    return kod;
 }
 
 void THaslo3Form::WyslijBClick()

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -16,8 +17,9 @@ public:
     explicit THaslo3Form(QWidget* rodzic = nullptr);
 
     // Shows the file's recovery address and an empty code field modally.
-    // True with the pasted code (trimmed) on OK; false on cancel.
-    bool OdzyskajDostep(const QString& email, const QString& sciezka, QString& kod, const QByteArray& blok);
+    // The pasted code (trimmed) on OK; nothing on cancel.
+    std::optional<QString> OdzyskajDostep(
+        const QString& email, const QString& sciezka, const QByteArray& blok);
 
     QLineEdit* EMailE;
     QPushButton* WyslijB;

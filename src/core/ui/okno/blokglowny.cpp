@@ -4,15 +4,14 @@
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
 #include "core/program/tlumaczenia.h"
-#include "core/ui/haslo/thaslo1form.h"
-#include "core/ui/haslo/thaslo2form.h"
+#include "core/ui/haslo/zrodlohaslaokna.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/splash.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/okno/tuzytkownikform.h"
 #include "core/ui/slowniki/tlistaslowform.h"
 #include "core/ui/wspolne/komunikatyokna.h"
 #include "core/ui/wspolne/tczekajform.h"
-#include "core/ui/wspolne/ttekstform.h"
 #include "core/wspolne/bezczynnosc.h"
 
 #include <QApplication>
@@ -55,12 +54,11 @@ int BlokGlowny(int argc, char* argv[])
         return 1;
     okno.showMaximized();
     okno.FormShow();
-    // The dialogs live for the whole run; the wait window comes first.
+    // The wait window comes first; the word list is read now, as the reports
+    // will read it.
     OknoCzekania();
-    OknoHasla1();
-    OknoHasla2();
-    OknoTekstu();
-    OknoListySlow();
+    okno.Dialogi().Dialog<TListaSlowFORM>();
+    ZrodloHaslaOkna haslo(okno.Dialogi());
 
     TUzytkownikFORM uzytkownik(&okno);
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class OknoDokumentu;
 class TMainFORM;
@@ -29,9 +30,9 @@ FabrykaOkna FabrykaOknaDla(const QString& rozszerzenie);
 class BibliotekaSchematow {
 public:
     virtual ~BibliotekaSchematow() = default;
-    // The download dialog: true with the chosen schema written to
-    // PlikTymczasowy2 and its name in nazwa.
-    virtual bool PobierzSchemat(QString& nazwa) = 0;
+    // The download dialog: the chosen schema's name, the schema written to
+    // PlikTymczasowy2; nothing when none was downloaded.
+    virtual std::optional<QString> PobierzSchemat() = 0;
     // The terms of publishing, shown before a publish: true when the user
     // agreed.
     virtual bool ZgodaNaPublikacje() = 0;

@@ -7,14 +7,11 @@
 #include "core/program/scalaniemenu.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
-#include "core/ui/wydruk/oknoczcionki.h"
 #include "core/ui/okno/oknodokumentu.h"
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/ui/wspolne/podpowiedziokna.h"
-#include "core/ui/okno/tnowyplikform.h"
-#include "core/ui/slowniki/tslownikmiejscowosciform.h"
-#include "core/ui/okno/twyborschematuform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,17 +74,13 @@ const QList<int> grupyMenu { 1, 3, 3, 9 };
 TMainFORM::TMainFORM(QWidget* rodzic)
     : QMainWindow(rodzic)
     , obszar(new QMdiArea(this))
-    , okna(std::make_unique<OknaPlikow>(this))
+    , dialogi(std::make_unique<DialogiProgramu>(this))
 {
     setWindowTitle(QStringLiteral("Tervina Stelvar"));
     setMinimumSize(780, 580);
     setCentralWidget(obszar);
     obszar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     obszar->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    CzcionkaD = new OknoCzcionki(this);
-    WyborSchematuFORM = new TWyborSchematuFORM(okna->OtworzSchOD, this);
-    NowyPlikFORM = new TNowyPlikFORM(*WyborSchematuFORM, this);
-    SlownikMiejscowosciFORM = new TSlownikMiejscowosciFORM(this);
     UtworzMenu();
     UtworzPasekNarzedzi();
     UtworzLinieStatusu();
@@ -108,6 +101,8 @@ TMainFORM::~TMainFORM()
     delete podpowiedzi;
     delete oknoPodpowiedzi;
 }
+
+OknaPlikow& TMainFORM::Okna() const { return dialogi->Pliki(); }
 
 QMenu* TMainFORM::createPopupMenu()
 {
@@ -252,7 +247,7 @@ bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
     Srodowisko& s = Program();
     if (!UstawProgram(warunki, s))
         return false;
-    okna->UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
+    Okna().UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
     UstawPrzelaczniki();
     OdswiezOstatniePliki();
     PanelyStatusu.at(0)->setText(TekstWersji(s.WersjaGlowna, s.WersjaPodrzedna, s.WersjaWydania));

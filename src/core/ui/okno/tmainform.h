@@ -12,8 +12,8 @@
 #include <memory>
 
 struct WarunkiStartu;
+class DialogiProgramu;
 class OknaPlikow;
-class OknoCzcionki;
 class OknoDokumentu;
 class OknoGrupy;
 class OknoSchematu;
@@ -26,9 +26,6 @@ class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 class QToolBar;
-class TNowyPlikFORM;
-class TSlownikMiejscowosciFORM;
-class TWyborSchematuFORM;
 
 class TMainFORM : public QMainWindow {
     Q_OBJECT
@@ -47,7 +44,9 @@ public:
     static void PrzyBezczynnosci();
 
     QMdiArea* Obszar() const { return obszar; }
-    OknaPlikow& Okna() const { return *okna; }
+    // The program's dialogs, for the commands and the document windows.
+    DialogiProgramu& Dialogi() const { return *dialogi; }
+    OknaPlikow& Okna() const;
 
     // Commands of the menu and the tool bar ------------------------------
 
@@ -156,12 +155,6 @@ public:
     QAction* PoradyMI;
     QAction* OProgramieMI;
 
-    // The print font's dialog and the dialogs the window's commands run.
-    OknoCzcionki* CzcionkaD;
-    TWyborSchematuFORM* WyborSchematuFORM;
-    TNowyPlikFORM* NowyPlikFORM;
-    TSlownikMiejscowosciFORM* SlownikMiejscowosciFORM;
-
     QMenu* createPopupMenu() override;
 
 protected:
@@ -190,7 +183,7 @@ private:
     void DlaGrup(const std::function<void(OknoGrupy&)>& polecenie);
 
     QMdiArea* obszar;
-    std::unique_ptr<OknaPlikow> okna;
+    std::unique_ptr<DialogiProgramu> dialogi;
     PodpowiedziOkna* podpowiedzi = nullptr;
     QWidget* oknoPodpowiedzi = nullptr; // the plain live-preview hint window
     QList<QAction*> elementyOstatnich; // the recent items and their separator

@@ -3,26 +3,27 @@
 
 #include "core/ui/okno/tmainform.h"
 
-#include "core/wspolne/czekaj.h"
-#include "core/wspolne/komunikaty.h"
-#include "core/wspolne/podpowiedzi.h"
 #include "core/program/pomoc.h"
-#include "core/xml/prototypy.h"
-#include "core/slowniki/slowniki.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
+#include "core/program/ustawienia.h"
+#include "core/slowniki/slowniki.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
-#include "core/ui/wydruk/oknoczcionki.h"
 #include "core/ui/okno/oknodokumentu.h"
-#include "core/ui/wspolne/podpowiedziokna.h"
 #include "core/ui/okno/pomoc.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/splash.h"
-#include "core/ui/slowniki/tlistaslowform.h"
 #include "core/ui/okno/tnowyplikform.h"
-#include "core/ui/slowniki/tslownikmiejscowosciform.h"
 #include "core/ui/okno/twyborschematuform.h"
-#include "core/program/ustawienia.h"
+#include "core/ui/slowniki/tlistaslowform.h"
+#include "core/ui/slowniki/tslownikmiejscowosciform.h"
+#include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/ui/wydruk/oknoczcionki.h"
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/podpowiedzi.h"
+#include "core/xml/prototypy.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -100,7 +101,7 @@ void TMainFORM::OtworzWNowymOknie(const QString& sciezka)
 void TMainFORM::OtworzZOkna(const QString& rozszerzenie)
 {
     const bool grupy = rozszerzenie == RozszerzenieGrupy;
-    QFileDialog* dialog = grupy ? okna->OtworzOD : okna->OtworzSchOD;
+    QFileDialog* dialog = grupy ? Okna().OtworzOD : Okna().OtworzSchOD;
     dialog->selectFile(QString());
     const bool wybrany = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
     const QString sciezka = wybrany ? dialog->selectedFiles().constFirst() : QString();
@@ -141,14 +142,15 @@ void TMainFORM::NowaBaza() { NoweOcenyOddzialuMIClick(); }
 
 void TMainFORM::NoweOcenyOddzialuMIClick()
 {
-    QString sciezka = Program().SchematDomyslny;
-    if (!NowyPlikFORM->WybierzSchematGrupy(sciezka))
+    const std::optional<QString> sciezka
+        = dialogi->Dialog<TNowyPlikFORM>().WybierzSchematGrupy(Program().SchematDomyslny);
+    if (!sciezka)
         return;
     auto* grupa = dynamic_cast<OknoGrupy*>(UtworzOkno(RozszerzenieGrupy));
     if (!grupa)
         return;
-    Program().SchematDomyslny = sciezka;
-    if (!grupa->NowaGrupa(sciezka))
+    Program().SchematDomyslny = *sciezka;
+    if (!grupa->NowaGrupa(*sciezka))
         UsunOkno(grupa);
 }
 
@@ -203,13 +205,13 @@ void TMainFORM::InternetPobierzMIClick()
         PokazInformacje(NiedostepneOkno);
         return;
     }
-    QString nazwa;
-    if (!biblioteka->PobierzSchemat(nazwa))
+    const std::optional<QString> nazwa = biblioteka->PobierzSchemat();
+    if (!nazwa)
         return;
     const QString pobrany = Program().PlikTymczasowy2;
     if (auto* schemat = dynamic_cast<OknoSchematu*>(UtworzOkno(RozszerzenieSchematu))) {
         if (schemat->WczytajSchematJakoNowy(pobrany))
-            schemat->ZapiszSchemat(nazwa, true);
+            schemat->ZapiszSchemat(*nazwa, true);
         else
             UsunOkno(schemat);
     }
@@ -226,13 +228,18 @@ void TMainFORM::InternetOpublikujMIClick()
 
 // Settings of the program --------------------------------------------------------
 
-void TMainFORM::CzcionkaMIClick() { CzcionkaD->Wybierz(Program().CzcionkaWydruku); }
+void TMainFORM::CzcionkaMIClick()
+{
+    // A cancelled choice leaves the font, but without its style all the same.
+    QFont& czcionka = Program().CzcionkaWydruku;
+    czcionka = dialogi->Dialog<OknoCzcionki>().Wybierz(czcionka).value_or(BezStylu(czcionka));
+}
 
 void TMainFORM::Wybierzdomylnyschematoceniania1Click()
 {
-    QString sciezka = Program().SchematDomyslny;
-    if (WyborSchematuFORM->WybierzSchemat(sciezka))
-        Program().SchematDomyslny = sciezka;
+    if (const std::optional<QString> sciezka
+        = dialogi->Dialog<TWyborSchematuFORM>().WybierzSchemat(Program().SchematDomyslny))
+        Program().SchematDomyslny = *sciezka;
 }
 
 void TMainFORM::Kaskada1Click()
@@ -245,7 +252,7 @@ void TMainFORM::Kaskada1Click()
     obszar->cascadeSubWindows();
 }
 
-void TMainFORM::Sownikmiejscowoci1Click() { SlownikMiejscowosciFORM->EdytujSlownik(); }
+void TMainFORM::Sownikmiejscowoci1Click() { dialogi->Dialog<TSlownikMiejscowosciFORM>().EdytujSlownik(); }
 
 void TMainFORM::PoleceniaMenuMIClick()
 {
@@ -358,7 +365,7 @@ bool TMainFORM::ZamknijProgram()
     Srodowisko& s = Program();
     // A file that could not be written is named by the message every save
     // shows; the exit goes on, as it does after a dictionary's failed save.
-    if (!OknoListySlow().ZapiszSlowa())
+    if (!dialogi->Dialog<TListaSlowFORM>().ZapiszSlowa())
         PokazBlad(BladZapisu);
     if (!ZapiszUstawienia(s))
         PokazBlad(BladZapisu);

@@ -1,8 +1,9 @@
 #include "core/ui/okno/tnowyplikform.h"
 
-#include "core/ui/wspolne/przyciskiokanuluj.h"
-#include "core/ui/okno/twyborschematuform.h"
 #include "core/program/wyborschematu.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/twyborschematuform.h"
+#include "core/ui/wspolne/przyciskiokanuluj.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -39,13 +40,17 @@ TNowyPlikFORM::TNowyPlikFORM(TWyborSchematuFORM& wybor, QWidget* rodzic)
     connect(OkB, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool TNowyPlikFORM::WybierzSchematGrupy(QString& sciezka)
+TNowyPlikFORM::TNowyPlikFORM(DialogiProgramu& dialogi, QWidget* rodzic)
+    : TNowyPlikFORM(dialogi.Dialog<TWyborSchematuFORM>(), rodzic)
+{
+}
+
+std::optional<QString> TNowyPlikFORM::WybierzSchematGrupy(const QString& sciezka)
 {
     UstawSchemat(QFileInfo(sciezka).isFile() ? sciezka : QString());
     if (exec() != QDialog::Accepted || sciezkaSchematu.isEmpty())
-        return false;
-    sciezka = sciezkaSchematu;
-    return true;
+        return std::nullopt;
+    return sciezkaSchematu;
 }
 
 void TNowyPlikFORM::UstawSchemat(const QString& sciezka)
@@ -59,7 +64,6 @@ void TNowyPlikFORM::UstawSchemat(const QString& sciezka)
 
 void TNowyPlikFORM::ZmienBClick()
 {
-    QString sciezka = sciezkaSchematu;
-    if (wybor.WybierzSchemat(sciezka))
-        UstawSchemat(sciezka);
+    if (const std::optional<QString> sciezka = wybor.WybierzSchemat(sciezkaSchematu))
+        UstawSchemat(*sciezka);
 }

@@ -2,6 +2,8 @@
 
 #include "core/program/srodowisko.h"
 #include "core/program/wyborschematu.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/oknaplikow.h"
 #include "core/ui/wspolne/przyciskiokanuluj.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/xml/dtd.h"
@@ -83,21 +85,23 @@ TWyborSchematuFORM::TWyborSchematuFORM(QFileDialog* otworzSchOD, QWidget* rodzic
     connect(WskazPlikB, &QPushButton::clicked, this, &TWyborSchematuFORM::WskazPlikBClick);
 }
 
-bool TWyborSchematuFORM::WybierzSchemat(QString& sciezka)
+TWyborSchematuFORM::TWyborSchematuFORM(DialogiProgramu& dialogi, QWidget* rodzic)
+    : TWyborSchematuFORM(dialogi.Pliki().OtworzSchOD, rodzic)
+{
+}
+
+std::optional<QString> TWyborSchematuFORM::WybierzSchemat(const QString& sciezka)
 {
     wskazanyPlik.clear();
     WypelnijListe(sciezka);
     if (exec() != QDialog::Accepted)
-        return false;
-    if (!wskazanyPlik.isEmpty()) {
-        sciezka = wskazanyPlik;
-        return true;
-    }
+        return std::nullopt;
+    if (!wskazanyPlik.isEmpty())
+        return wskazanyPlik;
     const QListWidgetItem* wybrany = Wybrany();
     if (!wybrany)
-        return false;
-    sciezka = wybrany->data(RolaSciezki).toString();
-    return true;
+        return std::nullopt;
+    return wybrany->data(RolaSciezki).toString();
 }
 
 QListWidgetItem* TWyborSchematuFORM::Wybrany() const

@@ -4,7 +4,10 @@
 // dialog.
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
+class DialogiProgramu;
 class QFileDialog;
 class QLineEdit;
 class QListWidget;
@@ -17,12 +20,14 @@ class TWyborSchematuFORM : public QDialog {
 public:
     // otworzSchOD: the main window's schema open dialog, for "Wskaż plik".
     explicit TWyborSchematuFORM(QFileDialog* otworzSchOD, QWidget* rodzic = nullptr);
+    // With the program's schema open dialog.
+    TWyborSchematuFORM(DialogiProgramu& dialogi, QWidget* rodzic);
 
     // Lists the schemas of KatalogPoczatkowy, selecting the given one when
-    // it lies there, and shows the dialog modally. True with the path of the
-    // chosen schema: the selected entry ("Ok") or the file picked with
-    // "Wskaż plik"; false, the path unchanged, otherwise.
-    bool WybierzSchemat(QString& sciezka);
+    // it lies there, and shows the dialog modally. The path of the chosen
+    // schema: the selected entry ("Ok") or the file picked with "Wskaż
+    // plik"; nothing otherwise.
+    std::optional<QString> WybierzSchemat(const QString& sciezka);
 
     QListWidget* SchematyLB;
     QPlainTextEdit* OpisM;

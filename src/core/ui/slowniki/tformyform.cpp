@@ -109,7 +109,7 @@ TFormyFORM::TFormyFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &TFormyFORM::OkBBClick);
 }
 
-bool TFormyFORM::WstawFormyRodzajowe(QString& znaczniki)
+std::optional<QString> TFormyFORM::WstawFormyRodzajowe()
 {
     meskaDoMeskiejDo = zenskaDoZenskiejDo = meskaDoDoZenskiejDo = meskaDoZenskiej = false;
     for (QLineEdit* pole : { MeskaE, ZenskaE, MeskaDoE, ZenskaDoE })
@@ -117,10 +117,8 @@ bool TFormyFORM::WstawFormyRodzajowe(QString& znaczniki)
     meskaDoMeskiejDo = zenskaDoZenskiejDo = meskaDoDoZenskiejDo = meskaDoZenskiej = true;
     MeskaE->setFocus();
     if (exec() != QDialog::Accepted)
-        return false;
-    znaczniki
-        = ZbudujFormyRodzajowe({ MeskaE->text(), ZenskaE->text(), MeskaDoE->text(), ZenskaDoE->text() });
-    return true;
+        return std::nullopt;
+    return ZbudujFormyRodzajowe({ MeskaE->text(), ZenskaE->text(), MeskaDoE->text(), ZenskaDoE->text() });
 }
 
 void TFormyFORM::UstawJesliInny(QLineEdit* pole, const QString& tekst)

@@ -4,6 +4,8 @@
 // markup that phrases use.
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -18,9 +20,8 @@ public:
     // into the female addressed-form, the male addressed-form into the
     // female one, each copy ending once the user has entered the edit it
     // fills. OK, refused while an edit holds "[", "]" or "/" (they are taken
-    // out and that edit focused), gives true with the markup; cancel gives
-    // false and leaves it.
-    bool WstawFormyRodzajowe(QString& znaczniki);
+    // out and that edit focused), gives the markup; cancel gives nothing.
+    std::optional<QString> WstawFormyRodzajowe();
 
     QLineEdit* MeskaE;
     QLineEdit* ZenskaE;

@@ -1,9 +1,9 @@
 #include "core/ui/slowniki/tlistaslowform.h"
 
-#include "core/wspolne/komunikaty.h"
-#include "core/slowniki/listaslow.h"
 #include "core/program/srodowisko.h"
 #include "core/program/ustawienia.h"
+#include "core/slowniki/listaslow.h"
+#include "core/wspolne/komunikaty.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -107,10 +107,4 @@ void TListaSlowFORM::PokazMenu(const QPoint& punkt)
 {
     UsunMI->setEnabled(!SlowaLB->selectedItems().isEmpty());
     menuLB->popup(SlowaLB->viewport()->mapToGlobal(punkt));
-}
-
-TListaSlowFORM& OknoListySlow()
-{
-    static TListaSlowFORM* const okno = new TListaSlowFORM; // lives for the rest of the run
-    return *okno;
 }

@@ -41,6 +41,3 @@ private:
 
     QMenu* menuLB;
 };
-
-// The program's one word list, made at start.
-TListaSlowFORM& OknoListySlow();

@@ -34,18 +34,16 @@ TMiejscowoscFORM::TMiejscowoscFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &TMiejscowoscFORM::OkBBClick);
 }
 
-bool TMiejscowoscFORM::EdytujMiejsceUrodzenia(
-    QString& miejscownik, QString& wojewodztwo, const QString& tytul)
+std::optional<MiejsceUrodzenia> TMiejscowoscFORM::EdytujMiejsceUrodzenia(
+    const QString& miejscownik, const QString& wojewodztwo, const QString& tytul)
 {
     setWindowTitle(tytul);
     SM_Nazwa->setText(miejscownik);
     SM_WojCB->setCurrentIndex(PozycjaWojewodztwa(wojewodztwo));
     SM_Nazwa->setFocus();
     if (exec() != QDialog::Accepted)
-        return false;
-    miejscownik = SM_Nazwa->text();
-    wojewodztwo = QString::number(SM_WojCB->currentIndex());
-    return true;
+        return std::nullopt;
+    return MiejsceUrodzenia { SM_Nazwa->text(), QString::number(SM_WojCB->currentIndex()) };
 }
 
 void TMiejscowoscFORM::OkBBClick()

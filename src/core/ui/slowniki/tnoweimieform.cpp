@@ -29,16 +29,14 @@ TNoweImieFORM::TNoweImieFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &TNoweImieFORM::OkBBClick);
 }
 
-bool TNoweImieFORM::PodajImie(QString& imie, QString& zdrobnienie)
+std::optional<NoweImie> TNoweImieFORM::PodajImie(const QString& imie, const QString& zdrobnienie)
 {
     ImieE->setText(imie);
     ZdrobnienieE->setText(zdrobnienie);
     UstawFokusNaPierwszymPustym({ ImieE, ZdrobnienieE }, ImieE);
     if (exec() != QDialog::Accepted)
-        return false;
-    imie = ImieE->text();
-    zdrobnienie = ZdrobnienieE->text();
-    return true;
+        return std::nullopt;
+    return NoweImie { ImieE->text(), ZdrobnienieE->text() };
 }
 
 void TNoweImieFORM::OkBBClick()

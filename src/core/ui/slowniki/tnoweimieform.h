@@ -2,9 +2,17 @@
 // The first name and diminutive of a new pupil.
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
+
+// Both trimmed; the diminutive may be empty.
+struct NoweImie {
+    QString imie;
+    QString zdrobnienie;
+};
 
 class TNoweImieFORM : public QDialog {
     Q_OBJECT
@@ -12,9 +20,8 @@ public:
     explicit TNoweImieFORM(QWidget* rodzic = nullptr);
 
     // Shows both texts, the focus on the first empty one. OK, allowed once
-    // a first name is given, writes both back trimmed and gives true (the
-    // diminutive may stay empty); cancel leaves them.
-    bool PodajImie(QString& imie, QString& zdrobnienie);
+    // a first name is given, gives both; cancel gives nothing.
+    std::optional<NoweImie> PodajImie(const QString& imie, const QString& zdrobnienie);
 
     QLineEdit* ImieE;
     QLineEdit* ZdrobnienieE;

@@ -52,16 +52,14 @@ TOdmianaImieniaFORM::TOdmianaImieniaFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &TOdmianaImieniaFORM::OkBBClick);
 }
 
-bool TOdmianaImieniaFORM::Edytuj(QStringList& formy, bool& meski)
+std::optional<OdmianaImienia> TOdmianaImieniaFORM::Edytuj(const QStringList& formy, bool meski)
 {
     UstawTeksty(Formy, formy);
     UstawPlec(PlecCB, meski);
     UstawFokusNaPierwszymPustym(Formy, Formy.first());
     if (exec() != QDialog::Accepted)
-        return false;
-    formy = Teksty(Formy);
-    meski = WybranyMeski(PlecCB);
-    return true;
+        return std::nullopt;
+    return OdmianaImienia { Teksty(Formy), WybranyMeski(PlecCB) };
 }
 
 void TOdmianaImieniaFORM::OkBBClick()

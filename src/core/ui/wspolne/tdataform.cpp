@@ -1,7 +1,7 @@
 #include "core/ui/wspolne/tdataform.h"
 
-#include "core/wspolne/kalendarz.h"
 #include "core/wspolne/daty.h"
+#include "core/wspolne/kalendarz.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -66,7 +66,7 @@ TDataFORM::TDataFORM(QWidget* rodzic)
     connect(Kalendarz, &QCalendarWidget::activated, this, &QDialog::accept);
 }
 
-bool TDataFORM::WybierzDate(QString& data, int x, int y, const QString& rokSzkolny)
+std::optional<QString> TDataFORM::WybierzDate(const QString& data, int x, int y, const QString& rokSzkolny)
 {
     Kalendarz->setSelectedDate(DataKalendarza(data, rokSzkolny));
     QPoint punkt(x, y);
@@ -78,10 +78,9 @@ bool TDataFORM::WybierzDate(QString& data, int x, int y, const QString& rokSzkol
     move(punkt);
     OkBB->setFocus();
     if (exec() != QDialog::Accepted)
-        return false;
+        return std::nullopt;
     const QDate wybrana = Kalendarz->selectedDate();
-    data = FormatujDate(wybrana.year(), wybrana.month(), wybrana.day());
-    return true;
+    return FormatujDate(wybrana.year(), wybrana.month(), wybrana.day());
 }
 
 bool TDataFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)

@@ -3,6 +3,8 @@
 // calendar, with small OK and cancel buttons in its lower right corner.
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QCalendarWidget;
 class QPushButton;
@@ -15,9 +17,9 @@ public:
     // Opens with the top-left corner at the screen point (kept on the
     // screen), at the date of the text, or at the end of the school year
     // when the text holds no real day, the focus on OK. OK, Enter or a
-    // double click on a day writes the chosen date back as "rrrr-mm-dd" and
-    // gives true; cancel or Escape leaves the text.
-    bool WybierzDate(QString& data, int x, int y, const QString& rokSzkolny);
+    // double click on a day gives the chosen date as "rrrr-mm-dd"; cancel or
+    // Escape gives nothing.
+    std::optional<QString> WybierzDate(const QString& data, int x, int y, const QString& rokSzkolny);
 
     QCalendarWidget* Kalendarz;
     QPushButton* OkBB;

@@ -21,14 +21,13 @@ TTekstFORM::TTekstFORM(QWidget* rodzic)
     connect(OkB, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool TTekstFORM::WprowadzTekst(QString& tekst, const QString& podpis)
+std::optional<QString> TTekstFORM::WprowadzTekst(const QString& tekst, const QString& podpis)
 {
     TekstE->setText(tekst);
     setWindowTitle(podpis);
     if (exec() != QDialog::Accepted)
-        return false;
-    tekst = TekstE->text();
-    return true;
+        return std::nullopt;
+    return TekstE->text();
 }
 
 void TTekstFORM::showEvent(QShowEvent* zdarzenie)
@@ -36,10 +35,4 @@ void TTekstFORM::showEvent(QShowEvent* zdarzenie)
     QDialog::showEvent(zdarzenie);
     TekstE->setFocus();
     TekstE->selectAll();
-}
-
-TTekstFORM& OknoTekstu()
-{
-    static TTekstFORM* const okno = new TTekstFORM; // lives for the rest of the run
-    return *okno;
 }

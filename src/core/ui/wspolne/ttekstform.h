@@ -3,6 +3,8 @@
 // caller's caption.
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -13,10 +15,9 @@ public:
     explicit TTekstFORM(QWidget* rodzic = nullptr);
 
     // Shows the text in the edit and the caption in the title bar, modally.
-    // OK gives true and the text exactly as typed (not trimmed, possibly
-    // empty); the caller tests the answer. Cancel gives false and leaves the
-    // text as it was.
-    bool WprowadzTekst(QString& tekst, const QString& podpis);
+    // OK gives the text exactly as typed (not trimmed, possibly empty); the
+    // caller tests the answer. Cancel gives nothing.
+    std::optional<QString> WprowadzTekst(const QString& tekst, const QString& podpis);
 
     QLineEdit* TekstE;
     QPushButton* OkB;
@@ -25,6 +26,3 @@ public:
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
 };
-
-// The program's one text prompt, made on first use.
-TTekstFORM& OknoTekstu();

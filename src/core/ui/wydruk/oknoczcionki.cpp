@@ -45,17 +45,15 @@ OknoCzcionki::OknoCzcionki(QWidget* rodzic)
     connect(RozmiarCB, &QComboBox::currentIndexChanged, this, &OknoCzcionki::PokazPrzyklad);
 }
 
-bool OknoCzcionki::Wybierz(QFont& czcionka)
+std::optional<QFont> OknoCzcionki::Wybierz(const QFont& czcionka)
 {
-    czcionka = BezStylu(czcionka);
-    NazwaCB->setCurrentFont(czcionka);
+    NazwaCB->setCurrentFont(BezStylu(czcionka));
     const int rozmiar = qBound(NajmniejszaCzcionkaWydruku, czcionka.pointSize(), NajwiekszaCzcionkaWydruku);
     RozmiarCB->setCurrentIndex(rozmiar - NajmniejszaCzcionkaWydruku);
     PokazPrzyklad();
     if (exec() != QDialog::Accepted)
-        return false;
-    czcionka = QFont(NazwaCB->currentFont().family(), RozmiarCB->currentData().toInt());
-    return true;
+        return std::nullopt;
+    return QFont(NazwaCB->currentFont().family(), RozmiarCB->currentData().toInt());
 }
 
 void OknoCzcionki::PokazPrzyklad()

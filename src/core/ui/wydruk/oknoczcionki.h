@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <optional>
 
 class QComboBox;
 class QFontComboBox;
@@ -20,10 +21,9 @@ public:
     explicit OknoCzcionki(QWidget* rodzic = nullptr);
 
     // Shows the font (a size outside 6..20 shown as the nearest one) and
-    // lets the user change it. OK gives true with the chosen family and
-    // size; cancel gives false and leaves the font. Either way the font
-    // comes back without bold, italic, underline or strike-out.
-    bool Wybierz(QFont& czcionka);
+    // lets the user change it. OK gives the chosen family and size, without
+    // bold, italic, underline or strike-out; cancel gives nothing.
+    std::optional<QFont> Wybierz(const QFont& czcionka);
 
     QFontComboBox* NazwaCB;
     QComboBox* RozmiarCB;

@@ -1,14 +1,16 @@
 #include "serwerhttp.h"
 #include "testsrodowisko.h"
 
-#include "core/wspolne/czekaj.h"
 #include "core/pliki/haslo.h"
 #include "core/pliki/kontenery.h"
-#include "core/program/srodowisko.h"
 #include "core/pliki/szyfr.h"
+#include "core/program/srodowisko.h"
 #include "core/ui/haslo/thaslo1form.h"
 #include "core/ui/haslo/thaslo2form.h"
 #include "core/ui/haslo/thaslo3form.h"
+#include "core/ui/haslo/zrodlohaslaokna.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/wspolne/czekaj.h"
 #include "core/xml/xml.h"
 
 #include <QCheckBox>
@@ -116,7 +118,7 @@ private Q_SLOTS:
     void plikChronionyOtwieraHaslo();
     void plikChronionyAnulowany();
     void plikChronionyOtwieraKodOdblokowujacy();
-    void oknaProgramu();
+    void bezZrodlaHaslaAnulowane();
 
 private:
     void Przeprowadz(const std::function<void()>& wywolanie);
@@ -124,6 +126,8 @@ private:
     KomunikatyTestowe komunikaty;
     QStringList teksty; // of the wait window
     Scenariusz* scenariusz = nullptr;
+    std::unique_ptr<DialogiProgramu> dialogi;
+    std::unique_ptr<ZrodloHaslaOkna> zrodlo;
     THaslo1Form* haslo1 = nullptr;
     THaslo2Form* haslo2 = nullptr;
     QTemporaryDir katalog;
@@ -135,17 +139,17 @@ void TestHasloOkna::initTestCase()
     for (const char* zmienna : { "http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY" })
         qunsetenv(zmienna);
     UstawPokazCzekaj([this](const QString& tekst) { teksty << tekst; });
-    haslo1 = new THaslo1Form;
-    haslo2 = new THaslo2Form;
-    UstawZrodloHasla(haslo2);
+    dialogi = std::make_unique<DialogiProgramu>(nullptr);
+    haslo1 = &dialogi->Dialog<THaslo1Form>();
+    haslo2 = &dialogi->Dialog<THaslo2Form>();
+    zrodlo = std::make_unique<ZrodloHaslaOkna>(*dialogi);
 }
 
 void TestHasloOkna::cleanupTestCase()
 {
-    UstawZrodloHasla(nullptr);
+    zrodlo.reset();
     UstawPokazCzekaj(nullptr);
-    delete haslo2;
-    delete haslo1;
+    dialogi.reset();
 }
 
 void TestHasloOkna::init()
@@ -220,15 +224,12 @@ void TestHasloOkna::hasloPlikuOdmowyIFokus()
         d->OkBB->click();
         QVERIFY(!d->isVisible());
     });
-    QString haslo;
-    QString email = QStringLiteral("stary@example.org");
-    bool zapisz = false;
-    bool wynik = false;
-    Przeprowadz([&] { wynik = d->PodajHasloPliku(haslo, email, zapisz); });
+    std::optional<HasloPliku> wynik;
+    Przeprowadz([&] { wynik = d->PodajHasloPliku(QStringLiteral("stary@example.org")); });
     QVERIFY(wynik);
-    QCOMPARE(haslo, QStringLiteral("Tajne1"));
-    QCOMPARE(email, QStringLiteral("nowy@example.org"));
-    QVERIFY(zapisz);
+    QCOMPARE(wynik->haslo, QStringLiteral("Tajne1"));
+    QCOMPARE(wynik->email, QStringLiteral("nowy@example.org"));
+    QVERIFY(wynik->zapisz);
     QCOMPARE(komunikaty.informacje,
         (QStringList { QStringLiteral("Hasła w dwóch polach muszą być identyczne!"),
             QStringLiteral("Adres e-mail jest niezbędny do ewentualnego odszyfrowania pliku przy "
@@ -255,16 +256,15 @@ void TestHasloOkna::hasloPlikuPoleZapisuPamietane()
     QVERIFY(d->ZapisCB->isChecked());
     scenariusz->Dodaj(d, wpisz(true));
     scenariusz->Dodaj(d, wpisz(false));
-    QString haslo;
-    QString email = QStringLiteral("a@b.example");
-    bool pierwszy = true;
-    bool drugi = true;
+    std::optional<HasloPliku> pierwszy;
+    std::optional<HasloPliku> drugi;
     Przeprowadz([&] {
-        QVERIFY(d->PodajHasloPliku(haslo, email, pierwszy));
-        QVERIFY(d->PodajHasloPliku(haslo, email, drugi));
+        pierwszy = d->PodajHasloPliku(QStringLiteral("a@b.example"));
+        drugi = d->PodajHasloPliku(QStringLiteral("a@b.example"));
     });
-    QVERIFY(!pierwszy);
-    QVERIFY(!drugi);
+    QVERIFY(pierwszy && drugi);
+    QVERIFY(!pierwszy->zapisz);
+    QVERIFY(!drugi->zapisz);
     d->ZapisCB->setChecked(true);
 }
 
@@ -276,15 +276,9 @@ void TestHasloOkna::hasloPlikuAnulowane()
         d->Haslo2E->setText(QStringLiteral("x"));
         d->AnulujBB->click();
     });
-    QString haslo = QStringLiteral("bez zmian");
-    QString email = QStringLiteral("a@b.example");
-    bool zapisz = false;
-    bool wynik = true;
-    Przeprowadz([&] { wynik = d->PodajHasloPliku(haslo, email, zapisz); });
+    std::optional<HasloPliku> wynik = HasloPliku {};
+    Przeprowadz([&] { wynik = d->PodajHasloPliku(QStringLiteral("a@b.example")); });
     QVERIFY(!wynik);
-    QCOMPARE(haslo, QStringLiteral("bez zmian"));
-    QCOMPARE(email, QStringLiteral("a@b.example"));
-    QVERIFY(!zapisz);
     QVERIFY(d->Haslo1E->text().isEmpty());
 }
 
@@ -297,14 +291,12 @@ void TestHasloOkna::podajKluczBezPrzycinania()
         QTest::keyClicks(d->HasloE, QStringLiteral("Tajne1 "));
         d->OkBB->click();
     });
-    QString klucz;
-    bool wynik = false;
-    Przeprowadz(
-        [&] { wynik = d->PodajKlucz(klucz, QStringLiteral("a@b.example"), QByteArray(), QString()); });
-    QVERIFY(wynik);
+    std::optional<QString> klucz;
+    Przeprowadz([&] { klucz = d->PodajKlucz(QStringLiteral("a@b.example"), QByteArray(), QString()); });
+    QVERIFY(klucz);
     QString oczekiwany;
     QVERIFY(KluczHasla(QStringLiteral("Tajne1 "), oczekiwany));
-    QCOMPARE(klucz, oczekiwany);
+    QCOMPARE(*klucz, oczekiwany);
     QVERIFY(d->HasloE->text().isEmpty());
 }
 
@@ -315,12 +307,9 @@ void TestHasloOkna::podajKluczAnulowany()
         d->HasloE->setText(QStringLiteral("Tajne1"));
         d->AnulujBB->click();
     });
-    QString klucz;
-    bool wynik = true;
-    Przeprowadz(
-        [&] { wynik = d->PodajKlucz(klucz, QStringLiteral("a@b.example"), QByteArray(), QString()); });
-    QVERIFY(!wynik);
-    QVERIFY(klucz.isEmpty());
+    std::optional<QString> klucz = QString();
+    Przeprowadz([&] { klucz = d->PodajKlucz(QStringLiteral("a@b.example"), QByteArray(), QString()); });
+    QVERIFY(!klucz);
 }
 
 void TestHasloOkna::odzyskajDostep()
@@ -343,14 +332,13 @@ void TestHasloOkna::odzyskajDostep()
         d.KodWeE->setText(kodZPoczty + QStringLiteral("\r\n "));
         d.OkBB->click();
     });
-    QString kod;
-    bool wynik = false;
+    std::optional<QString> kod;
     Przeprowadz([&] {
-        wynik = d.OdzyskajDostep(
-            QStringLiteral("ania@example.org"), QStringLiteral("/a/b.grupa2"), kod, QByteArray(256, '\x01'));
+        kod = d.OdzyskajDostep(
+            QStringLiteral("ania@example.org"), QStringLiteral("/a/b.grupa2"), QByteArray(256, '\x01'));
     });
-    QVERIFY(wynik);
-    QCOMPARE(kod, kodZPoczty);
+    QVERIFY(kod);
+    QCOMPARE(*kod, kodZPoczty);
     QCOMPARE(teksty, QStringList { QStringLiteral("Łączenie z serwerem ...") });
     QCOMPARE(komunikaty.informacje.size(), 2);
     QCOMPARE(komunikaty.informacje[0], QStringLiteral("Pole kodu odblokowującego nie może być puste!"));
@@ -466,29 +454,23 @@ void TestHasloOkna::plikChronionyOtwieraKodOdblokowujacy()
         PodpisOdzyskiwania(blok));
 }
 
-// The program's own instances: made once, and the prompt is the one the
-// containers ask through.
-void TestHasloOkna::oknaProgramu()
+// The containers ask through the program's prompt only while it is
+// installed: without it the prompt counts as cancelled and no dialog comes.
+void TestHasloOkna::bezZrodlaHaslaAnulowane()
 {
-    QCOMPARE(&OknoHasla1(), &OknoHasla1());
-    THaslo2Form& okno = OknoHasla2();
-    QCOMPARE(&OknoHasla2(), &okno);
     const QString sciezka = katalog.filePath(QStringLiteral("program.grupa2"));
     QString klucz;
     QVERIFY(KluczHasla(QStringLiteral("Tajne1"), klucz));
     QVERIFY(ZapiszDokumentChroniony(Grupa(), sciezka, QStringLiteral("ania@example.org"), klucz));
-    scenariusz->Dodaj(&okno, [&okno] {
-        okno.HasloE->setText(QStringLiteral("Tajne1"));
-        okno.OkBB->click();
-    });
+    zrodlo.reset();
     XmlDokument wczytany;
     QString kluczPliku;
     QString email;
     auto wynik = WynikOdczytu::Uszkodzony;
     Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
-    UstawZrodloHasla(haslo2);
-    QCOMPARE(wynik, WynikOdczytu::Wczytany);
-    QCOMPARE(kluczPliku, klucz);
+    zrodlo = std::make_unique<ZrodloHaslaOkna>(*dialogi);
+    QCOMPARE(wynik, WynikOdczytu::Anulowany);
+    QVERIFY(kluczPliku.isEmpty());
 }
 
 TERVINA_TEST_MAIN(TestHasloOkna)

@@ -5,23 +5,24 @@
 
 #include "testsrodowisko.h"
 
-#include "core/wspolne/czekaj.h"
 #include "core/pliki/kontenery.h"
-#include "core/slowniki/slowniki.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
+#include "core/program/ustawienia.h"
+#include "core/slowniki/slowniki.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
-#include "core/ui/wydruk/oknoczcionki.h"
 #include "core/ui/okno/oknodokumentu.h"
-#include "core/ui/wspolne/podpowiedziokna.h"
 #include "core/ui/okno/pomoc.h"
 #include "core/ui/okno/rejestrokien.h"
-#include "core/ui/slowniki/tlistaslowform.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/okno/tnowyplikform.h"
-#include "core/ui/slowniki/tslownikmiejscowosciform.h"
 #include "core/ui/okno/twyborschematuform.h"
-#include "core/program/ustawienia.h"
+#include "core/ui/slowniki/tlistaslowform.h"
+#include "core/ui/slowniki/tslownikmiejscowosciform.h"
+#include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/ui/wydruk/oknoczcionki.h"
+#include "core/wspolne/czekaj.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -148,16 +149,15 @@ private:
 
 class BibliotekaTestowa : public BibliotekaSchematow {
 public:
-    bool PobierzSchemat(QString& nazwa) override
+    std::optional<QString> PobierzSchemat() override
     {
         dziennik << QStringLiteral("biblioteka:PobierzSchemat");
         if (!pobiera)
-            return false;
+            return std::nullopt;
         QFile plik(Program().PlikTymczasowy2);
         plik.open(QIODevice::WriteOnly);
         plik.write("schemat");
-        nazwa = QStringLiteral("Pobrany");
-        return true;
+        return QStringLiteral("Pobrany");
     }
     bool ZgodaNaPublikacje() override
     {

@@ -98,8 +98,9 @@ void TestTMainFORMPolecenia::menuWidokNarzedziaPomoc()
     QCOMPARE(okno->TematyPomocyMI->shortcut(), QKeySequence(Qt::Key_F1));
     // "Słownik miejscowości ..." runs the locality dictionary.
     bool pokazany = false;
-    GdyPokaze<TSlownikMiejscowosciFORM>(
-        [&](TSlownikMiejscowosciFORM* d) { pokazany = d == okno->SlownikMiejscowosciFORM; });
+    GdyPokaze<TSlownikMiejscowosciFORM>([&](TSlownikMiejscowosciFORM* d) {
+        pokazany = d == &okno->Dialogi().Dialog<TSlownikMiejscowosciFORM>();
+    });
     okno->SlownikMiejscowosciMI->trigger();
     QVERIFY(pokazany);
 }

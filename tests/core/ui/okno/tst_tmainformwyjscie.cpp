@@ -157,8 +157,9 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
     Srodowisko& s = Program();
     PierwszePokazanie(s);
     ZapiszListe(s.KatalogWspolny + PlikSlow, { QStringLiteral("i"), QStringLiteral("w") });
-    OknoListySlow().SlowaLB->clear();
-    OknoListySlow().SlowaLB->addItems({ QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("z") });
+    TListaSlowFORM& lista = okno->Dialogi().Dialog<TListaSlowFORM>();
+    lista.SlowaLB->clear();
+    lista.SlowaLB->addItems({ QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("z") });
     Utworz(s.PlikTymczasowy1);
     Utworz(s.KatalogTymczasowy + QStringLiteral(".ukryty"));
     const QString obok = QDir::cleanPath(s.KatalogTymczasowy + QStringLiteral("../obok.txt"));

@@ -256,7 +256,6 @@ void TestTWyborSchematuFORM::listaBezWyboru()
     QVERIFY(!okno.WybierzSchemat(sciezka));
     QCOMPARE(wpisy, QStringList({ QStringLiteral("A"), QStringLiteral("b") }));
     QVERIFY(!ok);
-    QCOMPARE(sciezka, QString());
     QVERIFY(komunikaty.bledy.isEmpty());
 }
 
@@ -274,10 +273,11 @@ void TestTWyborSchematuFORM::wybranyZKataloguPoczatkowego()
         okno.OkB->click();
     });
     const QString przed = sciezka;
-    QVERIFY(okno.WybierzSchemat(sciezka));
+    const std::optional<QString> wybrana = okno.WybierzSchemat(sciezka);
+    QVERIFY(wybrana);
     QCOMPARE(wybrany, QStringLiteral("Wrocław"));
     QVERIFY(autorzy.contains(QStringLiteral("Jan Kowalski")));
-    QCOMPARE(sciezka, przed);
+    QCOMPARE(*wybrana, przed);
 }
 
 void TestTWyborSchematuFORM::wybranyPoNazwieBezWielkosciLiter()
@@ -291,10 +291,11 @@ void TestTWyborSchematuFORM::wybranyPoNazwieBezWielkosciLiter()
         ok = okno.OkB->isEnabled();
         okno.OkB->click();
     });
-    QVERIFY(okno.WybierzSchemat(sciezka));
+    const std::optional<QString> wybrana = okno.WybierzSchemat(sciezka);
+    QVERIFY(wybrana);
     QVERIFY(ok);
     // The file as it is named, never the name rebuilt with ".schemat2".
-    QCOMPARE(sciezka, prawdziwy);
+    QCOMPARE(*wybrana, prawdziwy);
 }
 
 void TestTWyborSchematuFORM::pozaKatalogiemNicNieWybrane()
@@ -310,11 +311,9 @@ void TestTWyborSchematuFORM::pozaKatalogiemNicNieWybrane()
         wybrane = int(okno.SchematyLB->selectedItems().size());
         ok = okno.OkB->isEnabled();
     });
-    const QString przed = sciezka;
     QVERIFY(!okno.WybierzSchemat(sciezka));
     QCOMPARE(wybrane, 0);
     QVERIFY(!ok);
-    QCOMPARE(sciezka, przed);
 }
 
 void TestTWyborSchematuFORM::wyborPokazujeOpisIOkZwracaPrawdziwaNazwe()
@@ -338,8 +337,9 @@ void TestTWyborSchematuFORM::wyborPokazujeOpisIOkZwracaPrawdziwaNazwe()
         okno.OkB->click();
     });
     QString sciezka;
-    QVERIFY(okno.WybierzSchemat(sciezka));
-    QCOMPARE(sciezka, drugi);
+    const std::optional<QString> wybrana = okno.WybierzSchemat(sciezka);
+    QVERIFY(wybrana);
+    QCOMPARE(*wybrana, drugi);
     QCOMPARE(autorzy, QStringLiteral("Ewa Lis"));
     QCOMPARE(dataU, QStringLiteral("15 stycznia 2011"));
     QCOMPARE(dataM, QString());
@@ -403,9 +403,7 @@ void TestTWyborSchematuFORM::anulujNieZmienia()
         okno.SchematyLB->setCurrentRow(1);
         okno.AnulujB->click();
     });
-    const QString przed = sciezka;
     QVERIFY(!okno.WybierzSchemat(sciezka));
-    QCOMPARE(sciezka, przed);
 }
 
 void TestTWyborSchematuFORM::wskazPlik()
@@ -423,9 +421,10 @@ void TestTWyborSchematuFORM::wskazPlik()
         okno.WskazPlikB->click();
     });
     QString sciezka;
-    QVERIFY(okno.WybierzSchemat(sciezka));
-    QCOMPARE(QFileInfo(sciezka), QFileInfo(wskazany));
-    QCOMPARE(QFileInfo(sciezka).fileName(), QStringLiteral("Obcy.SCHEMAT2"));
+    const std::optional<QString> wybrana = okno.WybierzSchemat(sciezka);
+    QVERIFY(wybrana);
+    QCOMPARE(QFileInfo(*wybrana), QFileInfo(wskazany));
+    QCOMPARE(QFileInfo(*wybrana).fileName(), QStringLiteral("Obcy.SCHEMAT2"));
 }
 
 void TestTWyborSchematuFORM::wskazPlikAnulowany()
@@ -441,7 +440,6 @@ void TestTWyborSchematuFORM::wskazPlikAnulowany()
     QString sciezka = QStringLiteral("bez zmian");
     QVERIFY(!okno.WybierzSchemat(sciezka));
     QVERIFY(otwarte);
-    QCOMPARE(sciezka, QStringLiteral("bez zmian"));
 }
 
 void TestTWyborSchematuFORM::nowyPlikZDomyslnym()
@@ -461,12 +459,13 @@ void TestTWyborSchematuFORM::nowyPlikZDomyslnym()
         okno.OkB->click();
     });
     QString sciezka = domyslny;
-    QVERIFY(okno.WybierzSchematGrupy(sciezka));
+    const std::optional<QString> wybrana = okno.WybierzSchematGrupy(sciezka);
+    QVERIFY(wybrana);
     QCOMPARE(pole, QStringLiteral("Domyślny"));
     QVERIFY(ok);
     QCOMPARE(okno.NazwaSchematu, QStringLiteral("Domyślny"));
     QCOMPARE(okno.KatalogSchematu, Katalog());
-    QCOMPARE(sciezka, domyslny);
+    QCOMPARE(*wybrana, domyslny);
 }
 
 void TestTWyborSchematuFORM::nowyPlikBezSchematu()
@@ -482,11 +481,9 @@ void TestTWyborSchematuFORM::nowyPlikBezSchematu()
         okno.OkB->click(); // disabled
     });
     QString sciezka = Katalog() + QStringLiteral("usunięty.schemat2");
-    const QString przed = sciezka;
     QVERIFY(!okno.WybierzSchematGrupy(sciezka));
     QCOMPARE(pole, QString());
     QVERIFY(!ok);
-    QCOMPARE(sciezka, przed);
 }
 
 void TestTWyborSchematuFORM::nowyPlikZmien()
@@ -509,10 +506,11 @@ void TestTWyborSchematuFORM::nowyPlikZmien()
         okno.OkB->click();
     });
     QString sciezka;
-    QVERIFY(okno.WybierzSchematGrupy(sciezka));
+    const std::optional<QString> wybrana = okno.WybierzSchematGrupy(sciezka);
+    QVERIFY(wybrana);
     QCOMPARE(pole, QStringLiteral("Drugi"));
     QVERIFY(ok);
-    QCOMPARE(sciezka, drugi);
+    QCOMPARE(*wybrana, drugi);
 }
 
 void TestTWyborSchematuFORM::nowyPlikAnuluj()
@@ -524,7 +522,6 @@ void TestTWyborSchematuFORM::nowyPlikAnuluj()
     Gdy(okno, [&] { okno.AnulujB->click(); });
     QString sciezka = domyslny;
     QVERIFY(!okno.WybierzSchematGrupy(sciezka));
-    QCOMPARE(sciezka, domyslny);
 }
 
 TERVINA_TEST_MAIN(TestTWyborSchematuFORM)

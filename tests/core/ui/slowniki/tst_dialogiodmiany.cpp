@@ -1,15 +1,15 @@
 #include "sterowaniedialogami.h"
 #include "testsrodowisko.h"
 
-#include "core/xml/prototypy.h"
 #include "core/slowniki/slowniki.h"
-#include "core/ui/wspolne/tdataform.h"
 #include "core/ui/slowniki/tnowaformaimieniaform.h"
 #include "core/ui/slowniki/tnowaformanazwiskaform.h"
 #include "core/ui/slowniki/tnowaformaosobyform.h"
 #include "core/ui/slowniki/tnoweimieform.h"
 #include "core/ui/slowniki/todmianaimieniaform.h"
 #include "core/ui/slowniki/todmiananazwiskaform.h"
+#include "core/ui/wspolne/tdataform.h"
+#include "core/xml/prototypy.h"
 #include "core/xml/xml.h"
 
 #include <QAbstractItemView>
@@ -153,9 +153,10 @@ void TestDialogiOdmiany::odmianaImieniaWyglad()
         d->Formy.at(13)->setText(u"  Jasiu  "_s);
         QTest::keyClick(d->Formy.at(13), Qt::Key_Return); // Enter is OK
     });
-    QVERIFY(odmianaImienia.Edytuj(formy, meski));
-    QVERIFY(meski);
-    QCOMPARE(formy, imieJan);
+    const std::optional<OdmianaImienia> wynik = odmianaImienia.Edytuj(formy, meski);
+    QVERIFY(wynik);
+    QVERIFY(wynik->meski);
+    QCOMPARE(wynik->formy, imieJan);
 }
 
 void TestDialogiOdmiany::odmianaImieniaPustePierwszePole()
@@ -173,12 +174,13 @@ void TestDialogiOdmiany::odmianaImieniaPustePierwszePole()
         d->PlecCB->setCurrentIndex(1);
         d->OkBB->click();
     });
-    QVERIFY(odmianaImienia.Edytuj(formy, meski));
-    QCOMPARE(formy.size(), 14);
-    QCOMPARE(formy.at(0), u"Jan"_s);
-    QCOMPARE(formy.at(1), u"Jana"_s);
-    QCOMPARE(formy.at(2), QString());
-    QVERIFY(!meski);
+    const std::optional<OdmianaImienia> wynik = odmianaImienia.Edytuj(formy, meski);
+    QVERIFY(wynik);
+    QCOMPARE(wynik->formy.size(), 14);
+    QCOMPARE(wynik->formy.at(0), u"Jan"_s);
+    QCOMPARE(wynik->formy.at(1), u"Jana"_s);
+    QCOMPARE(wynik->formy.at(2), QString());
+    QVERIFY(!wynik->meski);
 }
 
 void TestDialogiOdmiany::odmianaImieniaFokusNaPierwszymPustym()
@@ -204,8 +206,6 @@ void TestDialogiOdmiany::odmianaImieniaAnulowana()
         QTest::keyClick(d->Formy.at(0), Qt::Key_Escape);
     });
     QVERIFY(!odmianaImienia.Edytuj(formy, meski));
-    QCOMPARE(formy, imieJan);
-    QVERIFY(meski);
 }
 
 void TestDialogiOdmiany::noweImie()
@@ -226,9 +226,10 @@ void TestDialogiOdmiany::noweImie()
         d->ZdrobnienieE->clear();
         QTest::keyClick(d->ImieE, Qt::Key_Enter);
     });
-    QVERIFY(noweImie_.PodajImie(imie, zdrobnienie));
-    QCOMPARE(imie, u"Anna"_s);
-    QCOMPARE(zdrobnienie, QString());
+    const std::optional<NoweImie> wynik = noweImie_.PodajImie(imie, zdrobnienie);
+    QVERIFY(wynik);
+    QCOMPARE(wynik->imie, u"Anna"_s);
+    QCOMPARE(wynik->zdrobnienie, QString());
 }
 
 void TestDialogiOdmiany::noweImieAnulowane()
@@ -242,8 +243,6 @@ void TestDialogiOdmiany::noweImieAnulowane()
         d->AnulujBB->click();
     });
     QVERIFY(!noweImie_.PodajImie(imie, zdrobnienie));
-    QCOMPARE(imie, u"Anna"_s);
-    QCOMPARE(zdrobnienie, QString());
 }
 
 void TestDialogiOdmiany::nowaFormaImieniaDoSlownika()
@@ -487,7 +486,6 @@ void TestDialogiOdmiany::kalendarz()
     QFETCH(QString, rok);
     QFETCH(QDate, otwarta);
     TDataFORM* d = &data;
-    QString wynik = tekst;
     sterowanie->Dodaj(d, [&] {
         QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(d->pos(), QPoint(40, 50));
@@ -498,20 +496,18 @@ void TestDialogiOdmiany::kalendarz()
         d->grab().save(u"/tmp/dialogi_kalendarz.png"_s);
         QTest::keyClick(d->OkBB, Qt::Key_Return);
     });
-    QVERIFY(data.WybierzDate(wynik, 40, 50, rok));
-    QCOMPARE(wynik, otwarta.toString(u"yyyy-MM-dd"_s));
+    QCOMPARE(data.WybierzDate(tekst, 40, 50, rok).value_or(QString()), otwarta.toString(u"yyyy-MM-dd"_s));
 }
 
 void TestDialogiOdmiany::kalendarzAnulowany()
 {
     TDataFORM* d = &data;
-    QString wynik = u"2009-02-28"_s;
+    const QString tekst = u"2009-02-28"_s;
     sterowanie->Dodaj(d, [&] {
         d->Kalendarz->setSelectedDate(QDate(2010, 1, 1));
         QTest::keyClick(d->OkBB, Qt::Key_Escape);
     });
-    QVERIFY(!data.WybierzDate(wynik, 0, 0, u"2008"_s));
-    QCOMPARE(wynik, u"2009-02-28"_s);
+    QVERIFY(!data.WybierzDate(tekst, 0, 0, u"2008"_s));
 
     // A day chosen with the keyboard in the calendar and Enter there.
     sterowanie->Dodaj(d, [&] {
@@ -521,8 +517,7 @@ void TestDialogiOdmiany::kalendarzAnulowany()
         QTest::keyClick(dni, Qt::Key_Right);
         QTest::keyClick(dni, Qt::Key_Return);
     });
-    QVERIFY(data.WybierzDate(wynik, 0, 0, u"2008"_s));
-    QCOMPARE(wynik, u"2009-03-01"_s);
+    QCOMPARE(data.WybierzDate(tekst, 0, 0, u"2008"_s).value_or(QString()), u"2009-03-01"_s);
 }
 
 TERVINA_TEST_MAIN(TestDialogiOdmiany)

@@ -1,5 +1,5 @@
-#include "sterowaniedialogami.h"
 #include "miejscownikitestowe.h"
+#include "sterowaniedialogami.h"
 #include "testsrodowisko.h"
 
 #include "core/slowniki/slowniki.h"
@@ -117,7 +117,6 @@ void TestDialogiSlownikow::cleanup()
 void TestDialogiSlownikow::formyWyglad()
 {
     TFormyFORM* d = &formy;
-    QString znaczniki = u"bez zmian"_s;
     sterowanie->Dodaj(d, [&] {
         QCOMPARE(d->windowTitle(), u"Formy rodzajowe"_s);
         QCOMPARE(d->focusWidget(), d->MeskaE);
@@ -132,8 +131,7 @@ void TestDialogiSlownikow::formyWyglad()
         d->grab().save(u"/tmp/dialogi_formy.png"_s);
         d->reject();
     });
-    QVERIFY(!formy.WstawFormyRodzajowe(znaczniki));
-    QCOMPARE(znaczniki, u"bez zmian"_s);
+    QVERIFY(!formy.WstawFormyRodzajowe());
 }
 
 // Typing the male about-form fills the three others; the same word in all
@@ -141,7 +139,6 @@ void TestDialogiSlownikow::formyWyglad()
 void TestDialogiSlownikow::formyPowielanieMeskiej()
 {
     TFormyFORM* d = &formy;
-    QString znaczniki;
     sterowanie->Dodaj(d, [&] {
         Wejdz(d->MeskaE);
         QTest::keyClicks(d->MeskaE, u"ladnie"_s);
@@ -150,14 +147,14 @@ void TestDialogiSlownikow::formyPowielanieMeskiej()
         QCOMPARE(d->ZenskaDoE->text(), u"ladnie"_s);
         QTest::keyClick(d->MeskaE, Qt::Key_Return);
     });
-    QVERIFY(formy.WstawFormyRodzajowe(znaczniki));
-    QCOMPARE(znaczniki, u"ladnie"_s);
+    const std::optional<QString> znaczniki = formy.WstawFormyRodzajowe();
+    QVERIFY(znaczniki);
+    QCOMPARE(*znaczniki, u"ladnie"_s);
 }
 
 void TestDialogiSlownikow::formyPowielanieKonczySieWejsciem()
 {
     TFormyFORM* d = &formy;
-    QString znaczniki;
     sterowanie->Dodaj(d, [&] {
         QVERIFY(d->MeskaE->text().isEmpty()); // emptied from the last use
         Wejdz(d->MeskaE);
@@ -188,14 +185,14 @@ void TestDialogiSlownikow::formyPowielanieKonczySieWejsciem()
         QTest::keyClick(d->ZenskaE, Qt::Key_Backspace);
         d->OkBB->click();
     });
-    QVERIFY(formy.WstawFormyRodzajowe(znaczniki));
-    QCOMPARE(znaczniki, u"zrobil[_/a]{es/s}"_s);
+    const std::optional<QString> znaczniki = formy.WstawFormyRodzajowe();
+    QVERIFY(znaczniki);
+    QCOMPARE(*znaczniki, u"zrobil[_/a]{es/s}"_s);
 }
 
 void TestDialogiSlownikow::formyUkosnikWOstatniej()
 {
     TFormyFORM* d = &formy;
-    QString znaczniki;
     sterowanie->Dodaj(d, [&] {
         QTest::keyClicks(d->MeskaE, u"dobry"_s);
         Wejdz(d->ZenskaE);
@@ -211,29 +208,28 @@ void TestDialogiSlownikow::formyUkosnikWOstatniej()
         QVERIFY(komunikaty.bledy.isEmpty()); // no message
         d->OkBB->click();
     });
-    QVERIFY(formy.WstawFormyRodzajowe(znaczniki));
-    QCOMPARE(znaczniki, u"dobr[y/a]"_s);
+    const std::optional<QString> znaczniki = formy.WstawFormyRodzajowe();
+    QVERIFY(znaczniki);
+    QCOMPARE(*znaczniki, u"dobr[y/a]"_s);
 }
 
 void TestDialogiSlownikow::formyPuste()
 {
     TFormyFORM* d = &formy;
-    QString znaczniki = u"x"_s;
     sterowanie->Dodaj(d, [&] { d->OkBB->click(); });
-    QVERIFY(formy.WstawFormyRodzajowe(znaczniki));
-    QCOMPARE(znaczniki, QString());
+    const std::optional<QString> znaczniki = formy.WstawFormyRodzajowe();
+    QVERIFY(znaczniki);
+    QCOMPARE(*znaczniki, QString());
 }
 
 void TestDialogiSlownikow::formyAnulowane()
 {
     TFormyFORM* d = &formy;
-    QString znaczniki = u"x"_s;
     sterowanie->Dodaj(d, [&] {
         QTest::keyClicks(d->MeskaE, u"dobry"_s);
         QTest::keyClick(d->MeskaE, Qt::Key_Escape);
     });
-    QVERIFY(!formy.WstawFormyRodzajowe(znaczniki));
-    QCOMPARE(znaczniki, u"x"_s);
+    QVERIFY(!formy.WstawFormyRodzajowe());
 }
 
 void TestDialogiSlownikow::miejsceUrodzeniaPuste()
@@ -254,9 +250,11 @@ void TestDialogiSlownikow::miejsceUrodzeniaPuste()
         d->SM_WojCB->setCurrentIndex(-1);
         QTest::keyClick(d->SM_Nazwa, Qt::Key_Return);
     });
-    QVERIFY(miejscowosc.EdytujMiejsceUrodzenia(miejscownik, wojewodztwo, u"Dane miejsca urodzenia"_s));
-    QCOMPARE(miejscownik, u"Krakowie"_s);
-    QCOMPARE(wojewodztwo, u"16"_s);
+    const std::optional<MiejsceUrodzenia> wynik
+        = miejscowosc.EdytujMiejsceUrodzenia(miejscownik, wojewodztwo, u"Dane miejsca urodzenia"_s);
+    QVERIFY(wynik);
+    QCOMPARE(wynik->miejscownik, u"Krakowie"_s);
+    QCOMPARE(wynik->wojewodztwo, u"16"_s);
 }
 
 void TestDialogiSlownikow::miejsceUrodzeniaBlanki()
@@ -278,9 +276,11 @@ void TestDialogiSlownikow::miejsceUrodzeniaBlanki()
         d->SM_WojCB->setCurrentIndex(5);
         d->OkBB->click();
     });
-    QVERIFY(miejscowosc.EdytujMiejsceUrodzenia(miejscownik, wojewodztwo, tytul));
-    QCOMPARE(miejscownik, u"Krakowie"_s);
-    QCOMPARE(wojewodztwo, u"5"_s);
+    const std::optional<MiejsceUrodzenia> wynik
+        = miejscowosc.EdytujMiejsceUrodzenia(miejscownik, wojewodztwo, tytul);
+    QVERIFY(wynik);
+    QCOMPARE(wynik->miejscownik, u"Krakowie"_s);
+    QCOMPARE(wynik->wojewodztwo, u"5"_s);
 }
 
 void TestDialogiSlownikow::miejsceUrodzeniaAnulowane()
@@ -295,8 +295,6 @@ void TestDialogiSlownikow::miejsceUrodzeniaAnulowane()
         d->AnulujBB->click();
     });
     QVERIFY(!miejscowosc.EdytujMiejsceUrodzenia(miejscownik, wojewodztwo, u"Dane miejsca urodzenia"_s));
-    QCOMPARE(miejscownik, u"Krakowie"_s);
-    QCOMPARE(wojewodztwo, u"5"_s);
 }
 
 void TestDialogiSlownikow::slownikDodawanie()
@@ -361,7 +359,8 @@ void TestDialogiSlownikow::slownikPowtorzenia()
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
-    QCOMPARE(WpisyMiejscownikow(), (QStringList { u"Gdańsk > Gdańsku"_s, u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s }));
+    QCOMPARE(WpisyMiejscownikow(),
+        (QStringList { u"Gdańsk > Gdańsku"_s, u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s }));
 }
 
 void TestDialogiSlownikow::slownikUsuwanie()
@@ -420,7 +419,8 @@ void TestDialogiSlownikow::slownikAnulowany()
         QTest::keyClick(d->MianE, Qt::Key_Escape);
     });
     QVERIFY(!slownik.EdytujSlownik());
-    QCOMPARE(WpisyMiejscownikow(), (QStringList { u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s }));
+    QCOMPARE(WpisyMiejscownikow(),
+        (QStringList { u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s }));
 
     // The next opening starts from the dictionary, not from the cancelled lists.
     sterowanie->Dodaj(d, [&] {

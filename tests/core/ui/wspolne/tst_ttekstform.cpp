@@ -17,7 +17,10 @@ bool Wprowadz(TTekstFORM& okno, QString& tekst, const QString& podpis, const std
         if (okno.isVisible())
             okno.reject();
     });
-    return okno.WprowadzTekst(tekst, podpis);
+    const std::optional<QString> wynik = okno.WprowadzTekst(tekst, podpis);
+    if (wynik)
+        tekst = *wynik;
+    return wynik.has_value();
 }
 
 } // namespace

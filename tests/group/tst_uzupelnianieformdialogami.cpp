@@ -2,6 +2,7 @@
 #include "testsrodowisko.h"
 
 #include "core/slowniki/slowniki.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/slowniki/tnowaformaimieniaform.h"
 #include "core/ui/slowniki/tnowaformanazwiskaform.h"
 #include "core/ui/slowniki/tnowaformaosobyform.h"
@@ -57,10 +58,11 @@ private:
     QTemporaryDir katalog;
     KomunikatyTestowe komunikaty;
     std::unique_ptr<SterowanieDialogami> sterowanie;
-    TNowaFormaImieniaFORM imienia;
-    TNowaFormaNazwiskaFORM nazwiska;
-    TNowaFormaOsobyFORM osoby;
-    UzupelnianieOkna okno { imienia, nazwiska, osoby };
+    DialogiProgramu dialogi { nullptr };
+    TNowaFormaImieniaFORM& imienia { dialogi.Dialog<TNowaFormaImieniaFORM>() };
+    TNowaFormaNazwiskaFORM& nazwiska { dialogi.Dialog<TNowaFormaNazwiskaFORM>() };
+    TNowaFormaOsobyFORM& osoby { dialogi.Dialog<TNowaFormaOsobyFORM>() };
+    UzupelnianieOkna okno { dialogi };
     XmlDokument dokument;
     KontekstRozwijania kontekst;
     int jan = -1;

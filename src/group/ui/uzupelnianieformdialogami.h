@@ -6,15 +6,12 @@
 
 #include "group/rozwijanie.h"
 
-class TNowaFormaImieniaFORM;
-class TNowaFormaNazwiskaFORM;
-class TNowaFormaOsobyFORM;
+class DialogiProgramu;
 
 class UzupelnianieFormDialogami : public UzupelnianieForm {
 public:
-    // The dialogs belong to the caller and outlive this object.
-    UzupelnianieFormDialogami(
-        TNowaFormaImieniaFORM& imienia, TNowaFormaNazwiskaFORM& nazwiska, TNowaFormaOsobyFORM& osoby);
+    // The program's dialogs outlive this object.
+    explicit UzupelnianieFormDialogami(DialogiProgramu& dialogi);
 
     // Both the first name and the diminutive in the form's case go into the
     // program's first-name dictionary on OK.
@@ -23,7 +20,5 @@ public:
     bool UzupelnijFormeOsoby(XmlWezel okreslenie, int przypadek) override;
 
 private:
-    TNowaFormaImieniaFORM& dialogImienia;
-    TNowaFormaNazwiskaFORM& dialogNazwiska;
-    TNowaFormaOsobyFORM& dialogOsoby;
+    DialogiProgramu& dialogi;
 };

@@ -56,7 +56,7 @@ int BlokGlowny(int argc, char* argv[])
     okno.FormShow();
     // The wait window comes first; the word list is read now, as the reports
     // will read it.
-    OknoCzekania();
+    okno.Dialogi().Dialog<TCzekajFORM>();
     okno.Dialogi().Dialog<TListaSlowFORM>();
     ZrodloHaslaOkna haslo(okno.Dialogi());
 

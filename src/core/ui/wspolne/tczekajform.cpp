@@ -21,7 +21,7 @@ constexpr int szerokosc = 281;
 constexpr int wysokosc = 117;
 constexpr int ramka = 10;
 
-TCzekajFORM* instancja = nullptr;
+TCzekajFORM* zainstalowane = nullptr;
 
 void ZapewnijObslugeBezczynnosci()
 {
@@ -52,7 +52,7 @@ TCzekajFORM::TCzekajFORM(QWidget* parent)
     uklad->addWidget(TekstL, 1);
     uklad->addWidget(PostepPB);
 
-    instancja = this;
+    zainstalowane = this;
     UstawPokazCzekaj([this](const QString& tekst) { PokazCzekaj(tekst); });
     UstawPostepCzekaj([this](int procent) { UstawPostep(procent); });
     UstawUkryjCzekaj([this] { UkryjCzekaj(); });
@@ -61,11 +61,11 @@ TCzekajFORM::TCzekajFORM(QWidget* parent)
 
 TCzekajFORM::~TCzekajFORM()
 {
-    if (instancja == this) {
+    if (zainstalowane == this) {
         UstawPokazCzekaj(nullptr);
         UstawPostepCzekaj(nullptr);
         UstawUkryjCzekaj(nullptr);
-        instancja = nullptr;
+        zainstalowane = nullptr;
     }
     KursorDomyslny();
 }
@@ -165,11 +165,4 @@ void TCzekajFORM::paintEvent(QPaintEvent*)
     const QRect srodek = calosc.adjusted(ramka, ramka, -ramka, -ramka);
     p.fillRect(srodek, paleta.color(QPalette::Window));
     qDrawShadePanel(&p, srodek.adjusted(-2, -2, 2, 2), paleta, true, 2);
-}
-
-TCzekajFORM& OknoCzekania()
-{
-    if (!instancja)
-        new TCzekajFORM; // lives for the rest of the run, like the program's other dialogs
-    return *instancja;
 }

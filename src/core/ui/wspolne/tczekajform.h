@@ -14,7 +14,8 @@ class QWebEngineView;
 class TCzekajFORM final : public QDialog {
 public:
     // Installs itself as the program's wait window (the sinks of
-    // core/wspolne/czekaj.h) and hides at every idle moment.
+    // core/wspolne/czekaj.h) and hides at every idle moment; the last one
+    // made is the one installed, until it goes.
     explicit TCzekajFORM(QWidget* parent = nullptr);
     ~TCzekajFORM() override;
 
@@ -45,6 +46,3 @@ private:
     // Set while a modal wait runs: what it waits for.
     std::function<bool()> oczekiwanie;
 };
-
-// The program's one wait window, made on first use.
-TCzekajFORM& OknoCzekania();

@@ -3,6 +3,7 @@
 #include "core/pliki/zapis.h"
 #include "core/program/splash.h"
 #include "core/program/srodowisko.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/wspolne/tczekajform.h"
 #include "core/ui/wydruk/bezpiecznywidok.h"
 #include "core/ui/wydruk/oknodrukowania.h"
@@ -22,8 +23,6 @@ const QString tekstCzekania = QStringLiteral("Przygotowywanie wydruku ...");
 const QString nazwaZadania = QStringLiteral("Tervina Stelvar");
 // Browsers' usual page setup until the user changes it.
 constexpr qreal marginesDomyslnyMm = 19.05;
-
-TWydrukFORM* instancja = nullptr;
 
 NaglowekStrony Naglowek(bool regulaLi)
 {
@@ -64,8 +63,9 @@ struct TWydrukFORM::Ukladanie {
     QMarginsF niedrukowalne;
 };
 
-TWydrukFORM::TWydrukFORM(QWidget* parent)
+TWydrukFORM::TWydrukFORM(DialogiProgramu& dialogi, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , dialogi(dialogi)
     , drukarka(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setWindowTitle(tekstCzekania);
@@ -82,15 +82,9 @@ TWydrukFORM::TWydrukFORM(QWidget* parent)
     drukarka->setPageMargins(
         QMarginsF(marginesDomyslnyMm, marginesDomyslnyMm, marginesDomyslnyMm, marginesDomyslnyMm),
         QPageLayout::Millimeter);
-    if (!instancja)
-        instancja = this;
 }
 
-TWydrukFORM::~TWydrukFORM()
-{
-    if (instancja == this)
-        instancja = nullptr;
-}
+TWydrukFORM::~TWydrukFORM() = default;
 
 void TWydrukFORM::DrukujTekstHtml(const QString& tekst, RodzajWydruku rodzaj)
 {
@@ -151,7 +145,7 @@ bool TWydrukFORM::Zaladuj(const QString& sciezka, StronyWydruku& strony)
     WB->load(QUrl::fromLocalFile(sciezka));
     showMaximized();
     ::UkryjCzekaj();
-    OknoCzekania().CzekajAz(tekstCzekania, [stan] { return stan->gotowe; });
+    dialogi.Dialog<TCzekajFORM>().CzekajAz(tekstCzekania, [stan] { return stan->gotowe; });
     disconnect(polaczenie);
     hide();
     return stan->zaladowana && Przyjmij(*stan, strony);
@@ -161,7 +155,7 @@ bool TWydrukFORM::UlozPonownie(StronyWydruku& strony)
 {
     auto stan = std::make_shared<Ukladanie>();
     ZacznijUkladanie(stan, strony.Szablon());
-    OknoCzekania().CzekajAz(tekstCzekania, [stan] { return stan->gotowe; });
+    dialogi.Dialog<TCzekajFORM>().CzekajAz(tekstCzekania, [stan] { return stan->gotowe; });
     return Przyjmij(*stan, strony);
 }
 
@@ -233,13 +227,6 @@ bool TWydrukFORM::DrukujStrony(const StronyWydruku& strony, const ZakresStron& z
     if (!wydrukowane)
         PokazBlad(QStringLiteral("Drukowanie nie powiodło się!"));
     return wydrukowane;
-}
-
-TWydrukFORM& OknoWydruku()
-{
-    if (!instancja)
-        new TWydrukFORM; // lives for the rest of the run, like the program's other windows
-    return *instancja;
 }
 
 bool ZapiszTekstHtml(const QString& tekst, const QString& sciezka)

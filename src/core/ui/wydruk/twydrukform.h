@@ -11,11 +11,13 @@
 
 class QPrinter;
 class BezpiecznyWidok;
+class DialogiProgramu;
 class StronyWydruku;
 
 class TWydrukFORM final : public QWidget {
 public:
-    explicit TWydrukFORM(QWidget* parent = nullptr);
+    // The waits for the web engine go through the program's wait window.
+    TWydrukFORM(DialogiProgramu& dialogi, QWidget* parent);
     ~TWydrukFORM() override;
 
     // A text printout: the text (see TekstDoHtml) in the program's print
@@ -43,11 +45,9 @@ private:
     bool DrukujZPytaniem(const StronyWydruku& strony);
     bool DrukujStrony(const StronyWydruku& strony, const ZakresStron& zakres);
 
+    DialogiProgramu& dialogi;
     std::unique_ptr<QPrinter> drukarka;
 };
-
-// The program's one print window, made on first use.
-TWydrukFORM& OknoWydruku();
 
 // Writes the text's page, as a text printout has it but without the style
 // rule for list items, to the path (the HTML export); false when writing

@@ -1,9 +1,10 @@
 #include "testsrodowisko.h"
 
+#include "core/program/srodowisko.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wspolne/tczekajform.h"
 #include "core/wspolne/bezczynnosc.h"
 #include "core/wspolne/czekaj.h"
-#include "core/program/srodowisko.h"
-#include "core/ui/wspolne/tczekajform.h"
 
 #include <QFile>
 #include <QLabel>
@@ -40,6 +41,9 @@ private Q_SLOTS:
     void kursorWracaCaly();
     void czekanieNaStroneKonczySiePoZaladowaniu();
     void tekstPokazanyWCzasieCzekaniaNieZnikaPrzedZaladowaniem();
+
+private:
+    DialogiProgramu dialogi { nullptr };
 };
 
 void TestCzekaj::bezOknaNicSieNieDzieje()
@@ -81,8 +85,7 @@ void TestCzekaj::wywolaniaIdaDoZainstalowanegoOkna()
 
 void TestCzekaj::wyglad()
 {
-    TCzekajFORM& okno = OknoCzekania();
-    QCOMPARE(&OknoCzekania(), &okno);
+    TCzekajFORM& okno = dialogi.Dialog<TCzekajFORM>();
     okno.PokazCzekaj(QStringLiteral("Tworzenie raportu ..."));
     QCOMPARE(okno.size(), QSize(281, 117));
     QVERIFY(okno.windowFlags() & Qt::FramelessWindowHint);
@@ -102,7 +105,7 @@ void TestCzekaj::wyglad()
 
 void TestCzekaj::znikaPrzyBezczynnosci()
 {
-    TCzekajFORM& okno = OknoCzekania();
+    TCzekajFORM& okno = dialogi.Dialog<TCzekajFORM>();
     PokazCzekajTekst(QStringLiteral("Odczyt listy plików ..."));
     QVERIFY(okno.isVisible());
     QVERIFY(KursorKlepsydryWidoczny());
@@ -116,7 +119,7 @@ void TestCzekaj::znikaPrzyBezczynnosci()
 
 void TestCzekaj::postepWidocznyDoBezczynnosci()
 {
-    TCzekajFORM& okno = OknoCzekania();
+    TCzekajFORM& okno = dialogi.Dialog<TCzekajFORM>();
     PokazCzekajTekst(QStringLiteral("Wypełnianie szablonów ..."));
     UstawPostep(40);
     QVERIFY(okno.PostepPB->isVisible());
@@ -161,7 +164,7 @@ void TestCzekaj::czekanieNaStroneKonczySiePoZaladowaniu()
     plik.close();
 
     QWebEngineView widok;
-    TCzekajFORM& okno = OknoCzekania();
+    TCzekajFORM& okno = dialogi.Dialog<TCzekajFORM>();
     bool zaladowana = false;
     connect(&widok, &QWebEngineView::loadFinished, this, [&](bool) { zaladowana = true; });
     bool modalne = false;
@@ -178,7 +181,7 @@ void TestCzekaj::czekanieNaStroneKonczySiePoZaladowaniu()
 
 void TestCzekaj::tekstPokazanyWCzasieCzekaniaNieZnikaPrzedZaladowaniem()
 {
-    TCzekajFORM& okno = OknoCzekania();
+    TCzekajFORM& okno = dialogi.Dialog<TCzekajFORM>();
     bool gotowe = false;
     int bezczynnosciPoTekscie = 0;
     QTimer::singleShot(0, this, [&] {

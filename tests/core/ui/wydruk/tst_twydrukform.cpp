@@ -1,6 +1,7 @@
 #include "testsrodowisko.h"
 
 #include "core/program/srodowisko.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/wydruk/arkuszepodgladu.h"
 #include "core/ui/wydruk/bezpiecznywidok.h"
 #include "core/ui/wydruk/tpodgladform.h"
@@ -166,6 +167,7 @@ private:
     QString Wyjscie(const QString& nazwa) const { return katalog.filePath(nazwa); }
     QTemporaryDir katalog;
     KomunikatyTestowe komunikaty;
+    DialogiProgramu dialogi { nullptr };
 };
 
 void TestWydruk::initTestCase()
@@ -179,7 +181,7 @@ void TestWydruk::initTestCase()
 void TestWydruk::init()
 {
     komunikaty.Wyczysc();
-    QPrinter& d = OknoWydruku().Drukarka();
+    QPrinter& d = dialogi.Dialog<TWydrukFORM>().Drukarka();
     d.setOutputFormat(QPrinter::PdfFormat);
     d.setPageSize(QPageSize(QPageSize::A4));
     d.setPageOrientation(QPageLayout::Portrait);
@@ -202,10 +204,10 @@ void TestWydruk::dlugiWydrukTekstuDoPdf()
     QFETCH(QString, tekst);
     QFETCH(int, strony);
     const QString plik = Wyjscie(QStringLiteral("tekst%1.pdf").arg(strony));
-    OknoWydruku().Drukarka().setOutputFileName(plik);
-    OknoWydruku().DrukujTekstHtml(tekst, RodzajWydruku::DrukujBezPytania);
+    dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(tekst, RodzajWydruku::DrukujBezPytania);
     QVERIFY(komunikaty.bledy.isEmpty());
-    QVERIFY(!OknoWydruku().isVisible());
+    QVERIFY(!dialogi.Dialog<TWydrukFORM>().isVisible());
     const int liczba = StronyPdf(plik);
     if (strony > 0)
         QCOMPARE(liczba, strony);
@@ -225,8 +227,8 @@ void TestWydruk::dlugiWydrukTekstuDoPdf()
 void TestWydruk::wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki()
 {
     const QString plik = Wyjscie(QStringLiteral("marginesy.pdf"));
-    OknoWydruku().Drukarka().setOutputFileName(plik);
-    OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
+    dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
     QPdfDocument pdf;
     QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
     QCOMPARE(Punkt(pdf, 0, 5, 5), QColor(Qt::white));
@@ -241,8 +243,8 @@ void TestWydruk::wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki()
 void TestWydruk::swiadectwoBezMarginesow()
 {
     const QString plik = Wyjscie(QStringLiteral("swiadectwo.pdf"));
-    OknoWydruku().Drukarka().setOutputFileName(plik);
-    OknoWydruku().DrukujGotowyHtml(stronaSwiadectwa, RodzajWydruku::DrukujBezPytania);
+    dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
+    dialogi.Dialog<TWydrukFORM>().DrukujGotowyHtml(stronaSwiadectwa, RodzajWydruku::DrukujBezPytania);
     QCOMPARE(StronyPdf(plik), 1);
     QPdfDocument pdf;
     QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
@@ -278,13 +280,13 @@ void TestWydruk::przedzialStronZOstrzezeniami()
     QFETCH(QString, blad);
     QFETCH(QString, informacja);
     const QString plik = Wyjscie(QStringLiteral("przedzial_%1_%2.pdf").arg(od).arg(doStrony));
-    QPrinter& d = OknoWydruku().Drukarka();
+    QPrinter& d = dialogi.Dialog<TWydrukFORM>().Drukarka();
     d.setOutputFileName(plik);
     d.setPrintRange(QPrinter::PageRange);
     QPageRanges zakres;
     zakres.addRange(od, doStrony);
     d.setPageRanges(zakres);
-    OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
     QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
     QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList { informacja });
     QCOMPARE(QFile::exists(plik), wydrukowane > 0);
@@ -300,7 +302,7 @@ void TestWydruk::podglad()
         auto zamknij = qScopeGuard([p] { p->reject(); });
         QCOMPARE(p->windowTitle(), QStringLiteral("Tervina Stelvar"));
         QVERIFY(p->isModal());
-        QVERIFY(!OknoWydruku().isVisible());
+        QVERIFY(!dialogi.Dialog<TWydrukFORM>().isVisible());
         QVERIFY(!p->Arkusze->MiejsceArkusza(liczbaStron - 1).isEmpty());
         QVERIFY(p->Arkusze->MiejsceArkusza(liczbaStron).isEmpty());
         const qreal wysokosc = p->Arkusze->MiejsceArkusza(0).height();
@@ -323,7 +325,7 @@ void TestWydruk::podglad()
         QCOMPARE(p->Zoom(), 1);
         p->UstawZoom(100);
         // Page setup: the sheets are laid out anew for the new orientation.
-        OknoWydruku().Drukarka().setPageOrientation(QPageLayout::Landscape);
+        dialogi.Dialog<TWydrukFORM>().Drukarka().setPageOrientation(QPageLayout::Landscape);
         GdyOtwarte<QPageSetupDialog>(this, [](QPageSetupDialog* u) { u->accept(); });
         p->UstawieniaClick();
         const QRectF arkusz = p->Arkusze->MiejsceArkusza(0);
@@ -334,7 +336,7 @@ void TestWydruk::podglad()
         QVERIFY(p->isVisible());
         sprawdzony = true;
     });
-    OknoWydruku().DrukujTekstHtml(DlugiTekst());
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst());
     QVERIFY(sprawdzony);
     QVERIFY(komunikaty.bledy.isEmpty());
 }
@@ -342,13 +344,13 @@ void TestWydruk::podglad()
 void TestWydruk::drukowanieZPytaniemAnulowane()
 {
     const QString plik = Wyjscie(QStringLiteral("anulowane.pdf"));
-    OknoWydruku().Drukarka().setOutputFileName(plik);
+    dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
     QString tytul;
     GdyOtwarte<QPrintDialog>(this, [&](QPrintDialog* d) {
         tytul = d->windowTitle();
         d->reject();
     });
-    OknoWydruku().DrukujGotowyHtml(stronaSwiadectwa, false);
+    dialogi.Dialog<TWydrukFORM>().DrukujGotowyHtml(stronaSwiadectwa, false);
     QCOMPARE(tytul, QStringLiteral("Tervina Stelvar"));
     QVERIFY(!QFile::exists(plik));
 }
@@ -384,7 +386,7 @@ void TestWydruk::przedzialZOknaDrukowania()
     QFETCH(QString, blad);
     QFETCH(QString, informacja);
     const QString plik = Wyjscie(QStringLiteral("okno_%1.pdf").arg(QTest::currentDataTag()));
-    OknoWydruku().Drukarka().setOutputFileName(plik);
+    dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
     bool wybrane = false;
     QString obce; // a box of Qt's own
     GdyOtwarte<QPrintDialog>(this, [&](QPrintDialog* d) {
@@ -420,7 +422,7 @@ void TestWydruk::przedzialZOknaDrukowania()
         wybrane = true;
         przyciski->button(QDialogButtonBox::Ok)->click();
     });
-    OknoWydruku().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujZPytaniem);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujZPytaniem);
     QVERIFY(wybrane);
     QCOMPARE(obce, QString());
     QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
@@ -428,7 +430,7 @@ void TestWydruk::przedzialZOknaDrukowania()
     QCOMPARE(QFile::exists(plik), wydrukowane > 0);
     if (wydrukowane > 0)
         QCOMPARE(StronyPdf(plik), wydrukowane);
-    QCOMPARE(OknoWydruku().Drukarka().printRange(), QPrinter::AllPages);
+    QCOMPARE(dialogi.Dialog<TWydrukFORM>().Drukarka().printRange(), QPrinter::AllPages);
 }
 
 void TestWydruk::zapisTekstuHtml()

@@ -60,11 +60,9 @@ int BlokGlowny(int argc, char* argv[])
     okno.Dialogi().Dialog<TListaSlowFORM>();
     ZrodloHaslaOkna haslo(okno.Dialogi());
 
-    TUzytkownikFORM uzytkownik(&okno);
-
     DodajObslugeBezczynnosci(&TMainFORM::PrzyBezczynnosci);
 
-    const QString nazwa = uzytkownik.PodajUzytkownika();
+    const QString nazwa = okno.Dialogi().Dialog<TUzytkownikFORM>().PodajUzytkownika();
     if (nazwa.isEmpty())
         return 0;
     Program().NazwaUzytkownika = nazwa;

@@ -19,7 +19,7 @@ inline const QString RozszerzenieGrupy = QStringLiteral(".GRUPA2");
 
 // Makes a new document window for the main window, not yet placed or shown.
 // The window of ".SCHEMAT2" is an OknoSchematu, that of ".GRUPA2" an
-// OknoGrupy.
+// OknoGrupy. The window runs the program's dialogs from glowne.Dialogi().
 using FabrykaOkna = std::function<OknoDokumentu*(TMainFORM& glowne)>;
 // An empty factory takes the registration away.
 void ZarejestrujOkno(const QString& rozszerzenie, FabrykaOkna fabryka);

@@ -18,8 +18,11 @@ DialogiProgramu::~DialogiProgramu()
 
 OknaPlikow& DialogiProgramu::Pliki()
 {
-    if (!pliki)
-        pliki = std::make_unique<OknaPlikow>(rodzic);
+    if (!pliki) {
+        if (!rodzic)
+            ramkaPlikow = std::make_unique<QWidget>();
+        pliki = std::make_unique<OknaPlikow>(rodzic ? rodzic : ramkaPlikow.get());
+    }
     return *pliki;
 }
 

@@ -6,16 +6,18 @@
 // The shared open and save dialogs are here too.
 //
 // Adding a dialog:
-// - one class per dialog, derived from QDialog, with a constructor
-//   `(QWidget* rodzic)`, or `(DialogiProgramu& dialogi, QWidget* rodzic)`
-//   when it runs other dialogs of the program, which it takes from
-//   `dialogi`;
-// - its entry operation keeps its specified name, takes what the dialog
-//   shows as arguments and gives what the user chose as its result: a plain
-//   struct or value in std::optional, empty when the user cancelled; the
-//   dialog checks and collects input, plain functions decide the rest;
-// - callers reach it as `dialogi.Dialog<TNowyFORM>().WejscieDialogu(...)`;
-//   a dialog of a subsystem above the core is kept here the same way.
+// - one class per dialog (or hidden window, as the print window), with a
+//   constructor `(QWidget* rodzic)`, or `(DialogiProgramu& dialogi,
+//   QWidget* rodzic)` when it runs other dialogs of the program or the file
+//   dialogs, which it then takes from `dialogi`;
+// - its entry operation is one call: it takes what the dialog shows as
+//   arguments and gives what the user chose as its result, a plain struct or
+//   value in std::optional that is empty when the user cancelled (see
+//   THaslo1Form::PodajHasloPliku); the dialog checks and collects input,
+//   plain functions decide the rest;
+// - callers reach it as `dialogi.Dialog<TNowyFORM>().Wejscie(...)`; a dialog
+//   of a subsystem above the core is kept here the same way, and a test
+//   makes its own owner (with no window) or the dialog itself.
 
 #include <QPointer>
 #include <QWidget>
@@ -59,6 +61,7 @@ private:
     void Dodaj(std::type_index typ, QWidget* dialog);
 
     QWidget* rodzic;
+    std::unique_ptr<QWidget> ramkaPlikow; // their parent when the owner has no window
     std::unique_ptr<OknaPlikow> pliki;
     // In the order of making.
     std::vector<std::pair<std::type_index, QPointer<QWidget>>> dialogi;

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void usuwaneOdNajmlodszego();
     void usunietyPowstajeOdNowa();
     void rodzicUsunietyPierwszy();
+    void plikiBezOknaIdaZWlascicielem();
 };
 
 // Made on first use with the owner's window as parent, and the same one on
@@ -81,6 +82,15 @@ void TestDialogiProgramu::rodzicUsunietyPierwszy()
     QPointer<TTekstFORM> tekst = &dialogi.Dialog<TTekstFORM>();
     okno.reset();
     QVERIFY(!tekst);
+}
+
+void TestDialogiProgramu::plikiBezOknaIdaZWlascicielem()
+{
+    auto dialogi = std::make_unique<DialogiProgramu>(nullptr);
+    QPointer<QFileDialog> otworz = dialogi->Pliki().OtworzOD;
+    QVERIFY(otworz);
+    dialogi.reset();
+    QVERIFY(!otworz);
 }
 
 TERVINA_TEST_MAIN(TestDialogiProgramu)

@@ -363,10 +363,8 @@ void TestSuwakKolorow::wartoscSpozaZakresuZostawiaOkno()
         otwartePoBledzie = okno.isVisible();
         okno.reject();
     });
-    int wartosc = 100;
-    QVERIFY(!okno.UstalWartosc(wartosc, 1, false, 1000));
+    QVERIFY(!okno.UstalWartosc(100, 1, false, 1000));
     QVERIFY(otwartePoBledzie);
-    QCOMPARE(wartosc, 100);
     QCOMPARE(komunikaty.bledy,
         QStringList { QStringLiteral("Wartośc musi zawierać się w przedziale [1 ... 1000]!") });
 }

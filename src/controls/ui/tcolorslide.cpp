@@ -166,14 +166,13 @@ void TColorSlide::mouseReleaseEvent(QMouseEvent*)
 void TColorSlide::ZmienKoniec(bool gorny)
 {
     TCSForm okno(this);
-    int wartosc = gorny ? stan.Max : stan.Min;
-    const bool ok = gorny ? okno.UstalWartosc(wartosc, stan.Min + 1, false, 1000)
-                          : okno.UstalWartosc(wartosc, -1000, true, stan.Max - 1);
-    if (!ok)
+    const std::optional<int> wartosc = gorny ? okno.UstalWartosc(stan.Max, stan.Min + 1, false, 1000)
+                                             : okno.UstalWartosc(stan.Min, -1000, true, stan.Max - 1);
+    if (!wartosc)
         return;
-    if (gorny && wartosc > stan.Min)
-        stan.Max = wartosc;
-    else if (!gorny && wartosc < stan.Max)
-        stan.Min = wartosc;
+    if (gorny && *wartosc > stan.Min)
+        stan.Max = *wartosc;
+    else if (!gorny && *wartosc < stan.Max)
+        stan.Min = *wartosc;
     Przebuduj();
 }

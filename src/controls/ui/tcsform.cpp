@@ -35,7 +35,7 @@ TCSForm::TCSForm(QWidget* rodzic)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-bool TCSForm::UstalWartosc(int& wartosc, int dolna, bool dolnaGranicaFlaga, int gorna)
+std::optional<int> TCSForm::UstalWartosc(int wartosc, int dolna, bool dolnaGranicaFlaga, int gorna)
 {
     DolnaGranica = dolna;
     GornaGranica = gorna;
@@ -48,9 +48,8 @@ bool TCSForm::UstalWartosc(int& wartosc, int dolna, bool dolnaGranicaFlaga, int 
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
     if (exec() != QDialog::Accepted)
-        return false;
-    wartosc = TekstNaLiczbe(WartE->text(), wartosc);
-    return true;
+        return std::nullopt;
+    return TekstNaLiczbe(WartE->text(), wartosc);
 }
 
 void TCSForm::accept()

@@ -3,6 +3,7 @@
 // scale, with the range the value must lie in.
 
 #include <QDialog>
+#include <optional>
 
 class QLineEdit;
 
@@ -13,8 +14,8 @@ public:
 
     // Asks for the value (shown first) within [dolna, gorna]; the caption
     // names the lower end when dolnaGranicaFlaga is set, else the upper one.
-    // On OK the value becomes the typed number and the result is true.
-    bool UstalWartosc(int& wartosc, int dolna, bool dolnaGranicaFlaga, int gorna);
+    // OK gives the typed number; cancel gives nothing.
+    std::optional<int> UstalWartosc(int wartosc, int dolna, bool dolnaGranicaFlaga, int gorna);
 
     int DolnaGranica = 0;
     int GornaGranica = 0;

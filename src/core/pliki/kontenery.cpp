@@ -132,6 +132,17 @@ bool OtworzLadunek(const QByteArray& ladunek, const QString& kluczHasla, QByteAr
         && Dekompresuj(strumien, dane);
 }
 
+// Every e-mail block is keyed by the built-in key; a file written while the
+// block still followed the key in use opens with that key.
+bool OdszyfrujAdres(const QByteArray& blokEmail, QByteArray& adres)
+{
+    const QByteArray wbudowany = BajtyKluczaWbudowanego();
+    if (DeszyfrujDES(blokEmail, wbudowany, adres))
+        return true;
+    const QByteArray uzywany = BajtyKluczaPublicznego();
+    return uzywany != wbudowany && DeszyfrujDES(blokEmail, uzywany, adres);
+}
+
 bool ZapiszPrzezPlikTymczasowy(const XmlDokument& dokument, const std::function<bool(const QString&)>& pisarz)
 {
     PokazCzekajTekst(QStringLiteral("Zapisywanie pliku ..."));
@@ -195,7 +206,7 @@ bool ZapiszChroniony(
     QByteArray material;
     // The recovery block must hold the whole "address,key string": a file
     // without it could never be recovered.
-    if (!SzyfrujDES(NaCp1250(email), BajtyKluczaPublicznego(), c.blokEmail)
+    if (!SzyfrujDES(NaCp1250(email), BajtyKluczaWbudowanego(), c.blokEmail)
         || !SzyfrujRSA(email + QLatin1Char(',') + kluczHasla, odzyskiwanie)
         || !Base64NaBajty(odzyskiwanie, c.blokOdzyskiwania) || !MaterialKlucza(kluczHasla, material)
         || !SzyfrujDES(strumien, material, c.ladunek))
@@ -223,7 +234,7 @@ WynikOdczytu OdczytajChroniony(
     if (!CzytajChroniony(kontener, c))
         return WynikOdczytu::Uszkodzony;
     QByteArray adresBajty;
-    if (!DeszyfrujDES(c.blokEmail, BajtyKluczaPublicznego(), adresBajty)) {
+    if (!OdszyfrujAdres(c.blokEmail, adresBajty)) {
         PokazBlad(OstatniBladKrypto());
         return WynikOdczytu::Uszkodzony;
     }

@@ -2,10 +2,10 @@
 // File containers: every document the program stores is an XML document
 // kept in a zlib stream behind a 10-byte header. A plain container holds
 // the stream; a protected one holds the recovery e-mail address (DES under
-// the public-key blob), the recovery block (RSA of "address,key string") and
-// the stream encrypted with DES under the key string's first 20 bytes;
-// templates have a header of their own; files of the previous program
-// version are only read.
+// the built-in public-key blob), the recovery block (RSA of "address,key
+// string" under the public key in use) and the stream encrypted with DES
+// under the key string's first 20 bytes; templates have a header of their
+// own; files of the previous program version are only read.
 //
 // Saving replaces the target atomically (written beside it, renamed over
 // it), so a failed save leaves the previous file whole. All multi-byte

@@ -206,6 +206,15 @@ Klucz ImportujKlucz(OSSL_LIB_CTX* k, const QByteArray& blob)
     return Klucz(klucz);
 }
 
+// The blob bytes of a Base64 key text; empty when the text does not decode.
+QByteArray BajtyKlucza(const QString& base64)
+{
+    QByteArray blob;
+    if (!Base64NaBajty(base64, blob))
+        blob.clear();
+    return blob;
+}
+
 } // namespace
 
 bool SzyfrowanieDostepne() { return dostepne; }
@@ -336,10 +345,6 @@ void UstawKluczPubliczny(const QString& base64) { kluczUstawiony = base64.trimme
 
 QString KluczPubliczny() { return kluczUstawiony.isEmpty() ? DomyslnyKluczPubliczny() : kluczUstawiony; }
 
-QByteArray BajtyKluczaPublicznego()
-{
-    QByteArray blob;
-    if (!Base64NaBajty(KluczPubliczny(), blob))
-        blob.clear();
-    return blob;
-}
+QByteArray BajtyKluczaWbudowanego() { return BajtyKlucza(DomyslnyKluczPubliczny()); }
+
+QByteArray BajtyKluczaPublicznego() { return BajtyKlucza(KluczPubliczny()); }

@@ -44,11 +44,14 @@ bool Base64NaBajty(const QString& tekst, QByteArray& wynik);
 bool BajtyNaBase64(const QByteArray& bajty, QString& wynik);
 
 // The program's built-in RSA key-exchange public key: a 276-byte public-key
-// blob (2048-bit modulus, exponent 65537) in Base64. Its bytes also key the
-// e-mail block of every protected file, so the value never changes.
+// blob (2048-bit modulus, exponent 65537) in Base64. Its bytes key the
+// e-mail block of every protected file whatever key is in use, so the value
+// never changes.
 QString DomyslnyKluczPubliczny();
-// The public key in use; the settings set it, an empty text meaning the
-// built-in one.
+QByteArray BajtyKluczaWbudowanego();
+// The public key SzyfrujRSA encrypts under; the settings set it, an empty
+// text meaning the built-in one. It only decides who can read the recovery
+// block.
 void UstawKluczPubliczny(const QString& base64);
 QString KluczPubliczny();
 // The blob bytes of the key in use; empty when the text does not decode.

@@ -1,10 +1,10 @@
 #include "testsrodowisko.h"
 
-#include "core/wspolne/czekaj.h"
 #include "core/pliki/kodowanie.h"
 #include "core/pliki/kontenery.h"
-#include "core/program/srodowisko.h"
 #include "core/pliki/szyfr.h"
+#include "core/program/srodowisko.h"
+#include "core/wspolne/czekaj.h"
 #include "core/xml/xml.h"
 
 #include <QCryptographicHash>
@@ -126,6 +126,8 @@ private Q_SLOTS:
     void chronionyUszkodzony_data();
     void chronionyUszkodzony();
     void uszkodzonyBlokAdresu();
+    void chronionyPrzyInnymKluczu_data();
+    void chronionyPrzyInnymKluczu();
 
     void zapisZastepujeAtomowo();
     void dokumentZwykly();
@@ -319,7 +321,8 @@ void TestKontenery::zapisChronionyBitowy()
 
 // Under a test key the openssl tool, holding the private half, reads the
 // recovery block back once its bytes are turned most significant first; the
-// e-mail block is keyed by the blob of the key in use.
+// e-mail block stays keyed by the built-in blob, so the file still opens
+// once the key in use is another.
 void TestKontenery::blokOdzyskiwania()
 {
     const QString blobTekst
@@ -339,14 +342,79 @@ void TestKontenery::blokOdzyskiwania()
                       "-pkeyopt", "rsa_padding_mode:pkcs1" },
             blok);
     QCOMPARE(odszyfrowany, NaCp1250(adresFixtury + QLatin1Char(',') + klucz));
-    const QByteArray kluczDes
-        = QCryptographicHash::hash(QByteArray::fromBase64(blobTekst.toLatin1()), QCryptographicHash::Sha1)
-              .left(8);
+    const QByteArray kluczDes = QCryptographicHash::hash(
+        QByteArray::fromBase64(DomyslnyKluczPubliczny().toLatin1()), QCryptographicHash::Sha1)
+                                    .left(8);
     const QByteArray adres
         = Openssl({ "enc", "-d", "-des-cbc", "-provider", "legacy", "-provider", "default", "-K",
                       QString::fromLatin1(kluczDes.toHex()), "-iv", "0000000000000000" },
             plik.mid(18, l1));
     QCOMPARE(adres, NaCp1250(adresFixtury));
+
+    UstawKluczPubliczny(QString());
+    haslo.odpowiedzi = { klucz };
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(
+        OdczytajChroniony(cel, Plik(QStringLiteral("wynik.xml")), kluczWy, adresWy), WynikOdczytu::Wczytany);
+    QCOMPARE(adresWy, adresFixtury);
+}
+
+// Files written before the e-mail block was tied to the built-in key, under
+// the built-in key in use or under the test key, and the one made outside
+// the program, whichever key is in use when they are opened.
+void TestKontenery::chronionyPrzyInnymKluczu_data()
+{
+    QTest::addColumn<QString>("fixtura");
+    QTest::addColumn<bool>("kluczTestowy");
+    QTest::addColumn<QString>("haslo");
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<WynikOdczytu>("wynik");
+    const QString dotychczas = QStringLiteral("chroniony_dotychczas.grupa2");
+    const QString dotychczasInny = QStringLiteral("chroniony_dotychczas_inny.grupa2");
+    const QString stareHaslo = QStringLiteral("Stare hasło");
+    const QString staryAdres = QStringLiteral("anna.nowak@szkoła.pl");
+    QTest::newRow("z zewnatrz, klucz testowy")
+        << QStringLiteral("chroniony.grupa2") << true << QStringLiteral("Tajne hasło") << adresFixtury
+        << WynikOdczytu::Wczytany;
+    QTest::newRow("dotychczasowy, klucz wbudowany")
+        << dotychczas << false << stareHaslo << staryAdres << WynikOdczytu::Wczytany;
+    QTest::newRow("dotychczasowy, klucz testowy")
+        << dotychczas << true << stareHaslo << staryAdres << WynikOdczytu::Wczytany;
+    QTest::newRow("spod klucza testowego, ten klucz")
+        << dotychczasInny << true << stareHaslo << staryAdres << WynikOdczytu::Wczytany;
+    QTest::newRow("spod klucza testowego, klucz wbudowany")
+        << dotychczasInny << false << stareHaslo << QString() << WynikOdczytu::Uszkodzony;
+}
+
+void TestKontenery::chronionyPrzyInnymKluczu()
+{
+    QFETCH(QString, fixtura);
+    QFETCH(bool, kluczTestowy);
+    QFETCH(QString, haslo);
+    QFETCH(QString, adres);
+    QFETCH(WynikOdczytu, wynik);
+    KomunikatyTestowe k;
+    if (kluczTestowy)
+        UstawKluczPubliczny(
+            QString::fromLatin1(Czytaj(DaneTestowe(QStringLiteral("szyfr/rsa_testowy_publiczny.b64")))));
+    this->haslo.odpowiedzi = { KluczZHasla(haslo) };
+    XmlDokument dokument;
+    QString kluczWy;
+    QString adresWy;
+    QCOMPARE(WczytajDokumentChroniony(
+                 dokument, DaneTestowe(QStringLiteral("kontenery/") + fixtura), kluczWy, adresWy),
+        wynik);
+    QCOMPARE(adresWy, adres);
+    const bool wczytany = wynik == WynikOdczytu::Wczytany;
+    QCOMPARE(this->haslo.pytan, wczytany ? 1 : 0);
+    if (wczytany) {
+        QVERIFY(k.bledy.isEmpty());
+        QCOMPARE(dokument.Korzen().Atrybut(QStringLiteral("NAZWA")), QStringLiteral("Klasa 2b"));
+    } else {
+        QCOMPARE(k.bledy.size(), 1);
+        QVERIFY2(k.bledy.first().startsWith(QLatin1String("DES (")), qPrintable(k.bledy.first()));
+    }
 }
 
 void TestKontenery::zapisChronionyOdmowa_data()

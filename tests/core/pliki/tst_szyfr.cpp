@@ -247,6 +247,7 @@ void TestSzyfr::kluczWbudowany()
     QCOMPARE(blob.size(), 276);
     QCOMPARE(blob.left(20).toHex(), QByteArray("0602000000a40000525341310008000001000100"));
     QCOMPARE(BajtyKluczaPublicznego(), blob);
+    QCOMPARE(BajtyKluczaWbudowanego(), blob);
     const QString sciezka = katalog.filePath(QStringLiteral("klucz.blob"));
     QFile plik(sciezka);
     QVERIFY(plik.open(QIODevice::WriteOnly));
@@ -316,6 +317,7 @@ void TestSzyfr::rsaZlyKlucz()
         QVERIFY(!SzyfrujRSA(QStringLiteral("a"), wynik));
         QVERIFY2(OstatniBladKrypto().startsWith(QLatin1String("RSA key (")), qPrintable(OstatniBladKrypto()));
     }
+    QCOMPARE(BajtyKluczaWbudowanego().size(), 276);
     UstawKluczPubliczny(QString());
     QCOMPARE(KluczPubliczny(), DomyslnyKluczPubliczny());
     QVERIFY(SzyfrujRSA(QStringLiteral("a"), wynik));

@@ -2,7 +2,11 @@
 # Makes the container fixtures with Python's zlib and the openssl tool, so
 # the tests compare the program's bytes with bytes made outside it.
 # Run from this folder; the RSA recovery block is random, so the protected
-# file differs between runs (its other parts do not).
+# file differs between runs (its other parts do not). The e-mail block is
+# keyed by the built-in key whatever key the recovery block is made under.
+# chroniony_dotychczas*.grupa2 are not made here: the program wrote them
+# (password "Stare hasło", the second under the test key of ../szyfr), and
+# they stay as they are so that files it wrote keep opening.
 import base64, hashlib, struct, subprocess, zlib
 
 KLUCZ = ('BgIAAACkAABSU0ExAAgAAAEAAQA/1/yhRmi4ddL8fNeg/SEb8Kpd+hs76DK5evP7ohMUtd1Nr9rI4H8qgs9Xa/q5n/an'

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Every element looked up by id carries it under this name.
+const QString atrybutId = QStringLiteral("ID");
+
 // Stable order of the children by their names' places in the list; a name
 // the list lacks comes after all of it. Nothing moves when the order holds.
 void UporzadkujDzieci(XmlWezel element, const QStringList& kolejnosc)
@@ -32,7 +35,7 @@ int PozycjaWezla(const XmlWezel& wezel) { return wezel.Pozycja(); }
 XmlWezel ZnajdzWezelWgId(const XmlWezel& rodzic, const QString& id)
 {
     for (const XmlWezel& dziecko : rodzic.Dzieci())
-        if (dziecko.LiczbaAtrybutow() > 0 && dziecko.AtrybutNr(0) == id)
+        if (dziecko.MaAtrybut(atrybutId) && dziecko.Atrybut(atrybutId) == id)
             return dziecko;
     return {};
 }
@@ -45,15 +48,15 @@ int IndeksWezlaWgId(const XmlWezel& rodzic, const QString& id)
 
 int IndeksWezlaWgIdWezla(const XmlWezel& rodzic, const XmlWezel& wezel)
 {
-    if (!rodzic || !wezel || wezel.LiczbaAtrybutow() == 0)
+    if (!rodzic || !wezel || !wezel.MaAtrybut(atrybutId))
         return -1;
-    return IndeksWezlaWgId(rodzic, wezel.AtrybutNr(0));
+    return IndeksWezlaWgId(rodzic, wezel.Atrybut(atrybutId));
 }
 
 bool GalazOceniajaca(const XmlWezel& galaz, const QString& idPoziomu)
 {
     const XmlWezel p = ZnajdzWezelWgId(WezelPTY(galaz), idPoziomu);
-    return p && p.AtrybutNr(3) != QLatin1String("N");
+    return p && p.Atrybut(QStringLiteral("OST")) != QLatin1String("N");
 }
 
 XmlWezel WezelPTY(const XmlWezel& galaz) { return galaz.Dziecko(0); }
@@ -86,7 +89,7 @@ QString SredniaWaga(const XmlWezel& galaz, const QString& idPoziomu)
     int liczba = 0;
     for (const XmlWezel& podgalaz : WezlyGL(galaz)) {
         if (const XmlWezel p = ZnajdzWezelWgId(WezelPTY(podgalaz), idPoziomu)) {
-            suma += TekstNaLiczbe(p.AtrybutNr(2), 0);
+            suma += TekstNaLiczbe(p.Atrybut(QStringLiteral("WAGA")), 0);
             ++liczba;
         }
     }
@@ -99,18 +102,18 @@ void WypelnijListeZWezla(const XmlWezel& element, ListaTekstow& lista)
 {
     ZwolnijInfo(lista);
     for (const XmlWezel& dziecko : element.Dzieci())
-        lista.Dodaj(dziecko.Tekst(), TInfo(TekstNaLiczbe(dziecko.AtrybutNr(0), 0), 0));
+        lista.Dodaj(dziecko.Tekst(), TInfo(TekstNaLiczbe(dziecko.Atrybut(atrybutId), 0), 0));
 }
 
 void WypelnijListeOcen(const XmlWezel& oceny, const XmlWezel& punkty, ListaTekstow& lista)
 {
     ZwolnijInfo(lista);
     for (const XmlWezel& oce : oceny.Dzieci()) {
-        const QString pt = QString::number(TekstNaLiczbe(oce.AtrybutNr(1), -1));
+        const QString pt = QString::number(TekstNaLiczbe(oce.Atrybut(QStringLiteral("PT")), -1));
         // An assessment whose control point is gone still gets its entry.
         const QString punkt = ZnajdzWezelWgId(punkty, pt).Tekst();
-        lista.Dodaj(
-            punkt + QStringLiteral(", ") + oce.AtrybutNr(2), TInfo(TekstNaLiczbe(oce.AtrybutNr(0), -1), 0));
+        lista.Dodaj(punkt + QStringLiteral(", ") + oce.Atrybut(QStringLiteral("OPIS")),
+            TInfo(TekstNaLiczbe(oce.Atrybut(atrybutId), -1), 0));
     }
 }
 

@@ -20,11 +20,12 @@
 // first child); -1 for a null node and one not placed in a tree.
 int PozycjaWezla(const XmlWezel& wezel);
 
-// The first child whose first attribute is exactly the id.
+// The first child whose ID is exactly the id; a child without one matches
+// nothing.
 XmlWezel ZnajdzWezelWgId(const XmlWezel& rodzic, const QString& id);
 int IndeksWezlaWgId(const XmlWezel& rodzic, const QString& id);
 
-// The same with the id taken from the given element's first attribute.
+// The same with the id taken from the given element's ID.
 int IndeksWezlaWgIdWezla(const XmlWezel& rodzic, const XmlWezel& wezel);
 
 // True when the branch is assessed at the level and is no summary branch:
@@ -57,7 +58,7 @@ QColor KolorProcentu(int procent);
 
 // Lists --------------------------------------------------------------------
 
-// One entry per child: its text, with TInfo(its first attribute as a
+// One entry per child: its text, with TInfo(its ID as a
 // number, 0).
 void WypelnijListeZWezla(const XmlWezel& element, ListaTekstow& lista);
 

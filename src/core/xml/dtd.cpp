@@ -151,7 +151,7 @@ bool WczytajSchemat(const QString& sciezka, XmlDokument& dokument)
     }
     const QString uwagi = TKontrolerDokumentu().SprawdzDokument(dokument);
     const XmlWezel info = dokument.Korzen().Dziecko(0);
-    if (!uwagi.isEmpty() || info.LiczbaAtrybutow() == 0 || info.AtrybutNr(0) != QLatin1String("SCHEMAT2")) {
+    if (!uwagi.isEmpty() || info.Atrybut(QStringLiteral("TYPDOK")) != QLatin1String("SCHEMAT2")) {
         PokazBlad(QStringLiteral("Wewnętrzna niezgodność pliku!"));
         return false;
     }

@@ -1,10 +1,10 @@
 #include "testsrodowisko.h"
 
-#include "core/wspolne/liczby.h"
+#include "core/program/srodowisko.h"
 #include "core/wspolne/daty.h"
+#include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
-#include "core/program/srodowisko.h"
 
 #include <QFile>
 
@@ -32,6 +32,21 @@ ListaTekstow Stopnie(std::initializer_list<int> gorne)
     return lista;
 }
 
+// Every element's attributes in the reverse order, as another writer of a
+// valid file may put them.
+void OdwrocAtrybuty(XmlWezel wezel)
+{
+    QList<std::pair<QString, QString>> atrybuty;
+    for (int i = wezel.LiczbaAtrybutow() - 1; i >= 0; --i)
+        atrybuty.append({ wezel.NazwaAtrybutu(i), wezel.AtrybutNr(i) });
+    for (const auto& [nazwa, wartosc] : atrybuty)
+        wezel.UsunAtrybut(nazwa);
+    for (const auto& [nazwa, wartosc] : atrybuty)
+        wezel.UstawAtrybut(nazwa, wartosc);
+    for (const XmlWezel& dziecko : wezel.Dzieci())
+        OdwrocAtrybuty(dziecko);
+}
+
 } // namespace
 
 class TestDokument : public QObject {
@@ -53,6 +68,7 @@ private Q_SLOTS:
     void listaZWezla();
     void listaOcen();
     void listaOcenBezPunktu();
+    void atrybutyWInnejKolejnosci();
     void drzewoOcen();
     void dopasowanieCombo();
     void teksty_data();
@@ -173,8 +189,9 @@ void TestDokument::wyszukiwanieWgId()
     QVERIFY(ZnajdzWezelWgId(l, QStringLiteral("3")).isNull());
     QVERIFY(ZnajdzWezelWgId(XmlWezel(), QStringLiteral("2")).isNull());
     QCOMPARE(IndeksWezlaWgId(XmlWezel(), QStringLiteral("2")), -1);
-    // By another element's id, whatever that id is called.
-    QCOMPARE(IndeksWezlaWgIdWezla(l, l.Dziecko(4)), 1);
+    // By another element's ID; an element without one finds nothing.
+    QCOMPARE(IndeksWezlaWgIdWezla(l, l.Dziecko(3)), 1);
+    QCOMPARE(IndeksWezlaWgIdWezla(l, l.Dziecko(4)), -1);
     QCOMPARE(IndeksWezlaWgIdWezla(l, l.Dziecko(0)), -1);
     QCOMPARE(IndeksWezlaWgIdWezla(XmlWezel(), l.Dziecko(1)), -1);
     QCOMPARE(IndeksWezlaWgIdWezla(l, XmlWezel()), -1);
@@ -269,6 +286,47 @@ void TestDokument::listaOcenBezPunktu()
     QCOMPARE(lista.Teksty(), (QStringList { ", a", "brak, b", "II, c" }));
     QCOMPARE(*lista.Info(0), TInfo(4, 0));
     QCOMPARE(*lista.Info(1), TInfo(-1, 0));
+}
+
+// The routines that take attributes by name give the same answers whatever
+// the order of the attributes in the file.
+void TestDokument::atrybutyWInnejKolejnosci()
+{
+    const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
+    XmlDokument r = Wczytaj(QStringLiteral("grupa.xml"));
+    OdwrocAtrybuty(r.Korzen());
+    const XmlWezel p = r.Korzen().WybierzJeden(QStringLiteral("//G/PTY/P"));
+    QCOMPARE(p.NazwaAtrybutu(0), QStringLiteral("MID"));
+
+    const QList<XmlWezel> galezie = d.Korzen().Wybierz(QStringLiteral("//G"));
+    const QList<XmlWezel> odwrocone = r.Korzen().Wybierz(QStringLiteral("//G"));
+    QCOMPARE(odwrocone.size(), galezie.size());
+    int oceniajacych = 0;
+    for (qsizetype i = 0; i < galezie.size(); ++i) {
+        for (const QString& poziom : { QStringLiteral("1"), QStringLiteral("2") }) {
+            const QString gdzie = galezie.at(i).Atrybut(QStringLiteral("NAZWA")) + QLatin1Char('/') + poziom;
+            QVERIFY2(GalazOceniajaca(odwrocone.at(i), poziom) == GalazOceniajaca(galezie.at(i), poziom),
+                qPrintable(gdzie));
+            QCOMPARE(SredniaWaga(odwrocone.at(i), poziom), SredniaWaga(galezie.at(i), poziom));
+            oceniajacych += GalazOceniajaca(galezie.at(i), poziom) ? 1 : 0;
+        }
+        const XmlWezel pierwszy = WezlyPTY(odwrocone.at(i)).value(0);
+        QCOMPARE(IndeksWezlaWgIdWezla(WezelPTY(odwrocone.at(i)), pierwszy), pierwszy ? 0 : -1);
+    }
+    QVERIFY(oceniajacych > 0);
+    QCOMPARE(SredniaWaga(Galaz(r, QStringLiteral("Edukacja polonistyczna")), QStringLiteral("1")),
+        SredniaWaga(Galaz(d, QStringLiteral("Edukacja polonistyczna")), QStringLiteral("1")));
+
+    const auto oceny = [](const XmlDokument& dokument) {
+        ListaTekstow lista;
+        WypelnijListeOcen(dokument.Korzen().WybierzJeden(QStringLiteral("//OCENY")),
+            dokument.Korzen().WybierzJeden(QStringLiteral("//PUNKTY")), lista);
+        QList<int> id;
+        for (int i = 0; i < lista.Liczba(); ++i)
+            id << lista.Info(i)->Id;
+        return std::pair { lista.Teksty(), id };
+    };
+    QCOMPARE(oceny(r), oceny(d));
 }
 
 void TestDokument::drzewoOcen()

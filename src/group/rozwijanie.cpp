@@ -89,6 +89,10 @@ void ZastapZnaczniki(
     while ((p = tekst.indexOf(QLatin1Char('#'), od)) >= 0) {
         const bool maZnak = p + 1 < tekst.size();
         const QChar x = maZnak ? tekst[p + 1] : QChar();
+        // The character after "#" whole: a pair of surrogates goes together.
+        const int dlugoscZnaku = !maZnak
+            ? 0
+            : (x.isHighSurrogate() && p + 2 < tekst.size() && tekst[p + 2].isLowSurrogate() ? 2 : 1);
         int przypadek = maZnak ? IndeksPrzypadku(x) : -1;
         if (przypadek == 6 && !opcje.wolaczJestZnacznikiem)
             przypadek = -1;
@@ -108,11 +112,11 @@ void ZastapZnaczniki(
             if (przypadek >= 0 && !forma.isEmpty()) {
                 zamiana = opcje.tyldy ? QLatin1Char('~') + forma + QLatin1Char('~') : forma;
             } else {
-                zamiana = maZnak ? ZnacznikKrzyzyka + x : ZnacznikKrzyzyka;
+                zamiana = ZnacznikKrzyzyka + tekst.mid(p + 1, dlugoscZnaku);
                 zostaje = true;
             }
         }
-        tekst.replace(p, maZnak ? 2 : 1, zamiana);
+        tekst.replace(p, 1 + dlugoscZnaku, zamiana);
         tekst = WielkaLiteraPoKropce(tekst, p);
         // A kept character after "#" is read again (it may be a "#" itself);
         // an inserted designation is never searched for placeholders.

@@ -123,6 +123,8 @@ private Q_SLOTS:
     void okreslenieZeZnakamiSkladni();
     void znacznikWWariancie();
     void slownikProgramu();
+    void znakSpozaPlaszczyznyPodstawowej_data();
+    void znakSpozaPlaszczyznyPodstawowej();
 };
 
 void TestRozwijanie::okreslenieOsoby_data()
@@ -734,6 +736,34 @@ void TestRozwijanie::slownikProgramu()
     QCOMPARE(RozwinWyrazenie(g.kontekst, u"Dajemy #C"_s, pominiecie, 0, jan, false), u"Dajemy Janowi. "_s);
     QCOMPARE(
         RozwinWyrazenie(g.kontekst, u"#M czyta"_s, pominiecie, 0, LiczbaImion(), false), u"#M czyta. "_s);
+}
+
+// A character outside the basic plane after "#" is two code units: the mode
+// that removes "#" with its character removes both, the other keeps both.
+void TestRozwijanie::znakSpozaPlaszczyznyPodstawowej_data()
+{
+    QTest::addColumn<bool>("doOsoby");
+    QTest::addColumn<QString>("szablon");
+    QTest::addColumn<QString>("wynik");
+    const QString emotka = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("do osoby") << true << u"Brawo #"_s + emotka + u" i #X"_s << u"Brawo i. "_s;
+    QTest::newRow("do osoby na końcu") << true << u"Brawo #"_s + emotka << u"Brawo. "_s;
+    QTest::newRow("o osobie") << false << u"Brawo #"_s + emotka << u"Brawo #"_s + emotka + u". "_s;
+    QTest::newRow("do osoby, dwie emotki")
+        << true << u"A #"_s + emotka + emotka + u" b"_s << u"A "_s + emotka + u" b. "_s;
+    QTest::newRow("do osoby, samotny wysoki surogat")
+        << true << u"A #"_s + emotka.front() + u"b"_s << u"A b. "_s;
+}
+
+void TestRozwijanie::znakSpozaPlaszczyznyPodstawowej()
+{
+    QFETCH(bool, doOsoby);
+    QFETCH(QString, szablon);
+    QFETCH(QString, wynik);
+    Grupa g;
+    const QString rozwiniety = g.Uczen(szablon, 0, doOsoby);
+    QCOMPARE(rozwiniety, wynik);
+    QVERIFY(rozwiniety.isValidUtf16());
 }
 
 TERVINA_TEST_MAIN(TestRozwijanie)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace {
 
@@ -24,23 +25,42 @@ QString WartoscZPliku(const QString& tekst)
     return WCudzyslowie(wartosc) ? wartosc.mid(1, wartosc.size() - 2) : wartosc;
 }
 
-QString WartoscDoPliku(QString wartosc)
+bool NaglowekSekcji(const QString& przyciety)
+{
+    return przyciety.startsWith(QLatin1Char('[')) && przyciety.endsWith(QLatin1Char(']'));
+}
+
+// The key is trimmed and holds no "=" and no leading ";", as read.
+QString WierszKlucza(const QString& klucz, QString wartosc)
 {
     // A line break would end the line: it becomes a blank.
     static const QRegularExpression koniecWiersza(QStringLiteral("\r\n|\r|\n"));
     wartosc.replace(koniecWiersza, QStringLiteral(" "));
-    if (wartosc != wartosc.trimmed() || WCudzyslowie(wartosc))
-        return QLatin1Char('"') + wartosc + QLatin1Char('"');
-    return wartosc;
+    // Quoted also when the line would read back as a section header.
+    const QString wiersz = klucz + QLatin1Char('=') + wartosc;
+    if (wartosc != wartosc.trimmed() || WCudzyslowie(wartosc) || NaglowekSekcji(wiersz))
+        return klucz + QStringLiteral("=\"") + wartosc + QLatin1Char('"');
+    return wiersz;
+}
+
+constexpr char znacznikKolejnosci[] = "\xEF\xBB\xBF";
+
+// A text that begins with the byte-order mark character gets one more in
+// front, since the reader drops the first.
+QByteArray BajtyTekstu(const QString& tekst)
+{
+    const QByteArray bajty = tekst.toUtf8();
+    return tekst.startsWith(QChar(0xFEFF)) ? QByteArray(znacznikKolejnosci) + bajty : bajty;
 }
 
 } // namespace
 
 QStringList WierszeTekstu(const QByteArray& bajty)
 {
-    QString tekst = QString::fromUtf8(bajty);
-    if (tekst.startsWith(QChar(0xFEFF)))
-        tekst.remove(0, 1);
+    // One mark is dropped; a second one is part of the text.
+    const QByteArrayView znacznik(znacznikKolejnosci);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString tekst = utf8.decode(bajty.startsWith(znacznik) ? bajty.sliced(znacznik.size()) : bajty);
     static const QRegularExpression koniecWiersza(QStringLiteral("\r\n|\r|\n"));
     QStringList wiersze = tekst.split(koniecWiersza);
     if (!wiersze.isEmpty() && wiersze.last().isEmpty())
@@ -58,7 +78,7 @@ bool PlikIni::Wczytaj(const QString& sciezka)
     return true;
 }
 
-bool PlikIni::Zapisz(const QString& sciezka) const { return ZapiszAtomowo(sciezka, Tekst().toUtf8()); }
+bool PlikIni::Zapisz(const QString& sciezka) const { return ZapiszAtomowo(sciezka, BajtyTekstu(Tekst())); }
 
 void PlikIni::UstawTekst(const QString& tekst) { UstawWiersze(WierszeTekstu(tekst.toUtf8())); }
 
@@ -68,7 +88,7 @@ void PlikIni::UstawWiersze(const QStringList& wiersze)
     sekcje.append(Sekcja {});
     for (const QString& wiersz : wiersze) {
         const QString przyciety = wiersz.trimmed();
-        if (przyciety.startsWith(QLatin1Char('[')) && przyciety.endsWith(QLatin1Char(']'))) {
+        if (NaglowekSekcji(przyciety)) {
             sekcje.append(Sekcja { przyciety.mid(1, przyciety.size() - 2).trimmed(), {} });
             continue;
         }
@@ -85,23 +105,21 @@ QString PlikIni::Tekst() const
 {
     QString tekst;
     const QLatin1StringView crlf("\r\n");
-    for (const Sekcja& sekcja : sekcje) {
-        if (!sekcja.nazwa.isEmpty())
+    for (qsizetype i = 0; i < sekcje.size(); ++i) {
+        const Sekcja& sekcja = sekcje.at(i);
+        if (i > 0)
             tekst += QLatin1Char('[') + sekcja.nazwa + QLatin1Char(']') + crlf;
-        for (const Wiersz& wiersz : sekcja.wiersze) {
-            if (wiersz.klucz.isEmpty())
-                tekst += wiersz.wartosc + crlf;
-            else
-                tekst += wiersz.klucz + QLatin1Char('=') + WartoscDoPliku(wiersz.wartosc) + crlf;
-        }
+        for (const Wiersz& wiersz : sekcja.wiersze)
+            tekst += (wiersz.klucz.isEmpty() ? wiersz.wartosc : WierszKlucza(wiersz.klucz, wiersz.wartosc))
+                + crlf;
     }
     return tekst;
 }
 
 qsizetype PlikIni::IndeksSekcji(const QString& sekcja) const
 {
-    for (qsizetype i = 0; i < sekcje.size(); ++i)
-        if (!sekcje.at(i).nazwa.isEmpty() && RowneNazwy(sekcje.at(i).nazwa, sekcja))
+    for (qsizetype i = 1; i < sekcje.size(); ++i)
+        if (RowneNazwy(sekcje.at(i).nazwa, sekcja))
             return i;
     return -1;
 }

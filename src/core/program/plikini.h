@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-// The lines of a UTF-8 text file's bytes (a leading byte-order mark dropped),
+// The lines of a UTF-8 text file's bytes (one leading byte-order mark dropped),
 // ended by CR, LF or CR LF; a final line break does not make an empty line.
 QStringList WierszeTekstu(const QByteArray& bajty);
 
@@ -36,8 +36,10 @@ private:
         QString klucz; // empty for a line kept as it stands
         QString wartosc; // the value, or the whole line kept as it stands
     };
+    // The first holds the lines before the first section header; the name
+    // of any other may be empty ("[]") and is written back.
     struct Sekcja {
-        QString nazwa; // empty for the lines before the first section
+        QString nazwa;
         QList<Wiersz> wiersze;
     };
 

@@ -1,8 +1,8 @@
 #include "testsrodowisko.h"
 
+#include "core/pliki/szyfr.h"
 #include "core/program/plikini.h"
 #include "core/program/srodowisko.h"
-#include "core/pliki/szyfr.h"
 #include "core/program/ustawienia.h"
 
 #include <QDir>
@@ -36,6 +36,8 @@ private Q_SLOTS:
     void plikIniZachowujeObce();
     void plikIniWartosciWracajaBezZmian_data();
     void plikIniWartosciWracajaBezZmian();
+    void plikIniPrzetrwaZapis_data();
+    void plikIniPrzetrwaZapis();
 
     void domyslne();
     void flagi_data();
@@ -137,6 +139,50 @@ void TestUstawienia::plikIniWartosciWracajaBezZmian()
     QVERIFY(odczyt.Wczytaj(sciezka));
     QCOMPARE(
         odczyt.Wartosc(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("brak")), wartosc);
+}
+
+// Read, saved and read again, a file gives the same settings: the key the
+// row looks up and the whole text.
+void TestUstawienia::plikIniPrzetrwaZapis_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("wartosc");
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("klucz z nawiasem i cudzyslow")
+        << QByteArray("[Ogolne]\r\n[uwaga=\"x]\"\r\nKlucz=1\r\n") << "1";
+    QTest::newRow("klucz z nawiasem, sam nawias")
+        << QByteArray("[Ogolne]\r\n [a = \"]\" \r\nKlucz=1\r\n") << "1";
+    QTest::newRow("pusta nazwa sekcji") << QByteArray("[Ogolne]\r\nA=1\r\n[]\r\nKlucz=2\r\n") << "brak";
+    QTest::newRow("pusta nazwa na poczatku") << QByteArray("[]\r\nKlucz=2\r\n[Ogolne]\r\nA=1\r\n") << "brak";
+    QTest::newRow("jeden znacznik kolejnosci") << bom + "[Ogolne]\r\nKlucz=1\r\n"
+                                               << "1";
+    // The second mark belongs to the first line, which is then no header.
+    QTest::newRow("dwa znaczniki kolejnosci") << bom + bom + "[Ogolne]\r\nKlucz=1\r\n"
+                                              << "brak";
+    QTest::newRow("znacznik w srodku") << QByteArray("[Ogolne]\r\n") + bom + "Klucz=1\r\n"
+                                       << "brak";
+    QTest::newRow("bez sekcji") << QByteArray("Klucz=1\r\n[Ogolne\r\n") << "brak";
+}
+
+void TestUstawienia::plikIniPrzetrwaZapis()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(QString, wartosc);
+    const QString plik = katalog + QStringLiteral("a.ini");
+    const QString kopia = katalog + QStringLiteral("b.ini");
+    Zapisz(plik, bajty);
+    PlikIni ini;
+    QVERIFY(ini.Wczytaj(plik));
+    QCOMPARE(ini.Wartosc(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("brak")), wartosc);
+    QVERIFY(ini.Zapisz(kopia));
+    const QByteArray zapisane = Zawartosc(kopia);
+    PlikIni ponownie;
+    QVERIFY(ponownie.Wczytaj(kopia));
+    QCOMPARE(
+        ponownie.Wartosc(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("brak")), wartosc);
+    QCOMPARE(ponownie.Tekst(), ini.Tekst());
+    QVERIFY(ponownie.Zapisz(plik));
+    QCOMPARE(Zawartosc(plik), zapisane);
 }
 
 void TestUstawienia::domyslne()

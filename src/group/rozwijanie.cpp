@@ -313,15 +313,15 @@ Warianty PodzielWarianty(const QString& grupa)
 
 QString WielkaLiteraPoKropce(const QString& tekst, int pozycja)
 {
-    int koniec = qMin(pozycja, int(tekst.size()));
+    if (pozycja < 0 || pozycja >= tekst.size())
+        return tekst;
+    int koniec = pozycja;
     while (koniec > 0 && JestOdstepem(tekst[koniec - 1]))
         --koniec;
     if (koniec == 0)
         return tekst;
     const QChar ostatni = tekst[koniec - 1];
     if (ostatni != QLatin1Char('.') && ostatni != QLatin1Char('!') && ostatni != QLatin1Char('?'))
-        return tekst;
-    if (pozycja < 0 || pozycja >= tekst.size())
         return tekst;
     if (JestLitera(tekst[pozycja]))
         return PierwszaWielka(tekst, pozycja);

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void grupyWariantow();
     void wielkaLitera_data();
     void wielkaLitera();
+    void wielkaLiteraPozaTekstem_data();
+    void wielkaLiteraPozaTekstem();
     void wielkaLiteraWRozwinieciu_data();
     void wielkaLiteraWRozwinieciu();
     void porzadkowanie_data();
@@ -440,6 +443,24 @@ void TestRozwijanie::wielkaLitera()
     QFETCH(int, pozycja);
     QFETCH(QString, wynik);
     QCOMPARE(WielkaLiteraPoKropce(tekst, pozycja), wynik);
+}
+
+// A position outside the text changes nothing and reads nothing outside it.
+void TestRozwijanie::wielkaLiteraPozaTekstem_data()
+{
+    QTest::addColumn<int>("pozycja");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-7") << -7;
+    QTest::newRow("najmniejsza") << std::numeric_limits<int>::min() + 1;
+    QTest::newRow("za koncem") << 13;
+    QTest::newRow("daleko za koncem") << std::numeric_limits<int>::max();
+}
+
+void TestRozwijanie::wielkaLiteraPozaTekstem()
+{
+    QFETCH(int, pozycja);
+    const QString tekst = u"Czyta. ładnie"_s;
+    QCOMPARE(WielkaLiteraPoKropce(tekst, pozycja), tekst);
 }
 
 void TestRozwijanie::wielkaLiteraWRozwinieciu_data()

@@ -62,14 +62,20 @@ double TekstNaRzeczywista(const QString& tekst, double domyslna)
 
 QString FormatStaly(double x, int miejsca, QChar separator)
 {
+    const QChar kropka = separator.isNull() ? Program().SeparatorDziesietny : separator;
     const double skala = std::pow(10.0, miejsca);
-    const long long jednostki = static_cast<long long>(std::nearbyint(x * skala));
+    const double zaokraglone = std::nearbyint(x * skala);
+    // Beyond the range of 64-bit integers (and for infinities and NaN) a
+    // double of one or two decimals holds no fraction: its own digits serve.
+    constexpr double granica = 9223372036854775808.0; // 2 to the 63rd
+    if (!(std::fabs(zaokraglone) < granica))
+        return QString::number(x, 'f', miejsca).replace(QLatin1Char('.'), kropka);
+    const long long jednostki = static_cast<long long>(zaokraglone);
     const long long bez = jednostki < 0 ? -jednostki : jednostki;
     const long long dzielnik = static_cast<long long>(skala);
     QString wynik = QString::number(bez / dzielnik);
     if (miejsca > 0)
-        wynik += (separator.isNull() ? Program().SeparatorDziesietny : separator)
-            + QStringLiteral("%1").arg(bez % dzielnik, miejsca, 10, QLatin1Char('0'));
+        wynik += kropka + QStringLiteral("%1").arg(bez % dzielnik, miejsca, 10, QLatin1Char('0'));
     return jednostki < 0 ? QLatin1Char('-') + wynik : wynik;
 }
 
@@ -83,11 +89,12 @@ QString FormatJednegoMiejsca(double wartosc) { return FormatStaly(wartosc, 1); }
 
 QString WartoscPunktowa(const QString& procent, int dol, int gora)
 {
-    const int zakres = gora - dol;
+    // The extreme bounds span more than an int holds.
+    const qint64 zakres = qint64(gora) - dol;
     const int p = TekstNaLiczbe(procent, 0);
     if (zakres <= 100)
         return FormatStaly(dol + double(zakres) * p / 100.0, 1);
-    return QString::number(dol + qint64(zakres) * p / 100);
+    return QString::number(dol + zakres * p / 100);
 }
 
 QString ObetnijOdMm(const QString& tekst)

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void tekstNaLiczbe();
     void tekstNaRzeczywista_data();
     void tekstNaRzeczywista();
+    void formatStalyPozaZakresem_data();
+    void formatStalyPozaZakresem();
     void liczbyDwaMiejsca_data();
     void liczbyDwaMiejsca();
     void zaokraglijDo2_data();
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void rozbierzDateSlowna();
     void dataSlownaNaTekst_data();
     void dataSlownaNaTekst();
+    void dataInfoZeZnakiem_data();
+    void dataInfoZeZnakiem();
 
     void pozycjaWezla();
     void uporzadkujUczniowSOU_data();
@@ -112,6 +116,30 @@ void TestUzytkowe::tekstNaRzeczywista()
     QFETCH(double, wynik);
     QLocale::setDefault(QLocale(jezyk));
     QCOMPARE(TekstNaRzeczywista(tekst, 9.0), wynik);
+}
+
+// Values a 64-bit integer can't hold, as they come from a text, print
+// their own digits.
+void TestUzytkowe::formatStalyPozaZakresem_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("miejsca");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("1e19") << "1e19" << 1 << "10000000000000000000,0";
+    QTest::newRow("-1e19") << "-1e19" << 1 << "-10000000000000000000,0";
+    QTest::newRow("dwa do 63") << "9223372036854775808" << 0 << "9223372036854775808";
+    QTest::newRow("dwa miejsca za granica") << "1e17" << 2 << "100000000000000000,00";
+    QTest::newRow("tuz przed granica") << "9.2e17" << 1 << "920000000000000000,0";
+    QTest::newRow("1e22, dokladnie") << "1e22" << 0 << "10000000000000000000000";
+}
+
+void TestUzytkowe::formatStalyPozaZakresem()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, miejsca);
+    QFETCH(QString, wynik);
+    Program().SeparatorDziesietny = QLatin1Char(',');
+    QCOMPARE(FormatStaly(TekstNaRzeczywista(tekst, 0.0), miejsca), wynik);
 }
 
 void TestUzytkowe::liczbyDwaMiejsca_data()
@@ -318,6 +346,25 @@ void TestUzytkowe::dataSlownaNaTekst()
     QFETCH(QString, rok);
     QFETCH(QString, wynik);
     QCOMPARE(DataSlownaNaTekst(dzienMiesiac, rok), wynik);
+}
+
+// A signed year is no date of a document, whichever form it comes in.
+void TestUzytkowe::dataInfoZeZnakiem_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QDate>("data");
+    QTest::newRow("zwykla") << "2005-03-07" << QDate(2005, 3, 7);
+    QTest::newRow("minus") << "-2005-03-07" << QDate();
+    QTest::newRow("plus") << "+2005-03-07" << QDate();
+    QTest::newRow("minus, rok krotki") << "-005-03-07" << QDate();
+}
+
+void TestUzytkowe::dataInfoZeZnakiem()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QDate, data);
+    QCOMPARE(DataInfo(tekst), data);
+    QCOMPARE(DataSlownie(DataInfo(tekst)), DataSlownie(data));
 }
 
 void TestUzytkowe::pozycjaWezla()

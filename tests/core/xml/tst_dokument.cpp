@@ -7,6 +7,7 @@
 #include "core/xml/dokument.h"
 
 #include <QFile>
+#include <limits>
 
 namespace {
 
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void stopienSkali();
     void wartoscPunktowa_data();
     void wartoscPunktowa();
+    void wartoscPunktowaSkrajna_data();
+    void wartoscPunktowaSkrajna();
     void jednoMiejsce();
     void sredniaWaga();
     void kolorProcentu_data();
@@ -121,6 +124,32 @@ void TestDokument::wartoscPunktowa_data()
 }
 
 void TestDokument::wartoscPunktowa()
+{
+    QFETCH(QString, procent);
+    QFETCH(int, dol);
+    QFETCH(int, gora);
+    QFETCH(QString, wynik);
+    QCOMPARE(WartoscPunktowa(procent, dol, gora), wynik);
+}
+
+// The widest bounds an int allows, both ways round.
+void TestDokument::wartoscPunktowaSkrajna_data()
+{
+    QTest::addColumn<QString>("procent");
+    QTest::addColumn<int>("dol");
+    QTest::addColumn<int>("gora");
+    QTest::addColumn<QString>("wynik");
+    constexpr int min = std::numeric_limits<int>::min();
+    constexpr int max = std::numeric_limits<int>::max();
+    QTest::newRow("polowa") << "50" << min << max << "-1";
+    QTest::newRow("calosc") << "100" << min << max << "2147483647";
+    QTest::newRow("zero") << "0" << min << max << "-2147483648";
+    QTest::newRow("najmniejszy procent") << "-2147483648" << min << max << "-92233722494556569";
+    QTest::newRow("najwiekszy procent") << "2147483647" << min << max << "92233718156639600";
+    QTest::newRow("odwrocone") << "50" << max << min << "-0,5";
+}
+
+void TestDokument::wartoscPunktowaSkrajna()
 {
     QFETCH(QString, procent);
     QFETCH(int, dol);

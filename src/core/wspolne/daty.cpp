@@ -113,8 +113,11 @@ QString TekstDatyInfo(const QDate& data)
 QDate DataInfo(const QString& tekst)
 {
     const QString t = tekst.trimmed();
+    // The parsers take a signed year ("-2005-03-07"); no document has one.
+    if (t.contains(QLatin1Char('+')))
+        return {};
     QDate data = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
     if (!data.isValid())
         data = QLocale::system().toDate(t, QLocale::ShortFormat);
-    return data;
+    return data.isValid() && data.year() >= 1 ? data : QDate();
 }

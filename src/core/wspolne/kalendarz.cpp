@@ -35,6 +35,9 @@ QDate DataKalendarza(const QString& data, const QString& rokSzkolny)
     int miesiac = 0;
     int dzien = 0;
     RozbierzDate(data, rok, miesiac, dzien);
-    const QDate wynik(rok, miesiac, dzien);
+    // A signed year ("-005-03-07") is no date of the calendar.
+    const QString czescRoku = data.left(4);
+    const bool zeZnakiem = czescRoku.contains(QLatin1Char('-')) || czescRoku.contains(QLatin1Char('+'));
+    const QDate wynik = zeZnakiem ? QDate() : QDate(rok, miesiac, dzien);
     return wynik.isValid() ? wynik : KoniecRokuSzkolnego(rokSzkolny);
 }

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void pustaData();
     void dataKalendarza_data();
     void dataKalendarza();
+    void dataKalendarzaZeZnakiem_data();
+    void dataKalendarzaZeZnakiem();
 };
 
 void TestKalendarz::koniecRoku_data()
@@ -77,6 +79,21 @@ void TestKalendarz::dataKalendarza()
     QFETCH(QString, rok);
     QFETCH(QDate, wynik);
     QCOMPARE(DataKalendarza(tekst, rok), wynik);
+}
+
+// A year with a sign is no date the calendar opens at.
+void TestKalendarz::dataKalendarzaZeZnakiem_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("minus, trzy cyfry") << u"-005-03-07"_s;
+    QTest::newRow("plus, trzy cyfry") << u"+005-03-07"_s;
+    QTest::newRow("minus, cztery cyfry") << u"-2005-03-07"_s;
+}
+
+void TestKalendarz::dataKalendarzaZeZnakiem()
+{
+    QFETCH(QString, tekst);
+    QCOMPARE(DataKalendarza(tekst, u"2008"_s), QDate(2009, 6, 26));
 }
 
 TERVINA_TEST_MAIN(TestKalendarz)

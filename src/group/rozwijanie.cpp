@@ -1,5 +1,6 @@
 #include "group/rozwijanie.h"
 
+#include "core/slowniki/odmiany.h"
 #include "core/slowniki/slowniki.h"
 
 #include <QStringList>
@@ -11,9 +12,6 @@ namespace {
 // Stands for a "#" that has to stay in the result; turned back at the end.
 // A "$@" written in a template therefore comes out as "#" as well.
 const QString ZnacznikKrzyzyka = QStringLiteral("$@");
-
-const char* const AtrybutyNazwiska[7] = { "NA", "ND", "NC", "NB", "NN", "NS", "NW" };
-const char* const AtrybutyOkreslenia[7] = { "NM", "ND", "NC", "NB", "NN", "NS", "NW" };
 
 // How the three expansions differ.
 struct Opcje {
@@ -185,7 +183,7 @@ XmlWezel ElementOkreslenia(const KontekstRozwijania& kontekst, bool meski)
 
 QString FormaOkreslenia(const XmlWezel& okreslenie, int przypadek)
 {
-    return okreslenie.Atrybut(QLatin1String(AtrybutyOkreslenia[przypadek]));
+    return okreslenie.Atrybut(AtrybutyOkreslenia().at(przypadek));
 }
 
 // A case of the general designation for the general expansions: asked for
@@ -348,7 +346,7 @@ QString FormaNazwiskaOsoby(const KontekstRozwijania& kontekst, int osoba, int pr
     const XmlWezel oso = kontekst.osoby.Dziecko(osoba);
     if (oso.isNull() || !PrzypadekPoprawny(przypadek))
         return QString();
-    const QLatin1String atrybut(AtrybutyNazwiska[przypadek]);
+    const QString& atrybut = AtrybutyNazwiska().at(przypadek);
     const QString tekst = oso.Atrybut(atrybut);
     if (!tekst.isEmpty() || !kontekst.uzupelnianie)
         return tekst;

@@ -2,6 +2,7 @@
 // A first-name dictionary and a prompter for the expander's tests: the
 // prompter records every question and answers it as told.
 
+#include "core/slowniki/odmiany.h"
 #include "group/rozwijanie.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ public:
         pytania << QStringLiteral("nazwisko %1/%2").arg(osoba.Atrybut(u"ID"_s)).arg(przypadek);
         const QString odp = odpowiedzi.isEmpty() ? QString() : odpowiedzi.takeFirst();
         if (!odp.isEmpty())
-            osoba.UstawAtrybutNr(3 + przypadek, odp);
+            osoba.UstawAtrybut(AtrybutyNazwiska().at(przypadek), odp);
     }
     bool UzupelnijFormeOsoby(XmlWezel okreslenie, int przypadek) override
     {
@@ -65,7 +66,7 @@ public:
         const QString odp = odpowiedzi.isEmpty() ? QString() : odpowiedzi.takeFirst();
         if (odp.isEmpty())
             return false;
-        okreslenie.UstawAtrybutNr(przypadek, odp);
+        okreslenie.UstawAtrybut(AtrybutyOkreslenia().at(przypadek), odp);
         return true;
     }
     void OznaczZmiane() override { ++zmiany; }

@@ -2,6 +2,18 @@
 
 #include "core/wspolne/komunikaty.h"
 
+const QStringList& AtrybutyNazwiska()
+{
+    static const QStringList atrybuty { "NA", "ND", "NC", "NB", "NN", "NS", "NW" };
+    return atrybuty;
+}
+
+const QStringList& AtrybutyOkreslenia()
+{
+    static const QStringList atrybuty { "NM", "ND", "NC", "NB", "NN", "NS", "NW" };
+    return atrybuty;
+}
+
 QString EtykietaPrzypadku(int przypadek)
 {
     static const QStringList etykiety {

@@ -15,6 +15,12 @@ QString EtykietaPrzypadku(int przypadek);
 // outside 0-6.
 QString EtykietaWierszaPrzypadku(int przypadek);
 
+// The attributes that hold the seven cases, read and written by name: a
+// pupil's surname (OSO, "NA" to "NW") and a designation of the assessed
+// (ON, ONA, "NM" to "NW").
+const QStringList& AtrybutyNazwiska();
+const QStringList& AtrybutyOkreslenia();
+
 // The full declension's OK check: trims every form in place and refuses,
 // with "Przynajmniej pierwsze pole musi zostać wypełnione!", an empty first
 // one (the nominative). True when the dialog may close.

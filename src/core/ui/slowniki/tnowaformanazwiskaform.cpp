@@ -7,13 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// The surname's nominative NA; the other cases follow it.
-constexpr int pozycjaMianownika = 3;
-
-} // namespace
-
 TNowaFormaNazwiskaFORM::TNowaFormaNazwiskaFORM(QWidget* rodzic)
     : QDialog(rodzic)
     , Nazwisko_ME(NowePole(this, QStringLiteral("Nazwisko_ME")))
@@ -31,10 +24,11 @@ void TNowaFormaNazwiskaFORM::UzupelnijForme(XmlWezel osoba, int przypadek)
 {
     if (przypadek < 0 || przypadek > 6)
         return;
-    Nazwisko_ME->setText(osoba.AtrybutNr(pozycjaMianownika));
-    Nazwisko_PrzyE->setText(osoba.AtrybutNr(pozycjaMianownika + przypadek));
+    const QString& atrybut = AtrybutyNazwiska().at(przypadek);
+    Nazwisko_ME->setText(osoba.Atrybut(AtrybutyNazwiska().first()));
+    Nazwisko_PrzyE->setText(osoba.Atrybut(atrybut));
     Nazwisko_PrzyL->setText(QStringLiteral("Nazwisko w ") + EtykietaPrzypadku(przypadek));
     Nazwisko_PrzyE->setFocus();
     if (exec() == QDialog::Accepted)
-        osoba.UstawAtrybutNr(pozycjaMianownika + przypadek, Nazwisko_PrzyE->text());
+        osoba.UstawAtrybut(atrybut, Nazwisko_PrzyE->text());
 }

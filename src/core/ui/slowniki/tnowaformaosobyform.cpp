@@ -33,14 +33,15 @@ bool TNowaFormaOsobyFORM::UzupelnijForme(XmlWezel okreslenie, int przypadek)
 {
     if (przypadek < 0 || przypadek > 6)
         return false;
-    const QString mianownik = okreslenie.AtrybutNr(0);
+    const QString& atrybut = AtrybutyOkreslenia().at(przypadek);
+    const QString mianownik = okreslenie.Atrybut(AtrybutyOkreslenia().first());
     Nazwisko_ME->setText(mianownik.isEmpty() ? QStringLiteral("brak") : mianownik);
     UstawPlec(PlecCB, okreslenie.Nazwa() != QLatin1String("ONA"));
-    Nazwisko_PrzyE->setText(okreslenie.AtrybutNr(przypadek));
+    Nazwisko_PrzyE->setText(okreslenie.Atrybut(atrybut));
     Nazwisko_PrzyL->setText(QStringLiteral("Określenie w ") + EtykietaPrzypadku(przypadek));
     Nazwisko_PrzyE->setFocus();
     if (exec() != QDialog::Accepted)
         return false;
-    okreslenie.UstawAtrybutNr(przypadek, Nazwisko_PrzyE->text());
+    okreslenie.UstawAtrybut(atrybut, Nazwisko_PrzyE->text());
     return true;
 }

@@ -34,17 +34,19 @@ TOdmianaNazwiskaFORM::TOdmianaNazwiskaFORM(QWidget* rodzic)
 }
 
 bool TOdmianaNazwiskaFORM::EdytujOdmiane(
-    XmlWezel element, const QString& tytul, int pierwszy, bool edytowalny)
+    XmlWezel element, const QString& tytul, const QStringList& atrybuty, bool edytowalny)
 {
+    if (atrybuty.size() != 7)
+        return false;
     setWindowTitle(tytul);
     for (int przypadek = 0; przypadek < 7; ++przypadek)
-        Formy.at(przypadek)->setText(element.AtrybutNr(pierwszy + przypadek));
+        Formy.at(przypadek)->setText(element.Atrybut(atrybuty.at(przypadek)));
     Formy.first()->setEnabled(edytowalny);
     UstawFokusNaPierwszymPustym(Formy, Formy.at(1));
     if (exec() != QDialog::Accepted)
         return false;
     for (int przypadek = 0; przypadek < 7; ++przypadek)
-        element.UstawAtrybutNr(pierwszy + przypadek, Formy.at(przypadek)->text());
+        element.UstawAtrybut(atrybuty.at(przypadek), Formy.at(przypadek)->text());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sterowaniedialogami.h"
 #include "testsrodowisko.h"
 
+#include "core/slowniki/odmiany.h"
 #include "core/slowniki/slowniki.h"
 #include "core/ui/slowniki/tnowaformaimieniaform.h"
 #include "core/ui/slowniki/tnowaformanazwiskaform.h"
@@ -45,6 +46,20 @@ QStringList Atrybuty(const XmlWezel& w)
     return wartosci;
 }
 
+// The element with its attributes in the reverse order, as another writer
+// of a valid file may put them.
+void OdwrocAtrybuty(XmlWezel w)
+{
+    const QStringList wartosci = Atrybuty(w);
+    QStringList nazwy;
+    for (int i = 0; i < w.LiczbaAtrybutow(); ++i)
+        nazwy << w.NazwaAtrybutu(i);
+    for (const QString& nazwa : nazwy)
+        w.UsunAtrybut(nazwa);
+    for (qsizetype i = nazwy.size() - 1; i >= 0; --i)
+        w.UstawAtrybut(nazwy.at(i), wartosci.at(i));
+}
+
 } // namespace
 
 class TestDialogiOdmiany : public QObject {
@@ -71,6 +86,7 @@ private Q_SLOTS:
     void nowaFormaOsoby();
     void nowaFormaOsobyBrak();
     void nowaFormaOsobyAnulowana();
+    void formyWInnejKolejnosciAtrybutow();
     void kalendarz_data();
     void kalendarz();
     void kalendarzAnulowany();
@@ -315,7 +331,7 @@ void TestDialogiOdmiany::odmianaNazwiska()
             d->Formy.at(2 + i)->setText(reszta.at(i));
         d->OkBB->click();
     });
-    QVERIFY(odmianaNazwiska_.EdytujOdmiane(oso, u"Odmiana nazwiska"_s, 3, false));
+    QVERIFY(odmianaNazwiska_.EdytujOdmiane(oso, u"Odmiana nazwiska"_s, AtrybutyNazwiska(), false));
     QStringList po = przed;
     const QStringList formy { u"Kowalski"_s, u"Kowalskiego"_s, u"Kowalskiemu"_s, u"Kowalskiego"_s,
         u"Kowalskim"_s, u"Kowalskim"_s, u"Kowalski"_s };
@@ -328,7 +344,7 @@ void TestDialogiOdmiany::odmianaNazwiska()
         d->Formy.at(3)->setText(u"xxx"_s);
         d->reject();
     });
-    QVERIFY(!odmianaNazwiska_.EdytujOdmiane(oso, u"Odmiana nazwiska"_s, 3, false));
+    QVERIFY(!odmianaNazwiska_.EdytujOdmiane(oso, u"Odmiana nazwiska"_s, AtrybutyNazwiska(), false));
     QCOMPARE(Atrybuty(oso), po);
 }
 
@@ -346,7 +362,7 @@ void TestDialogiOdmiany::odmianaNazwiskaBezMianownika()
         QCOMPARE(d->focusWidget(), d->Formy.at(1));
         d->reject();
     });
-    QVERIFY(!odmianaNazwiska_.EdytujOdmiane(oso, u"Odmiana nazwiska"_s, 3, false));
+    QVERIFY(!odmianaNazwiska_.EdytujOdmiane(oso, u"Odmiana nazwiska"_s, AtrybutyNazwiska(), false));
     QCOMPARE(oso.Atrybut(u"NA"_s), u"  "_s);
     QCOMPARE(oso.Atrybut(u"NC"_s), QString());
 }
@@ -365,7 +381,7 @@ void TestDialogiOdmiany::odmianaOkreslenia()
         QTest::keyClicks(d->Formy.at(6), u"uczennico"_s);
         d->OkBB->click();
     });
-    QVERIFY(odmianaNazwiska_.EdytujOdmiane(schemat.Korzen(), tytul, 0, true));
+    QVERIFY(odmianaNazwiska_.EdytujOdmiane(schemat.Korzen(), tytul, AtrybutyOkreslenia(), true));
     QCOMPARE(Atrybuty(schemat.Korzen()),
         (QStringList {
             u"uczennica"_s, QString(), QString(), QString(), QString(), QString(), u"uczennico"_s }));
@@ -467,6 +483,48 @@ void TestDialogiOdmiany::nowaFormaOsobyAnulowana()
     });
     QVERIFY(!nowaFormaOsoby_.UzupelnijForme(schemat.Korzen(), 1));
     QCOMPARE(schemat.Korzen().Atrybut(u"ND"_s), QString());
+}
+
+// The case forms are found by their names whatever the attributes' order.
+void TestDialogiOdmiany::formyWInnejKolejnosciAtrybutow()
+{
+    XmlWezel oso = NowaOsoba();
+    OdwrocAtrybuty(oso);
+    QCOMPARE(oso.NazwaAtrybutu(0), u"SP"_s);
+    TNowaFormaNazwiskaFORM* forma = &nowaFormaNazwiska_;
+    sterowanie->Dodaj(forma, [&] {
+        QCOMPARE(forma->Nazwisko_ME->text(), u"Kowalski"_s);
+        QCOMPARE(forma->Nazwisko_PrzyE->text(), QString());
+        QTest::keyClicks(forma->Nazwisko_PrzyE, u"Kowalskim"_s);
+        forma->OkBB->click();
+    });
+    nowaFormaNazwiska_.UzupelnijForme(oso, 4);
+    QCOMPARE(oso.Atrybut(u"NN"_s), u"Kowalskim"_s);
+
+    TOdmianaNazwiskaFORM* odmiana = &odmianaNazwiska_;
+    sterowanie->Dodaj(odmiana, [&] {
+        QCOMPARE(odmiana->Formy.at(0)->text(), u"Kowalski"_s);
+        QCOMPARE(odmiana->Formy.at(1)->text(), u"Kowalskiego"_s);
+        QCOMPARE(odmiana->Formy.at(4)->text(), u"Kowalskim"_s);
+        odmiana->Formy.at(6)->setText(u"Kowalski"_s);
+        odmiana->OkBB->click();
+    });
+    QVERIFY(odmianaNazwiska_.EdytujOdmiane(oso, u"Odmiana nazwiska"_s, AtrybutyNazwiska(), false));
+    QCOMPARE(oso.Atrybut(u"NW"_s), u"Kowalski"_s);
+    QCOMPARE(oso.Atrybut(u"NA"_s), u"Kowalski"_s);
+
+    XmlDokument schemat;
+    QVERIFY(
+        schemat.WczytajTekst(u"<ONA NW=\"\" NS=\"\" NN=\"\" NB=\"\" NC=\"\" ND=\"\" NM=\"uczennica\"/>"_s));
+    TNowaFormaOsobyFORM* osoba = &nowaFormaOsoby_;
+    sterowanie->Dodaj(osoba, [&] {
+        QCOMPARE(osoba->Nazwisko_ME->text(), u"uczennica"_s);
+        QTest::keyClicks(osoba->Nazwisko_PrzyE, u"uczennicy"_s);
+        osoba->OkBB->click();
+    });
+    QVERIFY(nowaFormaOsoby_.UzupelnijForme(schemat.Korzen(), 1));
+    QCOMPARE(schemat.Korzen().Atrybut(u"ND"_s), u"uczennicy"_s);
+    QCOMPARE(schemat.Korzen().Atrybut(u"NM"_s), u"uczennica"_s);
 }
 
 void TestDialogiOdmiany::kalendarz_data()

@@ -1,3 +1,4 @@
+#include "odwroconeatrybuty.h"
 #include "testsrodowisko.h"
 
 #include "core/program/srodowisko.h"
@@ -31,21 +32,6 @@ ListaTekstow Stopnie(std::initializer_list<int> gorne)
     for (int g : gorne)
         lista.Dodaj(QString::number(lista.Liczba()), TInfo(lista.Liczba(), g));
     return lista;
-}
-
-// Every element's attributes in the reverse order, as another writer of a
-// valid file may put them.
-void OdwrocAtrybuty(XmlWezel wezel)
-{
-    QList<std::pair<QString, QString>> atrybuty;
-    for (int i = wezel.LiczbaAtrybutow() - 1; i >= 0; --i)
-        atrybuty.append({ wezel.NazwaAtrybutu(i), wezel.AtrybutNr(i) });
-    for (const auto& [nazwa, wartosc] : atrybuty)
-        wezel.UsunAtrybut(nazwa);
-    for (const auto& [nazwa, wartosc] : atrybuty)
-        wezel.UstawAtrybut(nazwa, wartosc);
-    for (const XmlWezel& dziecko : wezel.Dzieci())
-        OdwrocAtrybuty(dziecko);
 }
 
 } // namespace
@@ -323,7 +309,7 @@ void TestDokument::atrybutyWInnejKolejnosci()
 {
     const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
     XmlDokument r = Wczytaj(QStringLiteral("grupa.xml"));
-    OdwrocAtrybuty(r.Korzen());
+    OdwrocAtrybuty(r.Korzen(), true);
     const XmlWezel p = r.Korzen().WybierzJeden(QStringLiteral("//G/PTY/P"));
     QCOMPARE(p.NazwaAtrybutu(0), QStringLiteral("MID"));
 

@@ -1,3 +1,4 @@
+#include "odwroconeatrybuty.h"
 #include "sterowaniedialogami.h"
 #include "testsrodowisko.h"
 
@@ -44,20 +45,6 @@ QStringList Atrybuty(const XmlWezel& w)
     for (int i = 0; i < w.LiczbaAtrybutow(); ++i)
         wartosci << w.AtrybutNr(i);
     return wartosci;
-}
-
-// The element with its attributes in the reverse order, as another writer
-// of a valid file may put them.
-void OdwrocAtrybuty(XmlWezel w)
-{
-    const QStringList wartosci = Atrybuty(w);
-    QStringList nazwy;
-    for (int i = 0; i < w.LiczbaAtrybutow(); ++i)
-        nazwy << w.NazwaAtrybutu(i);
-    for (const QString& nazwa : nazwy)
-        w.UsunAtrybut(nazwa);
-    for (qsizetype i = nazwy.size() - 1; i >= 0; --i)
-        w.UstawAtrybut(nazwy.at(i), wartosci.at(i));
 }
 
 } // namespace

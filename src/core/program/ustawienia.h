@@ -58,8 +58,10 @@ public:
     QStringList OstatniePliki() const;
     void UstawOstatniePliki(const QStringList& pliki);
 
-    // The cipher layer's RSA public key (Base64); missing or empty gives the
-    // built-in one.
+    // The RSA public key (Base64) the recovery block of protected files is
+    // made under, for the recovery service that holds its private half;
+    // missing or empty gives the built-in one. The e-mail block never
+    // follows it.
     QString KluczPubliczny() const;
     void UstawKluczPubliczny(const QString& klucz);
     // The password-recovery service; empty means the built-in address.

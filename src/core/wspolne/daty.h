@@ -31,6 +31,6 @@ QString DataSlownaNaTekst(const QString& dzienMiesiac, const QString& rok);
 // The dates of a schema's or group's INFO (created, last saved). They are
 // written "rrrr-mm-dd", the same on every system, so files read alike
 // everywhere; reading also takes the system's short form. A text that is no
-// date gives an invalid date.
+// date, or holds a signed year, gives an invalid date.
 QString TekstDatyInfo(const QDate& data);
 QDate DataInfo(const QString& tekst);

@@ -15,5 +15,6 @@ QDate KoniecRokuSzkolnego(const QString& rokSzkolny);
 bool PustaData(const QString& data);
 
 // Where the calendar opens for a date edit's text: the date it holds, or,
-// when it is empty or no real day, the end of the school year.
+// when it is empty, no real day or a year with a sign, the end of the
+// school year.
 QDate DataKalendarza(const QString& data, const QString& rokSzkolny);

@@ -17,7 +17,8 @@ double TekstNaRzeczywista(const QString& tekst, double domyslna);
 
 // x with the given number of decimals, an exact half of the last digit going
 // to the even neighbour; the separator is the system's unless one is given.
-// printf's "%2.1f" and "%4.2f", trimmed.
+// printf's "%2.1f" and "%4.2f", trimmed, also for values beyond the range
+// of a 64-bit integer, infinities and NaN.
 QString FormatStaly(double x, int miejsca, QChar separator = QChar());
 
 // Two decimals with "." whatever the system's separator: the form in which

@@ -104,7 +104,8 @@ Warianty PodzielWarianty(const QString& grupa);
 
 // Capitalises after a sentence end: when the text before `pozycja` (0-based)
 // ends, blanks aside, with ".", "!" or "?", the letter at `pozycja` is
-// upper-cased, or else the letter right after it.
+// upper-cased, or else the letter right after it. A position outside the
+// text changes nothing.
 QString WielkaLiteraPoKropce(const QString& tekst, int pozycja);
 
 // True when every variant group of the text is well formed. On a failure

@@ -45,15 +45,13 @@ QString WierszKlucza(const QString& klucz, QString wartosc)
 
 constexpr char znacznikKolejnosci[] = "\xEF\xBB\xBF";
 
-// A text that begins with the byte-order mark character gets one more in
-// front, since the reader drops the first.
+} // namespace
+
 QByteArray BajtyTekstu(const QString& tekst)
 {
     const QByteArray bajty = tekst.toUtf8();
     return tekst.startsWith(QChar(0xFEFF)) ? QByteArray(znacznikKolejnosci) + bajty : bajty;
 }
-
-} // namespace
 
 QStringList WierszeTekstu(const QByteArray& bajty)
 {

@@ -14,6 +14,9 @@
 // The lines of a UTF-8 text file's bytes (one leading byte-order mark dropped),
 // ended by CR, LF or CR LF; a final line break does not make an empty line.
 QStringList WierszeTekstu(const QByteArray& bajty);
+// The UTF-8 bytes WierszeTekstu reads the text's lines back from: a text
+// that begins with the byte-order mark character gets one more in front.
+QByteArray BajtyTekstu(const QString& tekst);
 
 class PlikIni {
 public:

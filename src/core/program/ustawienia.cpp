@@ -1,9 +1,9 @@
 #include "core/program/ustawienia.h"
 
-#include "core/program/srodowisko.h"
 #include "core/pliki/szyfr.h"
-#include "core/wspolne/liczby.h"
 #include "core/pliki/zapis.h"
+#include "core/program/srodowisko.h"
+#include "core/wspolne/liczby.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -243,10 +243,10 @@ QStringList WczytajListe(const QString& sciezka)
 
 bool ZapiszListe(const QString& sciezka, const QStringList& lista)
 {
-    QByteArray bajty;
+    QString tekst;
     for (const QString& wpis : lista)
-        bajty += wpis.toUtf8() + "\r\n";
-    return ZapiszAtomowo(sciezka, bajty);
+        tekst += wpis + QLatin1String("\r\n");
+    return ZapiszAtomowo(sciezka, BajtyTekstu(tekst));
 }
 
 QStringList WczytajSlowa(const QString& katalogUzytkownika, const QString& katalogWspolny)

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void listyKoncaWierszy_data();
     void listyKoncaWierszy();
     void listaZapisCrLf();
+    void listaZeZnacznikiemKolejnosci();
     void listaBrakujaca();
     void slowaZeWspolnego();
 
@@ -353,6 +354,18 @@ void TestUstawienia::listaZapisCrLf()
     QCOMPARE(WczytajListe(katalog + PlikSprzeciwow), lista);
     QVERIFY(ZapiszListe(katalog + PlikSprzeciwow, {}));
     QCOMPARE(Zawartosc(katalog + PlikSprzeciwow), QByteArray());
+}
+
+// An entry that begins with the byte-order mark character, as a file with
+// two marks gives it, stays so through a save.
+void TestUstawienia::listaZeZnacznikiemKolejnosci()
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    Zapisz(katalog + PlikSprzeciwow, bom + bom + "Jan Kos\r\n");
+    const QStringList lista = WczytajListe(katalog + PlikSprzeciwow);
+    QCOMPARE(lista, QStringList { QChar(0xFEFF) + QStringLiteral("Jan Kos") });
+    QVERIFY(ZapiszListe(katalog + PlikSprzeciwow, lista));
+    QCOMPARE(WczytajListe(katalog + PlikSprzeciwow), lista);
 }
 
 void TestUstawienia::listaBrakujaca() { QCOMPARE(WczytajListe(katalog + PlikZrodelDanych), QStringList()); }

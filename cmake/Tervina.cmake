@@ -3,44 +3,51 @@
 # and dialogs made of the sources in src/<name>/ui/ and its sub-folders.
 # Sources are picked up recursively by name, so a new module or a new
 # sub-folder needs no edit here.
-function(tervina_plain_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/ui/")
+#
+# PUBLIC names what the library's headers expose, PRIVATE what only its
+# sources use. The include folders of a PRIVATE library do not reach the
+# libraries and tests above, so a header of libxml2 (kept behind
+# core/xml/xml.h) fails to compile anywhere else. A library without sources
+# yet is an interface of its PUBLIC links only.
+#
+# Each library is recorded in the global property TERVINA_PLAIN_LIBRARIES or
+# TERVINA_UI_LIBRARIES, so the build's own layering tests cover a new
+# subsystem without being told.
+
+# The .cpp and .h files under `folder`, relative to it, so that the caller's
+# filters never see the characters of the checkout's own path.
+function(_tervina_sources out folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.cpp ${folder}/*.h)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(_tervina_library name kind sources)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TERVINA_${kind}_LIBRARIES ${name})
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
     return()
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# tervina_plain_library(<name> [PUBLIC <libs>...] [PRIVATE <libs>...])
+function(tervina_plain_library name)
+  _tervina_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  list(FILTER sources EXCLUDE REGEX "^ui/")
+  _tervina_library(${name} PLAIN "${sources}" ${ARGN})
+endfunction()
+
+# tervina_ui_library(<name> [PUBLIC <libs>...] [PRIVATE <libs>...]) makes
+# <name>_ui; it always exposes its plain library and Qt Widgets. It is a
+# target even before the subsystem has windows, so the windows of the
+# subsystems above can link it.
 function(tervina_ui_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
-  if(NOT sources)
-    # Still a target, so the windows of the subsystems above can link it
-    # before this one has windows of its own.
-    add_library(${name}_ui INTERFACE)
-    target_link_libraries(${name}_ui INTERFACE ${name} Qt6::Widgets ${ARG_LINKS})
-    return()
-  endif()
-  # A subsystem below may have no windows yet, and so no _ui library.
-  set(links)
-  foreach(lib ${ARG_LINKS})
-    if(lib MATCHES "_ui$")
-      list(APPEND links "$<TARGET_NAME_IF_EXISTS:${lib}>")
-    else()
-      list(APPEND links ${lib})
-    endif()
-  endforeach()
-  add_library(${name}_ui STATIC ${sources})
-  set_target_properties(${name}_ui PROPERTIES AUTOUIC OFF)
-  target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets ${links})
+  _tervina_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+  list(TRANSFORM sources PREPEND ui/)
+  _tervina_library(${name}_ui UI "${sources}" PUBLIC ${name} Qt6::Widgets ${ARGN})
 endfunction()

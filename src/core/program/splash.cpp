@@ -1,5 +1,6 @@
 #include "core/program/splash.h"
 
+#include "core/program/budowa.h"
 #include "core/program/start.h"
 
 QString SplashStr(int indeks)

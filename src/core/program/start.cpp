@@ -1,12 +1,13 @@
 #include "core/program/start.h"
 
-#include "core/wspolne/komunikaty.h"
-#include "core/xml/prototypy.h"
-#include "core/slowniki/slowniki.h"
-#include "core/program/srodowisko.h"
 #include "core/pliki/szyfr.h"
+#include "core/program/budowa.h"
+#include "core/program/srodowisko.h"
 #include "core/program/ustawienia.h"
+#include "core/slowniki/slowniki.h"
+#include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
+#include "core/xml/prototypy.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,13 @@
 #include "testsrodowisko.h"
 
+#include "core/program/budowa.h"
 #include "core/program/instancja.h"
-#include "core/xml/prototypy.h"
-#include "core/slowniki/slowniki.h"
 #include "core/program/splash.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
 #include "core/program/ustawienia.h"
+#include "core/slowniki/slowniki.h"
+#include "core/xml/prototypy.h"
 
 #include <QDir>
 #include <QFile>

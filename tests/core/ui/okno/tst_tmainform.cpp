@@ -1,11 +1,12 @@
 #include "testsrodowisko.h"
 
-#include "core/wspolne/bezczynnosc.h"
+#include "core/program/budowa.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/splash.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/wspolne/bezczynnosc.h"
 
 #include <QAction>
 #include <QDir>

@@ -14,11 +14,14 @@
 # TERVINA_UI_LIBRARIES, so the build's own layering tests cover a new
 # subsystem without being told.
 
-# The .cpp and .h files under `folder`, relative to it, so that the caller's
-# filters never see the characters of the checkout's own path.
-function(_tervina_sources out folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.cpp ${folder}/*.h)
-  set(${out} ${sources} PARENT_SCOPE)
+# The files under `folder` that match the patterns, relative to it, so that
+# the caller's filters never see the characters of the checkout's own path.
+# Hidden files (an editor's locks and swap files) are left out.
+function(tervina_files out folder)
+  list(TRANSFORM ARGN PREPEND ${folder}/ OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${patterns})
+  list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+  set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 function(_tervina_library name kind sources)
@@ -37,7 +40,7 @@ endfunction()
 
 # tervina_plain_library(<name> [PUBLIC <libs>...] [PRIVATE <libs>...])
 function(tervina_plain_library name)
-  _tervina_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  tervina_files(sources ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
   list(FILTER sources EXCLUDE REGEX "^ui/")
   _tervina_library(${name} PLAIN "${sources}" ${ARGN})
 endfunction()
@@ -47,7 +50,7 @@ endfunction()
 # target even before the subsystem has windows, so the windows of the
 # subsystems above can link it.
 function(tervina_ui_library name)
-  _tervina_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+  tervina_files(sources ${CMAKE_CURRENT_SOURCE_DIR}/ui *.cpp *.h)
   list(TRANSFORM sources PREPEND ui/)
   _tervina_library(${name}_ui UI "${sources}" PUBLIC ${name} Qt6::Widgets ${ARGN})
 endfunction()

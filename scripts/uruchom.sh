@@ -2,7 +2,6 @@
 # Installs what is missing, builds the program and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/zbuduj.sh
-BUILD_DIR=${BUILD_DIR:-build}
+PRESET=normal scripts/zbuduj.sh
 export TERVINA_DATA_DIR=${TERVINA_DATA_DIR:-$PWD/data}
-exec "$BUILD_DIR/src/app/tervina-stelvar" "$@"
+exec "${BUILD_DIR:-build}/src/app/tervina-stelvar" "$@"

@@ -7,8 +7,10 @@
 # PUBLIC names what the library's headers expose, PRIVATE what only its
 # sources use. The include folders of a PRIVATE library do not reach the
 # libraries and tests above, so a header of libxml2 (kept behind
-# core/xml/xml.h) fails to compile anywhere else. A library without sources
-# yet is an interface of its PUBLIC links only.
+# core/xml/xml.h) fails to compile anywhere else. The program's own libraries
+# share the include root src/, so between them the two words record what a
+# header exposes but stop no include. A library without sources yet is an
+# interface of its PUBLIC links only.
 #
 # Each library is recorded in the global property TERVINA_PLAIN_LIBRARIES or
 # TERVINA_UI_LIBRARIES, so the build's own layering tests cover a new

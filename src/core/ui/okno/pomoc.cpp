@@ -83,7 +83,10 @@ bool OtworzStroneInternetowa(const QString& adres)
     const QUrl url(adres, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
         return false;
-    return Otworz(url);
+    if (Otworz(url))
+        return true;
+    PokazBlad(QStringLiteral("Nie można otworzyć strony internetowej: brak przeglądarki."));
+    return false;
 }
 
 void UstawKatalogPomocy(const QString& katalog) { KatalogPomocy() = katalog; }

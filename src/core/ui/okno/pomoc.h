@@ -20,7 +20,8 @@ void PokazPomoc(const QString& temat = QString());
 QString StronaPomocy(const QString& katalog, const QString& temat);
 
 // Opens a web page of "Pomoc w Internecie" the same way; only http and
-// https addresses are opened. False when the page was not opened.
+// https addresses are opened. False when the page was not opened; a page
+// that no browser would take is also said to the user.
 bool OtworzStroneInternetowa(const QString& adres);
 
 // Where help is looked for (the program's "pomoc/" when empty) and what

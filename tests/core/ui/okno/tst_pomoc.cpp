@@ -20,6 +20,7 @@ private Q_SLOTS:
     void brakPomocy();
     void otwieraTemat();
     void nieudaneOtwarcie();
+    void stronaBezPrzegladarki();
 
 private:
     void Utworz(const QString& sciezka);
@@ -120,6 +121,19 @@ void TestPomoc::nieudaneOtwarcie()
     PokazPomoc();
     QCOMPARE(otwarte.size(), 1);
     QCOMPARE(komunikaty.bledy, QStringList { u"Nie można otworzyć pomocy programu."_s });
+}
+
+void TestPomoc::stronaBezPrzegladarki()
+{
+    otwiera = false;
+    QVERIFY(!OtworzStroneInternetowa(u"https://tervina.invalid/porady"_s));
+    QCOMPARE(otwarte, QList<QUrl> { QUrl(u"https://tervina.invalid/porady"_s) });
+    QCOMPARE(
+        komunikaty.bledy, QStringList { u"Nie można otworzyć strony internetowej: brak przeglądarki."_s });
+    // An address that is never opened is no missing browser.
+    komunikaty.Wyczysc();
+    QVERIFY(!OtworzStroneInternetowa(u"file:///etc/passwd"_s));
+    QVERIFY(komunikaty.bledy.isEmpty());
 }
 
 TERVINA_TEST_MAIN(TestPomoc)

@@ -143,10 +143,14 @@ bool OdszyfrujAdres(const QByteArray& blokEmail, QByteArray& adres)
     return uzywany != wbudowany && DeszyfrujDES(blokEmail, uzywany, adres);
 }
 
+// The temporary file every load and save goes through; empty when its
+// folder can't be had, so the operation fails as with any unwritable file.
+QString PlikRoboczy() { return ZapewnijKatalogTymczasowy() ? Program().PlikTymczasowy1 : QString(); }
+
 bool ZapiszPrzezPlikTymczasowy(const XmlDokument& dokument, const std::function<bool(const QString&)>& pisarz)
 {
     PokazCzekajTekst(QStringLiteral("Zapisywanie pliku ..."));
-    const QString tymczasowy = Program().PlikTymczasowy1;
+    const QString tymczasowy = PlikRoboczy();
     QFile::remove(tymczasowy);
     // Checked through to the disk: a temporary file cut short would be
     // packed and put over the previous file.
@@ -291,14 +295,13 @@ bool ZapiszKontenerSzablonu(const XmlDokument& dokument, const QString& sciezka)
 
 bool WczytajDokument(XmlDokument& dokument, const QString& sciezka, bool& poprzedniaWersja)
 {
-    return OdczytajSpakowany(sciezka, Program().PlikTymczasowy1, poprzedniaWersja)
-        && WczytajZPlikuTymczasowego(dokument);
+    return OdczytajSpakowany(sciezka, PlikRoboczy(), poprzedniaWersja) && WczytajZPlikuTymczasowego(dokument);
 }
 
 WynikOdczytu WczytajDokumentChroniony(
     XmlDokument& dokument, const QString& sciezka, QString& kluczHasla, QString& email)
 {
-    const WynikOdczytu wynik = OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczHasla, email);
+    const WynikOdczytu wynik = OdczytajChroniony(sciezka, PlikRoboczy(), kluczHasla, email);
     if (wynik != WynikOdczytu::Wczytany)
         return wynik;
     return WczytajZPlikuTymczasowego(dokument) ? WynikOdczytu::Wczytany : WynikOdczytu::Uszkodzony;
@@ -306,7 +309,7 @@ WynikOdczytu WczytajDokumentChroniony(
 
 bool WczytajKontenerSzablonu(XmlDokument& dokument, const QString& sciezka)
 {
-    return RozpakujPlikSzablonu(sciezka, Program().PlikTymczasowy1) && WczytajZPlikuTymczasowego(dokument);
+    return RozpakujPlikSzablonu(sciezka, PlikRoboczy()) && WczytajZPlikuTymczasowego(dokument);
 }
 
 bool WczytajPoprzedniaWersje(XmlDokument& dokument, const QString& sciezka)

@@ -47,3 +47,9 @@ struct Srodowisko {
 
 // The one instance of the run.
 Srodowisko& Program();
+
+// The private temporary folder of the run, right before a file goes into
+// it: made again, private as at start, when something removed it while the
+// program runs. False when it can't be had (a link or another user's folder
+// in its place).
+bool ZapewnijKatalogTymczasowy();

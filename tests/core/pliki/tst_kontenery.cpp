@@ -4,6 +4,7 @@
 #include "core/pliki/kontenery.h"
 #include "core/pliki/szyfr.h"
 #include "core/program/srodowisko.h"
+#include "core/program/start.h"
 #include "core/wspolne/czekaj.h"
 #include "core/xml/xml.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
@@ -132,6 +134,8 @@ private Q_SLOTS:
     void zapisZastepujeAtomowo();
     void dokumentZwykly();
     void dokumentNieudanyZapis();
+    void katalogTymczasowyUsuniety();
+    void katalogTymczasowyPodmieniony();
     void dokumentChroniony();
     void dokumentChronionyNieXml();
     void poprzedniaWersja();
@@ -665,6 +669,50 @@ void TestKontenery::dokumentNieudanyZapis()
     QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
     QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
+}
+
+void TestKontenery::katalogTymczasowyUsuniety()
+{
+    KomunikatyTestowe k;
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
+    const QString folder = Program().KatalogTymczasowy;
+    // Removed while the program runs: the save makes it again, private.
+    QVERIFY(QDir(folder).removeRecursively());
+    const QString sciezka = Plik(QStringLiteral("grupa.grupa2"));
+    QVERIFY(ZapiszDokument(dokument, sciezka));
+    QVERIFY(k.bledy.isEmpty());
+    QCOMPARE(QFileInfo(folder).permissions(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    // So does the load.
+    QVERIFY(QDir(folder).removeRecursively());
+    XmlDokument wczytany;
+    bool poprzednia = true;
+    QVERIFY(WczytajDokument(wczytany, sciezka, poprzednia));
+    QCOMPARE(wczytany.Xml(), dokument.Xml());
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestKontenery::katalogTymczasowyPodmieniony()
+{
+    KomunikatyTestowe k;
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
+    // A link in the folder's place leads the decrypted document nowhere.
+    const QString folder = QDir::cleanPath(Program().KatalogTymczasowy);
+    const QString obcy = Plik(QStringLiteral("obcy"));
+    QVERIFY(QDir().mkpath(obcy));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile::link(obcy, folder));
+    const auto sprzatanie = qScopeGuard([folder] {
+        QFile::remove(folder);
+        QVERIFY(PrzygotujKatalogPrywatny(folder));
+    });
+    QVERIFY(!ZapiszDokument(dokument, Plik(QStringLiteral("grupa.grupa2"))));
+    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QVERIFY(QDir(obcy).isEmpty());
+    QVERIFY(!QFile::exists(Plik(QStringLiteral("grupa.grupa2"))));
 }
 
 void TestKontenery::dokumentChroniony()

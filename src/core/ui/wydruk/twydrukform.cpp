@@ -35,7 +35,12 @@ NaglowekStrony Naglowek(bool regulaLi)
     return n;
 }
 
-QString PlikStrony() { return Program().KatalogTymczasowy + QStringLiteral("wydruk.html"); }
+// Empty when the temporary folder can't be had: the page then fails to save.
+QString PlikStrony()
+{
+    return ZapewnijKatalogTymczasowy() ? Program().KatalogTymczasowy + QStringLiteral("wydruk.html")
+                                       : QString();
+}
 
 QMarginsF WPunktach(QPageLayout uklad, bool niedrukowalne)
 {

@@ -8,6 +8,7 @@
 #include "core/ui/wydruk/twydrukform.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void dlugiWydrukTekstuDoPdf_data();
     void dlugiWydrukTekstuDoPdf();
     void wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki();
+    void wydrukPoUsunieciuKataloguTymczasowego();
     void swiadectwoBezMarginesow();
     void przedzialStronZOstrzezeniami_data();
     void przedzialStronZOstrzezeniami();
@@ -238,6 +240,16 @@ void TestWydruk::wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki()
     for (int y = 0; y < int(18 * punktowNaMm * 2); ++y)
         for (int x = 0; x < obraz.width(); x += 3)
             QCOMPARE(obraz.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TestWydruk::wydrukPoUsunieciuKataloguTymczasowego()
+{
+    QVERIFY(QDir(Program().KatalogTymczasowy).removeRecursively());
+    const QString plik = Wyjscie(QStringLiteral("po_usunieciu.pdf"));
+    dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
+    QVERIFY(komunikaty.bledy.isEmpty());
+    QCOMPARE(StronyPdf(plik), liczbaStron);
 }
 
 void TestWydruk::swiadectwoBezMarginesow()

@@ -15,6 +15,7 @@
 #include "core/wspolne/bezczynnosc.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 namespace {
 
@@ -29,6 +30,53 @@ private:
 };
 
 constexpr int czasSplash = 2000;
+
+// How the windows' part of the run ended.
+struct KoniecPracy {
+    int kod = 0;
+    bool wyjscie = false; // through the exit, which leaves the temporary files to the very end
+};
+
+// The main window, the program's dialogs and the event loop; every window
+// is gone when it returns.
+KoniecPracy Pracuj(QApplication& app)
+{
+    TMainFORM okno;
+    if (!okno.FormCreate())
+        return { 1, false };
+    okno.showMaximized();
+    okno.FormShow();
+    // The wait window comes first; the word list is read now, as the reports
+    // will read it.
+    okno.Dialogi().Dialog<TCzekajFORM>();
+    okno.Dialogi().Dialog<TListaSlowFORM>();
+    ZrodloHaslaOkna haslo(okno.Dialogi());
+
+    DodajObslugeBezczynnosci(&TMainFORM::PrzyBezczynnosci);
+
+    const QString nazwa = okno.Dialogi().Dialog<TUzytkownikFORM>().PodajUzytkownika();
+    if (nazwa.isEmpty())
+        return {};
+    Program().NazwaUzytkownika = nazwa;
+
+    // The exit has passed every window: nothing can stop the end any more,
+    // so no window is asked again as quit() would.
+    QObject::connect(&okno, &TMainFORM::Zakonczono, &app, [] { QCoreApplication::exit(0); });
+    // Logging out takes the same exit; a refusal keeps the session.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &okno, [&okno](QSessionManager& sesja) {
+        sesja.allowsInteraction(); // the windows may ask about unsaved changes
+        if (!okno.ZamknijProgram())
+            sesja.cancel();
+    });
+
+    // No wait text and no test of the files here: the windows' own loaders
+    // say what is wrong with a file.
+    for (const PlikDoOtwarcia& plik : PlikiZWierszaPolecen(QCoreApplication::arguments().mid(1)))
+        okno.OtworzWNowymOknie(plik.sciezka);
+
+    const int kod = app.exec();
+    return { kod, okno.Zakonczony() };
+}
 
 } // namespace
 
@@ -49,28 +97,8 @@ int BlokGlowny(int argc, char* argv[])
 
     PokazSplash(czasSplash);
 
-    TMainFORM okno;
-    if (!okno.FormCreate())
-        return 1;
-    okno.showMaximized();
-    okno.FormShow();
-    // The wait window comes first; the word list is read now, as the reports
-    // will read it.
-    okno.Dialogi().Dialog<TCzekajFORM>();
-    okno.Dialogi().Dialog<TListaSlowFORM>();
-    ZrodloHaslaOkna haslo(okno.Dialogi());
-
-    DodajObslugeBezczynnosci(&TMainFORM::PrzyBezczynnosci);
-
-    const QString nazwa = okno.Dialogi().Dialog<TUzytkownikFORM>().PodajUzytkownika();
-    if (nazwa.isEmpty())
-        return 0;
-    Program().NazwaUzytkownika = nazwa;
-
-    // No wait text and no test of the files here: the windows' own loaders
-    // say what is wrong with a file.
-    for (const PlikDoOtwarcia& plik : PlikiZWierszaPolecen(QCoreApplication::arguments().mid(1)))
-        okno.OtworzWNowymOknie(plik.sciezka);
-
-    return app.exec();
+    const KoniecPracy koniec = Pracuj(app);
+    if (koniec.wyjscie)
+        UsunPlikiTymczasowe(Program().KatalogTymczasowy);
+    return koniec.kod;
 }

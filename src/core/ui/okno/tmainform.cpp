@@ -285,14 +285,10 @@ void TMainFORM::PrzyDezaktywacji()
 
 void TMainFORM::closeEvent(QCloseEvent* zdarzenie)
 {
-    // Every way of closing the window goes through the exit, which ends the
-    // program or leaves everything open.
-    if (konczy) {
-        zdarzenie->accept();
-        return;
-    }
-    zdarzenie->ignore();
+    // Every way of closing the window goes through the exit; the window
+    // closes only once that has passed every document window.
     ZamknijProgram();
+    zdarzenie->setAccepted(Zakonczony());
 }
 
 // Enabling ---------------------------------------------------------------

@@ -77,9 +77,15 @@ public:
     void Aktualizacjaprogramu1Click();
     void Porady1Click();
     void Oprogramie1Click();
-    // The exit; false when a document window refused to close and the
-    // program goes on.
+    // The exit, the one path of every way of ending the program (the menu,
+    // the window's close button, the session's end). False when a document
+    // window refused to close: the program goes on with nothing taken down.
+    // Otherwise it runs once: the window closes and Zakonczono() asks for
+    // the end; a later call only answers true.
     bool ZamknijProgram();
+    // The exit ran to its end; what is left for the process's very end (the
+    // temporary files) is then done by its owner.
+    bool Zakonczony() const { return wyjscie == Wyjscie::Zakonczone; }
 
     // For the document windows -------------------------------------------
 
@@ -157,6 +163,10 @@ public:
 
     QMenu* createPopupMenu() override;
 
+Q_SIGNALS:
+    // Once, when the exit has passed every window: the event loop may end.
+    void Zakonczono();
+
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
 
@@ -179,6 +189,9 @@ private:
     QList<QMdiSubWindow*> OtwartePodokna() const;
     // The current window's menus between the main window's.
     void ScalMenuOkna();
+    // Asks every document window to close, the current one last; false at
+    // the first that refuses.
+    bool ZamknijOknaDokumentow();
     void WypelnijListeOkien();
     void DlaGrup(const std::function<void(OknoGrupy&)>& polecenie);
 
@@ -188,5 +201,8 @@ private:
     QWidget* oknoPodpowiedzi = nullptr; // the plain live-preview hint window
     QList<QAction*> elementyOstatnich; // the recent items and their separator
     QList<QAction*> elementyOkien; // the window list at the end of "&Widok"
-    bool konczy = false; // the exit has passed every window
+    // A second request while the windows are asked (a close from the window
+    // manager behind a question box) must not start the exit again.
+    enum class Wyjscie { Brak, Trwa, Zakonczone };
+    Wyjscie wyjscie = Wyjscie::Brak;
 };

@@ -27,7 +27,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -362,6 +361,9 @@ void TMainFORM::HintDlugiegoTekstu(
 
 bool TMainFORM::ZamknijProgram()
 {
+    if (wyjscie != Wyjscie::Brak)
+        return Zakonczony();
+    wyjscie = Wyjscie::Trwa;
     Srodowisko& s = Program();
     // A file that could not be written is named by the message every save
     // shows; the exit goes on, as it does after a dictionary's failed save.
@@ -370,6 +372,23 @@ bool TMainFORM::ZamknijProgram()
     if (!ZapiszUstawienia(s))
         PokazBlad(BladZapisu);
     ZapiszListyPrzyWyjsciu();
+    if (!ZamknijOknaDokumentow()) {
+        wyjscie = Wyjscie::Brak;
+        return false;
+    }
+    ZwolnijPrototypGalezi();
+    ZapiszSlowniki(s.KatalogUzytkownika);
+    // The folder itself is emptied by the process's last step, after every
+    // window that could still use it is gone.
+    PokazCzekajTekst(QStringLiteral("Usuwanie plików tymczasowych ..."));
+    wyjscie = Wyjscie::Zakonczone;
+    close();
+    emit Zakonczono();
+    return true;
+}
+
+bool TMainFORM::ZamknijOknaDokumentow()
+{
     // The frame's history ends with the current window, which is so asked last.
     for (QMdiSubWindow* podokno : obszar->subWindowList(QMdiArea::ActivationHistoryOrder)) {
         OknoDokumentu* okno = OknoZ(podokno);
@@ -379,11 +398,5 @@ bool TMainFORM::ZamknijProgram()
             return false;
         UsunOkno(okno);
     }
-    ZwolnijPrototypGalezi();
-    ZapiszSlowniki(s.KatalogUzytkownika);
-    PokazCzekajTekst(QStringLiteral("Usuwanie plików tymczasowych ..."));
-    UsunPlikiTymczasowe(s.KatalogTymczasowy);
-    konczy = true;
-    QCoreApplication::quit();
     return true;
 }

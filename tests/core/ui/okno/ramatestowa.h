@@ -71,6 +71,8 @@ public:
     bool ZamknijOkno() override
     {
         Zapisz(QStringLiteral("ZamknijOkno"));
+        if (pytanie)
+            pytanie();
         return zamyka;
     }
     int AktywnaZakladka() const override { return zakladka; }
@@ -81,6 +83,7 @@ public:
     QString nazwa;
     bool otwiera = true;
     bool zamyka = true;
+    std::function<void()> pytanie; // what happens while its close question would be open
     int zakladka = 0;
     QList<MenuOkna> menu;
 

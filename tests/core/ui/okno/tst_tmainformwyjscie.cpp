@@ -1,6 +1,7 @@
 #include "ramatestowa.h"
 
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 class TestTMainFORMWyjscie : public QObject, public RamaTestowa {
     Q_OBJECT
@@ -16,7 +17,9 @@ private Q_SLOTS:
     void zamkniecieProgramu();
     void zamkniecieZBledemZapisu();
     void zamkniecieOdmowione();
-    void zamkniecieOknaGlownego();
+    void sposobyZamkniecia_data();
+    void sposobyZamkniecia();
+    void zamkniecieWTrakciePytania();
 
 private:
     std::unique_ptr<QTemporaryDir> pomocDir;
@@ -175,7 +178,10 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
     okno->HintyWyrMI->trigger();
     dziennik.clear();
 
+    QSignalSpy koniec(okno.get(), &TMainFORM::Zakonczono);
     QVERIFY(okno->ZamknijProgram());
+    QCOMPARE(koniec.size(), 1);
+    QVERIFY(!okno->isVisible());
     // Least recently active first, the active window last.
     QCOMPARE(dziennik,
         QStringList({ QStringLiteral("S1:ZamknijOkno"), QStringLiteral("G2:ZamknijOkno"),
@@ -186,10 +192,23 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
     for (const char* slownik : { "Imiona.slo", "Miejscowosci.slo", "FormyRodzajowe.slo", "Miejscowniki.slo" })
         QVERIFY2(QFile::exists(s.KatalogUzytkownika + QString::fromLatin1(slownik)), slownik);
     QCOMPARE(czekanie.value(czekanie.size() - 1), QStringLiteral("Usuwanie plików tymczasowych ..."));
-    QVERIFY(!QFileInfo::exists(s.KatalogTymczasowy));
-    QVERIFY(QFile::exists(obok));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
     QVERIFY(komunikaty.bledy.isEmpty());
+    // The temporary files stay for the process's very end, after the windows.
+    QVERIFY(QFile::exists(s.KatalogTymczasowy + QStringLiteral(".ukryty")));
+
+    // The exit runs once: a later request writes and asks nothing again.
+    dziennik.clear();
+    QFile::remove(s.KatalogUzytkownika + PlikUstawien);
+    QVERIFY(okno->ZamknijProgram());
+    QVERIFY(dziennik.isEmpty());
+    QCOMPARE(zapisyList, 1);
+    QCOMPARE(koniec.size(), 1);
+    QVERIFY(!QFile::exists(s.KatalogUzytkownika + PlikUstawien));
+
+    UsunPlikiTymczasowe(s.KatalogTymczasowy);
+    QVERIFY(!QFileInfo::exists(s.KatalogTymczasowy));
+    QVERIFY(QFile::exists(obok));
     QFile::remove(obok);
 }
 
@@ -234,7 +253,10 @@ void TestTMainFORMWyjscie::zamkniecieOdmowione()
     okno->KolorujWyrazeniaMI->trigger();
     dziennik.clear();
 
+    QSignalSpy koniec(okno.get(), &TMainFORM::Zakonczono);
     QVERIFY(!okno->ZamknijProgram());
+    QVERIFY(koniec.isEmpty());
+    QVERIFY(okno->isVisible());
     QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:ZamknijOkno"), QStringLiteral("G2:ZamknijOkno") }));
     // The settings are written before any window is asked.
     QVERIFY(Czytaj(s.KatalogUzytkownika + PlikUstawien).contains("KolorujWyrazenia=NIE"));
@@ -252,22 +274,77 @@ void TestTMainFORMWyjscie::zamkniecieOdmowione()
     QDir(s.KatalogTymczasowy).removeRecursively();
 }
 
-void TestTMainFORMWyjscie::zamkniecieOknaGlownego()
+void TestTMainFORMWyjscie::sposobyZamkniecia_data()
+{
+    QTest::addColumn<int>("sposob");
+    QTest::newRow("Pliki > Zakończ") << 0;
+    QTest::newRow("Alt+F4") << 1;
+    QTest::newRow("przycisk zamknięcia okna") << 2;
+}
+
+void TestTMainFORMWyjscie::sposobyZamkniecia()
+{
+    QFETCH(int, sposob);
+    const std::function<void()> sposoby[] = {
+        [this] { okno->ZakonczMI->trigger(); },
+        [this] { QTest::keyClick(okno.get(), Qt::Key_F4, Qt::AltModifier); },
+        [this] { okno->close(); },
+    };
+    const std::function<void()> zamknij = sposoby[sposob];
+    KomunikatyTestowe komunikaty;
+    Srodowisko& s = Program();
+    PierwszePokazanie(s);
+    QFile::remove(s.KatalogUzytkownika + QStringLiteral("Imiona.slo"));
+    // A printout's picture, kept until the program ends.
+    const QString obrazek = s.KatalogTymczasowy + QStringLiteral("linia_1.jpg");
+    Utworz(obrazek);
+    przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).zamyka = false; };
+    GrupaTestowa* g = Grupa(QStringLiteral("a.grupa2"));
+    okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QSignalSpy koniec(okno.get(), &TMainFORM::Zakonczono);
+    dziennik.clear();
+
+    // Refused by the document window: the program goes on as it was.
+    zamknij();
+    QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
+    QVERIFY(koniec.isEmpty());
+    QVERIFY(okno->isVisible());
+    QCOMPARE(okno->OknaDokumentow().size(), 1);
+    QVERIFY(QFile::exists(obrazek));
+    QVERIFY(!QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
+    QVERIFY(czekanie.isEmpty());
+
+    // Agreed: one request closes the window and asks for the end, once.
+    g->zamyka = true;
+    dziennik.clear();
+    zamknij();
+    QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
+    QCOMPARE(koniec.size(), 1);
+    QVERIFY(!okno->isVisible());
+    QVERIFY(QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
+    QVERIFY(QFile::exists(obrazek));
+    for (const auto& inny : sposoby)
+        inny();
+    QCOMPARE(koniec.size(), 1);
+    QCOMPARE(dziennik.size(), 1);
+    QFile::remove(obrazek);
+}
+
+void TestTMainFORMWyjscie::zamkniecieWTrakciePytania()
 {
     KomunikatyTestowe komunikaty;
     PierwszePokazanie(Program());
-    przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).zamyka = false; };
-    Grupa(QStringLiteral("a.grupa2"));
+    GrupaTestowa* g = Grupa(QStringLiteral("a.grupa2"));
+    // The window manager closes the main window while the group window's
+    // question about unsaved changes is open.
+    g->pytanie = [this] { okno->close(); };
+    QSignalSpy koniec(okno.get(), &TMainFORM::Zakonczono);
     dziennik.clear();
-    // Closed by its title bar: the exit runs, the refusal keeps it open.
-    okno->close();
-    QVERIFY(okno->isVisible());
+    QVERIFY(okno->ZamknijProgram());
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
-    grupy.at(0)->zamyka = true;
-    okno->ZakonczMI->trigger();
-    okno->close();
+    QCOMPARE(koniec.size(), 1);
     QVERIFY(!okno->isVisible());
-    ZapiszSlowniki(Program().KatalogUzytkownika);
 }
 
 TERVINA_TEST_MAIN(TestTMainFORMWyjscie)

@@ -3,6 +3,7 @@
 #include "core/program/instancja.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
+#include "core/program/sygnalzakonczenia.h"
 #include "core/program/tlumaczenia.h"
 #include "core/ui/haslo/zrodlohaslaokna.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -68,6 +69,9 @@ KoniecPracy Pracuj(QApplication& app)
         if (!okno.ZamknijProgram())
             sesja.cancel();
     });
+
+    // So does the system's request to end: the window's close.
+    SygnalZakonczenia sygnal([&okno] { okno.close(); });
 
     // No wait text and no test of the files here: the windows' own loaders
     // say what is wrong with a file.

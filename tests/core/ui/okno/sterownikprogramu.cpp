@@ -1,8 +1,9 @@
 // The program itself, driven from inside for the tests of its end: it
 // answers the user prompt with a name, then ends the program the way its
 // one argument names ("menu", "zamkniecie" for the window's close button,
-// "quit" for the application's quit, as a session's end sends it). A
-// message box's text is written to the standard output and the box closed.
+// "quit" for the application's quit, as a session's end sends it, "sygnal"
+// for SIGTERM). A message box's text is written to the standard output and
+// the box closed.
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/blokglowny.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -31,6 +33,8 @@ void Zakoncz(TMainFORM& okno)
         okno.ZakonczMI->trigger();
     else if (sposob == QLatin1String("zamkniecie"))
         okno.close();
+    else if (sposob == QLatin1String("sygnal"))
+        std::raise(SIGTERM);
     else
         QCoreApplication::quit();
 }

@@ -50,6 +50,7 @@ void TestWyjscieProgramu::sposobyZakonczenia_data()
     QTest::newRow("Pliki > Zakończ") << "menu";
     QTest::newRow("przycisk zamknięcia okna") << "zamkniecie";
     QTest::newRow("koniec aplikacji") << "quit";
+    QTest::newRow("SIGTERM") << "sygnal";
 }
 
 void TestWyjscieProgramu::sposobyZakonczenia()

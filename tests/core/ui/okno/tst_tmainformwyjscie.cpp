@@ -3,6 +3,13 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+namespace {
+
+const QStringList plikiSlownikow { QStringLiteral("Imiona.slo"), QStringLiteral("Miejscowosci.slo"),
+    QStringLiteral("FormyRodzajowe.slo"), QStringLiteral("Miejscowniki.slo") };
+
+} // namespace
+
 class TestTMainFORMWyjscie : public QObject, public RamaTestowa {
     Q_OBJECT
 private Q_SLOTS:
@@ -16,6 +23,7 @@ private Q_SLOTS:
     void hintDlugiegoTekstuSiatki();
     void zamkniecieProgramu();
     void zamkniecieZBledemZapisu();
+    void zamkniecieBezKataloguTymczasowego();
     void zamkniecieOdmowione();
     void sposobyZamkniecia_data();
     void sposobyZamkniecia();
@@ -189,8 +197,8 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
     QCOMPARE(Czytaj(s.KatalogUzytkownika + PlikSlow), QByteArray("i\r\nw\r\nz\r\n"));
     QVERIFY(Czytaj(s.KatalogUzytkownika + PlikUstawien).contains("HintyWyrazen=NIE"));
     QCOMPARE(zapisyList, 1);
-    for (const char* slownik : { "Imiona.slo", "Miejscowosci.slo", "FormyRodzajowe.slo", "Miejscowniki.slo" })
-        QVERIFY2(QFile::exists(s.KatalogUzytkownika + QString::fromLatin1(slownik)), slownik);
+    for (const QString& slownik : plikiSlownikow)
+        QVERIFY2(QFile::exists(s.KatalogUzytkownika + slownik), qPrintable(slownik));
     QCOMPARE(czekanie.value(czekanie.size() - 1), QStringLiteral("Usuwanie plików tymczasowych ..."));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
     QVERIFY(komunikaty.bledy.isEmpty());
@@ -236,6 +244,21 @@ void TestTMainFORMWyjscie::zamkniecieZBledemZapisu()
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
     QVERIFY(QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
+}
+
+void TestTMainFORMWyjscie::zamkniecieBezKataloguTymczasowego()
+{
+    KomunikatyTestowe komunikaty;
+    Srodowisko& s = Program();
+    PierwszePokazanie(s);
+    for (const QString& slownik : plikiSlownikow)
+        QFile::remove(s.KatalogUzytkownika + slownik);
+    // Removed while the program runs: the dictionaries still go through it.
+    QVERIFY(QDir(s.KatalogTymczasowy).removeRecursively());
+    QVERIFY(okno->ZamknijProgram());
+    QVERIFY(komunikaty.bledy.isEmpty());
+    for (const QString& slownik : plikiSlownikow)
+        QVERIFY2(QFile::exists(s.KatalogUzytkownika + slownik), qPrintable(slownik));
 }
 
 void TestTMainFORMWyjscie::zamkniecieOdmowione()

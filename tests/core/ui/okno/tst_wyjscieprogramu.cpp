@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 // The program's end in a process of its own, started as a user starts it
 // (the user prompt answered by the driver inside it), in a home of the

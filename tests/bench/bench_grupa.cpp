@@ -1,0 +1,231 @@
+// How the everyday work on a class grows with the class: saving the group
+// file (with the copy of every dictionary entry its pupils use), opening it
+// again (container, parse, validation, dictionary merge), expanding every
+// phrase of the schema for every pupil and building one text printout page
+// for the whole class, for 30, 300 and 3000 pupils. Each pupil has a first
+// name and a birthplace of its own in the dictionaries, and the phrases name
+// the pupil through placeholders. Opening is also set against libxml2 alone
+// parsing the same bytes with a validating parse under one DTD of the whole
+// document. Prints the figures per pupil; asserts nothing.
+
+#include "testsrodowisko.h"
+
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/slowniki/slowniki.h"
+#include "core/wydruk/stronahtml.h"
+#include "core/xml/dtd.h"
+#include "core/xml/prototypy.h"
+#include "core/xml/xml.h"
+#include "group/grupa.h"
+#include "group/rozwijanie.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <libxml/parser.h>
+#include <memory>
+
+namespace {
+
+constexpr int kopiiWyrazen = 20; // a real schema has a few hundred phrases
+constexpr int pracyNaRozmiar = 1500; // pupils' worth of work measured for each size
+
+const QStringList szablony {
+    QStringLiteral("#M [czyta/czyta] płynnie i ze zrozumieniem, a #D [jego/jej] głośne czytanie cieszy."),
+    QStringLiteral("Warto pochwalić #B za staranne pismo. #M [pracował/pracowała] systematycznie"),
+    QStringLiteral("#C [udało/udało] się opanować liczenie w zakresie 100; {Brawo/Brawo}, #W!"),
+    QStringLiteral("Z #N [można/można] rozmawiać o przeczytanych książkach, #M chętnie [opowiada/opowiada]"),
+};
+
+// Every level element's phrases repeated under fresh ids, each phrase one
+// of the templates.
+void PowielWyrazenia(XmlDokument& grupa)
+{
+    for (XmlWezel p : grupa.Korzen().Wybierz(QStringLiteral("//P"))) {
+        int mid = p.Atrybut(QStringLiteral("MID")).toInt();
+        for (const XmlWezel& wyr : p.Dzieci(QStringLiteral("WYR")))
+            for (int i = 1; i < kopiiWyrazen; ++i)
+                p.DodajDziecko(wyr.Klonuj()).UstawAtrybut(QStringLiteral("ID"), QString::number(++mid));
+        p.UstawAtrybut(QStringLiteral("MID"), QString::number(mid));
+    }
+    const QList<XmlWezel> wyrazenia = grupa.Korzen().Wybierz(QStringLiteral("//WYR"));
+    for (qsizetype i = 0; i < wyrazenia.size(); ++i)
+        XmlWezel(wyrazenia[i]).UstawTekst(szablony[i % szablony.size()]);
+}
+
+// The pupil's own first name and birthplace, added to the dictionaries.
+void NadajWpisy(XmlWezel osoba, int id)
+{
+    const QString imie = QStringLiteral("Imię%1").arg(id);
+    const QString zdrobnienie = QStringLiteral("Zdrobnienie%1").arg(id);
+    const QStringList koncowki { "", "a", "owi", "a", "em", "u", "u" };
+    QStringList f;
+    for (const QString& koncowka : koncowki)
+        f << imie + koncowka;
+    for (const QString& koncowka : koncowki)
+        f << zdrobnienie + koncowka;
+    const QString plec = id % 2 ? QStringLiteral("M") : QStringLiteral("K");
+    const int wpis = ZnajdzLubDodajImie(
+        f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], plec);
+    const int miejsce = ZnajdzLubDodajMiejsce(QStringLiteral("Miejscowości%1").arg(id), QStringLiteral("3"));
+    osoba.UstawAtrybut(QStringLiteral("ID"), QString::number(id));
+    osoba.UstawAtrybut(QStringLiteral("NR"), QString::number(id));
+    osoba.UstawAtrybut(QStringLiteral("PL"), plec);
+    osoba.UstawAtrybut(QStringLiteral("I1"), QString::number(wpis));
+    osoba.UstawAtrybut(QStringLiteral("I2"), QStringLiteral("-1"));
+    osoba.UstawAtrybut(QStringLiteral("MU"), QString::number(miejsce));
+}
+
+// The group fixture grown to the class, each pupil carried into every
+// branch, over dictionaries that hold the class's entries only.
+XmlDokument Klasa(int liczbaOsob)
+{
+    WczytajSlowniki(Program().KatalogUzytkownika);
+    XmlDokument grupa;
+    if (!grupa.WczytajPlik(DaneTestowe(QStringLiteral("grupa.xml"))))
+        qFatal("no group fixture");
+    PowielWyrazenia(grupa);
+    XmlWezel osoby = WezelOsob(grupa);
+    const XmlWezel wzor = osoby.PierwszeDziecko();
+    int id = 0;
+    for (XmlWezel osoba : osoby.Dzieci())
+        NadajWpisy(osoba, ++id);
+    while (id < liczbaOsob) {
+        NadajWpisy(osoby.DodajDziecko(wzor.Klonuj()), ++id);
+        osoby.UstawAtrybut(QStringLiteral("MID"), QString::number(id));
+        DodajOsobeDoGalezi(grupa, QString::number(id));
+    }
+    return grupa;
+}
+
+// One document type of the whole group document, from the sections' own.
+QByteArray DtdCalosci()
+{
+    QByteArray deklaracje = "<!DOCTYPE DOKUMENT [\n<!ELEMENT DOKUMENT (INFO, BAZA, LISTY, GRUPA)>\n";
+    for (Dtd dtd : { Dtd::Info, Dtd::BazaGrupy, Dtd::Listy, Dtd::Grupa }) {
+        const QByteArray tekst = TekstDtd(dtd).toUtf8();
+        const qsizetype od = tekst.indexOf('[') + 1;
+        deklaracje += tekst.mid(od, tekst.lastIndexOf(']') - od);
+    }
+    return deklaracje + "]>\n";
+}
+
+// libxml2 alone: a validating parse of the document's bytes under the DTD.
+bool ParsujZWalidacja(const QByteArray& bajty)
+{
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
+        xmlNewParserCtxt(), xmlFreeParserCtxt);
+    xmlDoc* doc = xmlCtxtReadMemory(parser.get(), bajty.constData(), int(bajty.size()), nullptr, nullptr,
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_DTDVALID);
+    const bool poprawny = doc && parser->valid && parser->wellFormed;
+    xmlFreeDoc(doc);
+    return poprawny;
+}
+
+// Microseconds per pupil of one run, the mean of the runs.
+template <typename F> double NaOsobe(int liczbaOsob, int powtorzen, F&& praca)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    for (int i = 0; i < powtorzen; ++i)
+        praca();
+    return double(zegar.nsecsElapsed()) / 1e3 / powtorzen / liczbaOsob;
+}
+
+struct Pomiar {
+    int osob = 0;
+    qsizetype wyrazen = 0;
+    qint64 bajtow = 0;
+    double zapis = 0, odczyt = 0, libxml2 = 0, rozwiniecie = 0, strona = 0;
+};
+
+Pomiar Zmierz(int liczbaOsob, const QString& plik)
+{
+    Pomiar m;
+    m.osob = liczbaOsob;
+    const int powtorzen = qMax(2, pracyNaRozmiar / liczbaOsob);
+    XmlDokument grupa = Klasa(liczbaOsob);
+
+    m.zapis = NaOsobe(liczbaOsob, powtorzen, [&] {
+        UzupelnijSlownikiPliku(grupa);
+        if (!ZapiszDokument(grupa, plik))
+            qFatal("the group does not save");
+    });
+    m.bajtow = QFileInfo(plik).size();
+
+    XmlDokument wczytana;
+    m.odczyt = NaOsobe(liczbaOsob, powtorzen, [&] {
+        bool przekonwertowany = false;
+        if (!WczytajGrupe(plik, wczytana, przekonwertowany))
+            qFatal("the saved group does not load");
+        ScalSlowniki(wczytana);
+    });
+
+    QByteArray bajty = grupa.Xml();
+    bajty.insert(bajty.indexOf("?>") + 2, "\n" + DtdCalosci());
+    m.libxml2 = NaOsobe(liczbaOsob, powtorzen, [&] {
+        if (!ParsujZWalidacja(bajty))
+            qFatal("the group is not valid under the whole document's DTD");
+    });
+
+    const QList<XmlWezel> wyrazenia = wczytana.Korzen().Wybierz(QStringLiteral("//WYR"));
+    m.wyrazen = wyrazenia.size();
+    KontekstRozwijania kontekst;
+    kontekst.osoby = WezelOsob(wczytana);
+    kontekst.oceniani = wczytana.Korzen().WybierzJeden(QStringLiteral("//OCENIANI"));
+    kontekst.formaOkreslenia = 2; // first name and surname
+    QString tekstKlasy;
+    m.rozwiniecie = NaOsobe(liczbaOsob, powtorzen, [&] {
+        tekstKlasy.clear();
+        int osoba = 0;
+        for (const XmlWezel& oso : kontekst.osoby.Dzieci()) {
+            const int wpis = oso.Atrybut(QStringLiteral("I1")).toInt();
+            bool pominiecie = false;
+            for (const XmlWezel& w : wyrazenia)
+                tekstKlasy += RozwinWyrazenie(kontekst, w.Tekst(), pominiecie, osoba, wpis, false);
+            tekstKlasy += QStringLiteral("\r\n");
+            ++osoba;
+        }
+    });
+    if (!tekstKlasy.contains(QStringLiteral("Imię%1 ").arg(liczbaOsob)))
+        qFatal("the phrases do not name the pupils");
+
+    m.strona = NaOsobe(liczbaOsob, powtorzen, [&] {
+        NaglowekStrony naglowek { QStringLiteral("Tervina Stelvar"), QString(), QStringLiteral("Arial"), 10,
+            true };
+        StronaTekstu(naglowek, tekstKlasy);
+    });
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    PrzygotujSrodowiskoTestu();
+    QApplication app(argc, argv);
+    PrzygotujFolderyTestu();
+    KomunikatyTestowe komunikaty;
+    UtworzPrototypyWezlow();
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("klasa.grupa2"));
+
+    QList<Pomiar> pomiary;
+    std::printf("microseconds per pupil (mean of the runs):\n");
+    std::printf("%7s %8s %10s %10s %10s %10s %8s %10s %10s\n", "pupils", "phrases", "file bytes", "save",
+        "open", "libxml2", "open/lib", "expand", "page");
+    for (int liczbaOsob : { 30, 300, 3000 }) {
+        const Pomiar m = Zmierz(liczbaOsob, plik);
+        std::printf("%7d %8lld %10lld %10.1f %10.1f %10.1f %8.2f %10.1f %10.1f\n", m.osob,
+            static_cast<long long>(m.wyrazen), static_cast<long long>(m.bajtow), m.zapis, m.odczyt, m.libxml2,
+            m.odczyt / m.libxml2, m.rozwiniecie, m.strona);
+        std::fflush(stdout);
+        pomiary << m;
+    }
+    const Pomiar& a = pomiary.constFirst();
+    const Pomiar& z = pomiary.constLast();
+    std::printf("per pupil at %d against %d: save %.2fx, open %.2fx, expand %.2fx, page %.2fx\n", z.osob,
+        a.osob, z.zapis / a.zapis, z.odczyt / a.odczyt, z.rozwiniecie / a.rozwiniecie, z.strona / a.strona);
+    return 0;
+}

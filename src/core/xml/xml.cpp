@@ -8,6 +8,9 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 constexpr int opcjeParsowania = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -25,26 +28,60 @@ QString QZwolnij(xmlChar* t)
     return wynik;
 }
 
-void Cisza(void*, const char*, ...) {}
-void CiszaStrukturalna(void*, xmlErrorPtr) {}
+void Cisza(void*, const char*, ...) { }
+void CiszaStrukturalna(void*, xmlErrorPtr) { }
 
 // Nothing outside the document itself is ever loaded.
 xmlParserInputPtr BezZewnetrznych(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
 
 bool Element(const xmlNode* n) { return n && n->type == XML_ELEMENT_NODE; }
 
+// The element children of a parent reached by position, in order; the
+// positions of its children are added at the first position asked.
+struct IndeksDzieci {
+    std::vector<xmlNode*> dzieci;
+    std::unordered_map<const xmlNode*, int> pozycje;
+};
+
+// What the layer keeps beside a document: the holder of its unplaced
+// elements and the indexes of the children of parents reached by position,
+// so that neither the n-th child, nor the number of children, nor a
+// child's position walks its siblings again and again. Every change of
+// the tree goes through this layer, which drops the index of a parent
+// whose children change (appending keeps it) and the indexes of a freed
+// subtree, before its addresses can be reused.
+struct StanDokumentu {
+    xmlNode* przechowalnia = nullptr;
+    std::unordered_map<const xmlNode*, IndeksDzieci> indeksy;
+};
+
+// Below this position a walk is cheaper than an index.
+constexpr int krotkaLista = 8;
+
+StanDokumentu* Stan(xmlDoc* doc)
+{
+    if (doc && !doc->_private)
+        doc->_private = new StanDokumentu;
+    return doc ? static_cast<StanDokumentu*>(doc->_private) : nullptr;
+}
+
+StanDokumentu* IstniejacyStan(const xmlNode* n)
+{
+    return n && n->doc ? static_cast<StanDokumentu*>(n->doc->_private) : nullptr;
+}
+
 xmlNode* Przechowalnia(xmlDoc* doc)
 {
-    if (!doc)
-        return nullptr;
-    if (!doc->_private)
-        doc->_private = xmlNewDocNode(doc, nullptr, X("przechowalnia"), nullptr);
-    return static_cast<xmlNode*>(doc->_private);
+    StanDokumentu* stan = Stan(doc);
+    if (stan && !stan->przechowalnia)
+        stan->przechowalnia = xmlNewDocNode(doc, nullptr, X("przechowalnia"), nullptr);
+    return stan ? stan->przechowalnia : nullptr;
 }
 
 bool WPrzechowalni(const xmlNode* n)
 {
-    return n && n->doc && n->parent && n->parent == static_cast<xmlNode*>(n->doc->_private);
+    const StanDokumentu* stan = IstniejacyStan(n);
+    return stan && n->parent && n->parent == stan->przechowalnia;
 }
 
 xmlNode* Odstaw(xmlNode* n)
@@ -80,13 +117,13 @@ void UsunBialeTeksty(xmlNode* n)
 
 xmlNode* NastepnyElement(xmlNode* n)
 {
-    for (n = n ? n->next : nullptr; n && !Element(n); n = n->next) {}
+    for (n = n ? n->next : nullptr; n && !Element(n); n = n->next) { }
     return n;
 }
 
 xmlNode* PoprzedniElement(xmlNode* n)
 {
-    for (n = n ? n->prev : nullptr; n && !Element(n); n = n->prev) {}
+    for (n = n ? n->prev : nullptr; n && !Element(n); n = n->prev) { }
     return n;
 }
 
@@ -94,6 +131,82 @@ xmlNode* PierwszyElement(xmlNode* n)
 {
     xmlNode* c = n ? n->children : nullptr;
     return Element(c) ? c : NastepnyElement(c);
+}
+
+// The index of the element's children, made when it has none.
+IndeksDzieci& Indeks(xmlNode* rodzic)
+{
+    const auto [miejsce, nowy] = Stan(rodzic->doc)->indeksy.try_emplace(rodzic);
+    if (nowy)
+        for (xmlNode* c = PierwszyElement(rodzic); c; c = NastepnyElement(c))
+            miejsce->second.dzieci.push_back(c);
+    return miejsce->second;
+}
+
+const IndeksDzieci* IstniejacyIndeks(const xmlNode* rodzic)
+{
+    const StanDokumentu* stan = IstniejacyStan(rodzic);
+    if (!stan)
+        return nullptr;
+    const auto miejsce = stan->indeksy.find(rodzic);
+    return miejsce == stan->indeksy.end() ? nullptr : &miejsce->second;
+}
+
+int PozycjaWIndeksie(xmlNode* rodzic, const xmlNode* dziecko)
+{
+    IndeksDzieci& indeks = Indeks(rodzic);
+    if (indeks.pozycje.empty())
+        for (size_t i = 0; i < indeks.dzieci.size(); ++i)
+            indeks.pozycje.emplace(indeks.dzieci[i], int(i));
+    const auto miejsce = indeks.pozycje.find(dziecko);
+    return miejsce == indeks.pozycje.end() ? -1 : miejsce->second;
+}
+
+// The parent's children are about to change other than by an append.
+void Uniewaznij(const xmlNode* rodzic)
+{
+    if (StanDokumentu* stan = IstniejacyStan(rodzic))
+        stan->indeksy.erase(rodzic);
+}
+
+// The child has just been appended to the parent.
+xmlNode* Dopisz(xmlNode* rodzic, xmlNode* dziecko)
+{
+    StanDokumentu* stan = IstniejacyStan(rodzic);
+    if (!stan || !Element(dziecko))
+        return dziecko;
+    const auto miejsce = stan->indeksy.find(rodzic);
+    if (miejsce == stan->indeksy.end())
+        return dziecko;
+    IndeksDzieci& indeks = miejsce->second;
+    if (!indeks.pozycje.empty())
+        indeks.pozycje.emplace(dziecko, int(indeks.dzieci.size()));
+    indeks.dzieci.push_back(dziecko);
+    return dziecko;
+}
+
+void ZapomnijPoddrzewo(std::unordered_map<const xmlNode*, IndeksDzieci>& indeksy, const xmlNode* n)
+{
+    indeksy.erase(n);
+    for (const xmlNode* c = n->children; c; c = c->next)
+        if (Element(c))
+            ZapomnijPoddrzewo(indeksy, c);
+}
+
+// The node, already out of its parent, is freed with its subtree.
+void ZwolnijOdlaczony(xmlNode* n)
+{
+    StanDokumentu* stan = IstniejacyStan(n);
+    if (stan && !stan->indeksy.empty())
+        ZapomnijPoddrzewo(stan->indeksy, n);
+    xmlFreeNode(n);
+}
+
+void Zwolnij(xmlNode* n)
+{
+    Uniewaznij(n->parent);
+    xmlUnlinkNode(n);
+    ZwolnijOdlaczony(n);
 }
 
 xmlAttr* AtrybutNaPozycji(xmlNode* n, int pozycja)
@@ -114,6 +227,7 @@ xmlNode* DoWstawienia(xmlNode* cel, xmlNode* nowy)
         return nullptr;
     if (nowy->doc != cel->doc)
         return xmlDocCopyNode(nowy, cel->doc, 1);
+    Uniewaznij(nowy->parent);
     xmlUnlinkNode(nowy);
     return nowy;
 }
@@ -153,9 +267,13 @@ QString XmlWezel::Przestrzen() const { return Element(w) && w->ns ? Q(w->ns->hre
 
 int XmlWezel::LiczbaDzieci() const
 {
+    if (const IndeksDzieci* indeks = IstniejacyIndeks(w))
+        return int(indeks->dzieci.size());
     int n = 0;
     for (xmlNode* c = PierwszyElement(w); c; c = NastepnyElement(c))
         ++n;
+    if (n > krotkaLista && Element(w))
+        Indeks(w);
     return n;
 }
 
@@ -163,6 +281,10 @@ XmlWezel XmlWezel::Dziecko(int pozycja) const
 {
     if (pozycja < 0)
         return {};
+    if (pozycja >= krotkaLista && Element(w)) {
+        const std::vector<xmlNode*>& dzieci = Indeks(w).dzieci;
+        return XmlWezel(size_t(pozycja) < dzieci.size() ? dzieci[size_t(pozycja)] : nullptr);
+    }
     xmlNode* c = PierwszyElement(w);
     for (int i = 0; c && i < pozycja; ++i)
         c = NastepnyElement(c);
@@ -221,7 +343,8 @@ int XmlWezel::Pozycja() const
         return -1;
     int n = 0;
     for (xmlNode* c = PoprzedniElement(w); c; c = PoprzedniElement(c))
-        ++n;
+        if (++n >= krotkaLista && Element(w->parent))
+            return PozycjaWIndeksie(w->parent, w);
     return n;
 }
 
@@ -299,7 +422,7 @@ XmlWezel XmlWezel::DodajDziecko(XmlWezel nowy)
     if (!Element(w) || nowy.JestPrzodkiem(*this))
         return {};
     xmlNode* n = DoWstawienia(w, nowy.w);
-    return XmlWezel(n ? xmlAddChild(w, n) : nullptr);
+    return XmlWezel(n ? Dopisz(w, xmlAddChild(w, n)) : nullptr);
 }
 
 XmlWezel XmlWezel::WstawPrzed(XmlWezel nowy, XmlWezel przed)
@@ -309,6 +432,7 @@ XmlWezel XmlWezel::WstawPrzed(XmlWezel nowy, XmlWezel przed)
     if (!Element(w) || przed.w->parent != w || nowy == przed || nowy.JestPrzodkiem(*this))
         return {};
     xmlNode* n = DoWstawienia(w, nowy.w);
+    Uniewaznij(w);
     return XmlWezel(n ? xmlAddPrevSibling(przed.w, n) : nullptr);
 }
 
@@ -319,6 +443,7 @@ XmlWezel XmlWezel::WstawPo(XmlWezel nowy, XmlWezel po)
     if (!Element(w) || po.w->parent != w || nowy == po || nowy.JestPrzodkiem(*this))
         return {};
     xmlNode* n = DoWstawienia(w, nowy.w);
+    Uniewaznij(w);
     return XmlWezel(n ? xmlAddNextSibling(po.w, n) : nullptr);
 }
 
@@ -329,9 +454,9 @@ XmlWezel XmlWezel::Zastap(XmlWezel nowy)
     xmlNode* n = DoWstawienia(w, nowy.w);
     if (!n)
         return {};
-    xmlNode* stary = xmlReplaceNode(w, n);
-    if (stary)
-        xmlFreeNode(stary);
+    Uniewaznij(w->parent);
+    if (xmlNode* stary = xmlReplaceNode(w, n))
+        ZwolnijOdlaczony(stary);
     w = nullptr;
     return XmlWezel(n);
 }
@@ -340,8 +465,7 @@ void XmlWezel::Usun()
 {
     if (!w)
         return;
-    xmlUnlinkNode(w);
-    xmlFreeNode(w);
+    Zwolnij(w);
     w = nullptr;
 }
 
@@ -349,6 +473,7 @@ XmlWezel XmlWezel::Odlacz()
 {
     if (!w)
         return {};
+    Uniewaznij(w->parent);
     xmlUnlinkNode(w);
     return XmlWezel(Odstaw(w));
 }
@@ -357,10 +482,8 @@ void XmlWezel::UsunDzieci()
 {
     if (!w)
         return;
-    while (xmlNode* c = w->children) {
-        xmlUnlinkNode(c);
-        xmlFreeNode(c);
-    }
+    while (xmlNode* c = w->children)
+        Zwolnij(c);
 }
 
 XmlWezel XmlWezel::Klonuj(bool gleboko) const
@@ -374,7 +497,7 @@ XmlWezel XmlWezel::NoweDziecko(const QString& nazwa)
 {
     if (!Element(w))
         return {};
-    return XmlWezel(xmlNewChild(w, w->ns, X(nazwa.toUtf8()), nullptr));
+    return XmlWezel(Dopisz(w, xmlNewChild(w, w->ns, X(nazwa.toUtf8()), nullptr)));
 }
 
 QList<XmlWezel> XmlWezel::Wybierz(const QString& xpath) const
@@ -408,7 +531,8 @@ QByteArray XmlWezel::Xml(bool wciecia) const
     if (!w)
         return {};
     std::unique_ptr<xmlBuffer, ZwolnijBufor> bufor(xmlBufferCreate());
-    xmlSaveCtxt* zapis = xmlSaveToBuffer(bufor.get(), "UTF-8", XML_SAVE_NO_DECL | (wciecia ? XML_SAVE_FORMAT : 0));
+    xmlSaveCtxt* zapis
+        = xmlSaveToBuffer(bufor.get(), "UTF-8", XML_SAVE_NO_DECL | (wciecia ? XML_SAVE_FORMAT : 0));
     if (!zapis)
         return {};
     // Without a document encoding libxml2 writes every non-ASCII character
@@ -421,7 +545,8 @@ QByteArray XmlWezel::Xml(bool wciecia) const
     xmlSaveClose(zapis);
     if (w->doc)
         w->doc->encoding = kodowanie;
-    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(bufor.get())), xmlBufferLength(bufor.get()));
+    return QByteArray(
+        reinterpret_cast<const char*>(xmlBufferContent(bufor.get())), xmlBufferLength(bufor.get()));
 }
 
 bool XmlWezel::JestPrzodkiem(const XmlWezel& wezel) const
@@ -440,8 +565,11 @@ void XmlDokument::ZwolnijDoc::operator()(_xmlDoc* doc) const
 {
     if (!doc)
         return;
-    if (doc->_private)
-        xmlFreeNode(static_cast<xmlNode*>(doc->_private));
+    if (auto* stan = static_cast<StanDokumentu*>(doc->_private)) {
+        if (stan->przechowalnia)
+            xmlFreeNode(stan->przechowalnia);
+        delete stan;
+    }
     xmlFreeDoc(doc);
 }
 
@@ -504,7 +632,7 @@ bool XmlDokument::WczytajZWalidacja(const QByteArray& bajty)
     parser->vctxt.error = nullptr;
     parser->vctxt.warning = nullptr;
     xmlDoc* nowy = xmlCtxtReadMemory(parser.get(), bajty.constData(), int(bajty.size()), nullptr, nullptr,
-                                     opcjeParsowania | XML_PARSE_DTDVALID);
+        opcjeParsowania | XML_PARSE_DTDVALID);
     const bool poprawny = nowy && parser->valid && parser->wellFormed;
     UstawDokument(nowy);
     return poprawny;
@@ -519,12 +647,14 @@ void XmlDokument::UstawKorzen(XmlWezel korzen)
     xmlNode* n = korzen.uchwyt();
     if (!n || !Element(n))
         return;
-    if (n->doc != d.get())
+    if (n->doc != d.get()) {
         n = xmlDocCopyNode(n, d.get(), 1);
-    else
+    } else {
+        Uniewaznij(n->parent);
         xmlUnlinkNode(n);
+    }
     if (xmlNode* stary = xmlDocSetRootElement(d.get(), n))
-        xmlFreeNode(stary);
+        ZwolnijOdlaczony(stary);
 }
 
 XmlWezel XmlDokument::UtworzElement(const QString& nazwa)

@@ -2,7 +2,9 @@
 // The program's one layer over libxml2. Documents own their tree (RAII);
 // elements are reached through light handles. Positions count element
 // children only: whitespace-only text is dropped when a document is parsed,
-// as the program's files have always been read. Attributes are read and
+// as the program's files have always been read. Reaching a child by its
+// position, counting children and asking a child's position cost no walk
+// over the siblings, however long the list. Attributes are read and
 // written by name or by position in the element's own order.
 //
 // Every node belongs to its document for its whole life: a new, cloned or

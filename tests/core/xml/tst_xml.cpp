@@ -4,6 +4,45 @@
 
 #include <QTemporaryDir>
 
+namespace {
+
+// The ids "od" to "do" (both included).
+QStringList Numery(int od, int doNumeru)
+{
+    QStringList numery;
+    for (int i = od; i <= doNumeru; ++i)
+        numery << QString::number(i);
+    return numery;
+}
+
+// A long list of children, R holding C0..C19 and S holding S0..S2.
+XmlDokument DlugaLista()
+{
+    QByteArray xml = "<K><R>";
+    for (int i = 0; i < 20; ++i)
+        xml += "<C ID=\"" + QByteArray::number(i) + "\"/>";
+    xml += "</R><S><C ID=\"s0\"/><C ID=\"s1\"/><C ID=\"s2\"/></S></K>";
+    XmlDokument d;
+    d.WczytajBajty(xml);
+    return d;
+}
+
+// Whatever is known of the parent's children agrees with the ids in order.
+void SprawdzDzieci(const XmlWezel& rodzic, const QStringList& oczekiwane)
+{
+    QCOMPARE(rodzic.LiczbaDzieci(), oczekiwane.size());
+    for (int i = 0; i < oczekiwane.size() + 2; ++i)
+        QCOMPARE(rodzic.Dziecko(i).Atrybut(QStringLiteral("ID")), oczekiwane.value(i));
+    int pozycja = 0;
+    for (XmlWezel c = rodzic.PierwszeDziecko(); c; c = c.Nastepny(), ++pozycja) {
+        QCOMPARE(c.Pozycja(), pozycja);
+        QCOMPARE(c.Rodzic(), rodzic);
+    }
+    QCOMPARE(pozycja, oczekiwane.size());
+}
+
+} // namespace
+
 class TestXml : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -12,6 +51,9 @@ private Q_SLOTS:
     void tekstJestSurowy();
     void klonowanieIImport();
     void przenoszenieIUsuwanie();
+    void pozycjePoZmianach_data();
+    void pozycjePoZmianach();
+    void nowyRodzicPoUsunieciu();
     void xpathWzgledemElementu();
     void walidacja_data();
     void walidacja();
@@ -27,7 +69,7 @@ void TestXml::pozycjePomijajaBialeZnaki()
     XmlDokument zwarty, wciety;
     QVERIFY(zwarty.WczytajBajty("<A><B x=\"1\"/><C> </C><D>t</D></A>"));
     QVERIFY(wciety.WczytajBajty("<A>\n  <B x=\"1\"/>\n  <!-- uwaga -->\n  <C>\r\n</C>\n  <D>t</D>\n</A>\n"));
-    for (XmlDokument* d : {&zwarty, &wciety}) {
+    for (XmlDokument* d : { &zwarty, &wciety }) {
         const XmlWezel a = d->Korzen();
         QCOMPARE(a.LiczbaDzieci(), 3);
         QCOMPARE(a.Dziecko(1).Nazwa(), QStringLiteral("C"));
@@ -127,6 +169,104 @@ void TestXml::przenoszenieIUsuwanie()
     QCOMPARE(r.LiczbaDzieci(), 0);
 }
 
+void TestXml::pozycjePoZmianach_data()
+{
+    QTest::addColumn<QString>("operacja");
+    QTest::addColumn<QStringList>("oczekiwane");
+    const QStringList wszystkie = Numery(0, 19);
+    QTest::newRow("dopisanie nowego") << "dopisanie nowego" << wszystkie + QStringList { "n" };
+    QTest::newRow("nowe dziecko") << "nowe dziecko" << wszystkie + QStringList { QString() };
+    QTest::newRow("dopisanie wlasnego")
+        << "dopisanie wlasnego" << Numery(0, 9) + Numery(11, 19) + QStringList { "10" };
+    QTest::newRow("dopisanie z innego") << "dopisanie z innego" << wszystkie + QStringList { "s1" };
+    QTest::newRow("przeniesienie do innego") << "przeniesienie do innego" << Numery(0, 11) + Numery(13, 19);
+    QTest::newRow("wstawienie przed")
+        << "wstawienie przed" << Numery(0, 9) + QStringList { "n" } + Numery(10, 19);
+    QTest::newRow("wstawienie po") << "wstawienie po" << Numery(0, 10) + QStringList { "n" } + Numery(11, 19);
+    QTest::newRow("przestawienie") << "przestawienie"
+                                   << QStringList { "15" } + Numery(0, 14) + Numery(16, 19);
+    QTest::newRow("zastapienie") << "zastapienie" << Numery(0, 11) + QStringList { "n" } + Numery(13, 19);
+    QTest::newRow("usuniecie") << "usuniecie" << Numery(0, 8) + Numery(10, 19);
+    QTest::newRow("odlaczenie") << "odlaczenie" << Numery(1, 19);
+    QTest::newRow("usuniecie dzieci") << "usuniecie dzieci" << QStringList {};
+    QTest::newRow("ustawienie tekstu") << "ustawienie tekstu" << QStringList {};
+}
+
+void TestXml::pozycjePoZmianach()
+{
+    QFETCH(QString, operacja);
+    QFETCH(QStringList, oczekiwane);
+    XmlDokument d = DlugaLista();
+    XmlWezel r = d.Korzen().Dziecko(0);
+    XmlWezel s = d.Korzen().Dziecko(1);
+    // Positions asked before the change, far enough to be remembered.
+    SprawdzDzieci(r, Numery(0, 19));
+    XmlWezel nowy = r.Dziecko(0).Klonuj();
+    nowy.UstawAtrybut(QStringLiteral("ID"), QStringLiteral("n"));
+    if (operacja == QLatin1String("dopisanie nowego"))
+        r.DodajDziecko(nowy);
+    else if (operacja == QLatin1String("nowe dziecko"))
+        r.NoweDziecko(QStringLiteral("C"));
+    else if (operacja == QLatin1String("dopisanie wlasnego"))
+        r.DodajDziecko(r.Dziecko(10));
+    else if (operacja == QLatin1String("dopisanie z innego"))
+        r.DodajDziecko(s.Dziecko(1));
+    else if (operacja == QLatin1String("przeniesienie do innego"))
+        s.DodajDziecko(r.Dziecko(12));
+    else if (operacja == QLatin1String("wstawienie przed"))
+        r.WstawPrzed(nowy, r.Dziecko(10));
+    else if (operacja == QLatin1String("wstawienie po"))
+        r.WstawPo(nowy, r.Dziecko(10));
+    else if (operacja == QLatin1String("przestawienie"))
+        r.WstawPrzed(r.Dziecko(15), r.Dziecko(0));
+    else if (operacja == QLatin1String("zastapienie"))
+        r.Dziecko(12).Zastap(nowy);
+    else if (operacja == QLatin1String("usuniecie"))
+        r.Dziecko(9).Usun();
+    else if (operacja == QLatin1String("odlaczenie"))
+        r.Dziecko(0).Odlacz();
+    else if (operacja == QLatin1String("usuniecie dzieci"))
+        r.UsunDzieci();
+    else if (operacja == QLatin1String("ustawienie tekstu"))
+        r.UstawTekst(QStringLiteral("t"));
+    else
+        QFAIL("unknown operation");
+    SprawdzDzieci(r, oczekiwane);
+    // The other parent keeps its own order whatever moved in or out.
+    QStringList inne { "s0", "s1", "s2" };
+    if (operacja == QLatin1String("dopisanie z innego"))
+        inne.removeAt(1);
+    if (operacja == QLatin1String("przeniesienie do innego"))
+        inne << QStringLiteral("12");
+    SprawdzDzieci(s, inne);
+    // An append after the change is counted too.
+    XmlWezel ostatni = r.Dziecko(0).Klonuj();
+    ostatni.UstawAtrybut(QStringLiteral("ID"), QStringLiteral("z"));
+    if (ostatni) {
+        r.DodajDziecko(ostatni);
+        SprawdzDzieci(r, oczekiwane + QStringList { "z" });
+    }
+}
+
+void TestXml::nowyRodzicPoUsunieciu()
+{
+    // Freed parents leave nothing behind for the elements made after them,
+    // even at the same addresses.
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<K/>"));
+    for (int proba = 0; proba < 50; ++proba) {
+        XmlWezel r = d.Korzen().NoweDziecko(QStringLiteral("R"));
+        const int liczba = proba % 2 ? 3 : 12;
+        for (int i = 0; i < liczba; ++i)
+            r.NoweDziecko(QStringLiteral("C")).UstawAtrybut(QStringLiteral("ID"), QString::number(i));
+        SprawdzDzieci(r, Numery(0, liczba - 1));
+        if (proba % 3)
+            r.Usun();
+        else
+            d.Korzen().UsunDzieci();
+    }
+}
+
 void TestXml::xpathWzgledemElementu()
 {
     XmlDokument d;
@@ -135,7 +275,7 @@ void TestXml::xpathWzgledemElementu()
     QCOMPARE(d.Korzen().Wybierz(QStringLiteral(".//G")).size(), 3);
     QCOMPARE(g2.Wybierz(QStringLiteral(".//G")).size(), 1);
     QCOMPARE(d.Korzen().WybierzJeden(QStringLiteral("//G[@ID='4']")).Atrybut(QStringLiteral("ID")),
-             QStringLiteral("4"));
+        QStringLiteral("4"));
     QVERIFY(d.Korzen().WybierzJeden(QStringLiteral("//G[@ID='9']")).isNull());
     QVERIFY(d.Korzen().Wybierz(QStringLiteral("][")).isEmpty());
     QVERIFY(d.Korzen().Wybierz(QStringLiteral("//@ID")).isEmpty()); // elements only
@@ -143,8 +283,9 @@ void TestXml::xpathWzgledemElementu()
 
 void TestXml::walidacja_data()
 {
-    const QByteArray dtd = "<!DOCTYPE SO [<!ELEMENT SO (N*)><!ATTLIST SO ID CDATA #REQUIRED OPIS CDATA #IMPLIED>"
-                           "<!ELEMENT N (#PCDATA)><!ATTLIST N GORA CDATA #REQUIRED>]>";
+    const QByteArray dtd
+        = "<!DOCTYPE SO [<!ELEMENT SO (N*)><!ATTLIST SO ID CDATA #REQUIRED OPIS CDATA #IMPLIED>"
+          "<!ELEMENT N (#PCDATA)><!ATTLIST N GORA CDATA #REQUIRED>]>";
     QTest::addColumn<QByteArray>("tekst");
     QTest::addColumn<bool>("poprawny");
     QTest::newRow("poprawny") << dtd + "<SO ID=\"1\"><N GORA=\"50\">a</N></SO>" << true;
@@ -173,8 +314,7 @@ void TestXml::bezEncjiZewnetrznych()
     QVERIFY(plik.open(QIODevice::WriteOnly));
     plik.write("TAJNE");
     plik.close();
-    const QByteArray xml = "<!DOCTYPE A [<!ENTITY e SYSTEM \"file://" + sekret.toUtf8()
-                           + "\">]><A>&e;</A>";
+    const QByteArray xml = "<!DOCTYPE A [<!ENTITY e SYSTEM \"file://" + sekret.toUtf8() + "\">]><A>&e;</A>";
     XmlDokument d;
     d.WczytajBajty(xml);
     QVERIFY(!d.Korzen().Tekst().contains(QStringLiteral("TAJNE")));
@@ -200,8 +340,9 @@ void TestXml::elementWUtf8()
     XmlWezel a = nowy.UtworzElement(QStringLiteral("A"));
     a.UstawAtrybut(QStringLiteral("N"), QStringLiteral("gałąź & <\"x\">"));
     a.UstawTekst(QStringLiteral("żółw"));
-    QCOMPARE(a.Xml(), QByteArray("<A N=\"ga\xC5\x82\xC4\x85\xC5\xBA &amp; &lt;&quot;x&quot;&gt;\">"
-                                 "\xC5\xBC\xC3\xB3\xC5\x82w</A>"));
+    QCOMPARE(a.Xml(),
+        QByteArray("<A N=\"ga\xC5\x82\xC4\x85\xC5\xBA &amp; &lt;&quot;x&quot;&gt;\">"
+                   "\xC5\xBC\xC3\xB3\xC5\x82w</A>"));
     XmlDokument d;
     QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A N=\"\xB3\"><B>\xB3</B></A>"));
     QCOMPARE(d.Korzen().Xml(), QByteArray("<A N=\"\xC5\x82\"><B>\xC5\x82</B></A>"));
@@ -242,9 +383,10 @@ void TestXml::przestrzenieNazw()
     XmlWezel list = tresc.DodajDziecko(d.UtworzElement(QStringLiteral("List"), w));
     list.NoweDziecko(QStringLiteral("Pole")).UstawTekst(QStringLiteral("a<b"));
     d.UtworzElement(QStringLiteral("Bez")).NoweDziecko(QStringLiteral("Tez"));
-    QCOMPARE(koperta.Xml(), QByteArray("<z:Koperta xmlns:z=\"urn:zewnetrzna\"><z:Tresc>"
-                                       "<List xmlns=\"urn:wewnetrzna\"><Pole>a&lt;b</Pole></List>"
-                                       "</z:Tresc></z:Koperta>"));
+    QCOMPARE(koperta.Xml(),
+        QByteArray("<z:Koperta xmlns:z=\"urn:zewnetrzna\"><z:Tresc>"
+                   "<List xmlns=\"urn:wewnetrzna\"><Pole>a&lt;b</Pole></List>"
+                   "</z:Tresc></z:Koperta>"));
 
     XmlDokument znowu;
     QVERIFY(znowu.WczytajBajty(d.Xml()));

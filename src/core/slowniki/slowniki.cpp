@@ -1,25 +1,34 @@
 #include "core/slowniki/slowniki.h"
 
-#include "core/wspolne/komunikaty.h"
 #include "core/pliki/kontenery.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/liczby.h"
 #include "core/xml/listainfo.h"
 #include "core/xml/prototypy.h"
-#include "core/wspolne/liczby.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <array>
 
 namespace {
 
 struct Slownik {
-    Slownik(QString plik, QString korzen)
+    Slownik(QString plik, QString korzen, QString kluczowy)
         : plik(std::move(plik))
         , korzen(std::move(korzen))
+        , kluczowy(std::move(kluczowy))
     {
     }
     QString plik;
     QString korzen;
+    // The attribute entries are looked up by. The positions of the entries
+    // by its text are indexed at the first look-up, so a merge of a large
+    // group does not scan the dictionary once for each of its entries; an
+    // append keeps the index, a change of that attribute drops it.
+    QString kluczowy;
+    QHash<QString, QList<int>> wgKlucza;
+    bool zindeksowany = false;
     XmlDokument dokument;
     // The file was there but did not load: it must not be lost to the empty
     // dictionary that stands in for it.
@@ -32,10 +41,10 @@ enum RodzajSlownika { Imiona, Miejsca, Formy, Miejscowniki };
 std::array<Slownik, 4>& Slowniki()
 {
     static std::array<Slownik, 4> slowniki { {
-        { QStringLiteral("Imiona.slo"), QStringLiteral("IMIONA") },
-        { QStringLiteral("Miejscowosci.slo"), QStringLiteral("MIEJSCOWOSCI") },
-        { QStringLiteral("FormyRodzajowe.slo"), QStringLiteral("FORMY") },
-        { QStringLiteral("Miejscowniki.slo"), QStringLiteral("MIEJSCOWNIKI") },
+        { QStringLiteral("Imiona.slo"), QStringLiteral("IMIONA"), QStringLiteral("IM") },
+        { QStringLiteral("Miejscowosci.slo"), QStringLiteral("MIEJSCOWOSCI"), QStringLiteral("MSC") },
+        { QStringLiteral("FormyRodzajowe.slo"), QStringLiteral("FORMY"), QString() },
+        { QStringLiteral("Miejscowniki.slo"), QStringLiteral("MIEJSCOWNIKI"), QStringLiteral("T1") },
     } };
     return slowniki;
 }
@@ -71,17 +80,57 @@ QString AtrybutWpisu(RodzajSlownika rodzaj, int indeks, const QString& atrybut)
     return Wpis(rodzaj, indeks).Atrybut(atrybut);
 }
 
+void ZapomnijIndeks(Slownik& s)
+{
+    s.wgKlucza.clear();
+    s.zindeksowany = false;
+}
+
+// The positions of the entries whose key attribute is exactly the text, in
+// order.
+const QList<int>& PozycjeWgKlucza(RodzajSlownika rodzaj, const QString& wartosc)
+{
+    Slownik& s = S(rodzaj);
+    if (!s.zindeksowany) {
+        s.wgKlucza.clear();
+        const QList<XmlWezel> wpisy = s.dokument.Korzen().Dzieci();
+        for (int i = 0; i < wpisy.size(); ++i)
+            s.wgKlucza[wpisy[i].Atrybut(s.kluczowy)] << i;
+        s.zindeksowany = true;
+    }
+    static const QList<int> zadne;
+    const auto miejsce = s.wgKlucza.constFind(wartosc);
+    return miejsce == s.wgKlucza.constEnd() ? zadne : *miejsce;
+}
+
+// The entry just appended, its attributes set, at its position.
+int Zaindeksuj(RodzajSlownika rodzaj, const XmlWezel& wpis)
+{
+    Slownik& s = S(rodzaj);
+    const int pozycja = Liczba(rodzaj) - 1;
+    if (s.zindeksowany)
+        s.wgKlucza[wpis.Atrybut(s.kluczowy)] << pozycja;
+    return pozycja;
+}
+
 void Ustaw(RodzajSlownika rodzaj, XmlWezel wpis, const QString& atrybut, const QString& wartosc)
 {
     if (!wpis || (wpis.MaAtrybut(atrybut) && wpis.Atrybut(atrybut) == wartosc))
         return;
     wpis.UstawAtrybut(atrybut, wartosc);
-    S(rodzaj).zmieniony = true;
+    Slownik& s = S(rodzaj);
+    s.zmieniony = true;
+    if (atrybut == s.kluczowy)
+        ZapomnijIndeks(s);
 }
 
 // The position of the first entry whose attribute is exactly the text.
 int PierwszyWpis(RodzajSlownika rodzaj, const QString& atrybut, const QString& wartosc)
 {
+    if (atrybut == S(rodzaj).kluczowy) {
+        const QList<int>& pozycje = PozycjeWgKlucza(rodzaj, wartosc);
+        return pozycje.isEmpty() ? -1 : pozycje.constFirst();
+    }
     const QList<XmlWezel> wpisy = S(rodzaj).dokument.Korzen().Dzieci();
     for (int i = 0; i < wpisy.size(); ++i)
         if (wpisy[i].Atrybut(atrybut) == wartosc)
@@ -117,6 +166,7 @@ bool WczytajSlownik(Slownik& s, const QString& katalog)
     bool poprzedniaWersja = false;
     s.zmieniony = false;
     s.nieczytelny = false;
+    ZapomnijIndeks(s);
     if (WczytajDokument(s.dokument, sciezka, poprzedniaWersja) && s.dokument.Korzen().Nazwa() == s.korzen)
         return true;
     UstawPusty(s);
@@ -170,6 +220,7 @@ void ZapiszSlowniki(const QString& katalog)
         if (s.dokument.Korzen() && MoznaZapisac(s, sciezka))
             ZapiszDokument(s.dokument, sciezka);
         s.dokument = XmlDokument();
+        ZapomnijIndeks(s);
         s.zmieniony = false;
         s.nieczytelny = false;
     }
@@ -212,13 +263,11 @@ int ZnajdzLubDodajImie(const QString& IM, const QString& IP, const QString& IC, 
     // Attribute 1 + i of an entry holds teksty[i].
     const std::array<const QString*, 15> teksty { &IM, &IP, &IC, &IB, &IN, &IS, &IW, &ZM, &ZD, &ZC, &ZB, &ZN,
         &ZS, &ZW, &PL };
-    const QList<XmlWezel> wpisy = S(Imiona).dokument.Korzen().Dzieci();
-    for (int w = 0; w < wpisy.size(); ++w) {
-        if (wpisy[w].Atrybut(AtrybutImienia(1)) != IM)
-            continue;
+    for (int w : PozycjeWgKlucza(Imiona, IM)) {
+        const XmlWezel wpis = Wpis(Imiona, w);
         bool zgodny = true;
         for (size_t i = 1; i < teksty.size() && zgodny; ++i)
-            zgodny = teksty[i]->isEmpty() || wpisy[w].Atrybut(AtrybutImienia(int(i) + 1)) == *teksty[i];
+            zgodny = teksty[i]->isEmpty() || wpis.Atrybut(AtrybutImienia(int(i) + 1)) == *teksty[i];
         if (zgodny)
             return w;
     }
@@ -229,7 +278,7 @@ int ZnajdzLubDodajImie(const QString& IM, const QString& IP, const QString& IC, 
         return -1;
     for (size_t i = 0; i < teksty.size(); ++i)
         nowy.UstawAtrybut(AtrybutImienia(int(i) + 1), *teksty[i]);
-    return LiczbaImion() - 1;
+    return Zaindeksuj(Imiona, nowy);
 }
 
 XmlWezel KopiaImienia(int indeks, XmlDokument& dokument) { return Kopia(Imiona, indeks, dokument); }
@@ -271,17 +320,15 @@ void UstawMiejsce(int indeks, const QString& miejscownik, const QString& numerWo
 
 int ZnajdzLubDodajMiejsce(const QString& miejscownik, const QString& numerWojewodztwa)
 {
-    const QList<XmlWezel> wpisy = S(Miejsca).dokument.Korzen().Dzieci();
-    for (int i = 0; i < wpisy.size(); ++i)
-        if (wpisy[i].Atrybut(atrybutMiejscownika) == miejscownik
-            && wpisy[i].Atrybut(atrybutWojewodztwa) == numerWojewodztwa)
+    for (int i : PozycjeWgKlucza(Miejsca, miejscownik))
+        if (AtrybutWpisu(Miejsca, i, atrybutWojewodztwa) == numerWojewodztwa)
             return i;
     XmlWezel nowy = NowyWpis(Miejsca, Prototyp::MIEJSCE);
     if (!nowy)
         return -1;
     nowy.UstawAtrybut(atrybutMiejscownika, miejscownik);
     nowy.UstawAtrybut(atrybutWojewodztwa, numerWojewodztwa);
-    return LiczbaMiejsc() - 1;
+    return Zaindeksuj(Miejsca, nowy);
 }
 
 XmlWezel KopiaMiejsca(int indeks, XmlDokument& dokument) { return Kopia(Miejsca, indeks, dokument); }
@@ -307,7 +354,7 @@ bool UstawMiejscownik(const QString& mianownik, const QString& miejscownik, int&
         return false;
     nowy.UstawAtrybut(atrybutT1, mianownik);
     nowy.UstawAtrybut(atrybutT2, miejscownik);
-    indeks = LiczbaMiejscownikow() - 1;
+    indeks = Zaindeksuj(Miejscowniki, nowy);
     return true;
 }
 
@@ -332,6 +379,7 @@ void WyczyscMiejscowniki()
         return;
     while (XmlWezel ostatni = korzen.OstatnieDziecko())
         ostatni.Usun();
+    ZapomnijIndeks(S(Miejscowniki));
     S(Miejscowniki).zmieniony = true;
 }
 

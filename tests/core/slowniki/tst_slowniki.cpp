@@ -1,8 +1,8 @@
 #include "testsrodowisko.h"
 
 #include "core/pliki/kontenery.h"
-#include "core/xml/listainfo.h"
 #include "core/slowniki/slowniki.h"
+#include "core/xml/listainfo.h"
 #include "core/xml/xml.h"
 
 #include <QDir>
@@ -87,6 +87,7 @@ private Q_SLOTS:
     void zlePozycjeNicNieZmieniaja();
     void kopieZachowujaAtrybuty();
     void miejsca();
+    void wyszukiwaniePoZmianach();
     void nazwaWojewodztwa_data();
     void nazwaWojewodztwa();
     void indeksWojewodztwa_data();
@@ -336,6 +337,37 @@ void TestSlowniki::miejsca()
     QCOMPARE(MiejscownikMiejsca(1), QStringLiteral("Wrocławiu"));
     QCOMPARE(NazwaWojewodztwa(1), QStringLiteral("dolnośląskie"));
     QCOMPARE(NazwaWojewodztwa(3), QStringLiteral("małopolskie"));
+}
+
+void TestSlowniki::wyszukiwaniePoZmianach()
+{
+    // Each look-up first, so that a change after it must be seen by the next.
+    QCOMPARE(IndeksImienia(QStringLiteral("Jan")), 2);
+    UstawFormeImienia(2, 0, QStringLiteral("Janek"));
+    QCOMPARE(IndeksImienia(QStringLiteral("Jan")), -1);
+    QCOMPARE(ZnajdzLubDodaj({ "IM=Janek", "IP=Jana" }), 2);
+    QCOMPARE(ZnajdzLubDodaj({ "IM=Ola" }), 3);
+    QCOMPARE(IndeksImienia(QStringLiteral("Ola")), 3);
+    QCOMPARE(ZnajdzLubDodaj({ "IM=Ola" }), 3);
+
+    QCOMPARE(ZnajdzLubDodajMiejsce(QStringLiteral("Krakowie"), QStringLiteral("5")), 0);
+    UstawMiejsce(0, QStringLiteral("Poznaniu"), QStringLiteral("14"));
+    QCOMPARE(IndeksMiejsca(QStringLiteral("Krakowie")), -1);
+    QCOMPARE(ZnajdzLubDodajMiejsce(QStringLiteral("Poznaniu"), QStringLiteral("14")), 0);
+    QCOMPARE(ZnajdzLubDodajMiejsce(QStringLiteral("Krakowie"), QStringLiteral("5")), 3);
+    QCOMPARE(IndeksMiejsca(QStringLiteral("Krakowie")), 3);
+
+    QCOMPARE(MiejscownikNazwy(QStringLiteral("Łódź")), QStringLiteral("Łodzi"));
+    WyczyscMiejscowniki();
+    QCOMPARE(MiejscownikNazwy(QStringLiteral("Łódź")), QString());
+    int indeks = -1;
+    QVERIFY(UstawMiejscownik(QStringLiteral("Łódź"), QStringLiteral("Łodzi"), indeks));
+    QCOMPARE(indeks, 0);
+    QCOMPARE(MiejscownikNazwy(QStringLiteral("Łódź")), QStringLiteral("Łodzi"));
+
+    Przeladuj(QStringLiteral("Imiona.slo"), R"(<IMIONA><IMIE ID="" IM="Jan" PL="M"/></IMIONA>)");
+    QCOMPARE(IndeksImienia(QStringLiteral("Jan")), 0);
+    QCOMPARE(IndeksImienia(QStringLiteral("Ola")), -1);
 }
 
 void TestSlowniki::nazwaWojewodztwa_data()

@@ -6,11 +6,11 @@
 #include "core/xml/prototypy.h"
 #include "schema/schemat.h"
 
+#include <QHash>
+#include <QSet>
 #include <functional>
 
 namespace {
-
-const QString ZnacznikPrzeniesienia = QStringLiteral("$");
 
 // The branch and every branch below it, a branch before its sub-branches.
 void DlaKazdejGalezi(const XmlWezel& galaz, const std::function<void(XmlWezel)>& dzialanie)
@@ -39,24 +39,33 @@ XmlWezel NowaOcenaOsoby(XmlDokument& grupa, const QString& idOsoby)
     return os;
 }
 
-// Every pupil whose reference in the attribute is the file entry's id now
-// refers to the global position, marked so that no later entry matches it.
-void PrzeniesOdwolania(const QList<XmlWezel>& osoby, const QString& atrybut, const QString& id, int pozycja)
+// The global position of each file entry's id; the first entry of an id
+// decides. Every entry is found in or added to the dictionary all the same,
+// and leaves the file.
+QHash<QString, int> ScalWpisy(const XmlWezel& lista, int (*znajdzLubDodaj)(const XmlWezel& wpis))
 {
-    const QString nowa = ZnacznikPrzeniesienia + QString::number(pozycja);
-    for (XmlWezel osoba : osoby)
-        if (osoba.Atrybut(atrybut) == id)
-            osoba.UstawAtrybut(atrybut, nowa);
+    QHash<QString, int> pozycje;
+    for (XmlWezel wpis : lista.Dzieci()) {
+        const int pozycja = znajdzLubDodaj(wpis);
+        const QString id = wpis.Atrybut(QStringLiteral("ID"));
+        if (!pozycje.contains(id))
+            pozycje.insert(id, pozycja);
+        wpis.Usun();
+    }
+    return pozycje;
 }
 
-void UsunZnacznikPrzeniesienia(const QList<XmlWezel>& osoby, const QStringList& atrybuty)
+// A reference to a file entry's id now refers to its global position.
+void PrzeniesOdwolanie(XmlWezel osoba, const QString& atrybut, const QHash<QString, int>& pozycje)
 {
-    for (XmlWezel osoba : osoby)
-        for (const QString& atrybut : atrybuty) {
-            const QString wartosc = osoba.Atrybut(atrybut);
-            if (wartosc.startsWith(ZnacznikPrzeniesienia))
-                osoba.UstawAtrybut(atrybut, wartosc.mid(1));
-        }
+    const auto miejsce = pozycje.constFind(osoba.Atrybut(atrybut));
+    if (miejsce != pozycje.constEnd())
+        osoba.UstawAtrybut(atrybut, QString::number(*miejsce));
+}
+
+int ZnajdzLubDodajMiejsceWpisu(const XmlWezel& wpis)
+{
+    return ZnajdzLubDodajMiejsce(wpis.Atrybut(QStringLiteral("MSC")), wpis.Atrybut(QStringLiteral("WOJ")));
 }
 
 int ZnajdzLubDodajImieWpisu(const XmlWezel& wpis)
@@ -69,22 +78,27 @@ int ZnajdzLubDodajImieWpisu(const XmlWezel& wpis)
         f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14]);
 }
 
+// One of the file's dictionary lists being filled, with the positions
+// already copied into it.
+struct ListaPliku {
+    XmlWezel lista;
+    XmlWezel (*kopia)(int indeks, XmlDokument& dokument);
+    QSet<int> skopiowane;
+};
+
 // The global entry a pupil's reference names, copied into the file's list
 // once under the id of its position.
-void SkopiujWpis(XmlDokument& grupa, const QString& odwolanie, XmlWezel lista,
-    XmlWezel (*kopia)(int indeks, XmlDokument& dokument))
+void SkopiujWpis(XmlDokument& grupa, const QString& odwolanie, ListaPliku& cel)
 {
     const int pozycja = TekstNaLiczbe(odwolanie, -1);
-    if (pozycja == -1)
+    if (pozycja == -1 || cel.skopiowane.contains(pozycja))
         return;
-    const QString id = QString::number(pozycja);
-    if (ZnajdzWezelWgId(lista, id))
-        return;
-    XmlWezel wpis = kopia(pozycja, grupa);
+    XmlWezel wpis = cel.kopia(pozycja, grupa);
     if (!wpis)
         return;
-    wpis.UstawAtrybut(QStringLiteral("ID"), id);
-    lista.DodajDziecko(wpis);
+    wpis.UstawAtrybut(QStringLiteral("ID"), QString::number(pozycja));
+    cel.lista.DodajDziecko(wpis);
+    cel.skopiowane.insert(pozycja);
 }
 
 } // namespace
@@ -202,33 +216,24 @@ bool UsunOcene(XmlDokument& grupa, int pozycja)
 
 void ScalSlowniki(XmlDokument& grupa)
 {
-    const QList<XmlWezel> osoby = WezelOsob(grupa).Dzieci();
-    const QString I1 = QStringLiteral("I1"), I2 = QStringLiteral("I2"), MU = QStringLiteral("MU");
-    for (XmlWezel wpis : WezelImionPliku(grupa).Dzieci()) {
-        const int pozycja = ZnajdzLubDodajImieWpisu(wpis);
-        const QString id = wpis.Atrybut(QStringLiteral("ID"));
-        PrzeniesOdwolania(osoby, I1, id, pozycja);
-        PrzeniesOdwolania(osoby, I2, id, pozycja);
-        wpis.Usun();
+    const QHash<QString, int> imiona = ScalWpisy(WezelImionPliku(grupa), &ZnajdzLubDodajImieWpisu);
+    const QHash<QString, int> miejsca = ScalWpisy(WezelMiejscowosciPliku(grupa), &ZnajdzLubDodajMiejsceWpisu);
+    for (const XmlWezel& osoba : WezelOsob(grupa).Dzieci()) {
+        PrzeniesOdwolanie(osoba, QStringLiteral("I1"), imiona);
+        PrzeniesOdwolanie(osoba, QStringLiteral("I2"), imiona);
+        PrzeniesOdwolanie(osoba, QStringLiteral("MU"), miejsca);
     }
-    for (XmlWezel wpis : WezelMiejscowosciPliku(grupa).Dzieci()) {
-        const int pozycja
-            = ZnajdzLubDodajMiejsce(wpis.Atrybut(QStringLiteral("MSC")), wpis.Atrybut(QStringLiteral("WOJ")));
-        PrzeniesOdwolania(osoby, MU, wpis.Atrybut(QStringLiteral("ID")), pozycja);
-        wpis.Usun();
-    }
-    UsunZnacznikPrzeniesienia(osoby, { I1, I2, MU });
 }
 
 void UzupelnijSlownikiPliku(XmlDokument& grupa)
 {
     OproznijSlownikiPliku(grupa);
-    const XmlWezel imiona = WezelImionPliku(grupa);
-    const XmlWezel miejsca = WezelMiejscowosciPliku(grupa);
+    ListaPliku imiona { WezelImionPliku(grupa), &KopiaImienia, {} };
+    ListaPliku miejsca { WezelMiejscowosciPliku(grupa), &KopiaMiejsca, {} };
     for (const XmlWezel& osoba : WezelOsob(grupa).Dzieci()) {
-        SkopiujWpis(grupa, osoba.Atrybut(QStringLiteral("I1")), imiona, &KopiaImienia);
-        SkopiujWpis(grupa, osoba.Atrybut(QStringLiteral("I2")), imiona, &KopiaImienia);
-        SkopiujWpis(grupa, osoba.Atrybut(QStringLiteral("MU")), miejsca, &KopiaMiejsca);
+        SkopiujWpis(grupa, osoba.Atrybut(QStringLiteral("I1")), imiona);
+        SkopiujWpis(grupa, osoba.Atrybut(QStringLiteral("I2")), imiona);
+        SkopiujWpis(grupa, osoba.Atrybut(QStringLiteral("MU")), miejsca);
     }
 }
 

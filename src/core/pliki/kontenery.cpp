@@ -71,8 +71,8 @@ bool ZapiszKontener(const QString& plikXml, const QString& cel, const QByteArray
 }
 
 // The header decides; the file is closed on every path.
-bool OdczytajKontener(
-    const QString& kontener, const QString& cel, const QByteArray& naglowek, bool& poprzedniaWersja)
+bool RozpakujKontener(
+    const QString& kontener, const QByteArray& naglowek, bool& poprzedniaWersja, QByteArray& dane)
 {
     poprzedniaWersja = false;
     QFile plik(kontener);
@@ -87,8 +87,14 @@ bool OdczytajKontener(
     if (!DopuszczalnyRozmiar(plik.size()) || !CzytajDokladnie(plik, plik.size() - dlugoscNaglowka, strumien))
         return false;
     plik.close();
+    return Dekompresuj(strumien, dane);
+}
+
+bool OdczytajKontener(
+    const QString& kontener, const QString& cel, const QByteArray& naglowek, bool& poprzedniaWersja)
+{
     QByteArray dane;
-    return Dekompresuj(strumien, dane) && ZapiszAtomowo(cel, dane);
+    return RozpakujKontener(kontener, naglowek, poprzedniaWersja, dane) && ZapiszAtomowo(cel, dane);
 }
 
 // The payload's key material: the first 20 bytes of the key string decoded.
@@ -152,9 +158,9 @@ bool ZapiszPrzezPlikTymczasowy(const XmlDokument& dokument, const std::function<
     PokazCzekajTekst(QStringLiteral("Zapisywanie pliku ..."));
     const QString tymczasowy = PlikRoboczy();
     QFile::remove(tymczasowy);
-    // Checked through to the disk: a temporary file cut short would be
-    // packed and put over the previous file.
-    const bool wynik = ZapiszAtomowo(tymczasowy, dokument.Xml()) && pisarz(tymczasowy);
+    // Every byte checked: a temporary file cut short would be packed and
+    // put over the previous file.
+    const bool wynik = ZapiszRoboczy(tymczasowy, dokument.Xml()) && pisarz(tymczasowy);
     QFile::remove(tymczasowy);
     if (!wynik)
         PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
@@ -293,9 +299,11 @@ bool ZapiszKontenerSzablonu(const XmlDokument& dokument, const QString& sciezka)
         dokument, [&](const QString& xml) { return SpakujPlikSzablonu(xml, sciezka); });
 }
 
+// The inflated XML is parsed where it is, with no temporary file between.
 bool WczytajDokument(XmlDokument& dokument, const QString& sciezka, bool& poprzedniaWersja)
 {
-    return OdczytajSpakowany(sciezka, PlikRoboczy(), poprzedniaWersja) && WczytajZPlikuTymczasowego(dokument);
+    QByteArray dane;
+    return RozpakujKontener(sciezka, NaglowekZwykly, poprzedniaWersja, dane) && dokument.WczytajBajty(dane);
 }
 
 WynikOdczytu WczytajDokumentChroniony(
@@ -309,7 +317,9 @@ WynikOdczytu WczytajDokumentChroniony(
 
 bool WczytajKontenerSzablonu(XmlDokument& dokument, const QString& sciezka)
 {
-    return RozpakujPlikSzablonu(sciezka, PlikRoboczy()) && WczytajZPlikuTymczasowego(dokument);
+    bool poprzednia = false;
+    QByteArray dane;
+    return RozpakujKontener(sciezka, NaglowekSzablonu, poprzednia, dane) && dokument.WczytajBajty(dane);
 }
 
 bool WczytajPoprzedniaWersje(XmlDokument& dokument, const QString& sciezka)

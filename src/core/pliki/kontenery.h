@@ -54,9 +54,10 @@ enum class WynikOdczytu {
     Anulowany = 1, // the user cancelled the password prompt
 };
 
-// Document level. The document goes through Program().PlikTymczasowy1.
-// The savers show "Zapisywanie pliku ..." and, on failure,
-// "Błąd zapisu pliku!".
+// Document level. A saved document goes through Program().PlikTymczasowy1,
+// as does one read from a protected file; the other readers parse the
+// inflated XML in memory. The savers show "Zapisywanie pliku ..." and, on
+// failure, "Błąd zapisu pliku!".
 bool ZapiszDokument(const XmlDokument& dokument, const QString& sciezka);
 bool ZapiszDokumentChroniony(
     const XmlDokument& dokument, const QString& sciezka, const QString& email, const QString& kluczHasla);

@@ -1,5 +1,6 @@
 #include "core/pliki/zapis.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 bool ZapiszAtomowo(const QString& sciezka, const QByteArray& bajty)
@@ -12,4 +13,14 @@ bool ZapiszAtomowo(const QString& sciezka, const QByteArray& bajty)
         return false;
     }
     return plik.commit();
+}
+
+bool ZapiszRoboczy(const QString& sciezka, const QByteArray& bajty)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool zapisany = plik.write(bajty) == bajty.size();
+    plik.close();
+    return zapisany && plik.error() == QFileDevice::NoError;
 }

@@ -10,3 +10,8 @@
 
 // False when the file could not be opened, written or put in place.
 bool ZapiszAtomowo(const QString& sciezka, const QByteArray& bajty);
+
+// A scratch file the program reads back at once and deletes: written in
+// place, each byte checked, but not waited for on the disk, as nothing is
+// lost when it is. False when the file could not be opened or written.
+bool ZapiszRoboczy(const QString& sciezka, const QByteArray& bajty);

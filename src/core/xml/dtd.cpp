@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QHash>
 #include <iterator>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -86,10 +88,15 @@ QString DtdEksportuDane() { return TekstDtd(Dtd::EksportuDane); }
 
 bool ZgodnyZDtd(const XmlWezel& element, const QString& dtd)
 {
+    // Each text is parsed once, and a section is checked where it stands
+    // rather than written out and parsed again.
+    static std::map<QString, std::unique_ptr<XmlDtd>> typy;
     if (!element || dtd.isEmpty())
         return false;
-    XmlDokument sprawdzany;
-    return sprawdzany.WczytajZWalidacja(dtd.toUtf8() + element.Xml());
+    std::unique_ptr<XmlDtd>& typ = typy[dtd];
+    if (!typ)
+        typ = std::make_unique<XmlDtd>(dtd.toUtf8());
+    return typ->Sprawdz(element);
 }
 
 bool SprawdzSekcjeDokumentu(const XmlDokument& dokument, bool zOcenami)

@@ -244,6 +244,26 @@ struct ZwolnijParser {
 struct ZwolnijBufor {
     void operator()(xmlBuffer* b) const { xmlBufferFree(b); }
 };
+struct ZwolnijWalidacje {
+    void operator()(xmlValidCtxt* v) const { xmlFreeValidCtxt(v); }
+};
+
+bool MaOdwolanieEncji(const xmlNode* n)
+{
+    for (const xmlNode* c = n->children; c; c = c->next)
+        if (c->type == XML_ENTITY_REF_NODE || (Element(c) && MaOdwolanieEncji(c)))
+            return true;
+    return false;
+}
+
+// The name as the element's text writes it, with its prefix.
+QByteArray NazwaKwalifikowana(const xmlNode* n)
+{
+    const QByteArray nazwa(reinterpret_cast<const char*>(n->name));
+    if (!n->ns || !n->ns->prefix)
+        return nazwa;
+    return QByteArray(reinterpret_cast<const char*>(n->ns->prefix)) + ':' + nazwa;
+}
 
 } // namespace
 
@@ -702,4 +722,32 @@ QByteArray XmlDokument::Xml(bool wciecia) const
     QByteArray wynik(reinterpret_cast<const char*>(bufor), rozmiar);
     xmlFree(bufor);
     return wynik;
+}
+
+// ------------------------------------------------------------------ XmlDtd
+
+// Any root will do: only the subset is kept.
+XmlDtd::XmlDtd(const QByteArray& tekst) { dokument.WczytajBajty(tekst + "<x/>"); }
+
+bool XmlDtd::Sprawdz(const XmlWezel& element) const
+{
+    xmlDtd* typ = dokument.uchwyt() ? dokument.uchwyt()->intSubset : nullptr;
+    xmlNode* n = element.uchwyt();
+    if (!typ || !typ->name || !Element(n) || !n->doc
+        || NazwaKwalifikowana(n) != reinterpret_cast<const char*>(typ->name) || MaOdwolanieEncji(n))
+        return false;
+    std::unique_ptr<xmlValidCtxt, ZwolnijWalidacje> walidacja(xmlNewValidCtxt());
+    if (!walidacja)
+        return false;
+    walidacja->error = Cisza;
+    walidacja->warning = Cisza;
+    xmlDoc* doc = n->doc;
+    xmlDtd* const wewnetrzny = doc->intSubset;
+    xmlDtd* const zewnetrzny = doc->extSubset;
+    doc->intSubset = typ;
+    doc->extSubset = nullptr;
+    const bool poprawny = xmlValidateElement(walidacja.get(), doc, n) == 1;
+    doc->intSubset = wewnetrzny;
+    doc->extSubset = zewnetrzny;
+    return poprawny;
 }

@@ -25,7 +25,10 @@ class XmlDokument;
 class XmlWezel {
 public:
     XmlWezel() = default;
-    explicit XmlWezel(_xmlNode* wezel) : w(wezel) {}
+    explicit XmlWezel(_xmlNode* wezel)
+        : w(wezel)
+    {
+    }
 
     bool isNull() const { return w == nullptr; }
     explicit operator bool() const { return w != nullptr; }
@@ -33,8 +36,8 @@ public:
     bool operator!=(const XmlWezel& inny) const { return w != inny.w; }
     _xmlNode* uchwyt() const { return w; }
 
-    QString Nazwa() const;          // the local name, without a prefix
-    QString Przestrzen() const;     // the namespace URI; empty for none
+    QString Nazwa() const; // the local name, without a prefix
+    QString Przestrzen() const; // the namespace URI; empty for none
 
     // Element children and siblings. Out of range gives a null handle.
     int LiczbaDzieci() const;
@@ -44,10 +47,10 @@ public:
     XmlWezel OstatnieDziecko() const;
     XmlWezel Dziecko(const QString& nazwa) const; // first child of that name
     QList<XmlWezel> Dzieci(const QString& nazwa) const;
-    XmlWezel Rodzic() const;    // null for the root and for unplaced elements
-    XmlWezel Nastepny() const;  // next element sibling
+    XmlWezel Rodzic() const; // null for the root and for unplaced elements
+    XmlWezel Nastepny() const; // next element sibling
     XmlWezel Poprzedni() const; // previous element sibling
-    int Pozycja() const;        // among the parent's element children; -1 when null or unplaced
+    int Pozycja() const; // among the parent's element children; -1 when null or unplaced
     bool JestPotomkiem(const XmlWezel& przodek) const;
 
     // Attributes.
@@ -143,6 +146,25 @@ private:
     };
     std::unique_ptr<_xmlDoc, ZwolnijDoc> d;
     void UstawDokument(_xmlDoc* nowy);
+};
+
+// A document type parsed once from its text, "<!DOCTYPE" root "[" its
+// declarations "]>". An element of any document is checked against it where
+// it stands, as a validating parse of the element written out after the
+// text would check it: the element's name must be the root's and its
+// subtree must follow the declarations; an entity reference, which that
+// parse would find undeclared, fails. Attribute types beyond CDATA are left
+// to the declarations as they stand (a parse would normalise their values
+// first), so the program's DTDs declare CDATA only. The subsets of the
+// element's own document take no part.
+class XmlDtd {
+public:
+    explicit XmlDtd(const QByteArray& tekst);
+    // False also when the text did not parse.
+    bool Sprawdz(const XmlWezel& element) const;
+
+private:
+    XmlDokument dokument; // its internal subset is the type
 };
 
 // Silences libxml2's own error output for the whole process; called by

@@ -1,8 +1,8 @@
 #include "testsrodowisko.h"
 
+#include "core/program/srodowisko.h"
 #include "core/xml/dtd.h"
 #include "core/xml/prototypy.h"
-#include "core/program/srodowisko.h"
 
 #include <QDate>
 #include <QFile>
@@ -79,6 +79,8 @@ private Q_SLOTS:
     void daneOsobowe_data();
     void daneOsobowe();
     void kontrolerNieMaZastrzezen();
+    void sprawdzenieNaMiejscu_data();
+    void sprawdzenieNaMiejscu();
     void nicNaStandardoweWyjscieBledow();
 };
 
@@ -430,6 +432,49 @@ void TestDtd::daneOsobowe()
     XmlDokument d;
     QVERIFY(d.WczytajBajty(xml));
     QCOMPARE(ZgodnyZDtd(d.Korzen(), dtd), poprawny);
+}
+
+void TestDtd::sprawdzenieNaMiejscu_data()
+{
+    QTest::addColumn<QByteArray>("dokument");
+    QTest::addColumn<bool>("poprawny");
+    // The checked element is the root's first child; its document's own
+    // subset, where it has one, must not count.
+    QTest::newRow("valid") << QByteArray("<K><A x=\"1\"><B/>t<B/></A></K>") << true;
+    QTest::newRow("attribute missing") << QByteArray("<K><A><B/></A></K>") << false;
+    QTest::newRow("attribute undeclared") << QByteArray("<K><A x=\"1\" y=\"2\"/></K>") << false;
+    QTest::newRow("element undeclared") << QByteArray("<K><A x=\"1\"><C/></A></K>") << false;
+    QTest::newRow("other root") << QByteArray("<K><B/></K>") << false;
+    QTest::newRow("prefixed root") << QByteArray("<K xmlns:p=\"u\"><p:A x=\"1\"/></K>") << false;
+    QTest::newRow("namespace declared") << QByteArray("<K><A x=\"1\" xmlns=\"u\"/></K>") << false;
+    QTest::newRow("comment") << QByteArray("<K><A x=\"1\"><!-- c --><B/></A></K>") << true;
+    QTest::newRow("own subset ignored")
+        << QByteArray("<!DOCTYPE K [<!ELEMENT A ANY><!ATTLIST A y CDATA #IMPLIED>]><K><A y=\"1\"/></K>")
+        << false;
+    QTest::newRow("own entity") << QByteArray("<!DOCTYPE K [<!ENTITY e \"t\">]><K><A x=\"1\">&e;</A></K>")
+                                << false;
+}
+
+void TestDtd::sprawdzenieNaMiejscu()
+{
+    QFETCH(QByteArray, dokument);
+    QFETCH(bool, poprawny);
+    const QString dtd
+        = QStringLiteral("<!DOCTYPE A [<!ELEMENT A (#PCDATA | B)*><!ATTLIST A x CDATA #REQUIRED>"
+                         "<!ELEMENT B EMPTY>]>");
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty(dokument));
+    const XmlWezel element = d.Korzen().PierwszeDziecko();
+    // In place as a validating parse of the element written out.
+    XmlDokument wypisany;
+    QCOMPARE(wypisany.WczytajZWalidacja(dtd.toUtf8() + element.Xml()), poprawny);
+    QCOMPARE(ZgodnyZDtd(element, dtd), poprawny);
+    QCOMPARE(ZgodnyZDtd(element, dtd), poprawny); // the type parsed once serves again
+    QCOMPARE(d.Xml(), [&] {
+        XmlDokument znow;
+        znow.WczytajBajty(dokument);
+        return znow.Xml();
+    }());
 }
 
 void TestDtd::kontrolerNieMaZastrzezen()

@@ -9,6 +9,7 @@ private Q_SLOTS:
     void polskieLitery_data();
     void polskieLitery();
     void spozaStronyKodowej();
+    void kazdyBajtWraca();
     void komunikatyDoSinka();
 };
 
@@ -42,6 +43,29 @@ void TestKodowanie::spozaStronyKodowej()
     QCOMPARE(NaCp1250(ZCp1250(QByteArray("\x81\x98"))), QByteArray("\x81\x98"));
 }
 
+void TestKodowanie::kazdyBajtWraca()
+{
+    QByteArray wszystkie(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        wszystkie[b] = static_cast<char>(b);
+    const QString tekst = ZCp1250(wszystkie);
+    QCOMPARE(tekst.size(), 256);
+    QVERIFY(MiesciSieWCp1250(tekst));
+    QCOMPARE(NaCp1250(tekst), wszystkie);
+    // Exactly those 256 characters have a byte of their own.
+    int zBajtem = 0;
+    for (int kod = 0; kod < 0x10000; ++kod) {
+        const QChar znak(static_cast<char16_t>(kod));
+        if (znak.isSurrogate())
+            continue;
+        const bool ma = MiesciSieWCp1250(QString(znak));
+        QCOMPARE(ma, tekst.contains(znak));
+        QCOMPARE(NaCp1250(QString(znak)) == "?", !ma || znak == QLatin1Char('?'));
+        zBajtem += ma;
+    }
+    QCOMPARE(zBajtem, 256);
+}
+
 void TestKodowanie::komunikatyDoSinka()
 {
     KomunikatyTestowe k;
@@ -49,9 +73,9 @@ void TestKodowanie::komunikatyDoSinka()
     PokazInformacje(QStringLiteral("ok"));
     k.odpowiedzi << Odpowiedz::Tak;
     QCOMPARE(ZadajPytanie(QStringLiteral("Czy zapisać zmiany?"), Pytanie::TakNieAnuluj), Odpowiedz::Tak);
-    QCOMPARE(k.bledy, QStringList{QStringLiteral("Błąd zapisu pliku!")});
-    QCOMPARE(k.informacje, QStringList{QStringLiteral("ok")});
-    QCOMPARE(k.pytania, QStringList{QStringLiteral("Czy zapisać zmiany?")});
+    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QCOMPARE(k.informacje, QStringList { QStringLiteral("ok") });
+    QCOMPARE(k.pytania, QStringList { QStringLiteral("Czy zapisać zmiany?") });
 }
 
 TERVINA_TEST_MAIN(TestKodowanie)

@@ -18,13 +18,35 @@ QString RegulaStylu(const QString& znacznik, const QString& czcionka)
 
 QString TekstDoHtml(const QString& tekst)
 {
-    const QString br = QStringLiteral("<BR/>");
-    QString wynik = tekst;
-    wynik.replace(QStringLiteral("\r\n"), br);
-    wynik.replace(QLatin1Char('\r'), br);
-    wynik.replace(QLatin1Char('\n'), br);
-    wynik.replace(
-        QStringLiteral("     "), QStringLiteral("</P><P align=\"justify\" style=\"text-indent: 10 mm\">"));
+    // One pass: a line break becomes "<BR/>" whichever form it has, and a
+    // run of blanks starts a paragraph for every whole five of it.
+    const QLatin1String br("<BR/>");
+    const QLatin1String akapit("</P><P align=\"justify\" style=\"text-indent: 10 mm\">");
+    QString wynik;
+    wynik.reserve(tekst.size() + tekst.size() / 8);
+    int odstepy = 0;
+    const auto zamknijOdstepy = [&] {
+        for (; odstepy >= 5; odstepy -= 5)
+            wynik += akapit;
+        wynik.append(QString(odstepy, QLatin1Char(' ')));
+        odstepy = 0;
+    };
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar z = tekst.at(i);
+        if (z == QLatin1Char(' ')) {
+            ++odstepy;
+            continue;
+        }
+        zamknijOdstepy();
+        if (z == QLatin1Char('\r') || z == QLatin1Char('\n')) {
+            if (z == QLatin1Char('\r') && i + 1 < tekst.size() && tekst.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            wynik += br;
+        } else {
+            wynik += z;
+        }
+    }
+    zamknijOdstepy();
     return wynik;
 }
 

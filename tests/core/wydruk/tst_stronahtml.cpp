@@ -23,6 +23,9 @@ void TestStronaHtml::tekstDoHtml_data()
     QTest::newRow("trzy rodzaje konca linii")
         << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("a<BR/>b<BR/>c<BR/>d");
     QTest::newRow("LF CR to dwie linie") << QStringLiteral("a\n\rb") << QStringLiteral("a<BR/><BR/>b");
+    QTest::newRow("CR przed CR LF") << QStringLiteral("a\r\r\nb") << QStringLiteral("a<BR/><BR/>b");
+    QTest::newRow("spacje wokol konca linii")
+        << QStringLiteral("a   \n  b      ") << QStringLiteral("a   <BR/>  b") + akapit + QStringLiteral(" ");
     QTest::newRow("piec spacji na poczatku")
         << QStringLiteral("     Ala ma kota.") << akapit + QStringLiteral("Ala ma kota.");
     QTest::newRow("dziesiec spacji") << QStringLiteral("x          y")

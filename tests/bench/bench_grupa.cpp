@@ -11,6 +11,7 @@
 #include "testsrodowisko.h"
 
 #include "core/pliki/kontenery.h"
+#include "core/pliki/zapis.h"
 #include "core/program/srodowisko.h"
 #include "core/slowniki/slowniki.h"
 #include "core/wydruk/stronahtml.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <libxml/parser.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -123,21 +125,25 @@ bool ParsujZWalidacja(const QByteArray& bajty)
     return poprawny;
 }
 
-// Microseconds per pupil of one run, the mean of the runs.
+// Microseconds per pupil of one run, the best of the runs: the machine is
+// shared, and what others do only ever adds.
 template <typename F> double NaOsobe(int liczbaOsob, int powtorzen, F&& praca)
 {
-    QElapsedTimer zegar;
-    zegar.start();
-    for (int i = 0; i < powtorzen; ++i)
+    qint64 najlepszy = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < powtorzen; ++i) {
+        QElapsedTimer zegar;
+        zegar.start();
         praca();
-    return double(zegar.nsecsElapsed()) / 1e3 / powtorzen / liczbaOsob;
+        najlepszy = qMin(najlepszy, zegar.nsecsElapsed());
+    }
+    return double(najlepszy) / 1e3 / liczbaOsob;
 }
 
 struct Pomiar {
     int osob = 0;
     qsizetype wyrazen = 0;
     qint64 bajtow = 0;
-    double zapis = 0, odczyt = 0, libxml2 = 0, rozwiniecie = 0, strona = 0;
+    double zapis = 0, dysk = 0, odczyt = 0, libxml2 = 0, rozwiniecie = 0, strona = 0;
 };
 
 Pomiar Zmierz(int liczbaOsob, const QString& plik)
@@ -153,6 +159,16 @@ Pomiar Zmierz(int liczbaOsob, const QString& plik)
             qFatal("the group does not save");
     });
     m.bajtow = QFileInfo(plik).size();
+    // Of the save, the part no save can spare: the file's bytes put in place
+    // only once they are on the disk.
+    QFile zapisany(plik);
+    zapisany.open(QIODevice::ReadOnly);
+    const QByteArray kontener = zapisany.readAll();
+    const QString kopia = plik + QStringLiteral(".kopia");
+    m.dysk = NaOsobe(liczbaOsob, powtorzen, [&] {
+        if (!ZapiszAtomowo(kopia, kontener))
+            qFatal("the copy does not save");
+    });
 
     XmlDokument wczytana;
     m.odczyt = NaOsobe(liczbaOsob, powtorzen, [&] {
@@ -212,14 +228,15 @@ int main(int argc, char* argv[])
     const QString plik = katalog.filePath(QStringLiteral("klasa.grupa2"));
 
     QList<Pomiar> pomiary;
-    std::printf("microseconds per pupil (mean of the runs):\n");
-    std::printf("%7s %8s %10s %10s %10s %10s %8s %10s %10s\n", "pupils", "phrases", "file bytes", "save",
-        "open", "libxml2", "open/lib", "expand", "page");
+    std::printf("microseconds per pupil (best of the runs); \"disk\" is the part of the save that puts the\n"
+                "file in place once it is on the disk, \"libxml2\" a validating parse of the same XML:\n");
+    std::printf("%7s %8s %10s %10s %10s %10s %10s %8s %10s %10s\n", "pupils", "phrases", "file bytes", "save",
+        "disk", "open", "libxml2", "open/lib", "expand", "page");
     for (int liczbaOsob : { 30, 300, 3000 }) {
         const Pomiar m = Zmierz(liczbaOsob, plik);
-        std::printf("%7d %8lld %10lld %10.1f %10.1f %10.1f %8.2f %10.1f %10.1f\n", m.osob,
-            static_cast<long long>(m.wyrazen), static_cast<long long>(m.bajtow), m.zapis, m.odczyt, m.libxml2,
-            m.odczyt / m.libxml2, m.rozwiniecie, m.strona);
+        std::printf("%7d %8lld %10lld %10.1f %10.1f %10.1f %10.1f %8.2f %10.1f %10.1f\n", m.osob,
+            static_cast<long long>(m.wyrazen), static_cast<long long>(m.bajtow), m.zapis, m.dysk, m.odczyt,
+            m.libxml2, m.odczyt / m.libxml2, m.rozwiniecie, m.strona);
         std::fflush(stdout);
         pomiary << m;
     }

@@ -66,7 +66,7 @@ void TestTlumaczenia::oknaPlikow()
 {
     QFETCH(bool, zapis);
     QFETCH(QStringList, przyciski);
-    QFileDialog* okno = zapis ? okna->ZapiszSD : okna->OtworzSchOD;
+    QFileDialog* okno = zapis ? okna->ZapiszSD() : okna->OtworzSchOD();
     QVERIFY(okno->testOption(QFileDialog::DontUseNativeDialog));
     okno->show();
     const auto ukryj = qScopeGuard([okno] { okno->hide(); });

@@ -49,41 +49,89 @@ QStringList FiltryOkna(const QString& filtry)
 }
 
 OknaPlikow::OknaPlikow(QWidget* rodzic)
+    : rodzic(rodzic)
+{
+}
+
+void OknaPlikow::UstawKatalogPoczatkowy(const QString& katalog)
+{
+    katalogPoczatkowy = katalog;
+    for (int i = 0; i < LiczbaOkien; ++i)
+        if (okna[i] && i != ZapiszSOU)
+            okna[i]->setDirectory(katalog);
+}
+
+QFileDialog* OknaPlikow::Daj(Okno okno)
+{
+    QFileDialog*& dialog = okna[okno];
+    if (!dialog) {
+        dialog = Utworz(okno);
+        if (okno != ZapiszSOU && !katalogPoczatkowy.isEmpty())
+            dialog->setDirectory(katalogPoczatkowy);
+    }
+    return dialog;
+}
+
+QFileDialog* OknaPlikow::Utworz(Okno okno) const
 {
     const QString grupy = QStringLiteral("Plik ocen (*.grupa2)|*.grupa2");
     const QString schematy = QStringLiteral("Plik schematu (*.schemat2)|*.schemat2");
     const QString sou = QStringLiteral("Plik SOU (*.sou)|*.sou");
     // A schema or group saved without the extension that opens it again could
     // not be opened: the default extension is the filter's own.
-    OtworzOD = NoweOkno(rodzic, Tryb::Otworz, grupy);
-    OtworzSchOD = NoweOkno(rodzic, Tryb::Otworz, schematy);
-    Otworz2OD = NoweOkno(rodzic, Tryb::Otworz, schematy, {}, QStringLiteral("Wybierz schemat"));
-    ZapiszSD = NoweOkno(rodzic, Tryb::Zapisz, schematy, QStringLiteral("schemat2"));
-    ZapiszOSD = NoweOkno(rodzic, Tryb::Zapisz, grupy, QStringLiteral("grupa2"));
-    ZapiszTxtSD = NoweOkno(
-        rodzic, Tryb::Zapisz, QStringLiteral("Plik tekstowy (*.txt)|*.txt"), QStringLiteral("txt"));
-    ZapiszHtmlSD
-        = NoweOkno(rodzic, Tryb::Zapisz, QStringLiteral("Plik HTML (*.html)|*.html"), QStringLiteral("html"));
-    ZapiszOsobySD = NoweOkno(rodzic, Tryb::Zapisz,
-        QStringLiteral("Plik z danymi osób (*.osoby2)|*.osoby2|"
-                       "Plik SOU - tylko dane osobowe (*.sou)|*.sou"),
-        QStringLiteral("sou"));
-    ZapiszOsobySD->selectNameFilter(ZapiszOsobySD->nameFilters().value(1));
-    RozszerzenieZaFiltrem(ZapiszOsobySD);
-    OtworzOsobyOD = NoweOkno(rodzic, Tryb::Otworz,
-        QStringLiteral("Dane osobowe z pliku SOU (*.sou)|*.sou|"
-                       "Dane osobowe (*.osoby;*.osoby2)|*.osoby;*.osoby2|"
-                       "Dane osobowe z Pardex (*.xml)|*.xml"));
-    // The import names a file that need not exist yet; its reader says so.
-    OtworzOsobyOD->setFileMode(QFileDialog::AnyFile);
-    OtworzSOUOD
-        = NoweOkno(rodzic, Tryb::Otworz, sou, QStringLiteral("sou"), QStringLiteral("Wybierz plik SOU"));
-    ZapiszSOUSD = NoweOkno(rodzic, Tryb::Zapisz, sou, QStringLiteral("sou"));
+    switch (okno) {
+    case OtworzGrupe:
+        return NoweOkno(rodzic, Tryb::Otworz, grupy);
+    case OtworzSchemat:
+        return NoweOkno(rodzic, Tryb::Otworz, schematy);
+    case WybierzSchemat:
+        return NoweOkno(rodzic, Tryb::Otworz, schematy, {}, QStringLiteral("Wybierz schemat"));
+    case ZapiszSchemat:
+        return NoweOkno(rodzic, Tryb::Zapisz, schematy, QStringLiteral("schemat2"));
+    case ZapiszGrupe:
+        return NoweOkno(rodzic, Tryb::Zapisz, grupy, QStringLiteral("grupa2"));
+    case ZapiszTekst:
+        return NoweOkno(
+            rodzic, Tryb::Zapisz, QStringLiteral("Plik tekstowy (*.txt)|*.txt"), QStringLiteral("txt"));
+    case ZapiszHtml:
+        return NoweOkno(
+            rodzic, Tryb::Zapisz, QStringLiteral("Plik HTML (*.html)|*.html"), QStringLiteral("html"));
+    case ZapiszOsoby: {
+        QFileDialog* dialog = NoweOkno(rodzic, Tryb::Zapisz,
+            QStringLiteral("Plik z danymi osób (*.osoby2)|*.osoby2|"
+                           "Plik SOU - tylko dane osobowe (*.sou)|*.sou"),
+            QStringLiteral("sou"));
+        dialog->selectNameFilter(dialog->nameFilters().value(1));
+        RozszerzenieZaFiltrem(dialog);
+        return dialog;
+    }
+    case OtworzOsoby: {
+        QFileDialog* dialog = NoweOkno(rodzic, Tryb::Otworz,
+            QStringLiteral("Dane osobowe z pliku SOU (*.sou)|*.sou|"
+                           "Dane osobowe (*.osoby;*.osoby2)|*.osoby;*.osoby2|"
+                           "Dane osobowe z Pardex (*.xml)|*.xml"));
+        // The import names a file that need not exist yet; its reader says so.
+        dialog->setFileMode(QFileDialog::AnyFile);
+        return dialog;
+    }
+    case OtworzSOU:
+        return NoweOkno(rodzic, Tryb::Otworz, sou, QStringLiteral("sou"), QStringLiteral("Wybierz plik SOU"));
+    case ZapiszSOU:
+        return NoweOkno(rodzic, Tryb::Zapisz, sou, QStringLiteral("sou"));
+    case LiczbaOkien:
+        break;
+    }
+    return nullptr;
 }
 
-void OknaPlikow::UstawKatalogPoczatkowy(const QString& katalog)
-{
-    for (QFileDialog* okno : { OtworzOD, OtworzSchOD, ZapiszSD, Otworz2OD, ZapiszOSD, ZapiszTxtSD,
-             ZapiszHtmlSD, ZapiszOsobySD, OtworzOsobyOD, OtworzSOUOD })
-        okno->setDirectory(katalog);
-}
+QFileDialog* OknaPlikow::OtworzOD() { return Daj(OtworzGrupe); }
+QFileDialog* OknaPlikow::OtworzSchOD() { return Daj(OtworzSchemat); }
+QFileDialog* OknaPlikow::Otworz2OD() { return Daj(WybierzSchemat); }
+QFileDialog* OknaPlikow::ZapiszSD() { return Daj(ZapiszSchemat); }
+QFileDialog* OknaPlikow::ZapiszOSD() { return Daj(ZapiszGrupe); }
+QFileDialog* OknaPlikow::ZapiszTxtSD() { return Daj(ZapiszTekst); }
+QFileDialog* OknaPlikow::ZapiszHtmlSD() { return Daj(ZapiszHtml); }
+QFileDialog* OknaPlikow::ZapiszOsobySD() { return Daj(ZapiszOsoby); }
+QFileDialog* OknaPlikow::OtworzOsobyOD() { return Daj(OtworzOsoby); }
+QFileDialog* OknaPlikow::OtworzSOUOD() { return Daj(OtworzSOU); }
+QFileDialog* OknaPlikow::ZapiszSOUSD() { return Daj(ZapiszSOU); }

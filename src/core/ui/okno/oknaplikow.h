@@ -1,10 +1,12 @@
 #pragma once
-// The program's shared open and save dialogs. They live as long as the main
-// window, so each remembers its folder and filter between uses. Every save
-// dialog asks before it replaces a file.
+// The program's shared open and save dialogs. Each is made at its first use
+// (building them all is a large part of the start) and then lives as long
+// as the main window, so it remembers its folder and filter between uses.
+// Every save dialog asks before it replaces a file.
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 class QFileDialog;
 class QWidget;
@@ -16,20 +18,46 @@ QStringList FiltryOkna(const QString& filtry);
 
 class OknaPlikow {
 public:
+    // The dialogs become children of the parent.
     explicit OknaPlikow(QWidget* rodzic);
 
-    // The initial folder of every dialog but ZapiszSOUSD.
+    // The initial folder of every dialog but ZapiszSOUSD, made already or
+    // not.
     void UstawKatalogPoczatkowy(const QString& katalog);
 
-    QFileDialog* OtworzOD; // groups
-    QFileDialog* OtworzSchOD; // schemas
-    QFileDialog* Otworz2OD; // "Wybierz schemat"
-    QFileDialog* ZapiszSD; // schemas
-    QFileDialog* ZapiszOSD; // groups
-    QFileDialog* ZapiszTxtSD;
-    QFileDialog* ZapiszHtmlSD;
-    QFileDialog* ZapiszOsobySD; // personal data, as .osoby2 or .sou
-    QFileDialog* OtworzOsobyOD; // pupil import
-    QFileDialog* OtworzSOUOD; // "Wybierz plik SOU"
-    QFileDialog* ZapiszSOUSD;
+    // Each dialog is made at its first use, so the start builds none, and
+    // is the same one from then on.
+    QFileDialog* OtworzOD(); // groups
+    QFileDialog* OtworzSchOD(); // schemas
+    QFileDialog* Otworz2OD(); // "Wybierz schemat"
+    QFileDialog* ZapiszSD(); // schemas
+    QFileDialog* ZapiszOSD(); // groups
+    QFileDialog* ZapiszTxtSD();
+    QFileDialog* ZapiszHtmlSD();
+    QFileDialog* ZapiszOsobySD(); // personal data, as .osoby2 or .sou
+    QFileDialog* OtworzOsobyOD(); // pupil import
+    QFileDialog* OtworzSOUOD(); // "Wybierz plik SOU"
+    QFileDialog* ZapiszSOUSD();
+
+private:
+    enum Okno {
+        OtworzGrupe,
+        OtworzSchemat,
+        WybierzSchemat,
+        ZapiszSchemat,
+        ZapiszGrupe,
+        ZapiszTekst,
+        ZapiszHtml,
+        ZapiszOsoby,
+        OtworzOsoby,
+        OtworzSOU,
+        ZapiszSOU,
+        LiczbaOkien
+    };
+    QFileDialog* Daj(Okno okno);
+    QFileDialog* Utworz(Okno okno) const;
+
+    QWidget* rodzic;
+    QString katalogPoczatkowy;
+    std::array<QFileDialog*, LiczbaOkien> okna {}; // owned by the parent
 };

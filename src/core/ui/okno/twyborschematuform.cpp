@@ -86,7 +86,7 @@ TWyborSchematuFORM::TWyborSchematuFORM(QFileDialog* otworzSchOD, QWidget* rodzic
 }
 
 TWyborSchematuFORM::TWyborSchematuFORM(DialogiProgramu& dialogi, QWidget* rodzic)
-    : TWyborSchematuFORM(dialogi.Pliki().OtworzSchOD, rodzic)
+    : TWyborSchematuFORM(dialogi.Pliki().OtworzSchOD(), rodzic)
 {
 }
 

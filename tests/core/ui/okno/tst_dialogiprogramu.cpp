@@ -34,7 +34,7 @@ void TestDialogiProgramu::jedenDialogKlasy()
     QCOMPARE(tekst.parentWidget(), &okno);
     QCOMPARE(&dialogi.Dialog<TTekstFORM>(), &tekst);
     QCOMPARE(okno.findChildren<TTekstFORM*>().size(), 1);
-    QCOMPARE(dialogi.Pliki().OtworzSchOD->parentWidget(), &okno);
+    QCOMPARE(dialogi.Pliki().OtworzSchOD()->parentWidget(), &okno);
 }
 
 // A dialog that runs another one gets the owner's, not a copy of its own.
@@ -87,7 +87,7 @@ void TestDialogiProgramu::rodzicUsunietyPierwszy()
 void TestDialogiProgramu::plikiBezOknaIdaZWlascicielem()
 {
     auto dialogi = std::make_unique<DialogiProgramu>(nullptr);
-    QPointer<QFileDialog> otworz = dialogi->Pliki().OtworzOD;
+    QPointer<QFileDialog> otworz = dialogi->Pliki().OtworzOD();
     QVERIFY(otworz);
     dialogi.reset();
     QVERIFY(!otworz);

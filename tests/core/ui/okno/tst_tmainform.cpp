@@ -36,6 +36,7 @@ private Q_SLOTS:
     void oknaPlikow_data();
     void oknaPlikow();
     void rozszerzenieOsobZaFiltrem();
+    void oknaPlikowNaZadanie();
     void filtry_data();
     void filtry();
     void kursorPoBezczynnosci();
@@ -133,7 +134,7 @@ void TestTMainFORM::ustawienie()
     QCOMPARE(okno.PanelyStatusu.at(0)->text(),
         TekstWersji(TERVINA_VERSION_MAJOR, TERVINA_VERSION_MINOR, TERVINA_VERSION_PATCH));
     QCOMPARE(Program().KatalogPoczatkowy, tymczasowy->path() + QStringLiteral("/dokumenty/Moje oceny/"));
-    QCOMPARE(QDir(okno.Okna().OtworzOD->directory()).absolutePath() + QLatin1Char('/'),
+    QCOMPARE(QDir(okno.Okna().OtworzOD()->directory()).absolutePath() + QLatin1Char('/'),
         Program().KatalogPoczatkowy);
     QVERIFY(!okno.ToolBarDockPanel->isHidden());
 
@@ -229,15 +230,16 @@ void TestTMainFORM::oknaPlikow()
     OknaPlikow& okna = *wspolne;
     const QString katalog = QDir(tymczasowy->path()).absolutePath();
     okna.UstawKatalogPoczatkowy(katalog + QLatin1Char('/'));
-    const QMap<QString, QFileDialog*> wszystkie { { QStringLiteral("OtworzOD"), okna.OtworzOD },
-        { QStringLiteral("OtworzSchOD"), okna.OtworzSchOD }, { QStringLiteral("Otworz2OD"), okna.Otworz2OD },
-        { QStringLiteral("ZapiszSD"), okna.ZapiszSD }, { QStringLiteral("ZapiszOSD"), okna.ZapiszOSD },
-        { QStringLiteral("ZapiszTxtSD"), okna.ZapiszTxtSD },
-        { QStringLiteral("ZapiszHtmlSD"), okna.ZapiszHtmlSD },
-        { QStringLiteral("ZapiszOsobySD"), okna.ZapiszOsobySD },
-        { QStringLiteral("OtworzOsobyOD"), okna.OtworzOsobyOD },
-        { QStringLiteral("OtworzSOUOD"), okna.OtworzSOUOD },
-        { QStringLiteral("ZapiszSOUSD"), okna.ZapiszSOUSD } };
+    const QMap<QString, QFileDialog*> wszystkie { { QStringLiteral("OtworzOD"), okna.OtworzOD() },
+        { QStringLiteral("OtworzSchOD"), okna.OtworzSchOD() },
+        { QStringLiteral("Otworz2OD"), okna.Otworz2OD() }, { QStringLiteral("ZapiszSD"), okna.ZapiszSD() },
+        { QStringLiteral("ZapiszOSD"), okna.ZapiszOSD() },
+        { QStringLiteral("ZapiszTxtSD"), okna.ZapiszTxtSD() },
+        { QStringLiteral("ZapiszHtmlSD"), okna.ZapiszHtmlSD() },
+        { QStringLiteral("ZapiszOsobySD"), okna.ZapiszOsobySD() },
+        { QStringLiteral("OtworzOsobyOD"), okna.OtworzOsobyOD() },
+        { QStringLiteral("OtworzSOUOD"), okna.OtworzSOUOD() },
+        { QStringLiteral("ZapiszSOUSD"), okna.ZapiszSOUSD() } };
     QFileDialog* okno = wszystkie.value(nazwa);
     QVERIFY(okno);
     QCOMPARE(okno->parentWidget(), rodzic.get());
@@ -255,7 +257,7 @@ void TestTMainFORM::rozszerzenieOsobZaFiltrem()
 {
     QWidget rodzic;
     OknaPlikow okna(&rodzic);
-    QFileDialog* okno = okna.ZapiszOsobySD;
+    QFileDialog* okno = okna.ZapiszOsobySD();
     QCOMPARE(okno->selectedNameFilter(), okno->nameFilters().at(1));
     okno->selectNameFilter(okno->nameFilters().at(0));
     Q_EMIT okno->filterSelected(okno->nameFilters().at(0));
@@ -263,8 +265,29 @@ void TestTMainFORM::rozszerzenieOsobZaFiltrem()
     okno->selectNameFilter(okno->nameFilters().at(1));
     Q_EMIT okno->filterSelected(okno->nameFilters().at(1));
     QCOMPARE(okno->defaultSuffix(), QStringLiteral("sou"));
-    QCOMPARE(okna.OtworzOsobyOD->fileMode(), QFileDialog::AnyFile);
-    QCOMPARE(okna.OtworzOD->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(okna.OtworzOsobyOD()->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(okna.OtworzOD()->fileMode(), QFileDialog::ExistingFile);
+}
+
+void TestTMainFORM::oknaPlikowNaZadanie()
+{
+    KomunikatyTestowe komunikaty;
+    TMainFORM glowne;
+    QVERIFY(glowne.FormCreate(Warunki()));
+    QVERIFY(glowne.findChildren<QFileDialog*>().isEmpty());
+
+    QWidget rodzic;
+    OknaPlikow okna(&rodzic);
+    const QString katalog = QDir(tymczasowy->path()).absolutePath();
+    okna.UstawKatalogPoczatkowy(katalog + QLatin1Char('/'));
+    QVERIFY(rodzic.findChildren<QFileDialog*>().isEmpty());
+    QFileDialog* okno = okna.ZapiszOSD();
+    QCOMPARE(rodzic.findChildren<QFileDialog*>(), QList<QFileDialog*> { okno });
+    QCOMPARE(okno->directory().absolutePath(), katalog);
+    // The one dialog keeps what the last use left in it.
+    okno->setDirectory(QDir::rootPath());
+    QCOMPARE(okna.ZapiszOSD(), okno);
+    QCOMPARE(okno->directory().absolutePath(), QDir::rootPath());
 }
 
 void TestTMainFORM::filtry_data()

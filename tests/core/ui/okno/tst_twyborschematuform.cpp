@@ -223,7 +223,7 @@ void TestTWyborSchematuFORM::dataNieDataDajePuste()
 
 void TestTWyborSchematuFORM::wyglad()
 {
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     QCOMPARE(okno.windowTitle(), QStringLiteral("Wskaż schemat oceniania"));
     QCOMPARE(okno.WskazPlikB->text(), QStringLiteral("Wskaż plik"));
     QCOMPARE(okno.OkB->text(), QStringLiteral("Ok"));
@@ -244,7 +244,7 @@ void TestTWyborSchematuFORM::listaBezWyboru()
     KomunikatyTestowe komunikaty;
     Schemat(QStringLiteral("b.schemat2"));
     Schemat(QStringLiteral("A.schemat2"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     QString sciezka;
     QStringList wpisy;
     bool ok = true;
@@ -264,7 +264,7 @@ void TestTWyborSchematuFORM::wybranyZKataloguPoczatkowego()
     KomunikatyTestowe komunikaty;
     Schemat(QStringLiteral("a.schemat2"));
     QString sciezka = Schemat(QStringLiteral("Wrocław.schemat2"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     QString wybrany, autorzy;
     Gdy(okno, [&] {
         wybrany = okno.SchematyLB->selectedItems().value(0) ? okno.SchematyLB->selectedItems().at(0)->text()
@@ -284,7 +284,7 @@ void TestTWyborSchematuFORM::wybranyPoNazwieBezWielkosciLiter()
 {
     KomunikatyTestowe komunikaty;
     const QString prawdziwy = Schemat(QStringLiteral("Klasa.SCHEMAT2"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     QString sciezka = Katalog() + QStringLiteral("klasa.schemat2");
     bool ok = false;
     Gdy(okno, [&] {
@@ -304,7 +304,7 @@ void TestTWyborSchematuFORM::pozaKatalogiemNicNieWybrane()
     Schemat(QStringLiteral("a.schemat2"));
     QDir().mkpath(Katalog() + QStringLiteral("inny/"));
     QString sciezka = Schemat(QStringLiteral("a.schemat2"), {}, Katalog() + QStringLiteral("inny/"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     int wybrane = -1;
     bool ok = true;
     Gdy(okno, [&] {
@@ -326,7 +326,7 @@ void TestTWyborSchematuFORM::wyborPokazujeOpisIOkZwracaPrawdziwaNazwe()
         UstawTekstInfo(d, 3, QStringLiteral("nie data"));
         UstawTekstInfo(d, 4, QStringLiteral("Opis\nw dwóch wierszach"));
     });
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     QString opis, autorzy, dataU, dataM;
     Gdy(okno, [&] {
         okno.SchematyLB->setCurrentRow(1);
@@ -351,7 +351,7 @@ void TestTWyborSchematuFORM::uszkodzonySchemat()
 {
     KomunikatyTestowe komunikaty;
     Uszkodzony(QStringLiteral("zepsuty.schemat2"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     bool ok = true;
     Gdy(okno, [&] {
         okno.SchematyLB->setCurrentRow(0);
@@ -370,7 +370,7 @@ void TestTWyborSchematuFORM::uszkodzonyPoDobrymWylaczaOk()
     KomunikatyTestowe komunikaty;
     Schemat(QStringLiteral("a.schemat2"));
     Uszkodzony(QStringLiteral("b.schemat2"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     bool okPoDobrym = false;
     bool okPoUszkodzonym = true;
     QStringList pola;
@@ -398,7 +398,7 @@ void TestTWyborSchematuFORM::anulujNieZmienia()
     KomunikatyTestowe komunikaty;
     QString sciezka = Schemat(QStringLiteral("a.schemat2"));
     Schemat(QStringLiteral("b.schemat2"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     Gdy(okno, [&] {
         okno.SchematyLB->setCurrentRow(1);
         okno.AnulujB->click();
@@ -412,11 +412,11 @@ void TestTWyborSchematuFORM::wskazPlik()
     QDir().mkpath(Katalog() + QStringLiteral("inny/"));
     const QString wskazany
         = Schemat(QStringLiteral("Obcy.SCHEMAT2"), {}, Katalog() + QStringLiteral("inny/"));
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     Gdy(okno, [&] {
-        QTimer::singleShot(0, okna->OtworzSchOD, [&] {
-            okna->OtworzSchOD->selectFile(wskazany);
-            QMetaObject::invokeMethod(okna->OtworzSchOD, "accept");
+        QTimer::singleShot(0, okna->OtworzSchOD(), [&] {
+            okna->OtworzSchOD()->selectFile(wskazany);
+            QMetaObject::invokeMethod(okna->OtworzSchOD(), "accept");
         });
         okno.WskazPlikB->click();
     });
@@ -430,10 +430,10 @@ void TestTWyborSchematuFORM::wskazPlik()
 void TestTWyborSchematuFORM::wskazPlikAnulowany()
 {
     KomunikatyTestowe komunikaty;
-    TWyborSchematuFORM okno(okna->OtworzSchOD);
+    TWyborSchematuFORM okno(okna->OtworzSchOD());
     bool otwarte = false;
     Gdy(okno, [&] {
-        QTimer::singleShot(0, okna->OtworzSchOD, [&] { okna->OtworzSchOD->reject(); });
+        QTimer::singleShot(0, okna->OtworzSchOD(), [&] { okna->OtworzSchOD()->reject(); });
         okno.WskazPlikB->click();
         otwarte = okno.isVisible();
     });
@@ -446,7 +446,7 @@ void TestTWyborSchematuFORM::nowyPlikZDomyslnym()
 {
     KomunikatyTestowe komunikaty;
     const QString domyslny = Schemat(QStringLiteral("Domyślny.SCHEMAT2"));
-    TWyborSchematuFORM wybor(okna->OtworzSchOD);
+    TWyborSchematuFORM wybor(okna->OtworzSchOD());
     TNowyPlikFORM okno(wybor);
     QCOMPARE(okno.windowTitle(), QStringLiteral("Nowa oceniana grupa"));
     QCOMPARE(okno.ZmienB->text(), QStringLiteral("Zmień ..."));
@@ -471,7 +471,7 @@ void TestTWyborSchematuFORM::nowyPlikZDomyslnym()
 void TestTWyborSchematuFORM::nowyPlikBezSchematu()
 {
     KomunikatyTestowe komunikaty;
-    TWyborSchematuFORM wybor(okna->OtworzSchOD);
+    TWyborSchematuFORM wybor(okna->OtworzSchOD());
     TNowyPlikFORM okno(wybor);
     QString pole = QStringLiteral("x");
     bool ok = true;
@@ -491,7 +491,7 @@ void TestTWyborSchematuFORM::nowyPlikZmien()
     KomunikatyTestowe komunikaty;
     Schemat(QStringLiteral("a.schemat2"));
     const QString drugi = Schemat(QStringLiteral("Drugi.SCHEMAT2"));
-    TWyborSchematuFORM wybor(okna->OtworzSchOD);
+    TWyborSchematuFORM wybor(okna->OtworzSchOD());
     TNowyPlikFORM okno(wybor);
     QString pole;
     bool ok = false;
@@ -517,7 +517,7 @@ void TestTWyborSchematuFORM::nowyPlikAnuluj()
 {
     KomunikatyTestowe komunikaty;
     const QString domyslny = Schemat(QStringLiteral("a.schemat2"));
-    TWyborSchematuFORM wybor(okna->OtworzSchOD);
+    TWyborSchematuFORM wybor(okna->OtworzSchOD());
     TNowyPlikFORM okno(wybor);
     Gdy(okno, [&] { okno.AnulujB->click(); });
     QString sciezka = domyslny;

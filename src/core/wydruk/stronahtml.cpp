@@ -16,37 +16,70 @@ QString RegulaStylu(const QString& znacznik, const QString& czcionka)
 
 } // namespace
 
-QString TekstDoHtml(const QString& tekst)
+namespace {
+
+// One pass: a line break becomes "<BR/>" whichever form it has, and a run of
+// blanks starts a paragraph for every whole five of it. Appended where the
+// page is built, so a long text is not copied once more.
+bool Zwykly(QChar z) { return z != QLatin1Char(' ') && z != QLatin1Char('\r') && z != QLatin1Char('\n'); }
+
+void DopiszHtml(QString& wynik, QStringView tekst)
 {
-    // One pass: a line break becomes "<BR/>" whichever form it has, and a
-    // run of blanks starts a paragraph for every whole five of it.
     const QLatin1String br("<BR/>");
     const QLatin1String akapit("</P><P align=\"justify\" style=\"text-indent: 10 mm\">");
-    QString wynik;
-    wynik.reserve(tekst.size() + tekst.size() / 8);
-    int odstepy = 0;
-    const auto zamknijOdstepy = [&] {
-        for (; odstepy >= 5; odstepy -= 5)
-            wynik += akapit;
-        wynik.append(QString(odstepy, QLatin1Char(' ')));
-        odstepy = 0;
-    };
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar z = tekst.at(i);
-        if (z == QLatin1Char(' ')) {
-            ++odstepy;
-            continue;
-        }
-        zamknijOdstepy();
-        if (z == QLatin1Char('\r') || z == QLatin1Char('\n')) {
-            if (z == QLatin1Char('\r') && i + 1 < tekst.size() && tekst.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            wynik += br;
+    wynik.reserve(wynik.size() + tekst.size() + tekst.size() / 8);
+    const QChar* z = tekst.constData();
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        while (j < n && Zwykly(z[j]))
+            ++j;
+        wynik.append(QStringView(z + i, j - i));
+        if (j == n)
+            break;
+        if (z[j] == QLatin1Char(' ')) {
+            qsizetype k = j;
+            while (k < n && z[k] == QLatin1Char(' '))
+                ++k;
+            for (qsizetype piatki = (k - j) / 5; piatki > 0; --piatki)
+                wynik += akapit;
+            wynik += QLatin1String("    ", (k - j) % 5);
+            i = k;
         } else {
-            wynik += z;
+            const bool crlf = z[j] == QLatin1Char('\r') && j + 1 < n && z[j + 1] == QLatin1Char('\n');
+            wynik += br;
+            i = j + (crlf ? 2 : 1);
         }
     }
-    zamknijOdstepy();
+}
+
+// The text's HTML as windows-1250 bytes, made a slice at a time, so that a
+// long text never stands whole as HTML in memory. A slice ends on an
+// ordinary character with no low surrogate after it: no run of blanks, line
+// break or character is cut.
+void DopiszHtmlCp1250(QByteArray& bajty, const QString& tekst)
+{
+    constexpr qsizetype plaster = 1 << 16;
+    const QChar* z = tekst.constData();
+    const qsizetype n = tekst.size();
+    QString html;
+    for (qsizetype od = 0; od < n;) {
+        qsizetype koniec = qMin(n, od + plaster);
+        while (koniec < n && (!Zwykly(z[koniec - 1]) || z[koniec].isLowSurrogate()))
+            ++koniec;
+        html.resize(0);
+        DopiszHtml(html, QStringView(z + od, koniec - od));
+        bajty += NaCp1250(html);
+        od = koniec;
+    }
+}
+
+} // namespace
+
+QString TekstDoHtml(const QString& tekst)
+{
+    QString wynik;
+    DopiszHtml(wynik, tekst);
     return wynik;
 }
 
@@ -65,9 +98,11 @@ QByteArray StronaTekstu(const NaglowekStrony& n, const QString& tekst)
         strona += RegulaStylu(QStringLiteral("li"), f);
     strona += RegulaStylu(QStringLiteral("blockquote"), f);
     strona += QStringLiteral("--></style></head><body><p>");
-    strona += TekstDoHtml(tekst);
-    strona += QStringLiteral("</p></body></html>");
-    return BajtyStrony(strona);
+    QByteArray bajty = NaCp1250(strona);
+    bajty.reserve(bajty.size() + tekst.size() + tekst.size() / 8);
+    DopiszHtmlCp1250(bajty, tekst);
+    bajty += BajtyStrony(QStringLiteral("</p></body></html>"));
+    return bajty;
 }
 
 QByteArray BajtyStrony(const QString& html) { return NaCp1250(html + konieclinii); }

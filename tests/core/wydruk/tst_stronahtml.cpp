@@ -1,5 +1,6 @@
 #include "testsrodowisko.h"
 
+#include "core/pliki/kodowanie.h"
 #include "core/wydruk/stronahtml.h"
 
 class TestStronaHtml : public QObject {
@@ -7,6 +8,8 @@ class TestStronaHtml : public QObject {
 private Q_SLOTS:
     void tekstDoHtml_data();
     void tekstDoHtml();
+    void dlugaStrona_data();
+    void dlugaStrona();
     void strona_data();
     void strona();
     void polskieLiteryWCp1250();
@@ -43,6 +46,36 @@ void TestStronaHtml::tekstDoHtml()
     QFETCH(QString, tekst);
     QFETCH(QString, html);
     QCOMPARE(TekstDoHtml(tekst), html);
+}
+
+void TestStronaHtml::dlugaStrona_data()
+{
+    // A long page is converted in slices: each fragment lies across the
+    // first slice's end at each of a few offsets.
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("blanks") << QStringLiteral("a       b");
+    QTest::newRow("ten blanks") << QStringLiteral("a          b");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb");
+    QTest::newRow("CR CR LF") << QStringLiteral("a\r\r\nb");
+    QTest::newRow("surrogate pair") << QStringLiteral("a") + QString::fromUcs4(U"\U0001F600")
+            + QStringLiteral("b");
+    QTest::newRow("Polish letters") << QStringLiteral("zażółć gęślą");
+}
+
+void TestStronaHtml::dlugaStrona()
+{
+    QFETCH(QString, fragment);
+    const NaglowekStrony naglowek { QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("Arial"), 10,
+        true };
+    const QByteArray wzor = StronaTekstu(naglowek, QStringLiteral("@"));
+    const QByteArray glowa = wzor.left(wzor.indexOf('@'));
+    const QByteArray stopka = wzor.mid(wzor.indexOf('@') + 1);
+    constexpr int plaster = 1 << 16;
+    for (int przesuniecie = 1; przesuniecie < fragment.size(); ++przesuniecie) {
+        const QString tekst = QString(plaster - przesuniecie, QLatin1Char('x')) + fragment
+            + QString(plaster, QLatin1Char('y')) + fragment;
+        QCOMPARE(StronaTekstu(naglowek, tekst), glowa + NaCp1250(TekstDoHtml(tekst)) + stopka);
+    }
 }
 
 void TestStronaHtml::strona_data()

@@ -143,6 +143,7 @@ struct Pomiar {
     int osob = 0;
     qsizetype wyrazen = 0;
     qint64 bajtow = 0;
+    qint64 bajtowXml = 0;
     double zapis = 0, dysk = 0, odczyt = 0, libxml2 = 0, rozwiniecie = 0, strona = 0;
 };
 
@@ -179,6 +180,7 @@ Pomiar Zmierz(int liczbaOsob, const QString& plik)
     });
 
     QByteArray bajty = grupa.Xml();
+    m.bajtowXml = bajty.size();
     bajty.insert(bajty.indexOf("?>") + 2, "\n" + DtdCalosci());
     m.libxml2 = NaOsobe(liczbaOsob, powtorzen, [&] {
         if (!ParsujZWalidacja(bajty))
@@ -244,5 +246,11 @@ int main(int argc, char* argv[])
     const Pomiar& z = pomiary.constLast();
     std::printf("per pupil at %d against %d: save %.2fx, open %.2fx, expand %.2fx, page %.2fx\n", z.osob,
         a.osob, z.zapis / a.zapis, z.odczyt / a.odczyt, z.rozwiniecie / a.rozwiniecie, z.strona / a.strona);
+    // The schema is the same for every class: in a small class it is most
+    // of the file, so the file's own work is seen per byte of its XML.
+    const double naBajt = double(a.bajtowXml) / a.osob * z.osob / z.bajtowXml;
+    std::printf("per byte of XML (%lld against %lld): save %.2fx, open %.2fx\n",
+        static_cast<long long>(z.bajtowXml), static_cast<long long>(a.bajtowXml), z.zapis / a.zapis * naBajt,
+        z.odczyt / a.odczyt * naBajt);
     return 0;
 }

@@ -24,9 +24,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <libxml/parser.h>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -113,16 +111,13 @@ QByteArray DtdCalosci()
     return deklaracje + "]>\n";
 }
 
-// libxml2 alone: a validating parse of the document's bytes under the DTD.
+// libxml2 alone: its validating parse of the document's bytes under the
+// DTD, as the XML layer makes it (the layer adds no more than a walk that
+// drops blank text, of which this XML has none).
 bool ParsujZWalidacja(const QByteArray& bajty)
 {
-    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
-        xmlNewParserCtxt(), xmlFreeParserCtxt);
-    xmlDoc* doc = xmlCtxtReadMemory(parser.get(), bajty.constData(), int(bajty.size()), nullptr, nullptr,
-        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_DTDVALID);
-    const bool poprawny = doc && parser->valid && parser->wellFormed;
-    xmlFreeDoc(doc);
-    return poprawny;
+    XmlDokument dokument;
+    return dokument.WczytajZWalidacja(bajty);
 }
 
 // Microseconds per pupil of one run, the best of the runs: the machine is

@@ -149,8 +149,9 @@ bool OdszyfrujAdres(const QByteArray& blokEmail, QByteArray& adres)
     return uzywany != wbudowany && DeszyfrujDES(blokEmail, uzywany, adres);
 }
 
-// The temporary file every load and save goes through; empty when its
-// folder can't be had, so the operation fails as with any unwritable file.
+// The temporary file every save and protected load goes through; empty
+// when its folder can't be had, so the operation fails as with any
+// unwritable file.
 QString PlikRoboczy() { return ZapewnijKatalogTymczasowy() ? Program().PlikTymczasowy1 : QString(); }
 
 bool ZapiszPrzezPlikTymczasowy(const XmlDokument& dokument, const std::function<bool(const QString&)>& pisarz)

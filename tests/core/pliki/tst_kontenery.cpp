@@ -685,13 +685,13 @@ void TestKontenery::katalogTymczasowyUsuniety()
     QCOMPARE(QFileInfo(folder).permissions(),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
             | QFileDevice::WriteUser | QFileDevice::ExeUser);
-    // So does the load.
+    // The load needs no folder: it parses the inflated XML in memory.
     QVERIFY(QDir(folder).removeRecursively());
     XmlDokument wczytany;
     bool poprzednia = true;
     QVERIFY(WczytajDokument(wczytany, sciezka, poprzednia));
     QCOMPARE(wczytany.Xml(), dokument.Xml());
-    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
 }
 
 void TestKontenery::katalogTymczasowyPodmieniony()

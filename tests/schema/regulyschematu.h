@@ -1,0 +1,74 @@
+#pragma once
+// The rules a schema document keeps after every branch and level command,
+// checked by the tests of the plain operations and of the schema window.
+
+#include "core/xml/drzewo.h"
+#include "schema/schemat.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+inline QList<XmlWezel> Galezie(const XmlWezel& galaz)
+{
+    QList<XmlWezel> wynik { galaz };
+    for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
+        wynik += Galezie(podgalaz);
+    return wynik;
+}
+
+inline QStringList IdPoziomow(const XmlDokument& schemat)
+{
+    QStringList id;
+    for (const XmlWezel& ti : WezelPunkty(schemat).Dzieci())
+        id << ti.Atrybut(u"ID"_s);
+    return id;
+}
+
+// The two rules of the branch tree, the uniqueness of ids within each list
+// and ids not above the list's MID; the first fault found, empty when none.
+inline QString NaruszenieRegul(const XmlDokument& schemat)
+{
+    const auto sprawdzIdListy = [](const XmlWezel& lista, const QString& gdzie) -> QString {
+        const int mid = lista.Atrybut(u"MID"_s).toInt();
+        QSet<QString> widziane;
+        for (const XmlWezel& dziecko : lista.Dzieci()) {
+            const QString id = dziecko.Atrybut(u"ID"_s);
+            if (widziane.contains(id))
+                return gdzie + u": powtórzone id "_s + id;
+            if (id.toInt() > mid || id.toInt() <= 0)
+                return gdzie + u": id "_s + id + u" poza MID "_s + QString::number(mid);
+            widziane.insert(id);
+        }
+        return {};
+    };
+    QString blad = sprawdzIdListy(WezelPunkty(schemat), u"PUNKTY"_s);
+    if (!blad.isEmpty())
+        return blad;
+    for (const XmlWezel& galaz : Galezie(WezelKorzenia(schemat))) {
+        const QString nazwa = galaz.Atrybut(u"NAZWA"_s) + u" ("_s + SciezkaElementu(galaz) + u")"_s;
+        if (!(blad = sprawdzIdListy(galaz.Dziecko(1), nazwa + u" GL"_s)).isEmpty())
+            return blad;
+        for (const XmlWezel& p : galaz.Dziecko(0).Dzieci())
+            if (!(blad = sprawdzIdListy(p, nazwa + u" P "_s + p.Atrybut(u"ID"_s))).isEmpty())
+                return blad;
+        for (const QString& poziom : IdPoziomow(schemat)) {
+            const XmlWezel p = PPoziomu(galaz, poziom);
+            if (!p)
+                continue;
+            const XmlWezel rodzic = GalazNadrzedna(galaz);
+            if (rodzic && !PPoziomu(rodzic, poziom))
+                return nazwa + u": w poziomie "_s + poziom + u" bez rodzica"_s;
+            bool podgalazWPoziomie = false;
+            for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
+                podgalazWPoziomie = podgalazWPoziomie || PPoziomu(podgalaz, poziom);
+            const bool podsumowujaca = p.Atrybut(u"OST"_s) == u"N"_s;
+            if (podsumowujaca != podgalazWPoziomie)
+                return nazwa + u": typ w poziomie "_s + poziom + u" nie zgadza się z podgałęziami"_s;
+        }
+    }
+    return {};
+}

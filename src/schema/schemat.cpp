@@ -192,6 +192,19 @@ bool UsunGalaz(XmlDokument& schemat, XmlWezel galaz, const KontekstSchematu& kon
     return true;
 }
 
+bool PrzesunGalaz(XmlWezel galaz, bool wGore)
+{
+    XmlWezel rodzic = galaz.Rodzic();
+    const XmlWezel sasiad = wGore ? galaz.Poprzedni() : galaz.Nastepny();
+    if (!rodzic || !sasiad)
+        return false;
+    if (wGore)
+        rodzic.WstawPrzed(galaz, sasiad);
+    else
+        rodzic.WstawPrzed(sasiad, galaz);
+    return true;
+}
+
 // Reference levels ----------------------------------------------------------
 
 QString DodajPoziom(XmlDokument& schemat, const QString& nazwa, const KontekstSchematu& kontekst)

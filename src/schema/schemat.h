@@ -96,6 +96,10 @@ void DodajPoziomyNowejGalezi(XmlDokument& schemat, XmlWezel galaz, const Konteks
 // branch or a null one.
 bool UsunGalaz(XmlDokument& schemat, XmlWezel galaz, const KontekstSchematu& kontekst);
 
+// Moves the branch before its previous sibling (up) or its next sibling
+// before it (down); false, nothing moved, when it has no such sibling.
+bool PrzesunGalaz(XmlWezel galaz, bool wGore);
+
 // Reference levels ----------------------------------------------------------
 
 // A new level named so (the caller makes sure the name is new) at the end

@@ -6,6 +6,7 @@
 #include "schema/rozwijanieogolne.h"
 #include "schema/schemat.h"
 #include "schema/schowekwyrazen.h"
+#include "schema/stanschematu.h"
 #include "schema/wyrazenia.h"
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void sortowanie_data();
     void sortowanie();
     void skalaZDokumentu();
+    void nieznanaSkalaZostawiaIdBiezacej();
     void dodajIZmienWyrazenie();
     void wklejaniePodKolejnymiId();
     void schowekZastepowanyKazdaKopia();
@@ -165,6 +167,18 @@ void TestWyrazenia::skalaZDokumentu()
     QVERIFY(brak.stopnie.Pusta());
     QCOMPARE(LiniaWyrazenia(u"T "_s, 30, brak), u"T  (30,0 pkt. - )"_s);
     QCOMPARE(ProcentKoloruWyrazenia(30, brak), -1);
+}
+
+void TestWyrazenia::nieznanaSkalaZostawiaIdBiezacej()
+{
+    StanSchematu stan;
+    stan.DokumentSchematu = NowySchemat(Dzis);
+    QCOMPARE(stan.WybierzSkale(u"1"_s), u"Trójstopniowa skala naturalna"_s);
+    QCOMPARE(stan.BiezacaSkala.stopnie.Liczba(), 3);
+    QCOMPARE(stan.WybierzSkale(u"9"_s), QString());
+    QVERIFY(!stan.BiezacaSkala.element);
+    QVERIFY(stan.BiezacaSkala.stopnie.Pusta());
+    QCOMPARE(stan.Kontekst({}).IdSkali, u"1"_s);
 }
 
 void TestWyrazenia::dodajIZmienWyrazenie()

@@ -1,0 +1,22 @@
+#pragma once
+// The expander as the schema window uses it: the general designation of
+// the assessed, by the schema window's rules (OknoRozwijania::Schematu).
+
+#include "group/rozwijanie.h"
+#include "schema/rozwijanieogolne.h"
+
+class RozwijanieSchematu final : public RozwijanieOgolne {
+public:
+    // Missing forms are asked for through `uzupelnianie` when one is given
+    // (not owned); without one they are left as placeholders.
+    explicit RozwijanieSchematu(UzupelnianieForm* uzupelnianie = nullptr)
+        : uzupelnianie(uzupelnianie)
+    {
+    }
+
+    QString Rozwin(const XmlWezel& oceniani, const QString& szablon, bool meski, bool oznaczony,
+        bool& pominiecie) const override;
+
+private:
+    UzupelnianieForm* uzupelnianie;
+};

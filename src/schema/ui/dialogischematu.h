@@ -1,0 +1,49 @@
+#pragma once
+// The dialogs the schema window opens on a branch's phrases. Each entry
+// fills its dialog from the arguments and gives the result only on OK.
+
+#include "schema/wyrazenia.h"
+
+#include <QString>
+#include <optional>
+
+class DialogiProgramu;
+class QWidget;
+
+class DialogiSchematu {
+public:
+    virtual ~DialogiSchematu() = default;
+    // False while the phrase editor and the points picker are not at hand:
+    // the commands that open them stay disabled.
+    virtual bool EdycjaWyrazen() const { return true; }
+    // The phrase editor on a phrase shown on the scale.
+    virtual std::optional<DaneWyrazenia> EdytujWyrazenie(
+        const DaneWyrazenia& dane, const SkalaSchematu& skala, QWidget* wlasciciel)
+        = 0;
+    // The points picker, starting from the points given.
+    virtual std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu& skala) = 0;
+    // The gender forms of a word, as the markup phrases use.
+    virtual std::optional<QString> WstawFormyRodzajowe() = 0;
+};
+
+// The program's own, from the owner of its dialogs: the gender forms
+// through TFormyFORM; the phrase editor and the points picker are not part
+// of this version yet.
+class DialogiOknaSchematu final : public DialogiSchematu {
+public:
+    explicit DialogiOknaSchematu(DialogiProgramu& dialogi)
+        : dialogi(dialogi)
+    {
+    }
+    bool EdycjaWyrazen() const override { return false; }
+    std::optional<DaneWyrazenia> EdytujWyrazenie(
+        const DaneWyrazenia&, const SkalaSchematu&, QWidget*) override
+    {
+        return std::nullopt;
+    }
+    std::optional<int> WybierzPunkty(int, const SkalaSchematu&) override { return std::nullopt; }
+    std::optional<QString> WstawFormyRodzajowe() override;
+
+private:
+    DialogiProgramu& dialogi;
+};

@@ -1,0 +1,257 @@
+// The schema window's frame and life: new, open, save, close, activation.
+
+#include "schema/ui/tbazaform.h"
+
+#include "core/pliki/kontenery.h"
+#include "core/program/start.h"
+#include "core/ui/okno/oknaplikow.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/oknopodpowiedzi.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/xml/dtd.h"
+#include "schema/ui/dialogischematu.h"
+#include "schema/ui/panelgalezi.h"
+#include "schema/ui/stronadodatki.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString BezNazwy = QStringLiteral("bez nazwy");
+
+void UkryjPodpowiedz()
+{
+    if (QWidget* okno = OknoPodpowiedzi())
+        okno->hide();
+}
+
+} // namespace
+
+TBazaFORM::TBazaFORM(
+    TMainFORM& glowne, const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi, QWidget* rodzic)
+    : QWidget(rodzic)
+    , glowne(glowne)
+{
+    stan.Rozwijanie = rozwijanie;
+    if (!dialogi) {
+        wlasneDialogi = std::make_unique<DialogiOknaSchematu>(glowne.Dialogi());
+        dialogi = wlasneDialogi.get();
+    }
+    setMinimumSize(777, 460);
+    PrawyPC = new PanelGalezi(stan);
+    PrawyPC->UstawDialogi(dialogi);
+    Dodatki = new StronaDodatki(stan);
+    Strony = new QTabWidget;
+    Strony->addTab(UtworzStroneStruktury(), QStringLiteral("Struktura"));
+    Strony->addTab(Dodatki, QStringLiteral("Dodatki"));
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(Strony);
+    UtworzMenuDrzewa();
+    PolaczPanel();
+    PrawyPC->Wyczysc();
+    connect(Strony, &QTabWidget::currentChanged, this, [this](int strona) {
+        UkryjPodpowiedz();
+        if (strona == 0)
+            SchematTVChange();
+    });
+    connect(Dodatki, &StronaDodatki::KliknietoPoziom, this, &TBazaFORM::PunktyOcenyLBClick);
+    connect(
+        Dodatki, &StronaDodatki::KliknietoSkale, this, [this](const QString& id) { stan.WybierzSkale(id); });
+    connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
+        [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
+    setWindowTitle(BezNazwy);
+}
+
+TBazaFORM::~TBazaFORM() = default;
+
+int TBazaFORM::AktywnaZakladka() const { return Strony->currentIndex(); }
+
+void TBazaFORM::PolaczPanel()
+{
+    connect(PrawyPC, &PanelGalezi::WybranoPoziom, this, [this](const QString& id) {
+        UstawBiezacyPoziom(id);
+        SchematTVChange();
+    });
+    connect(PrawyPC, &PanelGalezi::ZmienionoNazwe, this, [this](const QString& nazwa) {
+        if (QTreeWidgetItem* wezel = WybranyWezel())
+            wezel->setText(0, nazwa);
+    });
+    connect(PrawyPC, &PanelGalezi::Zmieniono, this, &TBazaFORM::OznaczZmiane);
+    connect(PrawyPC, &PanelGalezi::OdswiezIkone, this, &TBazaFORM::OdswiezBiezacaIkone);
+    connect(PrawyPC, &PanelGalezi::Odswiez, this, &TBazaFORM::SchematTVChange);
+    connect(PrawyPC, &PanelGalezi::DoDrzewa, this, [this] { SchematTV->setFocus(); });
+}
+
+void TBazaFORM::UstawPodpis() { setWindowTitle(stan.SciezkaPliku.isEmpty() ? BezNazwy : stan.SciezkaPliku); }
+
+void TBazaFORM::OznaczZmiane()
+{
+    stan.Zmieniony = true;
+    OdswiezBiezacaIkone();
+}
+
+// New and open -----------------------------------------------------------------
+
+void TBazaFORM::UtworzNowySchemat()
+{
+    stan.BiezacaGalaz = {};
+    stan.BiezacyP = {};
+    stan.DokumentSchematu = NowySchemat(QDate::currentDate());
+    stan.SciezkaPliku.clear();
+    UstawPodpis();
+    glowne.ZapiszSB->setEnabled(true);
+    glowne.WlaczPolecenia();
+    stan.Zmieniony = false;
+    WypelnijSkale();
+    WypelnijPoziomy();
+    Strony->setCurrentIndex(1);
+}
+
+bool TBazaFORM::OtworzSchemat(const QString& sciezka) { return Wczytaj(sciezka, false); }
+
+bool TBazaFORM::WczytajSchematJakoNowy(const QString& sciezka) { return Wczytaj(sciezka, true); }
+
+bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
+{
+    stan.BiezacaGalaz = {};
+    stan.BiezacyP = {};
+    XmlDokument dokument;
+    if (!WczytajSchemat(sciezka, dokument))
+        return false;
+    stan.DokumentSchematu = std::move(dokument);
+    if (!jakoNowy) {
+        stan.SciezkaPliku = sciezka;
+        glowne.DodajOstatniPlik(sciezka);
+    }
+    UstawPodpis();
+    Strony->setCurrentIndex(0);
+    WypelnijSkale();
+    WypelnijPoziomy();
+    // A saved level the schema no longer has leaves the first level
+    // selected, for the icons and the panel alike.
+    if (!jakoNowy)
+        Dodatki->WybierzPoziom(WezelInfo(stan.DokumentSchematu)
+                                   .Dziecko(QStringLiteral("ZAPSCHEM"))
+                                   .Atrybut(QStringLiteral("PT")));
+    PunktyOcenyLBClick();
+    ZbudujDrzewoSchematu(Dodatki->WybranyPoziom());
+    SchematTV->expandAll();
+    SchematTV->scrollToTop();
+    glowne.WlaczPolecenia();
+    QTreeWidgetItem* korzen = SchematTV->topLevelItem(0);
+    QTreeWidgetItem* wybrany = jakoNowy ? korzen
+                                        : ZnajdzWezelWgSciezki(korzen,
+                                            WezelInfo(stan.DokumentSchematu)
+                                                .Dziecko(QStringLiteral("ZAPSCHEM"))
+                                                .Atrybut(QStringLiteral("GZ")));
+    SchematTV->setCurrentItem(wybrany);
+    if (!wybrany)
+        SchematTV->clearSelection();
+    SchematTVChange();
+    stan.Zmieniony = jakoNowy;
+    return true;
+}
+
+// Save ------------------------------------------------------------------------------
+
+bool TBazaFORM::ZapiszPod(QString& sciezka, bool jako)
+{
+    if (sciezka.isEmpty() || jako) {
+        QFileDialog* dialog = glowne.Okna().ZapiszSD();
+        dialog->selectFile(sciezka);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return false;
+        sciezka = dialog->selectedFiles().constFirst();
+        if (RozszerzeniePliku(sciezka) != RozszerzenieSchematu)
+            sciezka += QStringLiteral(".schemat2");
+    }
+    PrzygotujZapisSchematu(
+        stan.DokumentSchematu, QDate::currentDate(), stan.BiezacyPoziom, SciezkaWezla(WybranyWezel()));
+    if (!ZapiszDokument(stan.DokumentSchematu, sciezka))
+        return false;
+    stan.SciezkaPliku = sciezka;
+    UstawPodpis();
+    glowne.DodajOstatniPlik(sciezka);
+    stan.Zmieniony = false;
+    return true;
+}
+
+bool TBazaFORM::ZapiszPlClick()
+{
+    QString sciezka = stan.SciezkaPliku;
+    return ZapiszPod(sciezka, false);
+}
+
+bool TBazaFORM::ZapiszPlJakoClick()
+{
+    QString sciezka = stan.SciezkaPliku;
+    return ZapiszPod(sciezka, true);
+}
+
+void TBazaFORM::ZapiszSchemat(const QString& nazwa, bool jako)
+{
+    QString sciezka = nazwa;
+    ZapiszPod(sciezka, jako);
+}
+
+// The publishing of the internet schema library comes with the library.
+void TBazaFORM::OpublikujSchemat() { }
+
+// Close and activation ------------------------------------------------------------------
+
+bool TBazaFORM::ZamknijSchemat()
+{
+    if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        glowne.Obszar()->setActiveSubWindow(podokno);
+    UkryjPodpowiedz();
+    if (!stan.Zmieniony)
+        return true;
+    switch (ZadajPytanie(QStringLiteral("Czy zapisać zmiany?"), Pytanie::TakNieAnuluj)) {
+    case Odpowiedz::Nie:
+        return true;
+    case Odpowiedz::Tak:
+        return ZapiszPlClick();
+    default:
+        return false;
+    }
+}
+
+void TBazaFORM::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (ZamknijSchemat())
+        zdarzenie->accept();
+    else
+        zdarzenie->ignore();
+}
+
+void TBazaFORM::Aktywacja(bool aktywuj)
+{
+    if (aktywuj) {
+        glowne.DrukujSB->setEnabled(true);
+        glowne.DrukujMI->setEnabled(true);
+        glowne.InternetOpublikujMI->setEnabled(true);
+        glowne.HasloMI->setEnabled(false);
+    } else if (aktywne) {
+        UkryjPodpowiedz();
+    }
+    aktywne = aktywuj;
+}
+
+// Registration ----------------------------------------------------------------------------
+
+void ZarejestrujOknoSchematu(const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi)
+{
+    ZarejestrujOkno(RozszerzenieSchematu, [rozwijanie, dialogi](TMainFORM& glowne) -> OknoDokumentu* {
+        return new TBazaFORM(glowne, rozwijanie, dialogi);
+    });
+}

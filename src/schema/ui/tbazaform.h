@@ -1,0 +1,145 @@
+#pragma once
+// TBazaFORM: the document window of one assessment schema. It owns the
+// schema's state (schema/stanschematu.h) and composes the branch tree of
+// the page "Struktura", the branch panel beside it and the page "Dodatki";
+// the main window reaches it as an OknoSchematu.
+
+#include "core/ui/okno/oknodokumentu.h"
+#include "core/ui/wspolne/drzewogalezi.h"
+#include "schema/stanschematu.h"
+
+#include <QWidget>
+#include <memory>
+
+class DialogiSchematu;
+class PanelGalezi;
+class QAction;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class RozwijanieOgolne;
+class StronaDodatki;
+class TMainFORM;
+
+class TBazaFORM : public QWidget, public OknoSchematu, public WlascicielDrzewaSchematu {
+    Q_OBJECT
+public:
+    // The expander and the dialogs are not owned; a null expander shows
+    // texts as they stand, null dialogs are the program's own.
+    TBazaFORM(TMainFORM& glowne, const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi,
+        QWidget* rodzic = nullptr);
+    ~TBazaFORM() override;
+
+    // OknoDokumentu
+    QWidget* Widzet() override { return this; }
+    bool OtworzPlik(const QString& sciezka) override { return OtworzSchemat(sciezka); }
+    void Zapisz() override { ZapiszPlClick(); }
+    void ZapiszJako() override { ZapiszPlJakoClick(); }
+    void Drukuj() override { DrukujSchemat(); }
+    bool ZamknijOkno() override { return ZamknijSchemat(); }
+    int AktywnaZakladka() const override;
+
+    // OknoSchematu
+    void UtworzNowySchemat() override;
+    bool WczytajSchematJakoNowy(const QString& sciezka) override;
+    void ZapiszSchemat(const QString& nazwa, bool jako) override;
+    void OpublikujSchemat() override;
+
+    // WlascicielDrzewaSchematu
+    void OznaczGalazSchematu(
+        QTreeWidgetItem* wezel, const XmlWezel& galaz, const QString& idPoziomu) override;
+
+    bool OtworzSchemat(const QString& sciezka);
+    // Saves to the path, asking for it first when it is empty or with
+    // jako; the path comes back as chosen. False when cancelled or failed.
+    bool ZapiszPod(QString& sciezka, bool jako);
+    bool ZapiszPlClick();
+    bool ZapiszPlJakoClick();
+    // The close query; true when the window may go.
+    bool ZamknijSchemat();
+    // The schema's printout and its gaps report come with the report.
+    void DrukujSchemat() { }
+
+    const StanSchematu& Stan() const { return stan; }
+
+    // The tree -----------------------------------------------------------
+
+    void ZbudujDrzewoSchematu(const QString& idPoziomu);
+    void SchematTVChange();
+    XmlWezel WezelGalezi(const QTreeWidgetItem* wezel) const;
+    void OznaczWszystkieGalezie(const QString& idPoziomu);
+    QTreeWidgetItem* WybranyWezel() const;
+
+    // Lists of the page "Dodatki" ------------------------------------------
+
+    void WypelnijSkale();
+    void WypelnijPoziomy();
+    void PunktyOcenyLBClick();
+
+    // Branch commands ------------------------------------------------------
+
+    void DodajPodrzBBClick();
+    void DodajRownBBClick();
+    void UsunGalazMIClick();
+    void DoGoryMIClick();
+    void WDolMIClick();
+    // The levels submenu, by the level's index in the level list.
+    void PrzejdzDoPoziomu(int indeks);
+    void ZmienPoziom(int indeks, bool dodaj);
+
+    QTabWidget* Strony;
+    QTreeWidget* SchematTV;
+    QPushButton* DodajPodrzBB;
+    QPushButton* DodajRownBB;
+    QPushButton* EksportujB;
+    PanelGalezi* PrawyPC;
+    StronaDodatki* Dodatki;
+
+    QMenu* SchematPM;
+    QAction* DodajPodMI;
+    QAction* DodajRownMI;
+    QMenu* PoziomyMI;
+    QAction* GalazKopiujMI;
+    QAction* GalazWklejMI;
+    QAction* InfoGalazMI;
+    QAction* DoGoryMI;
+    QAction* WDolMI;
+    QAction* UsunGalazMI;
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    QWidget* UtworzStroneStruktury();
+    void UtworzMenuDrzewa();
+    void PolaczPanel();
+    bool Wczytaj(const QString& sciezka, bool jakoNowy);
+    void UstawPodpis();
+    void Aktywacja(bool aktywne);
+    KontekstSchematu Kontekst();
+    void OdswiezIkoneGalezi(const XmlWezel& galaz);
+    void OdswiezBiezacaIkone();
+    void OznaczZmiane();
+    void UstawPrzesuwanie(const QTreeWidgetItem* wezel);
+    void ZaznaczPoziomyGalezi(bool zwykla);
+    void UstawBiezacyPoziom(const QString& idPoziomu);
+    void DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica);
+    void ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel);
+    QTreeWidgetItem* WezelDla(const XmlWezel& galaz) const;
+    void PokazMenuDrzewa(const QPoint& punkt);
+
+    TMainFORM& glowne;
+    std::unique_ptr<DialogiSchematu> wlasneDialogi; // when none were given
+    StanSchematu stan;
+    bool ObslugaZmianyDrzewa = true;
+    bool aktywne = false;
+};
+
+// Registers the schema window for ".schemat2" files with the main window.
+// The expander and the dialogs live as long as the program; either may be
+// null, as for the window's constructor.
+void ZarejestrujOknoSchematu(const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi);

@@ -1,0 +1,460 @@
+// The schema window's branch tree: its page, the selection handler, the
+// branch and level commands and the tree's popup.
+
+#include "schema/ui/tbazaform.h"
+
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/xml/dokument.h"
+#include "core/xml/drzewo.h"
+#include "schema/ui/panelgalezi.h"
+#include "schema/ui/stronadodatki.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pictures of the four states: a complete and an incomplete assessing
+// branch, a summary branch, a branch out of the level.
+QList<QIcon> ObrazyGalezi()
+{
+    QList<QIcon> obrazy;
+    for (const QColor& kolor :
+        { QColor(60, 170, 60), QColor(230, 170, 30), QColor(70, 110, 200), QColor(170, 170, 170) }) {
+        QPixmap obraz(16, 16);
+        obraz.fill(Qt::transparent);
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(kolor);
+        p.setPen(kolor.darker(140));
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        obrazy.append(QIcon(obraz));
+    }
+    return obrazy;
+}
+
+// The picture of a branch's state at a level (StanGalezi).
+int ObrazStanu(int stanGalezi)
+{
+    switch (stanGalezi) {
+    case 1:
+        return 0;
+    case -1:
+        return 1;
+    case 0:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+void UstawEdycje(QTreeWidgetItem* wezel)
+{
+    wezel->setFlags(wezel->flags() | Qt::ItemIsEditable);
+    for (int i = 0; i < wezel->childCount(); ++i)
+        UstawEdycje(wezel->child(i));
+}
+
+} // namespace
+
+QWidget* TBazaFORM::UtworzStroneStruktury()
+{
+    SchematTV = new QTreeWidget;
+    SchematTV->setHeaderHidden(true);
+    SchematTV->setIndentation(23);
+    SchematTV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SchematTV->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    SchematTV->setItemDelegate(new ObrazyDrzewaDelegate(ObrazyGalezi(), {}, SchematTV));
+    auto* korzen = new QTreeWidgetItem(SchematTV, { QStringLiteral("Schemat") });
+    korzen->setFlags(korzen->flags() | Qt::ItemIsEditable);
+    SchematTV->installEventFilter(this);
+    SchematTV->viewport()->installEventFilter(this);
+    connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &TBazaFORM::SchematTVChange);
+    connect(SchematTV, &QTreeWidget::itemChanged, this, &TBazaFORM::ZmianaNazwyWDrzewie);
+
+    DodajPodrzBB = new QPushButton(QStringLiteral("Dodaj"));
+    DodajPodrzBB->setToolTip(QStringLiteral("Dodaj gałąź podrzędną"));
+    DodajRownBB = new QPushButton(QStringLiteral("Dodaj"));
+    DodajRownBB->setToolTip(QStringLiteral("Dodaj gałąź równorzędną"));
+    EksportujB = new QPushButton(QStringLiteral("Eksportuj"));
+    EksportujB->setToolTip(QStringLiteral("Zapisz schemat w pliku HTML"));
+    // The HTML export comes with the schema's report.
+    EksportujB->setEnabled(false);
+    DodajPodrzBB->setEnabled(false);
+    DodajRownBB->setEnabled(false);
+    connect(DodajPodrzBB, &QPushButton::clicked, this, &TBazaFORM::DodajPodrzBBClick);
+    connect(DodajRownBB, &QPushButton::clicked, this, &TBazaFORM::DodajRownBBClick);
+
+    auto* LewyP = new QWidget;
+    auto* uklad = new QVBoxLayout(LewyP);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(SchematTV, 1);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(DodajPodrzBB);
+    przyciski->addWidget(DodajRownBB);
+    przyciski->addStretch();
+    przyciski->addWidget(EksportujB);
+    uklad->addLayout(przyciski);
+
+    auto* Splitter = new QSplitter;
+    Splitter->addWidget(LewyP);
+    Splitter->addWidget(PrawyPC);
+    PrawyPC->setMinimumWidth(300);
+    Splitter->setChildrenCollapsible(false);
+    Splitter->setStretchFactor(1, 1);
+    return Splitter;
+}
+
+void TBazaFORM::UtworzMenuDrzewa()
+{
+    SchematPM = new QMenu(this);
+    DodajPodMI = SchematPM->addAction(QStringLiteral("Dodaj"), this, &TBazaFORM::DodajPodrzBBClick);
+    DodajRownMI = SchematPM->addAction(QStringLiteral("Dodaj"), this, &TBazaFORM::DodajRownBBClick);
+    SchematPM->addSeparator();
+    PoziomyMI = SchematPM->addMenu(QStringLiteral("Poziomy odniesienia"));
+    SchematPM->addSeparator();
+    // The branch clipboard and the report of gaps come with their own work.
+    GalazKopiujMI = SchematPM->addAction(QStringLiteral("Kopiuj"));
+    GalazWklejMI = SchematPM->addAction(QStringLiteral("Wklej"));
+    SchematPM->addSeparator();
+    InfoGalazMI = SchematPM->addAction(QStringLiteral("Pokaż braki / oczekiwania"));
+    for (QAction* polecenie : { GalazKopiujMI, GalazWklejMI, InfoGalazMI })
+        polecenie->setEnabled(false);
+    SchematPM->addSeparator();
+    DoGoryMI = SchematPM->addAction(QStringLiteral("Przesuń do góry"), this, &TBazaFORM::DoGoryMIClick);
+    WDolMI = SchematPM->addAction(QStringLiteral("Przesuń w dół"), this, &TBazaFORM::WDolMIClick);
+    SchematPM->addSeparator();
+    UsunGalazMI = SchematPM->addAction(QStringLiteral("Usuń"), this, &TBazaFORM::UsunGalazMIClick);
+    for (QAction* polecenie : { DodajPodMI, DodajRownMI, DoGoryMI, WDolMI, UsunGalazMI })
+        polecenie->setEnabled(false);
+}
+
+// Icons ----------------------------------------------------------------------------
+
+void TBazaFORM::OznaczGalazSchematu(QTreeWidgetItem* wezel, const XmlWezel& galaz, const QString& idPoziomu)
+{
+    if (!wezel)
+        return;
+    const int obraz = ObrazStanu(StanGalezi(galaz, idPoziomu));
+    UstawObrazyWezla(wezel, obraz, obraz, obraz);
+}
+
+QTreeWidgetItem* TBazaFORM::WezelDla(const XmlWezel& galaz) const
+{
+    return ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), SciezkaElementu(galaz));
+}
+
+void TBazaFORM::OdswiezIkoneGalezi(const XmlWezel& galaz)
+{
+    OznaczGalazSchematu(WezelDla(galaz), galaz, stan.BiezacyPoziom);
+}
+
+void TBazaFORM::OdswiezBiezacaIkone()
+{
+    if (stan.BiezacaGalaz)
+        OznaczGalazSchematu(WybranyWezel(), stan.BiezacaGalaz, stan.BiezacyPoziom);
+}
+
+void TBazaFORM::OznaczWszystkieGalezie(const QString& idPoziomu)
+{
+    const XmlWezel korzen = WezelKorzenia(stan.DokumentSchematu);
+    for (QTreeWidgetItemIterator it(SchematTV); *it; ++it)
+        OznaczGalazSchematu(*it, ZnajdzGalazWgSciezki(korzen, SciezkaWezla(*it)), idPoziomu);
+}
+
+KontekstSchematu TBazaFORM::Kontekst()
+{
+    return stan.Kontekst([this](const XmlWezel& galaz) { OdswiezIkoneGalezi(galaz); });
+}
+
+// The tree ----------------------------------------------------------------------
+
+QTreeWidgetItem* TBazaFORM::WybranyWezel() const
+{
+    const QList<QTreeWidgetItem*> wybrane = SchematTV->selectedItems();
+    return wybrane.isEmpty() ? nullptr : wybrane.constFirst();
+}
+
+XmlWezel TBazaFORM::WezelGalezi(const QTreeWidgetItem* wezel) const
+{
+    return wezel ? ZnajdzGalazWgSciezki(WezelKorzenia(stan.DokumentSchematu), SciezkaWezla(wezel))
+                 : XmlWezel();
+}
+
+void TBazaFORM::ZbudujDrzewoSchematu(const QString& idPoziomu)
+{
+    stan.BiezacaGalaz = {};
+    stan.BiezacyP = {};
+    PokazCzekajTekst(QStringLiteral("Odczyt struktury bazy ..."));
+    ObslugaZmianyDrzewa = false;
+    WypelnijDrzewo(SchematTV, WezelKorzenia(stan.DokumentSchematu), idPoziomu, this);
+    UstawEdycje(SchematTV->topLevelItem(0));
+    ObslugaZmianyDrzewa = true;
+    SchematTVChange();
+}
+
+void TBazaFORM::SchematTVChange()
+{
+    if (!ObslugaZmianyDrzewa)
+        return;
+    QTreeWidgetItem* wezel = WybranyWezel();
+    if (!wezel) {
+        PrawyPC->Wyczysc();
+        stan.BiezacyP = {};
+        stan.BiezacaGalaz = {};
+        stan.BiezacaSkala.element = {};
+        for (QAction* polecenie : { DodajPodMI, DodajRownMI, UsunGalazMI, DoGoryMI, WDolMI })
+            polecenie->setEnabled(false);
+        DodajPodrzBB->setEnabled(false);
+        DodajRownBB->setEnabled(false);
+        return;
+    }
+    DodajPodrzBB->setEnabled(true);
+    DodajPodMI->setEnabled(true);
+    stan.BiezacaGalaz = WezelGalezi(wezel);
+    stan.BiezacyP = PPoziomu(stan.BiezacaGalaz, stan.BiezacyPoziom);
+    const int strona = WezelPTY(stan.BiezacaGalaz).LiczbaDzieci() == 0 ? PanelGalezi::BrakPoziomow
+        : !stan.BiezacyP                                               ? PanelGalezi::BrakWybranegoPoziomu
+        : stan.BiezacyP.Atrybut(QStringLiteral("OST")) == QLatin1String("N") ? PanelGalezi::Posrednia
+                                                                             : PanelGalezi::Koncowa;
+    PrawyPC->setCurrentIndex(strona);
+    const bool zwykla = !JestKorzeniem(stan.BiezacaGalaz);
+    DodajRownBB->setEnabled(zwykla);
+    DodajRownMI->setEnabled(zwykla);
+    UsunGalazMI->setEnabled(zwykla);
+    ZaznaczPoziomyGalezi(zwykla);
+    UstawPrzesuwanie(wezel);
+    PrawyPC->OdswiezPanelGalezi();
+}
+
+void TBazaFORM::ZaznaczPoziomyGalezi(bool zwykla)
+{
+    const QList<XmlWezel> poziomy = WezelPunkty(stan.DokumentSchematu).Dzieci();
+    const QList<QAction*> elementy = PoziomyMI->actions();
+    for (int i = 0; i < poziomy.size() && i < elementy.size(); ++i) {
+        const bool nalezy
+            = !PPoziomu(stan.BiezacaGalaz, poziomy.at(i).Atrybut(QStringLiteral("ID"))).isNull();
+        elementy.at(i)->setChecked(nalezy);
+        const QList<QAction*> polecenia = elementy.at(i)->menu()->actions();
+        // "Przejdź do poziomu", a separator, "Dodaj do poziomu", "Usuń z poziomu"
+        polecenia.at(2)->setEnabled(zwykla && !nalezy);
+        polecenia.at(3)->setEnabled(zwykla && nalezy);
+    }
+}
+
+void TBazaFORM::UstawPrzesuwanie(const QTreeWidgetItem* wezel)
+{
+    const QTreeWidgetItem* rodzic = wezel ? wezel->parent() : nullptr;
+    DoGoryMI->setEnabled(rodzic && rodzic->indexOfChild(const_cast<QTreeWidgetItem*>(wezel)) > 0);
+    WDolMI->setEnabled(
+        rodzic && rodzic->indexOfChild(const_cast<QTreeWidgetItem*>(wezel)) < rodzic->childCount() - 1);
+}
+
+// Lists of the page "Dodatki" ------------------------------------------------------
+
+void TBazaFORM::WypelnijSkale()
+{
+    Dodatki->WypelnijSkale();
+    PrawyPC->WypelnijSkale();
+    const XmlWezel pierwsza = WezelSkale(stan.DokumentSchematu).Dziecko(0);
+    if (pierwsza)
+        stan.WybierzSkale(pierwsza.Atrybut(QStringLiteral("ID")));
+    else
+        stan.BiezacaSkala = {};
+}
+
+void TBazaFORM::WypelnijPoziomy()
+{
+    Dodatki->WypelnijPoziomy();
+    PoziomyMI->clear();
+    const QList<XmlWezel> poziomy = WezelPunkty(stan.DokumentSchematu).Dzieci();
+    if (poziomy.isEmpty())
+        PoziomyMI->addAction(QStringLiteral("(brak)"))->setEnabled(false);
+    for (int i = 0; i < poziomy.size(); ++i) {
+        QMenu* poziom = PoziomyMI->addMenu(poziomy.at(i).Tekst());
+        poziom->menuAction()->setCheckable(true);
+        poziom->addAction(QStringLiteral("Przejdź do poziomu"), this, [this, i] { PrzejdzDoPoziomu(i); });
+        poziom->addSeparator();
+        poziom->addAction(QStringLiteral("Dodaj do poziomu"), this, [this, i] { ZmienPoziom(i, true); });
+        poziom->addAction(QStringLiteral("Usuń z poziomu"), this, [this, i] { ZmienPoziom(i, false); });
+    }
+}
+
+void TBazaFORM::PunktyOcenyLBClick()
+{
+    const QString id = Dodatki->WybranyPoziom();
+    if (id.isEmpty())
+        return;
+    stan.BiezacyPoziom = id;
+    OznaczWszystkieGalezie(id);
+}
+
+void TBazaFORM::UstawBiezacyPoziom(const QString& idPoziomu)
+{
+    Dodatki->WybierzPoziom(idPoziomu);
+    stan.BiezacyPoziom = idPoziomu;
+    OznaczWszystkieGalezie(idPoziomu);
+}
+
+// Branch commands ---------------------------------------------------------------------
+
+void TBazaFORM::DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica)
+{
+    if (!rodzic || !wezelRodzica)
+        return;
+    ObslugaZmianyDrzewa = false;
+    const KontekstSchematu kontekst = Kontekst();
+    XmlWezel galaz = DodajPodgalaz(stan.DokumentSchematu, rodzic, kontekst);
+    QTreeWidgetItem* wezel = DodajGalazDoDrzewa(galaz, wezelRodzica, stan.BiezacyPoziom, this);
+    UstawEdycje(wezel);
+    OdswiezIkoneGalezi(rodzic);
+    SchematTV->setCurrentItem(wezel);
+    ObslugaZmianyDrzewa = true;
+    SchematTVChange();
+    stan.Zmieniony = true;
+}
+
+void TBazaFORM::DodajPodrzBBClick()
+{
+    if (stan.BiezacaGalaz)
+        DodajGalaz(stan.BiezacaGalaz, WybranyWezel());
+}
+
+void TBazaFORM::DodajRownBBClick()
+{
+    QTreeWidgetItem* wezel = WybranyWezel();
+    if (!stan.BiezacaGalaz || JestKorzeniem(stan.BiezacaGalaz) || !wezel)
+        return;
+    DodajGalaz(GalazNadrzedna(stan.BiezacaGalaz), wezel->parent());
+    DodajRownBB->setFocus();
+}
+
+void TBazaFORM::UsunGalazMIClick()
+{
+    QTreeWidgetItem* wezel = WybranyWezel();
+    if (!wezel)
+        return;
+    if (ZadajPytanie(
+            QStringLiteral("Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"), Pytanie::TakNie)
+        != Odpowiedz::Tak)
+        return;
+    const XmlWezel galaz = WezelGalezi(wezel);
+    if (JestKorzeniem(galaz))
+        return;
+    const QString poziom = stan.BiezacyPoziom;
+    ObslugaZmianyDrzewa = false;
+    UsunGalaz(stan.DokumentSchematu, galaz, Kontekst());
+    stan.BiezacaGalaz = {};
+    stan.BiezacyP = {};
+    stan.Zmieniony = true;
+    UsunWezelDrzewa(wezel);
+    ObslugaZmianyDrzewa = true;
+    UstawBiezacyPoziom(poziom);
+    SchematTVChange();
+}
+
+void TBazaFORM::DoGoryMIClick()
+{
+    QTreeWidgetItem* wezel = WybranyWezel();
+    QTreeWidgetItem* rodzic = wezel ? wezel->parent() : nullptr;
+    if (!rodzic || !PrzesunGalaz(stan.BiezacaGalaz, true))
+        return;
+    const int i = rodzic->indexOfChild(wezel);
+    ObslugaZmianyDrzewa = false;
+    rodzic->insertChild(i - 1, rodzic->takeChild(i));
+    SchematTV->setCurrentItem(wezel);
+    ObslugaZmianyDrzewa = true;
+    stan.Zmieniony = true;
+    SchematTVChange();
+}
+
+void TBazaFORM::WDolMIClick()
+{
+    QTreeWidgetItem* wezel = WybranyWezel();
+    QTreeWidgetItem* rodzic = wezel ? wezel->parent() : nullptr;
+    if (!rodzic || !PrzesunGalaz(stan.BiezacaGalaz, false))
+        return;
+    const int i = rodzic->indexOfChild(wezel);
+    ObslugaZmianyDrzewa = false;
+    rodzic->insertChild(i, rodzic->takeChild(i + 1));
+    SchematTV->setCurrentItem(wezel);
+    ObslugaZmianyDrzewa = true;
+    stan.Zmieniony = true;
+    SchematTVChange();
+}
+
+void TBazaFORM::ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel)
+{
+    const XmlWezel galaz = WezelGalezi(wezel);
+    // Pictures and programme renames change the item too; only a new text
+    // is a rename.
+    if (!galaz || galaz.Atrybut(QStringLiteral("NAZWA")) == wezel->text(0))
+        return;
+    XmlWezel(galaz).UstawAtrybut(QStringLiteral("NAZWA"), wezel->text(0));
+    stan.Zmieniony = true;
+    PrawyPC->OdswiezPanelGalezi();
+}
+
+void TBazaFORM::PrzejdzDoPoziomu(int indeks)
+{
+    const XmlWezel poziom = WezelPunkty(stan.DokumentSchematu).Dziecko(indeks);
+    if (!poziom)
+        return;
+    UstawBiezacyPoziom(poziom.Atrybut(QStringLiteral("ID")));
+    SchematTVChange();
+}
+
+void TBazaFORM::ZmienPoziom(int indeks, bool dodaj)
+{
+    if (!stan.BiezacaGalaz)
+        return;
+    const QString id
+        = ZmienPoziomGalezi(stan.DokumentSchematu, stan.BiezacaGalaz, indeks, dodaj, true, Kontekst());
+    stan.Zmieniony = true;
+    if (id.isEmpty())
+        return;
+    UstawBiezacyPoziom(id);
+    SchematTVChange();
+}
+
+// Mouse and keys of the tree ---------------------------------------------------------------
+
+void TBazaFORM::PokazMenuDrzewa(const QPoint& punkt)
+{
+    QTreeWidgetItem* wezel = SchematTV->itemAt(punkt);
+    if (!wezel)
+        return;
+    SchematTV->setCurrentItem(wezel);
+    SchematTVChange();
+    SchematPM->popup(SchematTV->viewport()->mapToGlobal(punkt));
+}
+
+bool TBazaFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == SchematTV->viewport() && zdarzenie->type() == QEvent::MouseButtonPress) {
+        auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        if (mysz->button() == Qt::RightButton) {
+            if (mysz->modifiers() == Qt::NoModifier)
+                PokazMenuDrzewa(mysz->position().toPoint());
+            return true;
+        }
+    } else if (obiekt == SchematTV && zdarzenie->type() == QEvent::KeyPress) {
+        // Delete asks as "Usuń" does (a node being renamed has its editor,
+        // which takes the key first).
+        if (static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Delete && UsunGalazMI->isEnabled()) {
+            UsunGalazMIClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}

@@ -1,0 +1,823 @@
+#include "../regulyschematu.h"
+#include "sterowaniedialogami.h"
+#include "testsrodowisko.h"
+
+#include "controls/ui/tweightgrid.h"
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/ui/okno/oknaplikow.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/oknopodpowiedzi.h"
+#include "core/xml/dokument.h"
+#include "core/xml/dtd.h"
+#include "core/xml/prototypy.h"
+#include "schema/rozwijanieogolne.h"
+#include "schema/schowekwyrazen.h"
+#include "schema/ui/dialogischematu.h"
+#include "schema/ui/listawyrazen.h"
+#include "schema/ui/panelgalezi.h"
+#include "schema/ui/stronadodatki.h"
+#include "schema/ui/tbazaform.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Puts "~" round every "#M", as the schema window's expander marks the
+// designation it inserts; the female form is told apart by a prefix.
+class RozwijanieTestowe final : public RozwijanieOgolne {
+public:
+    QString Rozwin(const XmlWezel&, const QString& szablon, bool meski, bool oznaczony, bool&) const override
+    {
+        QString wynik = szablon;
+        wynik.replace(u"#M"_s, oznaczony ? u"~Uczeń~"_s : u"Uczeń"_s);
+        return meski ? wynik : u"(ona) "_s + wynik;
+    }
+};
+
+// Gives the prepared answers and records what it was asked; a dialog asked
+// for with no answer prepared counts as unexpected.
+class DialogiTestowe final : public DialogiSchematu {
+public:
+    std::optional<DaneWyrazenia> EdytujWyrazenie(
+        const DaneWyrazenia& dane, const SkalaSchematu&, QWidget*) override
+    {
+        edytowane << dane;
+        if (wyrazenia.isEmpty()) {
+            ++nieoczekiwane;
+            return std::nullopt;
+        }
+        return wyrazenia.takeFirst();
+    }
+    std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu&) override
+    {
+        punktyStartowe << punkty;
+        if (punkty_.isEmpty()) {
+            ++nieoczekiwane;
+            return std::nullopt;
+        }
+        return punkty_.takeFirst();
+    }
+    std::optional<QString> WstawFormyRodzajowe() override
+    {
+        ++nieoczekiwane;
+        return std::nullopt;
+    }
+    QList<std::optional<DaneWyrazenia>> wyrazenia;
+    QList<std::optional<int>> punkty_;
+    QList<DaneWyrazenia> edytowane;
+    QList<int> punktyStartowe;
+    int nieoczekiwane = 0;
+};
+
+// Runs the action once the dialog is the active modal window.
+void OdpowiedzOknu(QDialog* okno, const std::function<void()>& dzialanie)
+{
+    QTimer::singleShot(0, okno, [okno, dzialanie] {
+        if (!QTest::qWaitFor([okno] { return QApplication::activeModalWidget() == okno; }))
+            QFAIL("the dialog did not show");
+        dzialanie();
+    });
+}
+
+XmlWezel Podgalaz(const XmlWezel& galaz, int i) { return galaz.Dziecko(1).Dziecko(i); }
+
+QByteArray Czytaj(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+QStringList TekstyWyrazen(const XmlWezel& p)
+{
+    QStringList teksty;
+    for (const XmlWezel& w : p.Dzieci())
+        teksty << w.Tekst();
+    return teksty;
+}
+
+QStringList IdWyrazen(const XmlWezel& p)
+{
+    QStringList id;
+    for (const XmlWezel& w : p.Dzieci())
+        id << w.Atrybut(u"ID"_s);
+    return id;
+}
+
+QStringList Teksty(const QListWidget* lista)
+{
+    QStringList wynik;
+    for (int i = 0; i < lista->count(); ++i)
+        wynik << lista->item(i)->text();
+    return wynik;
+}
+
+} // namespace
+
+class TestTBazaForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nowySchemat();
+    void stanWidokuPrzezZapisIOtwarcie();
+    void otwarcieJakoNowy();
+    void nieznanyPoziomZapisany();
+    void zamkniecie_data();
+    void zamkniecie();
+    void zapisDopisujeRozszerzenie_data();
+    void zapisDopisujeRozszerzenie();
+    void nieudanyZapisZostawiaStaryPlik();
+    void poleceniaGalezi();
+    void menuDrzewaIPoziomy();
+    void aktywacjaOkna();
+    void klawiszDeleteUsuwaGalaz();
+    void zmianaNazwyWDrzewie();
+    void stronaPodsumowujacej();
+    void wagaZSiatki();
+    void listaWyrazen();
+    void usuwanieWyrazen();
+    void kopiujWklejMiedzyOknami();
+    void zmienWartosc();
+    void oczekiwaniaZmieniajaIkone();
+    void skalaNieznana();
+
+private:
+    // The test schema "plan.schemat2": the root with the leaves A (with A1
+    // and A2) and B, in the levels "Klasa I" (id 1) and "Klasa II" (id 2);
+    // A1 has expectations and two phrases at level 2.
+    QString ZapiszPlan();
+    TBazaFORM* Otworz(const QString& sciezka);
+    TBazaFORM* Nowy();
+    void Wybierz(TBazaFORM* okno, const QString& sciezka);
+    QTreeWidgetItem* Wezel(TBazaFORM* okno, const QString& sciezka);
+    void Sprawdz(TBazaFORM* okno);
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TMainFORM> glowne;
+    std::unique_ptr<SterowanieDialogami> sterowanie;
+    RozwijanieTestowe rozwijanie;
+    DialogiTestowe dialogi;
+};
+
+void TestTBazaForm::initTestCase()
+{
+    UtworzPrototypyWezlow();
+    Program().SeparatorDziesietny = QLatin1Char(',');
+}
+
+void TestTBazaForm::init()
+{
+    PrzygotujFolderyTestu();
+    Program().OstatniePliki.clear();
+    komunikaty = std::make_unique<KomunikatyTestowe>();
+    dialogi = DialogiTestowe();
+    ZarejestrujOknoSchematu(&rozwijanie, &dialogi);
+    glowne = std::make_unique<TMainFORM>();
+    glowne->resize(1100, 800);
+    glowne->show();
+    sterowanie = std::make_unique<SterowanieDialogami>();
+}
+
+void TestTBazaForm::cleanup()
+{
+    if (sterowanie) {
+        QCOMPARE(sterowanie->nieoczekiwane, 0);
+        QVERIFY(sterowanie->Wykonane());
+    }
+    QCOMPARE(dialogi.nieoczekiwane, 0);
+    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
+    sterowanie.reset();
+    glowne.reset();
+    ZarejestrujOkno(RozszerzenieSchematu, {});
+    OproznijSchowekWyrazen();
+    komunikaty.reset();
+}
+
+QString TestTBazaForm::ZapiszPlan()
+{
+    KontekstSchematu kontekst;
+    kontekst.IdSkali = u"1"_s;
+    XmlDokument schemat = NowySchemat(QDate(2024, 3, 5));
+    XmlWezel korzen = WezelKorzenia(schemat);
+    XmlWezel a = DodajPodgalaz(schemat, korzen, kontekst);
+    a.UstawAtrybut(u"NAZWA"_s, u"A"_s);
+    DodajPodgalaz(schemat, korzen, kontekst).UstawAtrybut(u"NAZWA"_s, u"B"_s);
+    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A1"_s);
+    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A2"_s);
+    DodajPoziom(schemat, u"Klasa I"_s, kontekst);
+    DodajPoziom(schemat, u"Klasa II"_s, kontekst);
+    XmlWezel p = PPoziomu(Podgalaz(a, 0), u"2"_s);
+    p.UstawAtrybut(u"OST"_s, u"T:#M czyta"_s);
+    DodajWyrazenie(schemat, p, { u"#M czyta płynnie"_s, {}, {}, 50 });
+    DodajWyrazenie(schemat, p, { u"#M czyta wolno"_s, {}, {}, 20 });
+    const QString sciezka = Program().KatalogOcen + u"plan.schemat2"_s;
+    if (!ZapiszDokument(schemat, sciezka))
+        return {};
+    return sciezka;
+}
+
+TBazaFORM* TestTBazaForm::Otworz(const QString& sciezka)
+{
+    glowne->OtworzWNowymOknie(sciezka);
+    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
+    return okna.isEmpty() ? nullptr : dynamic_cast<TBazaFORM*>(okna.constLast());
+}
+
+TBazaFORM* TestTBazaForm::Nowy()
+{
+    glowne->NowySchMIClick();
+    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
+    return okna.isEmpty() ? nullptr : dynamic_cast<TBazaFORM*>(okna.constLast());
+}
+
+QTreeWidgetItem* TestTBazaForm::Wezel(TBazaFORM* okno, const QString& sciezka)
+{
+    return ZnajdzWezelWgSciezki(okno->SchematTV->topLevelItem(0), sciezka);
+}
+
+void TestTBazaForm::Wybierz(TBazaFORM* okno, const QString& sciezka)
+{
+    QTreeWidgetItem* wezel = Wezel(okno, sciezka);
+    QVERIFY(wezel);
+    okno->SchematTV->scrollToItem(wezel);
+    QTest::mouseClick(
+        okno->SchematTV->viewport(), Qt::LeftButton, {}, okno->SchematTV->visualItemRect(wezel).center());
+    QCOMPARE(okno->WybranyWezel(), wezel);
+}
+
+void TestTBazaForm::Sprawdz(TBazaFORM* okno)
+{
+    QCOMPARE(NaruszenieRegul(okno->Stan().DokumentSchematu), QString());
+    // The tree shows the document: one node per branch, with its name.
+    const QList<XmlWezel> galezie = Galezie(WezelKorzenia(okno->Stan().DokumentSchematu));
+    int wezly = 0;
+    for (QTreeWidgetItemIterator it(okno->SchematTV); *it; ++it)
+        ++wezly;
+    QCOMPARE(wezly, galezie.size());
+    for (const XmlWezel& galaz : galezie) {
+        QTreeWidgetItem* wezel = Wezel(okno, SciezkaElementu(galaz));
+        QVERIFY(wezel);
+        QCOMPARE(wezel->text(0), galaz.Atrybut(u"NAZWA"_s));
+    }
+}
+
+// Life cycle ------------------------------------------------------------------------
+
+void TestTBazaForm::nowySchemat()
+{
+    TBazaFORM* okno = Nowy();
+    QVERIFY(okno);
+    QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
+    QCOMPARE(okno->Strony->currentIndex(), 1);
+    QCOMPARE(okno->SchematTV->topLevelItemCount(), 1);
+    QCOMPARE(okno->SchematTV->topLevelItem(0)->text(0), u"Schemat"_s);
+    QCOMPARE(okno->SchematTV->topLevelItem(0)->childCount(), 0);
+    QVERIFY(okno->SchematTV->selectedItems().isEmpty());
+    QCOMPARE(Teksty(okno->Dodatki->SkaleOcenLB), QStringList { u"Trójstopniowa skala naturalna"_s });
+    QCOMPARE(okno->Dodatki->PunktyOcenyLB->count(), 0);
+    QVERIFY(glowne->ZapiszSB->isEnabled());
+    QVERIFY(okno->minimumSize() == QSize(777, 460));
+    okno->Strony->setCurrentIndex(0);
+    Wybierz(okno, QString());
+    QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::BrakPoziomow));
+    QVERIFY(!okno->UsunGalazMI->isEnabled());
+    QVERIFY(!okno->DodajRownBB->isEnabled());
+    QVERIFY(okno->DodajPodrzBB->isEnabled());
+    // Nothing changed: no question.
+    QVERIFY(okno->ZamknijSchemat());
+    QVERIFY(komunikaty->pytania.isEmpty());
+}
+
+void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
+{
+    const QString sciezka = ZapiszPlan();
+    TBazaFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    QCOMPARE(okno->windowTitle(), sciezka);
+    QCOMPARE(Program().OstatniePliki.value(0), sciezka);
+    QCOMPARE(okno->Strony->currentIndex(), 0);
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
+    // Level 2 through the levels submenu, then the branch A1.
+    Wybierz(okno, u"1|1|"_s);
+    okno->PrzejdzDoPoziomu(1);
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"2"_s);
+    QVERIFY(okno->ZapiszPlClick());
+    QVERIFY(okno->ZamknijSchemat());
+    QVERIFY(komunikaty->pytania.isEmpty());
+    const XmlWezel zapis = WezelInfo(okno->Stan().DokumentSchematu).Dziecko(u"ZAPSCHEM"_s);
+    QCOMPARE(zapis.Atrybut(u"PT"_s), u"2"_s);
+    QCOMPARE(zapis.Atrybut(u"GZ"_s), u"1|1|"_s);
+
+    TBazaFORM* drugie = Otworz(sciezka);
+    QVERIFY(drugie && drugie != okno);
+    QCOMPARE(drugie->Dodatki->WybranyPoziom(), u"2"_s);
+    QCOMPARE(drugie->Stan().BiezacyPoziom, u"2"_s);
+    QCOMPARE(drugie->WybranyWezel(), Wezel(drugie, u"1|1|"_s));
+    QCOMPARE(drugie->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"A1"_s);
+    // Icons for level 2: A1 is complete, A2 incomplete, A summary.
+    QCOMPARE(ObrazWezla(Wezel(drugie, u"1|1|"_s)), 0);
+    QCOMPARE(ObrazWezla(Wezel(drugie, u"1|2|"_s)), 1);
+    QCOMPARE(ObrazWezla(Wezel(drugie, u"1|"_s)), 2);
+    QCOMPARE(drugie->PrawyPC->currentIndex(), int(PanelGalezi::Koncowa));
+    QVERIFY(!drugie->Stan().Zmieniony);
+}
+
+void TestTBazaForm::otwarcieJakoNowy()
+{
+    const QString sciezka = ZapiszPlan();
+    glowne->NowySchMIClick();
+    auto* okno = dynamic_cast<TBazaFORM*>(glowne->OknaDokumentow().constLast());
+    QVERIFY(okno->WczytajSchematJakoNowy(sciezka));
+    QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
+    QVERIFY(okno->Stan().SciezkaPliku.isEmpty());
+    QVERIFY(Program().OstatniePliki.isEmpty());
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
+    QCOMPARE(okno->WybranyWezel(), okno->SchematTV->topLevelItem(0));
+    QVERIFY(okno->Stan().Zmieniony);
+    komunikaty->odpowiedzi << Odpowiedz::Anuluj;
+    QVERIFY(!okno->ZamknijSchemat());
+    QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+}
+
+void TestTBazaForm::nieznanyPoziomZapisany()
+{
+    const QString sciezka = ZapiszPlan();
+    XmlDokument schemat;
+    QVERIFY(WczytajSchemat(sciezka, schemat));
+    PrzygotujZapisSchematu(schemat, QDate(2024, 3, 6), u"9"_s, u"2|"_s);
+    QVERIFY(ZapiszDokument(schemat, sciezka));
+    TBazaFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    // The first level for the panel and the icons alike.
+    QCOMPARE(okno->Dodatki->WybranyPoziom(), u"1"_s);
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
+    QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"B"_s);
+    QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::Koncowa));
+    QCOMPARE(ObrazWezla(Wezel(okno, u"2|"_s)), 1);
+}
+
+void TestTBazaForm::zamkniecie_data()
+{
+    QTest::addColumn<Odpowiedz>("odpowiedz");
+    QTest::addColumn<bool>("zamkniete");
+    QTest::addColumn<bool>("zapisane");
+    QTest::newRow("tak") << Odpowiedz::Tak << true << true;
+    QTest::newRow("nie") << Odpowiedz::Nie << true << false;
+    QTest::newRow("anuluj") << Odpowiedz::Anuluj << false << false;
+}
+
+void TestTBazaForm::zamkniecie()
+{
+    QFETCH(Odpowiedz, odpowiedz);
+    QFETCH(bool, zamkniete);
+    QFETCH(bool, zapisane);
+    const QString sciezka = ZapiszPlan();
+    const QByteArray przed = Czytaj(sciezka);
+    TBazaFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    Wybierz(okno, u"2|"_s);
+    okno->DodajPodrzBB->click();
+    komunikaty->odpowiedzi << odpowiedz;
+    // The frame's close box goes through the same query.
+    qobject_cast<QMdiSubWindow*>(okno->parentWidget())->close();
+    QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+    QCOMPARE(glowne->OknaDokumentow().isEmpty(), zamkniete);
+    QCOMPARE(Czytaj(sciezka) != przed, zapisane);
+    if (zapisane) {
+        XmlDokument zapisany;
+        QVERIFY(WczytajSchemat(sciezka, zapisany));
+        QCOMPARE(WezlyGL(Podgalaz(WezelKorzenia(zapisany), 1)).size(), 1);
+    }
+}
+
+void TestTBazaForm::zapisDopisujeRozszerzenie_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("bez rozszerzenia") << u"szkic"_s << u"szkic.schemat2"_s;
+    QTest::newRow("wielkie litery") << u"projekt.SCHEMAT2"_s << u"projekt.SCHEMAT2"_s;
+}
+
+void TestTBazaForm::zapisDopisujeRozszerzenie()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(QString, plik);
+    // This test answers the save dialog itself.
+    sterowanie.reset();
+    TBazaFORM* okno = Nowy();
+    QFileDialog* dialog = glowne->Okna().ZapiszSD();
+    OdpowiedzOknu(dialog, [dialog, nazwa] {
+        dialog->selectFile(Program().KatalogOcen + nazwa);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QVERIFY(okno->ZapiszPlClick());
+    const QString sciezka = Program().KatalogOcen + plik;
+    QCOMPARE(okno->windowTitle(), sciezka);
+    QVERIFY(QFile::exists(sciezka));
+    XmlDokument zapisany;
+    QVERIFY(WczytajSchemat(sciezka, zapisany));
+    QCOMPARE(WezelInfo(zapisany).Dziecko(u"DATAM"_s).Tekst(), TekstDatySchematu(QDate::currentDate()));
+    // Save with the dialog cancelled: nothing happens.
+    OdpowiedzOknu(dialog, [dialog] { dialog->reject(); });
+    QVERIFY(!okno->ZapiszPlJakoClick());
+    QCOMPARE(okno->windowTitle(), sciezka);
+}
+
+void TestTBazaForm::nieudanyZapisZostawiaStaryPlik()
+{
+    const QString sciezka = ZapiszPlan();
+    const QByteArray przed = Czytaj(sciezka);
+    TBazaFORM* okno = Otworz(sciezka);
+    Wybierz(okno, u"2|"_s);
+    okno->DodajPodrzBB->click();
+    const QString tymczasowy = Program().PlikTymczasowy1;
+    Program().PlikTymczasowy1 = Program().KatalogTymczasowy + u"brak/plik.tmp"_s;
+    const bool zapisany = okno->ZapiszPlClick();
+    Program().PlikTymczasowy1 = tymczasowy;
+    QVERIFY(!zapisany);
+    QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
+    QCOMPARE(Czytaj(sciezka), przed);
+    QVERIFY(okno->Stan().Zmieniony);
+    // Closing asks again; a second failed save keeps the window.
+    komunikaty->odpowiedzi << Odpowiedz::Nie;
+    QVERIFY(okno->ZamknijSchemat());
+}
+
+// Branch commands ---------------------------------------------------------------------
+
+void TestTBazaForm::poleceniaGalezi()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    QVERIFY(okno);
+    const XmlDokument& schemat = okno->Stan().DokumentSchematu;
+    const XmlWezel korzen = WezelKorzenia(schemat);
+    Sprawdz(okno);
+
+    // A sub-branch under B, which is assessing without expectations: B
+    // turns summary at both levels.
+    Wybierz(okno, u"2|"_s);
+    okno->DodajPodrzBB->click();
+    Sprawdz(okno);
+    QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Nowa gałąź"_s);
+    QCOMPARE(SciezkaWezla(okno->WybranyWezel()), u"2|1|"_s);
+    QCOMPARE(ObrazWezla(Wezel(okno, u"2|"_s)), 2);
+    QVERIFY(okno->Stan().Zmieniony);
+
+    // A sibling of it, through the popup's second "Dodaj".
+    okno->DodajRownMI->trigger();
+    Sprawdz(okno);
+    QCOMPARE(SciezkaWezla(okno->WybranyWezel()), u"2|2|"_s);
+
+    // Moves: the last sibling cannot go down; up puts it first.
+    QVERIFY(!okno->WDolMI->isEnabled());
+    QVERIFY(okno->DoGoryMI->isEnabled());
+    okno->DoGoryMI->trigger();
+    Sprawdz(okno);
+    QCOMPARE(WezlyGL(Podgalaz(korzen, 1)).constFirst().Atrybut(u"ID"_s), u"2"_s);
+    QCOMPARE(okno->WybranyWezel()->parent()->indexOfChild(okno->WybranyWezel()), 0);
+    QVERIFY(!okno->DoGoryMI->isEnabled());
+    okno->WDolMI->trigger();
+    Sprawdz(okno);
+    QCOMPARE(WezlyGL(Podgalaz(korzen, 1)).constFirst().Atrybut(u"ID"_s), u"1"_s);
+
+    // Out of level 1, interactively: one of two, so the loss is confirmed.
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    okno->ZmienPoziom(0, false);
+    Sprawdz(okno);
+    QCOMPARE(komunikaty->pytania.constLast(), PytanieUtratyDanych);
+    QVERIFY(!PPoziomu(okno->Stan().BiezacaGalaz, u"1"_s));
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
+    QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::BrakWybranegoPoziomu));
+    QVERIFY(okno->Stan().BiezacaGalaz.isNull() == false);
+    // ... and back in.
+    okno->ZmienPoziom(0, true);
+    Sprawdz(okno);
+    QVERIFY(PPoziomu(okno->Stan().BiezacaGalaz, u"1"_s));
+
+    // The root cannot be deleted, moved or given a sibling.
+    Wybierz(okno, QString());
+    QVERIFY(!okno->UsunGalazMI->isEnabled());
+    QVERIFY(!okno->DodajRownMI->isEnabled());
+    QVERIFY(!okno->DoGoryMI->isEnabled());
+    QVERIFY(!okno->WDolMI->isEnabled());
+
+    // Delete A, answered No, then Yes: it leaves every level first.
+    Wybierz(okno, u"1|"_s);
+    komunikaty->odpowiedzi << Odpowiedz::Nie;
+    okno->UsunGalazMI->trigger();
+    QCOMPARE(WezlyGL(korzen).size(), 2);
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    okno->UsunGalazMI->trigger();
+    Sprawdz(okno);
+    QCOMPARE(
+        komunikaty->pytania.constLast(), u"Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"_s);
+    QCOMPARE(WezlyGL(korzen).size(), 1);
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
+    QCOMPARE(okno->Stan().BiezacaGalaz, okno->WezelGalezi(okno->WybranyWezel()));
+}
+
+void TestTBazaForm::menuDrzewaIPoziomy()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    QTreeWidgetItem* a2 = Wezel(okno, u"1|2|"_s);
+    QTest::mousePress(
+        okno->SchematTV->viewport(), Qt::RightButton, {}, okno->SchematTV->visualItemRect(a2).center());
+    QCOMPARE(okno->WybranyWezel(), a2);
+    QVERIFY(okno->SchematPM->isVisible());
+    okno->SchematPM->hide();
+    QVERIFY(okno->DoGoryMI->isEnabled());
+    QVERIFY(!okno->WDolMI->isEnabled());
+    QVERIFY(okno->UsunGalazMI->isEnabled());
+    // One item per level, ticked where the branch is; its commands by that.
+    const QList<QAction*> poziomy = okno->PoziomyMI->actions();
+    QCOMPARE(poziomy.size(), 2);
+    QCOMPARE(poziomy.at(1)->text(), u"Klasa II"_s);
+    QVERIFY(poziomy.at(0)->isChecked());
+    const QList<QAction*> polecenia = poziomy.at(1)->menu()->actions();
+    QCOMPARE(polecenia.at(0)->text(), u"Przejdź do poziomu"_s);
+    QVERIFY(!polecenia.at(2)->isEnabled());
+    QVERIFY(polecenia.at(3)->isEnabled());
+    polecenia.at(0)->trigger();
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"2"_s);
+    QCOMPARE(okno->Dodatki->WybranyPoziom(), u"2"_s);
+    // A right press with Shift, or off the nodes, does nothing.
+    Wybierz(okno, u"2|"_s);
+    QTest::mousePress(okno->SchematTV->viewport(), Qt::RightButton, Qt::ShiftModifier,
+        okno->SchematTV->visualItemRect(a2).center());
+    QCOMPARE(okno->WybranyWezel(), Wezel(okno, u"2|"_s));
+    QVERIFY(!okno->SchematPM->isVisible());
+    // A schema without levels has the one disabled item.
+    TBazaFORM* nowy = Nowy();
+    QCOMPARE(nowy->PoziomyMI->actions().size(), 1);
+    QCOMPARE(nowy->PoziomyMI->actions().constFirst()->text(), u"(brak)"_s);
+    QVERIFY(!nowy->PoziomyMI->actions().constFirst()->isEnabled());
+}
+
+void TestTBazaForm::aktywacjaOkna()
+{
+    glowne->HasloMI->setEnabled(true);
+    glowne->DrukujSB->setEnabled(false);
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    glowne->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(okno->parentWidget()));
+    QVERIFY(glowne->DrukujSB->isEnabled());
+    QVERIFY(glowne->DrukujMI->isEnabled());
+    QVERIFY(glowne->InternetOpublikujMI->isEnabled());
+    QVERIFY(!glowne->HasloMI->isEnabled());
+    QVERIFY(glowne->ZapiszMI->isEnabled());
+}
+
+void TestTBazaForm::klawiszDeleteUsuwaGalaz()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    Wybierz(okno, u"2|"_s);
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    QTest::keyClick(okno->SchematTV, Qt::Key_Delete);
+    QCOMPARE(komunikaty->pytania,
+        QStringList { u"Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"_s });
+    QCOMPARE(WezlyGL(WezelKorzenia(okno->Stan().DokumentSchematu)).size(), 1);
+    Sprawdz(okno);
+    // On the root the key asks nothing.
+    Wybierz(okno, QString());
+    QTest::keyClick(okno->SchematTV, Qt::Key_Delete);
+    QCOMPARE(komunikaty->pytania.size(), 1);
+}
+
+void TestTBazaForm::zmianaNazwyWDrzewie()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    Wybierz(okno, u"2|"_s);
+    Wezel(okno, u"2|"_s)->setText(0, u"Matematyka"_s);
+    QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Matematyka"_s);
+    QCOMPARE(okno->PrawyPC->NazwaGaleziE->text(), u"Matematyka"_s);
+    // And the other way, from the panel's name field.
+    QTest::keyClicks(okno->PrawyPC->NazwaGaleziE, u"!"_s);
+    QCOMPARE(Wezel(okno, u"2|"_s)->text(0), u"Matematyka!"_s);
+    QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Matematyka!"_s);
+    komunikaty->odpowiedzi << Odpowiedz::Nie;
+    QVERIFY(okno->ZamknijSchemat());
+    QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+}
+
+// The branch panel --------------------------------------------------------------------
+
+void TestTBazaForm::stronaPodsumowujacej()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    okno->PrzejdzDoPoziomu(1);
+    Wybierz(okno, u"1|"_s);
+    PanelGalezi* panel = okno->PrawyPC;
+    QCOMPARE(panel->currentIndex(), int(PanelGalezi::Posrednia));
+    QCOMPARE(panel->NazwaGaleziGPE->text(), u"A"_s);
+    QCOMPARE(panel->PoziomOdniesieniaKPCB->currentText(), u"Klasa II"_s);
+    QCOMPARE(panel->WagiPoziomuWG->RowCount(), 3);
+    QCOMPARE(panel->WagiPoziomuWG->Wiersz(1), (QStringList { u"A1"_s, u"50"_s }));
+    QCOMPARE(panel->OczekiwaniaGPM->toPlainText(), u"A1\nUczeń czyta\nA2\n(Nie określono oczekiwań)"_s);
+    QTextCursor kursor(panel->OczekiwaniaGPM->document());
+    kursor.movePosition(QTextCursor::Right);
+    QCOMPARE(kursor.charFormat().foreground().color(), QColor(255, 102, 102));
+    QCOMPARE(kursor.charFormat().fontWeight(), int(QFont::Bold));
+    // A level chosen in the panel's box becomes current.
+    panel->PoziomOdniesieniaKPCB->setCurrentIndex(0);
+    emit panel->PoziomOdniesieniaKPCB->activated(0);
+    QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
+    QCOMPARE(okno->Dodatki->WybranyPoziom(), u"1"_s);
+}
+
+void TestTBazaForm::wagaZSiatki()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    Wybierz(okno, QString());
+    emit okno->PrawyPC->WagiPoziomuWG->OnBarChanged(1, 70);
+    QCOMPARE(PPoziomu(Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 1), u"1"_s).Atrybut(u"WAGA"_s),
+        u"70"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+}
+
+void TestTBazaForm::listaWyrazen()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    okno->PrzejdzDoPoziomu(1);
+    Wybierz(okno, u"1|1|"_s);
+    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    QCOMPARE(Teksty(lista),
+        (QStringList { u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s,
+            u"~Uczeń~ czyta wolno (20,0 pkt. - poniżej oczekiwań)"_s }));
+    dialogi.wyrazenia << DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, u"pomóż"_s, 80 };
+    QTest::mouseClick(okno->PrawyPC->DodajOceneB, Qt::LeftButton);
+    QCOMPARE(dialogi.edytowane, QList<DaneWyrazenia> { DaneWyrazenia() });
+    QCOMPARE(lista->item(0)->text(), u"~Uczeń~ liczy (80,0 pkt. - powyżej oczekiwań)"_s);
+    QVERIFY(lista->item(0)->isSelected());
+    const XmlWezel p = okno->Stan().BiezacyP;
+    QCOMPARE(p.Atrybut(u"MID"_s), u"3"_s);
+    QCOMPARE(DaneZWyrazenia(p.Dziecko(2)), (DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, u"pomóż"_s, 80 }));
+    // Enter modifies the current phrase; a cancelled editor changes nothing.
+    lista->setCurrentRow(2);
+    dialogi.wyrazenia << std::nullopt;
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCOMPARE(dialogi.edytowane.constLast().szablon, u"#M czyta wolno"_s);
+    QCOMPARE(lista->item(2)->text(), u"~Uczeń~ czyta wolno (20,0 pkt. - poniżej oczekiwań)"_s);
+    dialogi.wyrazenia << DaneWyrazenia { u"#M czyta"_s, {}, {}, 90 };
+    QTest::keyClick(lista, Qt::Key_Return);
+    QCOMPARE(lista->item(0)->text(), u"~Uczeń~ czyta (90,0 pkt. - powyżej oczekiwań)"_s);
+    QVERIFY(lista->item(0)->isSelected());
+    QCOMPARE(ZnajdzWezelWgId(p, u"2"_s).Atrybut(u"PTS"_s), u"90"_s);
+}
+
+void TestTBazaForm::usuwanieWyrazen()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    okno->PrzejdzDoPoziomu(1);
+    Wybierz(okno, u"1|1|"_s);
+    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
+    okno->PrawyPC->DodajOceneB->click();
+    const XmlWezel p = okno->Stan().BiezacyP;
+    // One phrase selected while another is current: the selected one goes.
+    lista->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    lista->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    QTest::keyClick(lista, Qt::Key_Delete);
+    QCOMPARE(komunikaty->pytania.constLast(), u"Czy usunąć wyrażenie?"_s);
+    QCOMPARE(TekstyWyrazen(p), (QStringList { u"#M czyta wolno"_s, u"trzecie"_s }));
+    QCOMPARE(lista->count(), 2);
+    // Several through the popup's "Usuń".
+    lista->selectAll();
+    dialogi.wyrazenia << DaneWyrazenia { u"czwarte"_s, {}, {}, 0 };
+    okno->PrawyPC->DodajOceneB->click();
+    lista->selectAll();
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    QTest::mousePress(lista->viewport(), Qt::RightButton, {}, lista->visualItemRect(lista->item(0)).center());
+    QVERIFY(lista->OcenyPM->isVisible());
+    QVERIFY(!lista->ModyfikujMI->isEnabled());
+    QVERIFY(lista->UsunMI->isEnabled());
+    lista->OcenyPM->hide();
+    lista->UsunMI->trigger();
+    QCOMPARE(komunikaty->pytania.constLast(), u"Czy usunąć wyrażenia (3)?"_s);
+    QCOMPARE(p.LiczbaDzieci(), 0);
+    QCOMPARE(lista->count(), 0);
+    // A phrase-less branch with expectations is incomplete.
+    QCOMPARE(ObrazWezla(Wezel(okno, u"1|1|"_s)), 1);
+}
+
+void TestTBazaForm::kopiujWklejMiedzyOknami()
+{
+    const QString sciezka = ZapiszPlan();
+    TBazaFORM* zrodlo = Otworz(sciezka);
+    zrodlo->PrzejdzDoPoziomu(1);
+    Wybierz(zrodlo, u"1|1|"_s);
+    ListaWyrazen* lista = zrodlo->PrawyPC->OcenyLB;
+    lista->selectAll();
+    QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(SchowekWyrazenPelny());
+
+    // The target: another window, on a copy of the file, at B whose P has
+    // issued ids up to 7.
+    const QString kopia = Program().KatalogOcen + u"kopia.schemat2"_s;
+    QVERIFY(QFile::copy(sciezka, kopia));
+    TBazaFORM* cel = Otworz(kopia);
+    QVERIFY(cel && cel != zrodlo);
+    Wybierz(cel, u"2|"_s);
+    XmlWezel(cel->Stan().BiezacyP).UstawAtrybut(u"MID"_s, u"7"_s);
+    QTest::keyClick(cel->PrawyPC->OcenyLB, Qt::Key_V, Qt::ControlModifier);
+    const XmlWezel p = cel->Stan().BiezacyP;
+    QCOMPARE(IdWyrazen(p), (QStringList { u"8"_s, u"9"_s }));
+    QCOMPARE(p.Atrybut(u"MID"_s), u"9"_s);
+    QCOMPARE(cel->PrawyPC->OcenyLB->count(), 2);
+    QVERIFY(cel->Stan().Zmieniony);
+}
+
+void TestTBazaForm::zmienWartosc()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    okno->PrzejdzDoPoziomu(1);
+    Wybierz(okno, u"1|1|"_s);
+    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
+    okno->PrawyPC->DodajOceneB->click();
+    lista->selectAll();
+    dialogi.punkty_ << 60;
+    lista->ZmienWartoscMI->trigger();
+    QCOMPARE(dialogi.punktyStartowe, QList<int> { 50 });
+    for (const XmlWezel& w : okno->Stan().BiezacyP.Dzieci())
+        QCOMPARE(w.Atrybut(u"PTS"_s), u"60"_s);
+    QCOMPARE(lista->count(), 3);
+    for (const QString& linia : Teksty(lista))
+        QVERIFY2(linia.endsWith(u" (60,0 pkt. - zgodnie z oczekiwaniami)"_s), qPrintable(linia));
+}
+
+void TestTBazaForm::oczekiwaniaZmieniajaIkone()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    okno->PrzejdzDoPoziomu(1);
+    Wybierz(okno, u"1|2|"_s);
+    dialogi.wyrazenia << DaneWyrazenia { u"coś"_s, {}, {}, 10 };
+    okno->PrawyPC->DodajOceneB->click();
+    QCOMPARE(ObrazWezla(Wezel(okno, u"1|2|"_s)), 1);
+    QPlainTextEdit* memo = okno->PrawyPC->WymaganiaM;
+    QLabel podpowiedz(nullptr, Qt::ToolTip);
+    UstawOknoPodpowiedzi(&podpowiedz);
+    glowne->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    memo->setFocus();
+    QVERIFY(QTest::qWaitFor([memo] { return memo->hasFocus(); }));
+    QTest::keyClicks(memo, u"pisze "_s);
+    // The insert menu's first case puts its placeholder at the cursor.
+    okno->PrawyPC->WstawPM->actions().at(1)->trigger();
+    QTest::keyClicks(memo, u"list"_s);
+    QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"OST"_s), u"T:pisze #M list"_s);
+    QCOMPARE(memo->toPlainText(), u"pisze #M list"_s);
+    QCOMPARE(podpowiedz.text(),
+        u"Ostateczna postać wyrażeń\n\nO nim:      pisze ~Uczeń~ list\nO niej:      (ona) pisze ~Uczeń~ list\n"_s);
+    QVERIFY(podpowiedz.isVisible());
+    QTest::keyClick(memo, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([okno] { return okno->SchematTV->hasFocus(); }));
+    QCOMPARE(memo->toPlainText(), u"pisze ~Uczeń~ list"_s);
+    QCOMPARE(ObrazWezla(Wezel(okno, u"1|2|"_s)), 0);
+    QVERIFY(!podpowiedz.isVisible());
+    UstawOknoPodpowiedzi(nullptr);
+}
+
+void TestTBazaForm::skalaNieznana()
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    okno->PrzejdzDoPoziomu(1);
+    Wybierz(okno, u"1|1|"_s);
+    XmlWezel(okno->Stan().BiezacyP).UstawAtrybut(u"SO"_s, u"9"_s);
+    Wybierz(okno, u"1|2|"_s);
+    Wybierz(okno, u"1|1|"_s);
+    QCOMPARE(okno->PrawyPC->SkalaOcenCB->currentIndex(), -1);
+    QCOMPARE(okno->PrawyPC->OcenyLB->item(0)->text(), u"~Uczeń~ czyta płynnie (50,0 pkt. - )"_s);
+    // New P elements still get the scale that was current.
+    QCOMPARE(okno->Stan().BiezacaSkala.id, u"1"_s);
+    // Choosing the scale in the box writes it into the branch.
+    okno->PrawyPC->SkalaOcenCB->setCurrentIndex(0);
+    emit okno->PrawyPC->SkalaOcenCB->activated(0);
+    QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"SO"_s), u"1"_s);
+    QCOMPARE(okno->PrawyPC->OcenyLB->item(0)->text(),
+        u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+}
+
+TERVINA_TEST_MAIN(TestTBazaForm)
+#include "tst_tbazaform.moc"

@@ -125,6 +125,7 @@ private:
     void OdswiezBiezacaIkone();
     void OznaczZmiane();
     void UstawPrzesuwanie(const QTreeWidgetItem* wezel);
+    void PrzesunWezel(bool wGore);
     void ZaznaczPoziomyGalezi(bool zwykla);
     void UstawBiezacyPoziom(const QString& idPoziomu);
     void DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica);

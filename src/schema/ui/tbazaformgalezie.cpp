@@ -363,30 +363,24 @@ void TBazaFORM::UsunGalazMIClick()
     SchematTVChange();
 }
 
-void TBazaFORM::DoGoryMIClick()
-{
-    QTreeWidgetItem* wezel = WybranyWezel();
-    QTreeWidgetItem* rodzic = wezel ? wezel->parent() : nullptr;
-    if (!rodzic || !PrzesunGalaz(stan.BiezacaGalaz, true))
-        return;
-    const int i = rodzic->indexOfChild(wezel);
-    ObslugaZmianyDrzewa = false;
-    rodzic->insertChild(i - 1, rodzic->takeChild(i));
-    SchematTV->setCurrentItem(wezel);
-    ObslugaZmianyDrzewa = true;
-    stan.Zmieniony = true;
-    SchematTVChange();
-}
+void TBazaFORM::DoGoryMIClick() { PrzesunWezel(true); }
 
-void TBazaFORM::WDolMIClick()
+void TBazaFORM::WDolMIClick() { PrzesunWezel(false); }
+
+void TBazaFORM::PrzesunWezel(bool wGore)
 {
     QTreeWidgetItem* wezel = WybranyWezel();
     QTreeWidgetItem* rodzic = wezel ? wezel->parent() : nullptr;
-    if (!rodzic || !PrzesunGalaz(stan.BiezacaGalaz, false))
+    if (!rodzic || !PrzesunGalaz(stan.BiezacaGalaz, wGore))
         return;
+    // Up the node goes before its previous sibling; down the next sibling
+    // comes before it.
     const int i = rodzic->indexOfChild(wezel);
     ObslugaZmianyDrzewa = false;
-    rodzic->insertChild(i, rodzic->takeChild(i + 1));
+    if (wGore)
+        rodzic->insertChild(i - 1, rodzic->takeChild(i));
+    else
+        rodzic->insertChild(i, rodzic->takeChild(i + 1));
     SchematTV->setCurrentItem(wezel);
     ObslugaZmianyDrzewa = true;
     stan.Zmieniony = true;

@@ -1,6 +1,7 @@
 #pragma once
-// The rules a schema document keeps after every branch and level command,
-// checked by the tests of the plain operations and of the schema window.
+// What the tests of the plain schema operations and of the schema window
+// share: the rules a schema document keeps after every branch and level
+// command, the texts and ids of a P's phrases, and a small schema.
 
 #include "core/xml/drzewo.h"
 #include "schema/schemat.h"
@@ -11,6 +12,22 @@
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
+
+inline QStringList TekstyWyrazen(const XmlWezel& p)
+{
+    QStringList teksty;
+    for (const XmlWezel& w : p.Dzieci())
+        teksty << w.Tekst();
+    return teksty;
+}
+
+inline QStringList IdWyrazen(const XmlWezel& p)
+{
+    QStringList id;
+    for (const XmlWezel& w : p.Dzieci())
+        id << w.Atrybut(u"ID"_s);
+    return id;
+}
 
 inline QList<XmlWezel> Galezie(const XmlWezel& galaz)
 {
@@ -71,4 +88,18 @@ inline QString NaruszenieRegul(const XmlDokument& schemat)
         }
     }
     return {};
+}
+
+// A schema with the root "Schemat", two leaves A and B and, under A, the
+// leaves A1 and A2; no level.
+inline XmlDokument MalySchemat(const KontekstSchematu& kontekst)
+{
+    XmlDokument schemat = NowySchemat(QDate(2024, 3, 5));
+    XmlWezel korzen = WezelKorzenia(schemat);
+    XmlWezel a = DodajPodgalaz(schemat, korzen, kontekst);
+    a.UstawAtrybut(u"NAZWA"_s, u"A"_s);
+    DodajPodgalaz(schemat, korzen, kontekst).UstawAtrybut(u"NAZWA"_s, u"B"_s);
+    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A1"_s);
+    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A2"_s);
+    return schemat;
 }

@@ -51,22 +51,6 @@ XmlWezel DodajWyrazenie(XmlDokument& schemat, XmlWezel p, const QString& tekst, 
     return p.DodajDziecko(w);
 }
 
-QStringList TekstyWyrazen(const XmlWezel& p)
-{
-    QStringList teksty;
-    for (const XmlWezel& w : p.Dzieci())
-        teksty << w.Tekst();
-    return teksty;
-}
-
-QStringList IdWyrazen(const XmlWezel& p)
-{
-    QStringList id;
-    for (const XmlWezel& w : p.Dzieci())
-        id << w.Atrybut(u"ID"_s);
-    return id;
-}
-
 // Text of each phrase with its id, per branch path and level: a phrase that
 // stays in its P keeps its id.
 QHash<QString, QHash<QString, QString>> IdWyrazenWgTekstu(const XmlDokument& schemat)
@@ -77,20 +61,6 @@ QHash<QString, QHash<QString, QString>> IdWyrazenWgTekstu(const XmlDokument& sch
             for (const XmlWezel& w : p.Dzieci())
                 wynik[SciezkaElementu(galaz) + u"@"_s + p.Atrybut(u"ID"_s)][w.Tekst()] = w.Atrybut(u"ID"_s);
     return wynik;
-}
-
-// A schema with the root "Schemat", two leaves A and B and, under A, the
-// leaves A1 and A2; no level.
-XmlDokument MalySchemat(const KontekstSchematu& kontekst)
-{
-    XmlDokument schemat = NowySchemat(Dzis);
-    XmlWezel korzen = WezelKorzenia(schemat);
-    XmlWezel a = DodajPodgalaz(schemat, korzen, kontekst);
-    a.UstawAtrybut(u"NAZWA"_s, u"A"_s);
-    DodajPodgalaz(schemat, korzen, kontekst).UstawAtrybut(u"NAZWA"_s, u"B"_s);
-    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A1"_s);
-    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A2"_s);
-    return schemat;
 }
 
 } // namespace

@@ -106,22 +106,6 @@ QByteArray Czytaj(const QString& sciezka)
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
 }
 
-QStringList TekstyWyrazen(const XmlWezel& p)
-{
-    QStringList teksty;
-    for (const XmlWezel& w : p.Dzieci())
-        teksty << w.Tekst();
-    return teksty;
-}
-
-QStringList IdWyrazen(const XmlWezel& p)
-{
-    QStringList id;
-    for (const XmlWezel& w : p.Dzieci())
-        id << w.Atrybut(u"ID"_s);
-    return id;
-}
-
 QStringList Teksty(const QListWidget* lista)
 {
     QStringList wynik;
@@ -168,6 +152,8 @@ private:
     // A1 has expectations and two phrases at level 2.
     QString ZapiszPlan();
     TBazaFORM* Otworz(const QString& sciezka);
+    // The test schema at level 2 with the branch of the path selected.
+    TBazaFORM* OtworzWPoziomie2(const QString& sciezkaGalezi);
     TBazaFORM* Nowy();
     void Wybierz(TBazaFORM* okno, const QString& sciezka);
     QTreeWidgetItem* Wezel(TBazaFORM* okno, const QString& sciezka);
@@ -218,13 +204,8 @@ QString TestTBazaForm::ZapiszPlan()
 {
     KontekstSchematu kontekst;
     kontekst.IdSkali = u"1"_s;
-    XmlDokument schemat = NowySchemat(QDate(2024, 3, 5));
-    XmlWezel korzen = WezelKorzenia(schemat);
-    XmlWezel a = DodajPodgalaz(schemat, korzen, kontekst);
-    a.UstawAtrybut(u"NAZWA"_s, u"A"_s);
-    DodajPodgalaz(schemat, korzen, kontekst).UstawAtrybut(u"NAZWA"_s, u"B"_s);
-    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A1"_s);
-    DodajPodgalaz(schemat, a, kontekst).UstawAtrybut(u"NAZWA"_s, u"A2"_s);
+    XmlDokument schemat = MalySchemat(kontekst);
+    const XmlWezel a = Podgalaz(WezelKorzenia(schemat), 0);
     DodajPoziom(schemat, u"Klasa I"_s, kontekst);
     DodajPoziom(schemat, u"Klasa II"_s, kontekst);
     XmlWezel p = PPoziomu(Podgalaz(a, 0), u"2"_s);
@@ -242,6 +223,16 @@ TBazaFORM* TestTBazaForm::Otworz(const QString& sciezka)
     glowne->OtworzWNowymOknie(sciezka);
     const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
     return okna.isEmpty() ? nullptr : dynamic_cast<TBazaFORM*>(okna.constLast());
+}
+
+TBazaFORM* TestTBazaForm::OtworzWPoziomie2(const QString& sciezkaGalezi)
+{
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    if (okno) {
+        okno->PrzejdzDoPoziomu(1);
+        Wybierz(okno, sciezkaGalezi);
+    }
+    return okno;
 }
 
 TBazaFORM* TestTBazaForm::Nowy()
@@ -623,9 +614,7 @@ void TestTBazaForm::zmianaNazwyWDrzewie()
 
 void TestTBazaForm::stronaPodsumowujacej()
 {
-    TBazaFORM* okno = Otworz(ZapiszPlan());
-    okno->PrzejdzDoPoziomu(1);
-    Wybierz(okno, u"1|"_s);
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|"_s);
     PanelGalezi* panel = okno->PrawyPC;
     QCOMPARE(panel->currentIndex(), int(PanelGalezi::Posrednia));
     QCOMPARE(panel->NazwaGaleziGPE->text(), u"A"_s);
@@ -656,9 +645,7 @@ void TestTBazaForm::wagaZSiatki()
 
 void TestTBazaForm::listaWyrazen()
 {
-    TBazaFORM* okno = Otworz(ZapiszPlan());
-    okno->PrzejdzDoPoziomu(1);
-    Wybierz(okno, u"1|1|"_s);
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
     ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
     QCOMPARE(Teksty(lista),
         (QStringList { u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s,
@@ -686,9 +673,7 @@ void TestTBazaForm::listaWyrazen()
 
 void TestTBazaForm::usuwanieWyrazen()
 {
-    TBazaFORM* okno = Otworz(ZapiszPlan());
-    okno->PrzejdzDoPoziomu(1);
-    Wybierz(okno, u"1|1|"_s);
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
     ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
     dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
     okno->PrawyPC->DodajOceneB->click();
@@ -749,9 +734,7 @@ void TestTBazaForm::kopiujWklejMiedzyOknami()
 
 void TestTBazaForm::zmienWartosc()
 {
-    TBazaFORM* okno = Otworz(ZapiszPlan());
-    okno->PrzejdzDoPoziomu(1);
-    Wybierz(okno, u"1|1|"_s);
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
     ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
     dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
     okno->PrawyPC->DodajOceneB->click();
@@ -768,9 +751,7 @@ void TestTBazaForm::zmienWartosc()
 
 void TestTBazaForm::oczekiwaniaZmieniajaIkone()
 {
-    TBazaFORM* okno = Otworz(ZapiszPlan());
-    okno->PrzejdzDoPoziomu(1);
-    Wybierz(okno, u"1|2|"_s);
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|2|"_s);
     dialogi.wyrazenia << DaneWyrazenia { u"coś"_s, {}, {}, 10 };
     okno->PrawyPC->DodajOceneB->click();
     QCOMPARE(ObrazWezla(Wezel(okno, u"1|2|"_s)), 1);
@@ -800,9 +781,7 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
 
 void TestTBazaForm::skalaNieznana()
 {
-    TBazaFORM* okno = Otworz(ZapiszPlan());
-    okno->PrzejdzDoPoziomu(1);
-    Wybierz(okno, u"1|1|"_s);
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
     XmlWezel(okno->Stan().BiezacyP).UstawAtrybut(u"SO"_s, u"9"_s);
     Wybierz(okno, u"1|2|"_s);
     Wybierz(okno, u"1|1|"_s);

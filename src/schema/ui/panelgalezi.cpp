@@ -439,6 +439,8 @@ void PanelGalezi::PokazPostacKoncowa(const QString& tekst)
     const QString zenska = RozwinOgolnie(stan.Rozwijanie, stan.Oceniani(), tekst, false, true, pominiecieK);
     const QString podpowiedz = QStringLiteral("Ostateczna postać wyrażeń\r\n\r\nO nim:      ") + meska
         + QStringLiteral("\r\nO niej:      ") + zenska + QStringLiteral("\r\n");
+    // Phrases are the user's text, never markup.
+    okno->setTextFormat(Qt::PlainText);
     okno->setText(QString(podpowiedz).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     okno->setWordWrap(true);
     const QPoint lewyDolny = WymaganiaM->mapToGlobal(QPoint(0, WymaganiaM->height()));

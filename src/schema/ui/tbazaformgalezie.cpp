@@ -207,6 +207,10 @@ void TBazaFORM::SchematTVChange()
 {
     if (!ObslugaZmianyDrzewa)
         return;
+    // An edit field of the panel being left finishes its work on the branch
+    // it edited before the panel turns to another.
+    if (Strony->currentIndex() == 0 && isVisible())
+        SchematTV->setFocus();
     QTreeWidgetItem* wezel = WybranyWezel();
     if (!wezel) {
         PrawyPC->Wyczysc();

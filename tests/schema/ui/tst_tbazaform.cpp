@@ -126,6 +126,7 @@ private Q_SLOTS:
     void nowySchemat();
     void stanWidokuPrzezZapisIOtwarcie();
     void otwarcieJakoNowy();
+    void uszkodzonyPlik();
     void nieznanyPoziomZapisany();
     void zamkniecie_data();
     void zamkniecie();
@@ -349,6 +350,19 @@ void TestTBazaForm::otwarcieJakoNowy()
     komunikaty->odpowiedzi << Odpowiedz::Anuluj;
     QVERIFY(!okno->ZamknijSchemat());
     QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+}
+
+void TestTBazaForm::uszkodzonyPlik()
+{
+    const QString sciezka = Program().KatalogOcen + u"zly.schemat2"_s;
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write("to nie jest schemat");
+    plik.close();
+    glowne->OtworzWNowymOknie(sciezka);
+    QCOMPARE(komunikaty->bledy.size(), 1);
+    QVERIFY(glowne->OknaDokumentow().isEmpty());
+    QVERIFY(Program().OstatniePliki.isEmpty());
 }
 
 void TestTBazaForm::nieznanyPoziomZapisany()

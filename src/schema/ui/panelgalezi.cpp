@@ -190,6 +190,15 @@ void PanelGalezi::UtworzMenuWstaw()
     WstawPM->addAction(QStringLiteral("&Formę rodzajową"), this, &PanelGalezi::WstawFormeRodzajowa);
 }
 
+void PanelGalezi::Odlacz()
+{
+    WymaganiaM->removeEventFilter(this);
+    WagiPoziomuWG->viewport()->removeEventFilter(this);
+    for (QObject* obiekt : std::initializer_list<QObject*> {
+             this, OcenyLB, WymaganiaM, NazwaGaleziE, NazwaGaleziGPE, SkalaOcenCB, WagiPoziomuWG })
+        obiekt->blockSignals(true);
+}
+
 void PanelGalezi::UstawDialogi(DialogiSchematu* dialogi)
 {
     this->dialogi = dialogi;

@@ -35,6 +35,9 @@ public:
     void OdswiezPanelGalezi();
     // No branch: the assessing page, emptied and disabled.
     void Wyczysc();
+    // Cuts the panel off the window's state and the window, which go
+    // before their controls.
+    void Odlacz();
     // The final form of an expectations text below the memo.
     void PokazPostacKoncowa(const QString& tekst);
 

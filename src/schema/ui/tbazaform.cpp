@@ -72,7 +72,14 @@ TBazaFORM::TBazaFORM(
     setWindowTitle(BezNazwy);
 }
 
-TBazaFORM::~TBazaFORM() = default;
+TBazaFORM::~TBazaFORM()
+{
+    // The controls are freed after the state they show: from here on
+    // nothing of theirs may reach it or this window.
+    PrawyPC->Odlacz();
+    disconnect(SchematTV, nullptr, this, nullptr);
+    disconnect(glowne.Obszar(), nullptr, this, nullptr);
+}
 
 int TBazaFORM::AktywnaZakladka() const { return Strony->currentIndex(); }
 

@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -239,6 +240,17 @@ void TBazaFORM::closeEvent(QCloseEvent* zdarzenie)
         zdarzenie->accept();
     else
         zdarzenie->ignore();
+}
+
+void TBazaFORM::showEvent(QShowEvent* zdarzenie)
+{
+    QWidget::showEvent(zdarzenie);
+    if (pokazane)
+        return;
+    pokazane = true;
+    // A schema is edited in the whole of the frame.
+    if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QTimer::singleShot(0, podokno, &QMdiSubWindow::showMaximized);
 }
 
 void TBazaFORM::Aktywacja(bool aktywuj)

@@ -111,6 +111,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
@@ -138,6 +139,7 @@ private:
     StanSchematu stan;
     bool ObslugaZmianyDrzewa = true;
     bool aktywne = false;
+    bool pokazane = false; // the first showing has maximized the window
 };
 
 // Registers the schema window for ".schemat2" files with the main window.

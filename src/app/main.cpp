@@ -1,12 +1,16 @@
 #include "core/ui/okno/blokglowny.h"
-#include "group/rozwijanieschematu.h"
+#include "core/ui/okno/tmainform.h"
+#include "group/ui/rozwijanieoknaschematu.h"
 #include "schema/ui/tbazaform.h"
 
 int main(int argc, char* argv[])
 {
     // The schema window shows its texts through the group subsystem's
     // expander, which sits above it; only the program joins the two.
-    static const RozwijanieSchematu rozwijanie;
-    ZarejestrujOknoSchematu(&rozwijanie, nullptr);
+    ZarejestrujOknoSchematu(
+        [](TMainFORM& glowne, std::function<void()> poUzupelnieniu) -> std::unique_ptr<RozwijanieOgolne> {
+            return std::make_unique<RozwijanieOknaSchematu>(glowne.Dialogi(), std::move(poUzupelnieniu));
+        },
+        nullptr);
     return BlokGlowny(argc, argv);
 }

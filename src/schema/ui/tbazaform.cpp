@@ -10,6 +10,7 @@
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/xml/dtd.h"
+#include "schema/rozwijanieogolne.h"
 #include "schema/ui/dialogischematu.h"
 #include "schema/ui/panelgalezi.h"
 #include "schema/ui/stronadodatki.h"
@@ -38,11 +39,13 @@ void UkryjPodpowiedz()
 } // namespace
 
 TBazaFORM::TBazaFORM(
-    TMainFORM& glowne, const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi, QWidget* rodzic)
+    TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijania, DialogiSchematu* dialogi, QWidget* rodzic)
     : QWidget(rodzic)
     , glowne(glowne)
 {
-    stan.Rozwijanie = rozwijanie;
+    if (fabrykaRozwijania)
+        rozwijanie = fabrykaRozwijania(glowne, [this] { stan.Zmieniony = true; });
+    stan.Rozwijanie = rozwijanie.get();
     if (!dialogi) {
         wlasneDialogi = std::make_unique<DialogiOknaSchematu>(glowne.Dialogi());
         dialogi = wlasneDialogi.get();
@@ -268,7 +271,7 @@ void TBazaFORM::Aktywacja(bool aktywuj)
 
 // Registration ----------------------------------------------------------------------------
 
-void ZarejestrujOknoSchematu(const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi)
+void ZarejestrujOknoSchematu(FabrykaRozwijania rozwijanie, DialogiSchematu* dialogi)
 {
     ZarejestrujOkno(RozszerzenieSchematu, [rozwijanie, dialogi](TMainFORM& glowne) -> OknoDokumentu* {
         return new TBazaFORM(glowne, rozwijanie, dialogi);

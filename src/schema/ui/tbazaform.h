@@ -9,6 +9,7 @@
 #include "schema/stanschematu.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class DialogiSchematu;
@@ -24,12 +25,17 @@ class RozwijanieOgolne;
 class StronaDodatki;
 class TMainFORM;
 
+// Makes a window's expander; `poUzupelnieniu` is to run when the expander
+// has written a form it asked for into the window's schema. An empty
+// factory, or a null expander, shows texts as they stand.
+using FabrykaRozwijania = std::function<std::unique_ptr<RozwijanieOgolne>(
+    TMainFORM& glowne, std::function<void()> poUzupelnieniu)>;
+
 class TBazaFORM : public QWidget, public OknoSchematu, public WlascicielDrzewaSchematu {
     Q_OBJECT
 public:
-    // The expander and the dialogs are not owned; a null expander shows
-    // texts as they stand, null dialogs are the program's own.
-    TBazaFORM(TMainFORM& glowne, const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi,
+    // The dialogs are not owned; null ones are the program's own.
+    TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& rozwijanie, DialogiSchematu* dialogi,
         QWidget* rodzic = nullptr);
     ~TBazaFORM() override;
 
@@ -136,6 +142,7 @@ private:
 
     TMainFORM& glowne;
     std::unique_ptr<DialogiSchematu> wlasneDialogi; // when none were given
+    std::unique_ptr<RozwijanieOgolne> rozwijanie;
     StanSchematu stan;
     bool ObslugaZmianyDrzewa = true;
     bool aktywne = false;
@@ -143,6 +150,5 @@ private:
 };
 
 // Registers the schema window for ".schemat2" files with the main window.
-// The expander and the dialogs live as long as the program; either may be
-// null, as for the window's constructor.
-void ZarejestrujOknoSchematu(const RozwijanieOgolne* rozwijanie, DialogiSchematu* dialogi);
+// The dialogs live as long as the program; null ones are the program's own.
+void ZarejestrujOknoSchematu(FabrykaRozwijania rozwijanie, DialogiSchematu* dialogi);

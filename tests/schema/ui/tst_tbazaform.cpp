@@ -163,7 +163,6 @@ private:
     std::unique_ptr<KomunikatyTestowe> komunikaty;
     std::unique_ptr<TMainFORM> glowne;
     std::unique_ptr<SterowanieDialogami> sterowanie;
-    RozwijanieTestowe rozwijanie;
     DialogiTestowe dialogi;
 };
 
@@ -179,7 +178,11 @@ void TestTBazaForm::init()
     Program().OstatniePliki.clear();
     komunikaty = std::make_unique<KomunikatyTestowe>();
     dialogi = DialogiTestowe();
-    ZarejestrujOknoSchematu(&rozwijanie, &dialogi);
+    ZarejestrujOknoSchematu(
+        [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> {
+            return std::make_unique<RozwijanieTestowe>();
+        },
+        &dialogi);
     glowne = std::make_unique<TMainFORM>();
     glowne->resize(1100, 800);
     glowne->show();

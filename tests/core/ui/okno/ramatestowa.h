@@ -3,7 +3,7 @@
 // that record what the main window asks of them, a schema library, and a
 // main window with factories registered for those windows.
 
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -41,7 +41,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <functional>
@@ -203,19 +202,6 @@ inline QByteArray Czytaj(const QString& sciezka)
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
 }
 
-// Answers the next modal dialog of the given type with the action.
-template <class Dialog> void GdyPokaze(const std::function<void(Dialog*)>& dzialanie)
-{
-    QTimer::singleShot(0, [dzialanie] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog)
-            dzialanie(dialog);
-        if (QWidget* w = QApplication::activeModalWidget())
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-    });
-}
-
 // The main window of one test with the recording windows behind its
 // factories; made by Przygotuj (init), taken down by Sprzataj (cleanup).
 class RamaTestowa {
@@ -260,6 +246,7 @@ public:
 
     void Sprzataj()
     {
+        Dialogi().Zakoncz();
         okno.reset();
         przygotuj.clear();
         ZarejestrujOkno(RozszerzenieSchematu, {});

@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/ui/okno/pomoc.h"
 
@@ -136,5 +136,5 @@ void TestPomoc::stronaBezPrzegladarki()
     QVERIFY(komunikaty.bledy.isEmpty());
 }
 
-TERVINA_TEST_MAIN(TestPomoc)
+TERVINA_TEST_MAIN_OKIEN(TestPomoc)
 #include "tst_pomoc.moc"

@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/program/budowa.h"
 #include "core/program/srodowisko.h"
@@ -329,17 +329,16 @@ void TestTMainFORM::oProgramie()
 {
     QString tekst;
     QString opis;
-    QTimer::singleShot(0, [&] {
-        if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            tekst = okno->text();
-            opis = okno->informativeText();
-            okno->accept();
-        }
+    GdyPokaze<QMessageBox>([&](QMessageBox* okno) {
+        tekst = okno->text();
+        opis = okno->informativeText();
+        okno->accept();
     });
     ShowAbout(nullptr, QStringLiteral("Autorzy: zespół"));
+    Dialogi().Zakoncz();
     QCOMPARE(tekst, SplashStr(0) + QStringLiteral("<br>") + SplashStr(1));
     QCOMPARE(opis, QStringLiteral("Autorzy: zespół"));
 }
 
-TERVINA_TEST_MAIN(TestTMainFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTMainFORM)
 #include "tst_tmainform.moc"

@@ -538,5 +538,5 @@ void TestTMainFORMPolecenia::obraz()
     okno->PlikiMI->close();
 }
 
-TERVINA_TEST_MAIN(TestTMainFORMPolecenia)
+TERVINA_TEST_MAIN_OKIEN(TestTMainFORMPolecenia)
 #include "tst_tmainformpolecenia.moc"

@@ -370,5 +370,5 @@ void TestTMainFORMWyjscie::zamkniecieWTrakciePytania()
     QVERIFY(!okno->isVisible());
 }
 
-TERVINA_TEST_MAIN(TestTMainFORMWyjscie)
+TERVINA_TEST_MAIN_OKIEN(TestTMainFORMWyjscie)
 #include "tst_tmainformwyjscie.moc"

@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -62,15 +62,11 @@ QStringList Wpisy(const QListWidget* lista)
     return wpisy;
 }
 
-// Runs a modal entry; the action works on the shown dialog, and whatever it
-// leaves open is closed, so the test never hangs on the modal loop.
-template <class Okno> void Gdy(Okno& okno, const std::function<void()>& dzialanie)
+// The action for the dialog's next modal entry; whatever it leaves open is
+// rejected.
+void Gdy(QDialog& okno, std::function<void()> dzialanie)
 {
-    QTimer::singleShot(0, &okno, [&okno, dzialanie] {
-        dzialanie();
-        if (okno.isVisible())
-            okno.reject();
-    });
+    Dialogi().Dodaj(&okno, std::move(dzialanie), SterowanieDialogami::Potem::Odrzuc);
 }
 
 } // namespace
@@ -80,6 +76,7 @@ class TestTWyborSchematuFORM : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void plikiSchematow();
@@ -129,6 +126,8 @@ void TestTWyborSchematuFORM::init()
     PrzygotujFolderyTestu();
     okna->UstawKatalogPoczatkowy(Katalog());
 }
+
+void TestTWyborSchematuFORM::cleanup() { Dialogi().Zakoncz(); }
 
 void TestTWyborSchematuFORM::plikiSchematow()
 {
@@ -414,7 +413,7 @@ void TestTWyborSchematuFORM::wskazPlik()
         = Schemat(QStringLiteral("Obcy.SCHEMAT2"), {}, Katalog() + QStringLiteral("inny/"));
     TWyborSchematuFORM okno(okna->OtworzSchOD());
     Gdy(okno, [&] {
-        QTimer::singleShot(0, okna->OtworzSchOD(), [&] {
+        Gdy(*okna->OtworzSchOD(), [&] {
             okna->OtworzSchOD()->selectFile(wskazany);
             QMetaObject::invokeMethod(okna->OtworzSchOD(), "accept");
         });
@@ -433,7 +432,7 @@ void TestTWyborSchematuFORM::wskazPlikAnulowany()
     TWyborSchematuFORM okno(okna->OtworzSchOD());
     bool otwarte = false;
     Gdy(okno, [&] {
-        QTimer::singleShot(0, okna->OtworzSchOD(), [&] { okna->OtworzSchOD()->reject(); });
+        Gdy(*okna->OtworzSchOD(), [&] { okna->OtworzSchOD()->reject(); });
         okno.WskazPlikB->click();
         otwarte = okno.isVisible();
     });
@@ -524,5 +523,5 @@ void TestTWyborSchematuFORM::nowyPlikAnuluj()
     QVERIFY(!okno.WybierzSchematGrupy(sciezka));
 }
 
-TERVINA_TEST_MAIN(TestTWyborSchematuFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTWyborSchematuFORM)
 #include "tst_twyborschematuform.moc"

@@ -1,6 +1,5 @@
 #include "odwroconeatrybuty.h"
-#include "sterowaniedialogami.h"
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/slowniki/odmiany.h"
 #include "core/slowniki/slowniki.h"
@@ -83,7 +82,7 @@ private:
 
     QTemporaryDir katalog;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<SterowanieDialogami> sterowanie;
+    SterowanieDialogami* sterowanie = &Dialogi();
     XmlDokument dokument;
     int jan = -1;
 
@@ -105,17 +104,11 @@ void TestDialogiOdmiany::initTestCase()
 void TestDialogiOdmiany::init()
 {
     komunikaty.Wyczysc();
-    sterowanie = std::make_unique<SterowanieDialogami>();
     jan = ZnajdzLubDodajImie(u"Jan"_s, u"Jana"_s, u"Janowi"_s, QString(), QString(), QString(), QString(),
         u"Jaś"_s, QString(), u"Jasiowi"_s, QString(), QString(), QString(), QString(), u"M"_s);
 }
 
-void TestDialogiOdmiany::cleanup()
-{
-    QVERIFY(sterowanie->Wykonane());
-    QCOMPARE(sterowanie->nieoczekiwane, 0);
-    sterowanie.reset();
-}
+void TestDialogiOdmiany::cleanup() { sterowanie->Zakoncz(); }
 
 XmlWezel TestDialogiOdmiany::NowaOsoba()
 {
@@ -565,5 +558,5 @@ void TestDialogiOdmiany::kalendarzAnulowany()
     QCOMPARE(data.WybierzDate(tekst, 0, 0, u"2008"_s).value_or(QString()), u"2009-03-01"_s);
 }
 
-TERVINA_TEST_MAIN(TestDialogiOdmiany)
+TERVINA_TEST_MAIN_OKIEN(TestDialogiOdmiany)
 #include "tst_dialogiodmiany.moc"

@@ -1,6 +1,5 @@
 #include "miejscownikitestowe.h"
-#include "sterowaniedialogami.h"
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/slowniki/slowniki.h"
 #include "core/ui/okno/pomoc.h"
@@ -90,7 +89,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir katalog;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<SterowanieDialogami> sterowanie;
+    SterowanieDialogami* sterowanie = &Dialogi();
 
     TFormyFORM formy;
     TMiejscowoscFORM miejscowosc;
@@ -103,16 +102,10 @@ void TestDialogiSlownikow::initTestCase() { QVERIFY(WczytajSlowniki(katalog.path
 void TestDialogiSlownikow::init()
 {
     komunikaty.Wyczysc();
-    sterowanie = std::make_unique<SterowanieDialogami>();
     WypelnijMiejscowniki({ u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s });
 }
 
-void TestDialogiSlownikow::cleanup()
-{
-    QVERIFY(sterowanie->Wykonane());
-    QCOMPARE(sterowanie->nieoczekiwane, 0);
-    sterowanie.reset();
-}
+void TestDialogiSlownikow::cleanup() { sterowanie->Zakoncz(); }
 
 void TestDialogiSlownikow::formyWyglad()
 {
@@ -574,5 +567,5 @@ void TestDialogiSlownikow::uzupelnijPrzerwanie()
 
 void TestDialogiSlownikow::uzupelnijPustaLista() { QCOMPARE(mswniki.UzupelnijFormy({}, true, true), 1); }
 
-TERVINA_TEST_MAIN(TestDialogiSlownikow)
+TERVINA_TEST_MAIN_OKIEN(TestDialogiSlownikow)
 #include "tst_dialogislownikow.moc"

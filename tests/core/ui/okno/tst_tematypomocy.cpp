@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/program/pomoc.h"
 #include "core/ui/okno/pomoc.h"
@@ -82,5 +82,5 @@ void TestTematyPomocy::stronyInternetowe()
         QCOMPARE(otwarte.at(0), QUrl(adres));
 }
 
-TERVINA_TEST_MAIN(TestTematyPomocy)
+TERVINA_TEST_MAIN_OKIEN(TestTematyPomocy)
 #include "tst_tematypomocy.moc"

@@ -1,7 +1,7 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
-#include "core/wspolne/podpowiedzi.h"
 #include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/wspolne/podpowiedzi.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -177,5 +177,5 @@ void TestPodpowiedzi::dlugiTekst()
     QCOMPARE(PodpowiedzDlugiegoTekstu(w), hint);
 }
 
-TERVINA_TEST_MAIN(TestPodpowiedzi)
+TERVINA_TEST_MAIN_OKIEN(TestPodpowiedzi)
 #include "tst_podpowiedzi.moc"

@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "controls/kolorysiatki.h"
 #include "controls/obrazkursora.h"
@@ -522,5 +522,5 @@ void TestSiatkaStatystyk::rysunekSiatki()
     QVERIFY(naglowek.pixelColor(x2, 12) != naglowek.pixelColor(x1, 12));
 }
 
-TERVINA_TEST_MAIN(TestSiatkaStatystyk)
+TERVINA_TEST_MAIN_OKIEN(TestSiatkaStatystyk)
 #include "tst_siatkastatystyk.moc"

@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "controls/suwakkolorow.h"
 #include "controls/ui/tcolorslide.h"
@@ -24,22 +24,13 @@ StanSuwaka Stan(int wysokosc, const QStringList& regiony = {})
 const QStringList regionyTrzy
     = { QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("90"), QStringLiteral("100") };
 
-// Runs f on the next modal dialog, once it is up.
-void NaDialogu(std::function<void(TCSForm*)> f)
-{
-    QTimer::singleShot(0, [f] {
-        auto* okno = qobject_cast<TCSForm*>(QApplication::activeModalWidget());
-        QVERIFY(okno);
-        f(okno);
-    });
-}
-
 } // namespace
 
 class TestSuwakKolorow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { Program().SeparatorDziesietny = QLatin1Char(','); }
+    void cleanup() { Dialogi().Zakoncz(); }
 
     void wysokosci_data();
     void wysokosci();
@@ -330,7 +321,7 @@ void TestSuwakKolorow::zmianaGornegoKonca()
     suwak.show();
     QVERIFY(QTest::qWaitForWindowExposed(&suwak));
     QString tytul;
-    NaDialogu([&tytul](TCSForm* okno) {
+    GdyPokaze<TCSForm>([&tytul](TCSForm* okno) {
         tytul = okno->windowTitle();
         QCOMPARE(okno->WartE->text(), QStringLiteral("100"));
         okno->WartE->setText(QStringLiteral("6"));
@@ -342,7 +333,7 @@ void TestSuwakKolorow::zmianaGornegoKonca()
     QCOMPARE(suwak.Regions(), regionyTrzy); // internal values stay
     QCOMPARE(suwak.Stan().TekstWartosci(50), QStringLiteral("3,0"));
 
-    NaDialogu([&tytul](TCSForm* okno) {
+    GdyPokaze<TCSForm>([&tytul](TCSForm* okno) {
         tytul = okno->windowTitle();
         okno->WartE->setText(QStringLiteral("1"));
         okno->accept();
@@ -357,7 +348,7 @@ void TestSuwakKolorow::wartoscSpozaZakresuZostawiaOkno()
     KomunikatyTestowe komunikaty;
     TCSForm okno;
     bool otwartePoBledzie = false;
-    QTimer::singleShot(0, [&] {
+    Dialogi().Dodaj(&okno, [&] {
         okno.WartE->setText(QStringLiteral("2000"));
         okno.accept();
         otwartePoBledzie = okno.isVisible();
@@ -369,5 +360,5 @@ void TestSuwakKolorow::wartoscSpozaZakresuZostawiaOkno()
         QStringList { QStringLiteral("Wartośc musi zawierać się w przedziale [1 ... 1000]!") });
 }
 
-TERVINA_TEST_MAIN(TestSuwakKolorow)
+TERVINA_TEST_MAIN_OKIEN(TestSuwakKolorow)
 #include "tst_suwakkolorow.moc"

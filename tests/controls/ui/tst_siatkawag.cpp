@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "controls/kolorysiatki.h"
 #include "controls/siatkawag.h"
@@ -315,5 +315,5 @@ void TestSiatkaWag::szerokoscKolumn()
     QCOMPARE(siatka.ColWidth(0), 11);
 }
 
-TERVINA_TEST_MAIN(TestSiatkaWag)
+TERVINA_TEST_MAIN_OKIEN(TestSiatkaWag)
 #include "tst_siatkawag.moc"

@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "controls/kolorysiatki.h"
 #include "controls/siatkaprofilu.h"
@@ -402,5 +402,5 @@ void TestSiatkaProfilu::klikniecieNieZaznacza()
     QVERIFY(s.selectionModel()->selectedIndexes().isEmpty());
 }
 
-TERVINA_TEST_MAIN(TestSiatkaProfilu)
+TERVINA_TEST_MAIN_OKIEN(TestSiatkaProfilu)
 #include "tst_siatkaprofilu.moc"

@@ -1,0 +1,41 @@
+#include "fikstury.h"
+
+#include "plikitestowe.h"
+#include "testsrodowisko.h"
+
+#include "core/pliki/kodowanie.h"
+#include "core/pliki/szyfr.h"
+
+#include <QCryptographicHash>
+
+XmlDokument WczytajFiksture(const QString& nazwa)
+{
+    XmlDokument d;
+    if (!d.WczytajBajty(CzytajPlik(DaneTestowe(nazwa))))
+        qFatal("missing fixture %s", qPrintable(nazwa));
+    return d;
+}
+
+QList<XmlWezel> Galezie(const XmlWezel& galaz)
+{
+    QList<XmlWezel> wynik { galaz };
+    for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
+        wynik += Galezie(podgalaz);
+    return wynik;
+}
+
+QStringList IdDzieci(const XmlWezel& lista)
+{
+    QStringList id;
+    for (const XmlWezel& dziecko : lista.Dzieci())
+        id << dziecko.Atrybut(QStringLiteral("ID"));
+    return id;
+}
+
+QString KluczZHasla(const QString& haslo)
+{
+    QString klucz;
+    BajtyNaBase64(
+        QCryptographicHash::hash(NaCp1250(haslo), QCryptographicHash::Sha1) + QByteArray(2, '\0'), klucz);
+    return klucz;
+}

@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kontenery.h"
@@ -56,22 +57,6 @@ QStringList TekstyWyrazen(const XmlWezel& p)
     for (const XmlWezel& w : p.Dzieci())
         teksty << w.Tekst();
     return teksty;
-}
-
-QStringList IdWyrazen(const XmlWezel& p)
-{
-    QStringList id;
-    for (const XmlWezel& w : p.Dzieci())
-        id << w.Atrybut(u"ID"_s);
-    return id;
-}
-
-QList<XmlWezel> Galezie(const XmlWezel& galaz)
-{
-    QList<XmlWezel> wynik { galaz };
-    for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
-        wynik += Galezie(podgalaz);
-    return wynik;
 }
 
 QStringList IdPoziomow(const XmlDokument& schemat)
@@ -463,7 +448,7 @@ void TestSchemat::galazDoPoziomuPrzodekZWyrazeniami()
     const XmlWezel p = PPoziomu(a1, u"1"_s);
     if (tak) {
         QCOMPARE(TekstyWyrazen(p), QStringList({ u"trzecie"_s, u"drugie"_s, u"pierwsze"_s }));
-        QCOMPARE(IdWyrazen(p), QStringList({ u"1"_s, u"2"_s, u"3"_s }));
+        QCOMPARE(IdDzieci(p), QStringList({ u"1"_s, u"2"_s, u"3"_s }));
         QCOMPARE(p.Atrybut(u"MID"_s), u"3"_s);
         QCOMPARE(p.Atrybut(u"OST"_s), u"T:Czyta."_s);
         QCOMPARE(p.Atrybut(u"SO"_s), u"5"_s);
@@ -579,7 +564,7 @@ void TestSchemat::usunPrzeniesioneWyrazeniaDostajaNoweId()
     bool pytaj = false, przenies = true;
     QVERIFY(UsunGalazZPoziomu(Podgalaz(a, 0), u"1"_s, pytaj, przenies, kontekst));
     QCOMPARE(TekstyWyrazen(pa), QStringList({ u"a-1"_s, u"a-2"_s, u"a1-1"_s, u"a1-2"_s }));
-    QCOMPARE(IdWyrazen(pa), QStringList({ u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
+    QCOMPARE(IdDzieci(pa), QStringList({ u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
     QCOMPARE(pa.Atrybut(u"MID"_s), u"4"_s);
     QCOMPARE(pa.Atrybut(u"OST"_s), u"T:x"_s);
     QVERIFY(NaruszenieRegul(schemat).isEmpty());

@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "odwroconeatrybuty.h"
 #include "testsrodowisko.h"
 
@@ -11,15 +12,6 @@
 #include <limits>
 
 namespace {
-
-XmlDokument Wczytaj(const QString& plik)
-{
-    XmlDokument d;
-    QFile f(DaneTestowe(plik));
-    if (!f.open(QIODevice::ReadOnly) || !d.WczytajBajty(f.readAll()))
-        qFatal("missing fixture %s", qPrintable(plik));
-    return d;
-}
 
 XmlWezel Galaz(const XmlDokument& d, const QString& nazwa)
 {
@@ -156,7 +148,7 @@ void TestDokument::jednoMiejsce()
 
 void TestDokument::sredniaWaga()
 {
-    XmlDokument d = Wczytaj(QStringLiteral("schemat.xml"));
+    XmlDokument d = WczytajFiksture(QStringLiteral("schemat.xml"));
     const XmlWezel polski = Galaz(d, QStringLiteral("Edukacja polonistyczna"));
     QCOMPARE(SredniaWaga(d.Korzen().Dziecko(1).Dziecko(0), QStringLiteral("1")), QStringLiteral("50"));
     ZnajdzWezelWgId(WezelPTY(Galaz(d, QStringLiteral("Pisanie"))), QStringLiteral("1"))
@@ -238,13 +230,13 @@ void TestDokument::galazOceniajaca()
     QFETCH(QString, galaz);
     QFETCH(QString, poziom);
     QFETCH(bool, oceniajaca);
-    const XmlDokument d = Wczytaj(QStringLiteral("schemat.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("schemat.xml"));
     QCOMPARE(GalazOceniajaca(Galaz(d, galaz), poziom), oceniajaca);
 }
 
 void TestDokument::listyGalezi()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("grupa.xml"));
     const XmlWezel polski = Galaz(d, QStringLiteral("Edukacja polonistyczna"));
     QCOMPARE(WezelPTY(polski).Nazwa(), QStringLiteral("PTY"));
     QCOMPARE(WezelGL(polski).Nazwa(), QStringLiteral("GL"));
@@ -254,13 +246,14 @@ void TestDokument::listyGalezi()
     QCOMPARE(WezlyGL(polski).at(1).Atrybut(QStringLiteral("NAZWA")), QStringLiteral("Pisanie"));
     QCOMPARE(WezlyOCY(polski).size(), 2);
     QCOMPARE(WezlyOCY(polski).at(0).LiczbaDzieci(), 3);
-    QVERIFY(WezelOCY(Galaz(Wczytaj(QStringLiteral("schemat.xml")), QStringLiteral("Pisanie"))).isNull());
+    QVERIFY(
+        WezelOCY(Galaz(WczytajFiksture(QStringLiteral("schemat.xml")), QStringLiteral("Pisanie"))).isNull());
     QVERIFY(WezlyGL(XmlWezel()).isEmpty());
 }
 
 void TestDokument::listaZWezla()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("schemat.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("schemat.xml"));
     ListaTekstow lista;
     lista.Dodaj(QStringLiteral("stare"), TInfo(9, 9));
     WypelnijListeZWezla(d.Korzen().WybierzJeden(QStringLiteral("//PUNKTY")), lista);
@@ -278,7 +271,7 @@ void TestDokument::listaZWezla()
 
 void TestDokument::listaOcen()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("grupa.xml"));
     ListaTekstow lista;
     lista.Dodaj(QStringLiteral("stare"));
     WypelnijListeOcen(d.Korzen().WybierzJeden(QStringLiteral("//OCENY")),
@@ -307,8 +300,8 @@ void TestDokument::listaOcenBezPunktu()
 // the order of the attributes in the file.
 void TestDokument::atrybutyWInnejKolejnosci()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
-    XmlDokument r = Wczytaj(QStringLiteral("grupa.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("grupa.xml"));
+    XmlDokument r = WczytajFiksture(QStringLiteral("grupa.xml"));
     OdwrocAtrybuty(r.Korzen(), true);
     const XmlWezel p = r.Korzen().WybierzJeden(QStringLiteral("//G/PTY/P"));
     QCOMPARE(p.NazwaAtrybutu(0), QStringLiteral("MID"));

@@ -25,12 +25,6 @@
 
 namespace {
 
-const QByteArray odpowiedzUslugi = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                   "<soap:Body><DecryptAndSendHashOfThePasswordResponse "
-                                   "xmlns=\"http://tervina.invalid/PasswordRecovery\"/></soap:Body>"
-                                   "</soap:Envelope>";
-
 const QString zleHaslo = QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!");
 
 XmlDokument Grupa()
@@ -262,7 +256,7 @@ void TestHasloOkna::podajKluczAnulowany()
 
 void TestHasloOkna::odzyskajDostep()
 {
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi));
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()));
     Program().AdresOdzyskiwania = serwer.Adres();
     THaslo3Form d;
     const QString kodZPoczty = QStringLiteral("qZk+NkcGgWq6PiVxeFDCbJzQ2J0AAA==");
@@ -353,7 +347,7 @@ void TestHasloOkna::plikChronionyOtwieraKodOdblokowujacy()
     QString klucz;
     QVERIFY(KluczHasla(QStringLiteral("Zapomniane hasło"), klucz));
     QVERIFY(ZapiszDokumentChroniony(Grupa(), sciezka, QStringLiteral("ania@example.org"), klucz));
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi));
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()));
     Program().AdresOdzyskiwania = serwer.Adres();
     THaslo3Form* odzyskiwanie = haslo2->Odzyskiwanie;
     const auto link = [this] {

@@ -4,6 +4,7 @@
 // main window with factories registered for those windows.
 
 #include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -188,19 +189,7 @@ inline QStringList PozycjeMenuBar(const QMenuBar* pasek)
     return wynik;
 }
 
-inline void Utworz(const QString& sciezka, const QByteArray& tresc = "x")
-{
-    QDir().mkpath(QFileInfo(sciezka).path());
-    QFile plik(sciezka);
-    plik.open(QIODevice::WriteOnly);
-    plik.write(tresc);
-}
-
-inline QByteArray Czytaj(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
+inline void Utworz(const QString& sciezka, const QByteArray& tresc = "x") { ZapiszPlik(sciezka, tresc); }
 
 // The main window of one test with the recording windows behind its
 // factories; made by Przygotuj (init), taken down by Sprzataj (cleanup).

@@ -1,4 +1,5 @@
 #include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/program/ustawienia.h"
@@ -16,11 +17,7 @@ namespace {
 
 QString Plik() { return Program().KatalogUzytkownika + PlikUzytkownikow; }
 
-QByteArray Zawartosc()
-{
-    QFile plik(Plik());
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
+QByteArray Zawartosc() { return CzytajPlik(Plik()); }
 
 // Runs the prompt with the action done on the shown dialog.
 QString Podaj(TUzytkownikFORM& okno, const std::function<void()>& dzialanie)

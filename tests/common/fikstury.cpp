@@ -32,6 +32,18 @@ QStringList IdDzieci(const XmlWezel& lista)
     return id;
 }
 
+WarunkiStartu WarunkiTestowe(const QString& baza)
+{
+    WarunkiStartu w;
+    w.szerokoscEkranu = 1024;
+    w.wysokoscEkranu = 768;
+    w.dpi = 96;
+    w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
+    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
+        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
+    return w;
+}
+
 QString KluczZHasla(const QString& haslo)
 {
     QString klucz;

@@ -2,6 +2,7 @@
 // Fixtures the tests share: documents under tests/data, the branches of a
 // schema or group tree, and a password's key as the program makes it.
 
+#include "core/program/start.h"
 #include "core/xml/xml.h"
 
 #include <QList>
@@ -17,3 +18,6 @@ QList<XmlWezel> Galezie(const XmlWezel& galaz);
 QStringList IdDzieci(const XmlWezel& lista);
 // KluczHasla of a password, the way the password dialog makes it.
 QString KluczZHasla(const QString& haslo);
+// A roomy screen, a supported browser and the four folders of the start
+// (documents, data, program, temporary) below the folder.
+WarunkiStartu WarunkiTestowe(const QString& baza);

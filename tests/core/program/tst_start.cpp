@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "plikitestowe.h"
 #include "testsrodowisko.h"
 
@@ -92,17 +93,7 @@ void TestStart::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-WarunkiStartu TestStart::Warunki() const
-{
-    WarunkiStartu w;
-    w.szerokoscEkranu = 1024;
-    w.wysokoscEkranu = 768;
-    w.dpi = 96;
-    w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
-    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
-        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
-    return w;
-}
+WarunkiStartu TestStart::Warunki() const { return WarunkiTestowe(baza); }
 
 void TestStart::ekran_data()
 {

@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "oknatestowe.h"
 
 #include "core/program/budowa.h"
@@ -66,13 +67,7 @@ WarunkiStartu TestTMainFORM::Warunki() const
     const QString baza = tymczasowy->path() + QLatin1Char('/');
     for (const char* k : { "dokumenty", "dane", "program", "tmp" })
         QDir(baza).mkpath(QString::fromLatin1(k));
-    WarunkiStartu w;
-    w.szerokoscEkranu = 1024;
-    w.wysokoscEkranu = 768;
-    w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
-    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
-        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
-    return w;
+    return WarunkiTestowe(baza);
 }
 
 void TestTMainFORM::okno()

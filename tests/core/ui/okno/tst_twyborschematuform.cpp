@@ -1,3 +1,4 @@
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 
 #include "core/pliki/kontenery.h"
@@ -52,14 +53,6 @@ QString Uszkodzony(const QString& nazwa)
 void UstawTekstInfo(XmlDokument& d, int dziecko, const QString& tekst)
 {
     d.Korzen().Dziecko(0).Dziecko(dziecko).UstawTekst(tekst);
-}
-
-QStringList Wpisy(const QListWidget* lista)
-{
-    QStringList wpisy;
-    for (int i = 0; i < lista->count(); ++i)
-        wpisy << lista->item(i)->text();
-    return wpisy;
 }
 
 // The action for the dialog's next modal entry; whatever it leaves open is
@@ -248,7 +241,7 @@ void TestTWyborSchematuFORM::listaBezWyboru()
     QStringList wpisy;
     bool ok = true;
     Gdy(okno, [&] {
-        wpisy = Wpisy(okno.SchematyLB);
+        wpisy = TekstyListy(okno.SchematyLB);
         ok = okno.OkB->isEnabled();
         okno.OkB->click(); // disabled: nothing happens
     });

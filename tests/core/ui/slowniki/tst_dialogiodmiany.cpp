@@ -1,3 +1,4 @@
+#include "kontrolkitestowe.h"
 #include "odwroconeatrybuty.h"
 #include "oknatestowe.h"
 
@@ -27,16 +28,6 @@ namespace {
 
 const QStringList imieJan { u"Jan"_s, u"Jana"_s, u"Janowi"_s, u"Jana"_s, u"Janem"_s, u"Janie"_s, u"Janie"_s,
     u"Jaś"_s, u"Jasia"_s, u"Jasiowi"_s, u"Jasia"_s, u"Jasiem"_s, u"Jasiu"_s, u"Jasiu"_s };
-
-// The texts of the labels whose buddy is the widget.
-QString EtykietaPola(const QWidget* okno, const QWidget* pole)
-{
-    for (const QLabel* etykieta : okno->findChildren<QLabel*>()) {
-        if (etykieta->buddy() == pole)
-            return etykieta->text();
-    }
-    return QString();
-}
 
 QStringList Atrybuty(const XmlWezel& w)
 {

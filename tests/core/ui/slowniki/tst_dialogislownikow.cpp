@@ -1,3 +1,4 @@
+#include "kontrolkitestowe.h"
 #include "miejscownikitestowe.h"
 #include "oknatestowe.h"
 
@@ -25,23 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString EtykietaPola(const QWidget* okno, const QWidget* pole)
-{
-    for (const QLabel* etykieta : okno->findChildren<QLabel*>()) {
-        if (etykieta->buddy() == pole)
-            return etykieta->text();
-    }
-    return QString();
-}
-
-QStringList Teksty(const QListWidget* lista)
-{
-    QStringList teksty;
-    for (int i = 0; i < lista->count(); ++i)
-        teksty << lista->item(i)->text();
-    return teksty;
-}
 
 // Puts the focus into the edit the way the user does, so that the dialog
 // sees the edit entered.
@@ -297,15 +281,16 @@ void TestDialogiSlownikow::slownikDodawanie()
         QCOMPARE(d->windowTitle(), u"Słownik miejscowości"_s);
         QCOMPARE(EtykietaPola(d, d->MianE), u"Mianownik:"_s);
         QCOMPARE(EtykietaPola(d, d->MiejE), u"Miejscownik:"_s);
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
-        QCOMPARE(Teksty(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
+        QCOMPARE(TekstyListy(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
         QCOMPARE(d->focusWidget(), d->MianE);
         QVERIFY(d->DodajB->isDefault());
         QTest::keyClicks(d->MianE, u" Bytom"_s);
         QTest::keyClicks(d->MiejE, u"Bytomiu "_s);
         QTest::keyClick(d->MiejE, Qt::Key_Return); // Enter adds
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Bytom"_s, u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
-        QCOMPARE(Teksty(d->MiejLB), (QStringList { u"Bytomiu"_s, u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Bytom"_s, u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
+        QCOMPARE(
+            TekstyListy(d->MiejLB), (QStringList { u"Bytomiu"_s, u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
         QVERIFY(d->MianE->text().isEmpty());
         QVERIFY(d->MiejE->text().isEmpty());
         QCOMPARE(d->focusWidget(), d->MianE);
@@ -369,8 +354,8 @@ void TestDialogiSlownikow::slownikUsuwanie()
         QCOMPARE(d->MianLB->count(), 3);
         komunikaty.odpowiedzi = { Odpowiedz::Tak };
         d->UsunB->click();
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Gdańsk"_s, u"Łódź"_s }));
-        QCOMPARE(Teksty(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Łodzi"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Gdańsk"_s, u"Łódź"_s }));
+        QCOMPARE(TekstyListy(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Łodzi"_s }));
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
@@ -417,7 +402,7 @@ void TestDialogiSlownikow::slownikAnulowany()
 
     // The next opening starts from the dictionary, not from the cancelled lists.
     sterowanie->Dodaj(d, [&] {
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
         QVERIFY(d->MianE->text().isEmpty());
         d->reject();
     });

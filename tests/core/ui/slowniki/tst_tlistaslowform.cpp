@@ -1,3 +1,4 @@
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 
 #include "core/program/srodowisko.h"
@@ -20,14 +21,6 @@ namespace {
 
 QString PlikUzytkownika() { return Program().KatalogUzytkownika + PlikSlow; }
 QString PlikWspolny() { return Program().KatalogWspolny + PlikSlow; }
-
-QStringList Wpisy(const QListWidget* lista)
-{
-    QStringList wpisy;
-    for (int i = 0; i < lista->count(); ++i)
-        wpisy << lista->item(i)->text();
-    return wpisy;
-}
 
 // Shows the list modally with the action done on the shown dialog.
 void Pokaz(TListaSlowFORM& okno, const std::function<void()>& dzialanie)
@@ -111,7 +104,7 @@ void TestTListaSlowFORM::listaUzytkownika()
     ZapiszListe(PlikUzytkownika(), { QStringLiteral(" i "), QStringLiteral("w"), QString() });
     ZapiszListe(PlikWspolny(), { QStringLiteral("z") });
     TListaSlowFORM okno;
-    QCOMPARE(Wpisy(okno.SlowaLB), QStringList({ QStringLiteral("i"), QStringLiteral("w") }));
+    QCOMPARE(TekstyListy(okno.SlowaLB), QStringList({ QStringLiteral("i"), QStringLiteral("w") }));
 }
 
 void TestTListaSlowFORM::listaWspolnaGdyBrakWlasnej()

@@ -50,3 +50,5 @@ bool ZapiszObraz(const QImage& obraz, const QString& nazwa)
     return QDir().mkpath(katalog)
         && obraz.save(QDir(katalog).filePath(nazwa + QStringLiteral(".png")), "PNG");
 }
+
+bool ZapiszObraz(const QPixmap& obraz, const QString& nazwa) { return ZapiszObraz(obraz.toImage(), nazwa); }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTest>
 
@@ -26,6 +27,7 @@ QString DaneTestowe(const QString& nazwa);
 // folder that TERVINA_TEST_OBRAZY names; without that variable nothing is
 // written. False only when a picture was asked for and could not be saved.
 bool ZapiszObraz(const QImage& obraz, const QString& nazwa);
+bool ZapiszObraz(const QPixmap& obraz, const QString& nazwa);
 
 #define TERVINA_TEST_MAIN_Z(Aplikacja, Przed, Po, Klasa)                                                     \
     int main(int argc, char* argv[])                                                                         \

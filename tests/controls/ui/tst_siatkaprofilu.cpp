@@ -165,7 +165,7 @@ void TestSiatkaProfilu::wierszZeSkala()
     RysownikProfilu r;
     DodajSkale(r.Scales);
     const QImage w = Wiersz(r, 1, QStringLiteral("45|70||K1|"));
-    w.scaled(800, 60).save(QStringLiteral("/tmp/tscalegrid_wiersz.png"));
+    QVERIFY(ZapiszObraz(w.scaled(800, 60), QStringLiteral("tscalegrid_wiersz")));
     // Bands 0-60, 60-120, 120-200; the average 45 % covers the first band
     // whole and the second up to 90.
     QCOMPARE(w.pixelColor(30, 1), PrzygaszonyKolor(KolorProcentuSiatki(0)));
@@ -248,7 +248,7 @@ void TestSiatkaProfilu::bitmapaWiersza()
     RysownikProfilu r;
     DodajSkale(r.Scales);
     const QImage b = r.BitmapaWiersza(0, QRect(0, 0, 300, 20), QStringLiteral("0|88|"), QFont());
-    b.save(QStringLiteral("/tmp/bitmapa_wiersza.png"));
+    QVERIFY(ZapiszObraz(b, QStringLiteral("bitmapa_wiersza")));
     QCOMPARE(b.size(), QSize(300, 20));
     // Centred: the bar from y 8 to 13, its end at 264.
     QVERIFY(b.pixelColor(200, 10) != QColor(Qt::white));
@@ -358,7 +358,7 @@ void TestSiatkaProfilu::wierszeObokDrzewa()
     for (int r = 0; r < 5; ++r)
         siatka->SetCell(0, r, wiersze.at(r));
     siatka->SetColWidth(0, siatka->viewport()->width());
-    okno.grab().save(QStringLiteral("/tmp/tscalegrid.png"));
+    QVERIFY(ZapiszObraz(okno.grab(), QStringLiteral("tscalegrid")));
 
     const int y = siatka->CellRect(0, 3).center().y();
     QTest::mouseMove(siatka->viewport(), QPoint(50, y));

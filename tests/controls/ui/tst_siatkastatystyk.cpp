@@ -264,7 +264,7 @@ void TestSiatkaStatystyk::twarz()
     const QColor kolor = KolorProcentuSiatki(v);
     const QImage t = Twarz(v, kolor, tlo);
     QCOMPARE(t.size(), QSize(16, 16));
-    t.scaled(128, 128).save(QStringLiteral("/tmp/twarz_%1.png").arg(v));
+    QVERIFY(ZapiszObraz(t.scaled(128, 128), QStringLiteral("twarz_%1").arg(v)));
     QCOMPARE(t.pixelColor(0, 0), tlo);
     QCOMPARE(t.pixelColor(8, 7), kolor); // the middle of the face
     QVERIFY(Ciemniejszy(t.pixelColor(6, 6), kolor)); // an eye
@@ -290,7 +290,7 @@ void TestSiatkaStatystyk::bitmapaRozkladu()
 {
     const QColor tlo(255, 255, 255);
     const QImage b = BitmapaPaska(QRect(0, 0, 300, 20), QStringLiteral("1|0|3|"), true, tlo);
-    b.save(QStringLiteral("/tmp/bitmapa_rozkladu.png"));
+    QVERIFY(ZapiszObraz(b, QStringLiteral("bitmapa_rozkladu")));
     QCOMPARE(b.size(), QSize(330, 20));
     QCOMPARE(b.pixelColor(10, 10), tlo); // left free for the caller's icon
     QCOMPARE(b.pixelColor(33, 10), KolorCzesci(0, 3)); // part 0 from 32 to 106
@@ -507,7 +507,7 @@ void TestSiatkaStatystyk::rysunekSiatki()
     s.SetSortColumn(2);
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
-    s.grab().save(QStringLiteral("/tmp/tstatgrid2.png"));
+    QVERIFY(ZapiszObraz(s.grab(), QStringLiteral("tstatgrid2")));
     const QImage widok = s.viewport()->grab().toImage();
     const QRect k = s.CellRect(2, 1); // 20 of 100: the bar from 82 to 102 of the cell
     QCOMPARE(widok.pixelColor(k.left() + 90, k.center().y()), s.BarColor());

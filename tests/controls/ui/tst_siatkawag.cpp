@@ -219,7 +219,7 @@ void TestSiatkaWag::przeciaganieZglaszaRazPoPuszczeniu()
     QTest::mouseMove(widok, QPoint(UchwytSlupka(k, 80), uchwyt.y()));
     QCOMPARE(siatka.Cell(1, 2), QStringLiteral("80"));
     QCOMPARE(zmiany.count(), 0);
-    siatka.grab().save(QStringLiteral("/tmp/tweightgrid.png"));
+    QVERIFY(ZapiszObraz(siatka.grab(), QStringLiteral("tweightgrid")));
     QTest::mouseRelease(widok, Qt::LeftButton, {}, QPoint(UchwytSlupka(k, 80), uchwyt.y()));
     QCOMPARE(zmiany.count(), 1);
     QCOMPARE(zmiany.at(0).at(0).toInt(), 1);

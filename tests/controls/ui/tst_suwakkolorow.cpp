@@ -265,7 +265,7 @@ void TestSuwakKolorow::przeciaganieWTrybiePojedynczym()
     QCOMPARE(suwak.Position(), 75);
 
     const QImage obraz = suwak.grab().toImage();
-    obraz.save(QStringLiteral("/tmp/tcolorslide_pojedynczy.png"));
+    QVERIFY(ZapiszObraz(obraz, QStringLiteral("tcolorslide_pojedynczy")));
     // The thumb is at y(75) = 60.
     QCOMPARE(obraz.pixelColor(56, 60), suwak.palette().color(QPalette::Button));
 }
@@ -287,7 +287,7 @@ void TestSuwakKolorow::przeciaganieGranicy()
     QCOMPARE(suwak.Regions().at(2), QStringLiteral("55"));
     QTest::mouseRelease(&suwak, Qt::LeftButton, {}, QPoint(55, suwak.Stan().Y(55)));
     QCOMPARE(suwak.Regions(), QStringList({ "0", "40", "55", "60", "100" }));
-    suwak.grab().save(QStringLiteral("/tmp/tcolorslide_wiele.png"));
+    QVERIFY(ZapiszObraz(suwak.grab(), QStringLiteral("tcolorslide_wiele")));
 }
 
 void TestSuwakKolorow::listaSkaliIdzieZaPozycja()

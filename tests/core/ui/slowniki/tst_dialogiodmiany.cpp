@@ -135,7 +135,7 @@ void TestDialogiOdmiany::odmianaImieniaWyglad()
         QCOMPARE(d->PlecCB->currentText(), u"K"_s);
         QCOMPARE(d->focusWidget(), d->Formy.at(0)); // every form filled
         QVERIFY(d->OkBB->isDefault());
-        d->grab().save(u"/tmp/dialogi_odmianaimienia.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_odmianaimienia"_s));
         d->PlecCB->setCurrentIndex(0);
         d->Formy.at(13)->setText(u"  Jasiu  "_s);
         QTest::keyClick(d->Formy.at(13), Qt::Key_Return); // Enter is OK
@@ -245,7 +245,7 @@ void TestDialogiOdmiany::nowaFormaImieniaDoSlownika()
         QCOMPARE(d->Imie_PrzyL->text(), u"Imię w celowniku (komu?):"_s);
         QCOMPARE(d->Zdrob_PrzyL->text(), u"Zdrobnienie w celowniku (komu?):"_s);
         QCOMPARE(d->focusWidget(), d->Zdrob_PrzyE);
-        d->grab().save(u"/tmp/dialogi_nowaformaimienia.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_nowaformaimienia"_s));
         d->Imie_PrzyE->setText(u"   "_s);
         d->Zdrob_PrzyE->setText(u" Jasiowi "_s);
         QTest::keyClick(d->Zdrob_PrzyE, Qt::Key_Return);
@@ -295,7 +295,7 @@ void TestDialogiOdmiany::odmianaNazwiska()
         QVERIFY(!d->Formy.at(0)->isEnabled());
         QCOMPARE(d->focusWidget(), d->Formy.at(2)); // the first empty one
         QCOMPARE(EtykietaPola(d, d->Formy.at(6)), u"Wołacz:"_s);
-        d->grab().save(u"/tmp/dialogi_odmiananazwiska.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_odmiananazwiska"_s));
         const QStringList reszta { u"Kowalskiemu "_s, u"Kowalskiego"_s, u"Kowalskim"_s, u"Kowalskim"_s,
             u"Kowalski"_s };
         for (int i = 0; i < reszta.size(); ++i)
@@ -419,7 +419,7 @@ void TestDialogiOdmiany::nowaFormaOsoby()
         QVERIFY(!d->PlecCB->isEnabled());
         QCOMPARE(d->PlecCB->currentText(), u"K"_s);
         QCOMPARE(d->focusWidget(), d->Nazwisko_PrzyE);
-        d->grab().save(u"/tmp/dialogi_nowaformaosoby.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_nowaformaosoby"_s));
         QTest::keyClicks(d->Nazwisko_PrzyE, u"uczennico "_s);
         d->OkBB->click();
     });
@@ -522,7 +522,7 @@ void TestDialogiOdmiany::kalendarz()
         QCOMPARE(d->focusWidget(), d->OkBB);
         // The buttons sit inside the calendar's lower right corner.
         QVERIFY(d->Kalendarz->rect().contains(QRect(d->AnulujBB->pos(), d->AnulujBB->size())));
-        d->grab().save(u"/tmp/dialogi_kalendarz.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_kalendarz"_s));
         QTest::keyClick(d->OkBB, Qt::Key_Return);
     });
     QCOMPARE(data.WybierzDate(tekst, 40, 50, rok).value_or(QString()), otwarta.toString(u"yyyy-MM-dd"_s));

@@ -105,7 +105,7 @@ void TestDialogiSlownikow::formyWyglad()
         for (const QGroupBox* g : d->findChildren<QGroupBox*>())
             grupy << g->title();
         QCOMPARE(grupy, (QStringList { u"O kimś:"_s, u"Do kogoś:"_s }));
-        d->grab().save(u"/tmp/dialogi_formy.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_formy"_s));
         d->reject();
     });
     QVERIFY(!formy.WstawFormyRodzajowe());
@@ -223,7 +223,7 @@ void TestDialogiSlownikow::miejsceUrodzeniaPuste()
         QCOMPARE(d->SM_WojCB->maxVisibleItems(), 17);
         QCOMPARE(d->SM_WojCB->currentIndex(), 16);
         QCOMPARE(d->focusWidget(), d->SM_Nazwa);
-        d->grab().save(u"/tmp/dialogi_miejscowosc.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_miejscowosc"_s));
         d->SM_WojCB->setCurrentIndex(-1);
         QTest::keyClick(d->SM_Nazwa, Qt::Key_Return);
     });
@@ -296,7 +296,7 @@ void TestDialogiSlownikow::slownikDodawanie()
         QCOMPARE(d->focusWidget(), d->MianE);
         QVERIFY(d->isVisible());
         QCOMPARE(WpisyMiejscownikow().size(), 3); // nothing stored before OK
-        d->grab().save(u"/tmp/dialogi_slownik.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_slownik"_s));
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
@@ -460,7 +460,7 @@ void TestDialogiSlownikow::uzupelnijDalej()
         d->NazwySG->item(2, 1)->setText(u"   "_s);
         d->NazwySG->item(3, 1)->setText(u"Radomiu"_s);
         d->NazwySG->setCurrentCell(0, 1);
-        d->grab().save(u"/tmp/dialogi_mswniki.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_mswniki"_s));
         d->OkBB->click();
         QVERIFY(d->isVisible());
         QCOMPARE(komunikaty.bledy, QStringList { u"Nie wypełniono wszystkich pól!"_s });

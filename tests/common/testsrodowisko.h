@@ -2,12 +2,14 @@
 // What every test program shares: the environment set-up (offscreen
 // platform, test-mode standard paths, a private program state, a message
 // sink that fails on what no test expects) and the paths of fixtures. A
-// logic test starts with TERVINA_TEST_MAIN, which makes no QApplication, so
-// it proves that what it tests runs without widgets.
+// logic test starts with TERVINA_TEST_MAIN (or TERVINA_TEST_MAIN_GUI), which
+// makes no QApplication, so it proves that what it tests runs without
+// widgets.
 
 #include "komunikatytestowe.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -42,3 +44,7 @@ bool ZapiszObraz(const QPixmap& obraz, const QString& nazwa);
 
 #define TERVINA_TEST_MAIN(Klasa)                                                                             \
     TERVINA_TEST_MAIN_Z(QCoreApplication, PrzygotujSrodowiskoTestu, PrzygotujProgramTestu, Klasa)
+// For a logic test that draws text or pictures with fonts: a QGuiApplication,
+// still no widgets.
+#define TERVINA_TEST_MAIN_GUI(Klasa)                                                                         \
+    TERVINA_TEST_MAIN_Z(QGuiApplication, PrzygotujSrodowiskoTestu, PrzygotujProgramTestu, Klasa)

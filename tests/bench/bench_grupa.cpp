@@ -8,7 +8,7 @@
 // parsing the same bytes with a validating parse under one DTD of the whole
 // document. Prints the figures per pupil; asserts nothing.
 
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/pliki/zapis.h"

@@ -149,6 +149,20 @@ QByteArray SerwerHttp::Odpowiedz(int status, const QByteArray& tresc)
         + "\r\nConnection: close\r\n\r\n" + tresc;
 }
 
+QByteArray SerwerHttp::KopertaSoap(const QByteArray& cialo)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+           "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<soap:Body>"
+        + cialo + "</soap:Body></soap:Envelope>";
+}
+
+QByteArray SerwerHttp::OdpowiedzOdzyskiwania()
+{
+    return KopertaSoap(
+        "<DecryptAndSendHashOfThePasswordResponse xmlns=\"http://tervina.invalid/PasswordRecovery\"/>");
+}
+
 quint16 SerwerHttp::WolnyPort()
 {
     QTcpServer serwer;

@@ -38,6 +38,10 @@ public:
 
     // A complete HTTP/1.1 response with the body.
     static QByteArray Odpowiedz(int status, const QByteArray& tresc);
+    // A SOAP 1.1 envelope around the body's XML.
+    static QByteArray KopertaSoap(const QByteArray& cialo);
+    // The recovery service's reply that it took the request.
+    static QByteArray OdpowiedzOdzyskiwania();
     // A port on loopback where nothing listens.
     static quint16 WolnyPort();
 

@@ -6,43 +6,11 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <unistd.h>
-
-KomunikatyTestowe::KomunikatyTestowe() { UstawKomunikaty(this); }
-
-KomunikatyTestowe::~KomunikatyTestowe()
-{
-    if (BiezaceKomunikaty() == this)
-        UstawKomunikaty(nullptr);
-}
-
-Odpowiedz KomunikatyTestowe::Zapytaj(const QString& tekst, Pytanie)
-{
-    pytania << tekst;
-    if (odpowiedzi.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + tekst), __FILE__, __LINE__);
-        return Odpowiedz::Anuluj;
-    }
-    return odpowiedzi.takeFirst();
-}
-
-void KomunikatyTestowe::Wyczysc()
-{
-    bledy.clear();
-    informacje.clear();
-    pytania.clear();
-    odpowiedzi.clear();
-}
 
 void PrzygotujSrodowiskoTestu()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine refuses to start its sandbox as root.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-first-run --disable-background-networking");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -65,4 +33,22 @@ void PrzygotujFolderyTestu()
     s.NazwyMiesiecy = NazwyMiesiecyDopelniacz();
 }
 
+void PrzygotujProgramTestu()
+{
+    PrzygotujFolderyTestu();
+    ZglaszajNieoczekiwaneKomunikaty();
+}
+
 QString DaneTestowe(const QString& nazwa) { return QStringLiteral(TERVINA_TEST_DATA "/") + nazwa; }
+
+bool ZapiszObraz(const QImage& obraz, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("TERVINA_TEST_OBRAZY");
+    if (katalog.isEmpty())
+        return true;
+    // The name is the test's own; only the folder comes from outside.
+    return QDir().mkpath(katalog)
+        && obraz.save(QDir(katalog).filePath(nazwa + QStringLiteral(".png")), "PNG");
+}
+
+bool ZapiszObraz(const QPixmap& obraz, const QString& nazwa) { return ZapiszObraz(obraz.toImage(), nazwa); }

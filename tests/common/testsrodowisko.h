@@ -1,51 +1,50 @@
 #pragma once
 // What every test program shares: the environment set-up (offscreen
-// platform, the web engine's flags, test-mode standard paths, a private
-// program state), and a message sink that records what the logic said.
+// platform, test-mode standard paths, a private program state, a message
+// sink that fails on what no test expects) and the paths of fixtures. A
+// logic test starts with TERVINA_TEST_MAIN (or TERVINA_TEST_MAIN_GUI), which
+// makes no QApplication, so it proves that what it tests runs without
+// widgets.
 
-#include "core/wspolne/komunikaty.h"
+#include "komunikatytestowe.h"
 
-#include <QApplication>
-#include <QList>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
-#include <QStringList>
 #include <QTest>
-
-class KomunikatyTestowe final : public Komunikaty {
-public:
-    KomunikatyTestowe(); // installs itself
-    ~KomunikatyTestowe() override; // uninstalls itself
-
-    void Blad(const QString& tekst) override { bledy << tekst; }
-    void Informacja(const QString& tekst) override { informacje << tekst; }
-    Odpowiedz Zapytaj(const QString& tekst, Pytanie przyciski) override;
-
-    // Answers for the next questions, first in first out; without one a
-    // question fails the test.
-    QList<Odpowiedz> odpowiedzi;
-
-    QStringList bledy;
-    QStringList informacje;
-    QStringList pytania;
-
-    void Wyczysc();
-};
 
 // Sets up the environment before the application object exists.
 void PrzygotujSrodowiskoTestu();
 // After the application exists: folders of the program state inside a fresh
 // temporary folder of the test, so no test touches real user files.
 void PrzygotujFolderyTestu();
+// After the application exists: the folders, and the sink that fails on
+// unexpected messages.
+void PrzygotujProgramTestu();
 // Path of a fixture under tests/data.
 QString DaneTestowe(const QString& nazwa);
+// Keeps a picture the test drew for a person to look at, as nazwa.png in the
+// folder that TERVINA_TEST_OBRAZY names; without that variable nothing is
+// written. False only when a picture was asked for and could not be saved.
+bool ZapiszObraz(const QImage& obraz, const QString& nazwa);
+bool ZapiszObraz(const QPixmap& obraz, const QString& nazwa);
 
-#define TERVINA_TEST_MAIN(Klasa)                                                                             \
+#define TERVINA_TEST_MAIN_Z(Aplikacja, Przed, Po, Klasa)                                                     \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
-        PrzygotujSrodowiskoTestu();                                                                          \
-        QApplication app(argc, argv);                                                                        \
-        PrzygotujFolderyTestu();                                                                             \
+        Przed();                                                                                             \
+        Aplikacja app(argc, argv);                                                                           \
+        Po();                                                                                                \
         Klasa test;                                                                                          \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \
     }
+
+#define TERVINA_TEST_MAIN(Klasa)                                                                             \
+    TERVINA_TEST_MAIN_Z(QCoreApplication, PrzygotujSrodowiskoTestu, PrzygotujProgramTestu, Klasa)
+// For a logic test that draws text or pictures with fonts: a QGuiApplication,
+// still no widgets.
+#define TERVINA_TEST_MAIN_GUI(Klasa)                                                                         \
+    TERVINA_TEST_MAIN_Z(QGuiApplication, PrzygotujSrodowiskoTestu, PrzygotujProgramTestu, Klasa)

@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kontenery.h"
@@ -30,36 +31,20 @@ public:
     }
 };
 
-QList<XmlWezel> Galezie(const XmlWezel& galaz)
-{
-    QList<XmlWezel> wynik { galaz };
-    for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
-        wynik += Galezie(podgalaz);
-    return wynik;
-}
-
-QStringList Id(const XmlWezel& lista)
-{
-    QStringList id;
-    for (const XmlWezel& dziecko : lista.Dzieci())
-        id << dziecko.Atrybut(u"ID"_s);
-    return id;
-}
-
 // Where the branch assessments stop following OCENY and OSOBY; empty when
 // every branch follows them.
 QString NaruszenieOcy(const XmlDokument& grupa)
 {
-    const QStringList oceny = Id(WezelOcen(grupa));
-    const QStringList osoby = Id(WezelOsob(grupa));
+    const QStringList oceny = IdDzieci(WezelOcen(grupa));
+    const QStringList osoby = IdDzieci(WezelOsob(grupa));
     for (const XmlWezel& galaz : Galezie(WezelKorzenia(grupa))) {
         const QString nazwa = galaz.Atrybut(u"NAZWA"_s);
         const XmlWezel ocy = galaz.Dziecko(2);
-        if (ocy.Nazwa() != u"OCY"_s || Id(ocy) != oceny)
-            return nazwa + u": OC "_s + Id(ocy).join(u',') + u" zamiast "_s + oceny.join(u',');
+        if (ocy.Nazwa() != u"OCY"_s || IdDzieci(ocy) != oceny)
+            return nazwa + u": OC "_s + IdDzieci(ocy).join(u',') + u" zamiast "_s + oceny.join(u',');
         for (const XmlWezel& oc : ocy.Dzieci())
-            if (Id(oc) != osoby)
-                return nazwa + u": OS "_s + Id(oc).join(u',') + u" zamiast "_s + osoby.join(u',');
+            if (IdDzieci(oc) != osoby)
+                return nazwa + u": OS "_s + IdDzieci(oc).join(u',') + u" zamiast "_s + osoby.join(u',');
     }
     return {};
 }
@@ -289,7 +274,7 @@ void TestGrupa::ocyPoDodaniuIUsunieciuOceny()
 
     QVERIFY(UsunOcene(grupa, 0));
     QVERIFY2(NaruszenieOcy(grupa).isEmpty(), qPrintable(NaruszenieOcy(grupa)));
-    QCOMPARE(Id(WezelOcen(grupa)), QStringList({ u"2"_s, u"3"_s }));
+    QCOMPARE(IdDzieci(WezelOcen(grupa)), QStringList({ u"2"_s, u"3"_s }));
     QCOMPARE(OcenaOsoby(b, 0, 2).Atrybut(u"PTS"_s), u"77"_s);
     QCOMPARE(WezelOcen(grupa).Atrybut(u"MID"_s), u"3"_s);
     bool przekonwertowany = false;
@@ -351,7 +336,7 @@ void TestGrupa::nowaOcenaBierzeIdZMid()
     XmlDokument grupa = GrupaDwieOcenyTrzyOsoby();
     WezelOcen(grupa).UstawAtrybut(u"MID"_s, u"7"_s);
     QCOMPARE(DodajOcene(grupa, 1, QString()).Atrybut(u"ID"_s), u"8"_s);
-    QCOMPARE(Id(WezelOCY(WezelKorzenia(grupa))).last(), u"8"_s);
+    QCOMPARE(IdDzieci(WezelOCY(WezelKorzenia(grupa))).last(), u"8"_s);
     QVERIFY(NaruszenieOcy(grupa).isEmpty());
 }
 
@@ -372,7 +357,7 @@ void TestGrupa::usuniecieOsobyBezOS()
     XmlDokument grupa = GrupaDwieOcenyTrzyOsoby();
     OcenaOsoby(WezelKorzenia(grupa), 0, 1).Usun();
     UsunOsobe(grupa, 1);
-    QCOMPARE(Id(WezelOCY(WezelKorzenia(grupa)).Dziecko(0)), QStringList({ u"1"_s, u"3"_s }));
+    QCOMPARE(IdDzieci(WezelOCY(WezelKorzenia(grupa)).Dziecko(0)), QStringList({ u"1"_s, u"3"_s }));
     QVERIFY(NaruszenieOcy(grupa).isEmpty());
 }
 
@@ -490,7 +475,7 @@ void TestGrupa::uzupelnianieKopiujeRaz()
 
     UzupelnijSlownikiPliku(grupa);
     const QByteArray raz = WezelGrupy(grupa).Dziecko(2).Xml();
-    QCOMPARE(Id(WezelImionPliku(grupa)), QStringList({ u"1"_s, u"0"_s }));
+    QCOMPARE(IdDzieci(WezelImionPliku(grupa)), QStringList({ u"1"_s, u"0"_s }));
     QCOMPARE(WezelImionPliku(grupa).Dziecko(0).Atrybut(u"IM"_s), u"Jan"_s);
     QCOMPARE(WezelImionPliku(grupa).Dziecko(0).Atrybut(u"PL"_s), u"M"_s);
     QCOMPARE(WezelMiejscowosciPliku(grupa).Dziecko(0).Xml(),

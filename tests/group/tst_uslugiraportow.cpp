@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "testsrodowisko.h"
 
 #include "core/xml/prototypy.h"
@@ -19,14 +20,6 @@ public:
     void DodajOsobeDoRaportow(const QString& id) override { wywolania << u"dodaj "_s + id; }
     void UsunOsobeZRaportow(int pozycja) override { wywolania << u"usun "_s + QString::number(pozycja); }
 };
-
-QList<XmlWezel> Galezie(const XmlWezel& galaz)
-{
-    QList<XmlWezel> wynik { galaz };
-    for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
-        wynik += Galezie(podgalaz);
-    return wynik;
-}
 
 // The pupil ids of every OC of every branch, "|" between OCs.
 QString IdOsobWGaleziach(const TStanGrupy& stan)

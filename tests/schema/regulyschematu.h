@@ -3,6 +3,8 @@
 // share: the rules a schema document keeps after every branch and level
 // command, the texts and ids of a P's phrases, and a small schema.
 
+#include "fikstury.h"
+
 #include "core/xml/drzewo.h"
 #include "schema/schemat.h"
 
@@ -19,22 +21,6 @@ inline QStringList TekstyWyrazen(const XmlWezel& p)
     for (const XmlWezel& w : p.Dzieci())
         teksty << w.Tekst();
     return teksty;
-}
-
-inline QStringList IdWyrazen(const XmlWezel& p)
-{
-    QStringList id;
-    for (const XmlWezel& w : p.Dzieci())
-        id << w.Atrybut(u"ID"_s);
-    return id;
-}
-
-inline QList<XmlWezel> Galezie(const XmlWezel& galaz)
-{
-    QList<XmlWezel> wynik { galaz };
-    for (const XmlWezel& podgalaz : galaz.Dziecko(1).Dzieci())
-        wynik += Galezie(podgalaz);
-    return wynik;
 }
 
 inline QStringList IdPoziomow(const XmlDokument& schemat)

@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "regulyschematu.h"
 #include "testsrodowisko.h"
 
@@ -373,7 +374,7 @@ void TestSchemat::galazDoPoziomuPrzodekZWyrazeniami()
     const XmlWezel p = PPoziomu(a1, u"1"_s);
     if (tak) {
         QCOMPARE(TekstyWyrazen(p), QStringList({ u"trzecie"_s, u"drugie"_s, u"pierwsze"_s }));
-        QCOMPARE(IdWyrazen(p), QStringList({ u"1"_s, u"2"_s, u"3"_s }));
+        QCOMPARE(IdDzieci(p), QStringList({ u"1"_s, u"2"_s, u"3"_s }));
         QCOMPARE(p.Atrybut(u"MID"_s), u"3"_s);
         QCOMPARE(p.Atrybut(u"OST"_s), u"T:Czyta."_s);
         QCOMPARE(p.Atrybut(u"SO"_s), u"5"_s);
@@ -489,7 +490,7 @@ void TestSchemat::usunPrzeniesioneWyrazeniaDostajaNoweId()
     bool pytaj = false, przenies = true;
     QVERIFY(UsunGalazZPoziomu(Podgalaz(a, 0), u"1"_s, pytaj, przenies, kontekst));
     QCOMPARE(TekstyWyrazen(pa), QStringList({ u"a-1"_s, u"a-2"_s, u"a1-1"_s, u"a1-2"_s }));
-    QCOMPARE(IdWyrazen(pa), QStringList({ u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
+    QCOMPARE(IdDzieci(pa), QStringList({ u"1"_s, u"2"_s, u"3"_s, u"4"_s }));
     QCOMPARE(pa.Atrybut(u"MID"_s), u"4"_s);
     QCOMPARE(pa.Atrybut(u"OST"_s), u"T:x"_s);
     QVERIFY(NaruszenieRegul(schemat).isEmpty());

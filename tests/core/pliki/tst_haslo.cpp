@@ -1,19 +1,13 @@
 #include "serwerhttp.h"
 #include "testsrodowisko.h"
 
-#include "core/wspolne/czekaj.h"
 #include "core/pliki/haslo.h"
-#include "core/program/srodowisko.h"
 #include "core/pliki/szyfr.h"
+#include "core/program/srodowisko.h"
+#include "core/wspolne/czekaj.h"
 #include "core/xml/xml.h"
 
 namespace {
-
-const QByteArray odpowiedzUslugi = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                   "<soap:Body><DecryptAndSendHashOfThePasswordResponse "
-                                   "xmlns=\"http://tervina.invalid/PasswordRecovery\"/></soap:Body>"
-                                   "</soap:Envelope>";
 
 const QString wyslano = QStringLiteral("Przesłanie danych powiodło się. Po otrzymaniu e-maila z kodem "
                                        "odblokowującym\r\nnależy wprowadzić go w poniższe pole.");
@@ -216,7 +210,7 @@ void TestHaslo::wyslijBezAdresu()
 
 void TestHaslo::wyslijDoUslugi()
 {
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi));
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()));
     Program().AdresOdzyskiwania = serwer.Adres();
     QString email = QStringLiteral(" ania@example.org ");
     const QString sciezka = QStringLiteral("/home/ania/Moje oceny/2a.grupa2");
@@ -239,7 +233,7 @@ void TestHaslo::wyslijDoUslugi()
 
 void TestHaslo::wyslijPonownieTaSamaProsba()
 {
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi), 2);
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()), 2);
     Program().AdresOdzyskiwania = serwer.Adres();
     QString email = QStringLiteral("ania@example.org");
     QVERIFY(WyslijProsbeOKod(email, QStringLiteral("/a.grupa2"), Blok()));

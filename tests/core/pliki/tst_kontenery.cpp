@@ -1,3 +1,6 @@
+#include "fikstury.h"
+#include "openssltestowy.h"
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kodowanie.h"
@@ -11,7 +14,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -48,27 +50,9 @@ public:
     }
 };
 
-QByteArray Czytaj(const QString& sciezka)
+QByteArray Fixtura(const QString& nazwa)
 {
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-bool Zapisz(const QString& sciezka, const QByteArray& dane)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size();
-}
-
-QByteArray Fixtura(const QString& nazwa) { return Czytaj(DaneTestowe(QStringLiteral("kontenery/") + nazwa)); }
-
-// KluczHasla of a password, the way the password dialog makes it.
-QString KluczZHasla(const QString& haslo)
-{
-    QString klucz;
-    BajtyNaBase64(
-        QCryptographicHash::hash(NaCp1250(haslo), QCryptographicHash::Sha1) + QByteArray(2, '\0'), klucz);
-    return klucz;
+    return CzytajPlik(DaneTestowe(QStringLiteral("kontenery/") + nazwa));
 }
 
 qint32 Int32Z(const QByteArray& b, qsizetype pozycja)
@@ -84,18 +68,6 @@ QByteArray ZLE32(qint32 w)
     QByteArray b(4, '\0');
     qToLittleEndian(w, b.data());
     return b;
-}
-
-QByteArray Openssl(const QStringList& argumenty, const QByteArray& wejscie)
-{
-    QProcess p;
-    p.start(QStringLiteral("openssl"), argumenty);
-    if (!p.waitForStarted())
-        return {};
-    p.write(wejscie);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
 }
 
 } // namespace
@@ -179,7 +151,7 @@ void TestKontenery::cleanup()
 QString TestKontenery::KopiaFixtury(const QString& nazwa, const QString& cel)
 {
     const QString sciezka = Plik(cel);
-    Zapisz(sciezka, Fixtura(nazwa));
+    ZapiszPlik(sciezka, Fixtura(nazwa));
     return sciezka;
 }
 
@@ -203,7 +175,7 @@ void TestKontenery::rodzajPliku()
     QFETCH(QByteArray, zawartosc);
     QFETCH(RodzajKontenera, rodzaj);
     const QString sciezka = Plik(QStringLiteral("plik"));
-    QVERIFY(Zapisz(sciezka, zawartosc));
+    QVERIFY(ZapiszPlik(sciezka, zawartosc));
     QCOMPARE(RodzajPliku(sciezka), rodzaj);
     QCOMPARE(RodzajPliku(Plik(QStringLiteral("brak"))), RodzajKontenera::Nieczytelny);
     QCOMPARE(RodzajPliku(katalog->path()), RodzajKontenera::Nieczytelny);
@@ -224,7 +196,7 @@ void TestKontenery::zapisBitowy()
     const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
     const QString cel = Plik(QStringLiteral("wynik"));
     QVERIFY(szablonu ? SpakujPlikSzablonu(xml, cel) : ZapiszSpakowany(xml, cel));
-    QCOMPARE(Czytaj(cel).toHex(), Fixtura(wzorzec).toHex());
+    QCOMPARE(CzytajPlik(cel).toHex(), Fixtura(wzorzec).toHex());
     QVERIFY(!QFile::exists(xml)); // the writer consumes its XML file
     QCOMPARE(QDir(katalog->path()).entryList(QDir::Files), QStringList { QStringLiteral("wynik") });
 }
@@ -235,7 +207,7 @@ void TestKontenery::zapisBezPlikuXml()
     QVERIFY(!ZapiszSpakowany(Plik(QStringLiteral("brak.xml")), cel));
     QVERIFY(!ZapiszChroniony(Plik(QStringLiteral("brak.xml")), cel, adresFixtury, klucz));
     QVERIFY(!SpakujPlikSzablonu(Plik(QStringLiteral("brak.xml")), cel));
-    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
 }
 
 void TestKontenery::odczytSpakowany_data()
@@ -258,12 +230,12 @@ void TestKontenery::odczytSpakowany()
     QFETCH(bool, poprzednia);
     const QString sciezka = Plik(QStringLiteral("kontener"));
     const QString cel = Plik(QStringLiteral("cel.xml"));
-    QVERIFY(Zapisz(sciezka, kontener));
+    QVERIFY(ZapiszPlik(sciezka, kontener));
     bool flaga = !poprzednia;
     QCOMPARE(OdczytajSpakowany(sciezka, cel, flaga), wynik);
     QCOMPARE(flaga, poprzednia);
     if (wynik)
-        QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("dokument.xml")));
+        QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("dokument.xml")));
     else
         QVERIFY(!QFile::exists(cel));
 }
@@ -287,7 +259,7 @@ void TestKontenery::odczytUszkodzony()
     QFETCH(QByteArray, kontener);
     const QString sciezka = Plik(QStringLiteral("kontener"));
     const QString cel = Plik(QStringLiteral("cel.xml"));
-    QVERIFY(Zapisz(sciezka, kontener));
+    QVERIFY(ZapiszPlik(sciezka, kontener));
     bool flaga = true;
     QVERIFY(!OdczytajSpakowany(sciezka, cel, flaga));
     QVERIFY(!flaga);
@@ -304,7 +276,7 @@ void TestKontenery::zapisChronionyBitowy()
     const QString cel = Plik(QStringLiteral("chroniony.grupa2"));
     QVERIFY(ZapiszChroniony(xml, cel, adresFixtury, klucz));
     QVERIFY(!QFile::exists(xml));
-    const QByteArray wynik = Czytaj(cel);
+    const QByteArray wynik = CzytajPlik(cel);
     const QByteArray wzorzec = Fixtura(QStringLiteral("chroniony.grupa2"));
     QCOMPARE(wynik.size(), wzorzec.size());
     QCOMPARE(wynik.left(18).toHex(), wzorzec.left(18).toHex());
@@ -320,7 +292,7 @@ void TestKontenery::zapisChronionyBitowy()
     QString adresWy;
     QCOMPARE(
         OdczytajChroniony(cel, Plik(QStringLiteral("wynik.xml")), kluczWy, adresWy), WynikOdczytu::Wczytany);
-    QCOMPARE(Czytaj(Plik(QStringLiteral("wynik.xml"))), Fixtura(QStringLiteral("dokument.xml")));
+    QCOMPARE(CzytajPlik(Plik(QStringLiteral("wynik.xml"))), Fixtura(QStringLiteral("dokument.xml")));
 }
 
 // Under a test key the openssl tool, holding the private half, reads the
@@ -330,12 +302,12 @@ void TestKontenery::zapisChronionyBitowy()
 void TestKontenery::blokOdzyskiwania()
 {
     const QString blobTekst
-        = QString::fromLatin1(Czytaj(DaneTestowe(QStringLiteral("szyfr/rsa_testowy_publiczny.b64"))));
+        = QString::fromLatin1(CzytajPlik(DaneTestowe(QStringLiteral("szyfr/rsa_testowy_publiczny.b64"))));
     UstawKluczPubliczny(blobTekst);
     const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
     const QString cel = Plik(QStringLiteral("chroniony.grupa2"));
     QVERIFY(ZapiszChroniony(xml, cel, adresFixtury, klucz));
-    const QByteArray plik = Czytaj(cel);
+    const QByteArray plik = CzytajPlik(cel);
     const qint32 l1 = Int32Z(plik, 10);
     const qint32 l2 = Int32Z(plik, 14);
     QCOMPARE(l2, 256);
@@ -401,7 +373,7 @@ void TestKontenery::chronionyPrzyInnymKluczu()
     KomunikatyTestowe k;
     if (kluczTestowy)
         UstawKluczPubliczny(
-            QString::fromLatin1(Czytaj(DaneTestowe(QStringLiteral("szyfr/rsa_testowy_publiczny.b64")))));
+            QString::fromLatin1(CzytajPlik(DaneTestowe(QStringLiteral("szyfr/rsa_testowy_publiczny.b64")))));
     this->haslo.odpowiedzi = { KluczZHasla(haslo) };
     XmlDokument dokument;
     QString kluczWy;
@@ -440,7 +412,7 @@ void TestKontenery::zapisChronionyOdmowa()
     const QString cel = KopiaFixtury(QStringLiteral("zwykly.grupa2"), QStringLiteral("cel.grupa2"));
     const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("dokument.xml"));
     QVERIFY(!ZapiszChroniony(xml, cel, email, kluczHasla));
-    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
     QCOMPARE(QDir(katalog->path()).entryList(QDir::Files), QStringList { QStringLiteral("cel.grupa2") });
     // One byte less fits.
     if (email.size() == 245 - 34) {
@@ -462,7 +434,7 @@ void TestKontenery::odczytChroniony()
     QCOMPARE(haslo.pytan, 2);
     QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
     QVERIFY(k.bledy.isEmpty());
-    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("dokument.xml")));
+    QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("dokument.xml")));
     QCOMPARE(kluczWy, klucz.trimmed());
     QCOMPARE(adresWy, adresFixtury);
     QCOMPARE(haslo.email, adresFixtury);
@@ -476,7 +448,7 @@ void TestKontenery::odczytChroniony()
 void TestKontenery::hasloPrzypadkowe()
 {
     KomunikatyTestowe k;
-    QVERIFY(Zapisz(Program().PlikTymczasowy1, "bez zmian"));
+    QVERIFY(ZapiszPlik(Program().PlikTymczasowy1, "bez zmian"));
     QByteArray odszyfrowane;
     QByteArray material;
     QVERIFY(Base64NaBajty(KluczZHasla(hasloTrafione), material));
@@ -491,7 +463,7 @@ void TestKontenery::hasloPrzypadkowe()
         WynikOdczytu::Anulowany);
     QCOMPARE(haslo.pytan, 2);
     QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
-    QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
+    QCOMPARE(CzytajPlik(Program().PlikTymczasowy1), QByteArray("bez zmian"));
     QVERIFY(kluczWy.isEmpty());
     QVERIFY(adresWy.isEmpty());
 }
@@ -513,7 +485,7 @@ void TestKontenery::kluczNiedekodowalny()
 void TestKontenery::anulowanie()
 {
     KomunikatyTestowe k;
-    QVERIFY(Zapisz(Program().PlikTymczasowy1, "bez zmian"));
+    QVERIFY(ZapiszPlik(Program().PlikTymczasowy1, "bez zmian"));
     QString kluczWy;
     QString adresWy;
     const QString sciezka = DaneTestowe(QStringLiteral("kontenery/chroniony.grupa2"));
@@ -525,7 +497,7 @@ void TestKontenery::anulowanie()
         OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), WynikOdczytu::Anulowany);
     QVERIFY(k.informacje.isEmpty());
     QVERIFY(k.bledy.isEmpty());
-    QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
+    QCOMPARE(CzytajPlik(Program().PlikTymczasowy1), QByteArray("bez zmian"));
 }
 
 void TestKontenery::chronionyUszkodzony_data()
@@ -555,7 +527,7 @@ void TestKontenery::chronionyUszkodzony()
     QFETCH(QByteArray, kontener);
     KomunikatyTestowe k;
     const QString sciezka = Plik(QStringLiteral("kontener"));
-    QVERIFY(Zapisz(sciezka, kontener));
+    QVERIFY(ZapiszPlik(sciezka, kontener));
     haslo.odpowiedzi = { klucz };
     QString kluczWy;
     QString adresWy;
@@ -575,7 +547,7 @@ void TestKontenery::uszkodzonyBlokAdresu()
     QByteArray plik = Fixtura(QStringLiteral("chroniony.grupa2"));
     plik[18 + 20] = char(plik[18 + 20] ^ 0x01); // inside the last block of the e-mail block
     const QString sciezka = Plik(QStringLiteral("kontener"));
-    QVERIFY(Zapisz(sciezka, plik));
+    QVERIFY(ZapiszPlik(sciezka, plik));
     haslo.odpowiedzi = { klucz };
     QString kluczWy;
     QString adresWy;
@@ -593,7 +565,7 @@ void TestKontenery::zapisZastepujeAtomowo()
 {
     const QString cel = KopiaFixtury(QStringLiteral("chroniony.grupa2"), QStringLiteral("cel.grupa2"));
     QVERIFY(ZapiszSpakowany(KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml")), cel));
-    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
     QCOMPARE(QDir(katalog->path()).entryList(QDir::Files), QStringList { QStringLiteral("cel.grupa2") });
 
     QVERIFY(!ZapiszSpakowany(KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml")),
@@ -601,9 +573,9 @@ void TestKontenery::zapisZastepujeAtomowo()
     // A target the writer can't replace stays as it was.
     const QString folder = Plik(QStringLiteral("folder.grupa2"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(Zapisz(folder + QStringLiteral("/w_srodku"), "tresc"));
+    QVERIFY(ZapiszPlik(folder + QStringLiteral("/w_srodku"), "tresc"));
     QVERIFY(!ZapiszSpakowany(KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml")), folder));
-    QCOMPARE(Czytaj(folder + QStringLiteral("/w_srodku")), QByteArray("tresc"));
+    QCOMPARE(CzytajPlik(folder + QStringLiteral("/w_srodku")), QByteArray("tresc"));
     // A folder the user may not write into (root may write anywhere).
     if (geteuid() != 0) {
         const QString xml = KopiaFixtury(QStringLiteral("dokument.xml"), QStringLiteral("a.xml"));
@@ -612,7 +584,7 @@ void TestKontenery::zapisZastepujeAtomowo()
         QFile::setPermissions(
             katalog->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!zapisano);
-        QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+        QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
     }
 }
 
@@ -628,7 +600,7 @@ void TestKontenery::dokumentZwykly()
     QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Zwykly);
     bool poprzednia = true;
     QVERIFY(OdczytajSpakowany(sciezka, Plik(QStringLiteral("xml")), poprzednia));
-    QCOMPARE(Czytaj(Plik(QStringLiteral("xml"))), dokument.Xml());
+    QCOMPARE(CzytajPlik(Plik(QStringLiteral("xml"))), dokument.Xml());
 
     XmlDokument wczytany;
     QVERIFY(WczytajDokument(wczytany, sciezka, poprzednia));
@@ -646,7 +618,7 @@ void TestKontenery::dokumentZwykly()
     QVERIFY(!poprzednia);
     // A container of something that is not XML.
     const QString nieXml = Plik(QStringLiteral("nie.xml"));
-    QVERIFY(Zapisz(nieXml, "to nie jest XML <"));
+    QVERIFY(ZapiszPlik(nieXml, "to nie jest XML <"));
     QVERIFY(ZapiszSpakowany(nieXml, sciezka));
     QVERIFY(!WczytajDokument(inny, sciezka, poprzednia));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
@@ -667,7 +639,7 @@ void TestKontenery::dokumentNieudanyZapis()
     const QString cel = KopiaFixtury(QStringLiteral("zwykly.grupa2"), QStringLiteral("cel.grupa2"));
     QVERIFY(!ZapiszDokumentChroniony(dokument, cel, QString(300, QLatin1Char('a')), klucz));
     QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
-    QCOMPARE(Czytaj(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
+    QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
 }
 
@@ -742,9 +714,9 @@ void TestKontenery::dokumentChroniony()
         WynikOdczytu::Wczytany);
     QCOMPARE(wczytany.Xml(), dokument.Xml());
 
-    QVERIFY(Zapisz(Program().PlikTymczasowy1, "bez zmian"));
+    QVERIFY(ZapiszPlik(Program().PlikTymczasowy1, "bez zmian"));
     QCOMPARE(WczytajDokumentChroniony(wczytany, sciezka, kluczWy, adresWy), WynikOdczytu::Anulowany);
-    QCOMPARE(Czytaj(Program().PlikTymczasowy1), QByteArray("bez zmian"));
+    QCOMPARE(CzytajPlik(Program().PlikTymczasowy1), QByteArray("bez zmian"));
     QCOMPARE(WczytajDokumentChroniony(
                  wczytany, DaneTestowe(QStringLiteral("kontenery/zwykly.grupa2")), kluczWy, adresWy),
         WynikOdczytu::Uszkodzony);
@@ -754,7 +726,7 @@ void TestKontenery::dokumentChroniony()
 void TestKontenery::dokumentChronionyNieXml()
 {
     const QString nieXml = Plik(QStringLiteral("nie.xml"));
-    QVERIFY(Zapisz(nieXml, "<niedomkniety>"));
+    QVERIFY(ZapiszPlik(nieXml, "<niedomkniety>"));
     const QString sciezka = Plik(QStringLiteral("grupa.grupa2"));
     QVERIFY(ZapiszChroniony(nieXml, sciezka, adresFixtury, klucz));
     XmlDokument dokument;
@@ -792,7 +764,7 @@ void TestKontenery::poprzedniaWersjaInne()
 {
     QFETCH(QByteArray, plik);
     const QString sciezka = Plik(QStringLiteral("plik"));
-    QVERIFY(Zapisz(sciezka, plik));
+    QVERIFY(ZapiszPlik(sciezka, plik));
     XmlDokument dokument;
     QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
     QVERIFY(WczytajPoprzedniaWersje(dokument, sciezka));
@@ -808,7 +780,7 @@ void TestKontenery::szablon()
     const QString sciezka = Plik(QStringLiteral("wzor.szablon"));
     QVERIFY(ZapiszKontenerSzablonu(dokument, sciezka));
     QCOMPARE(czekaj, QStringList { QStringLiteral("Zapisywanie pliku ...") });
-    QVERIFY(Czytaj(sciezka).startsWith(NaglowekSzablonu));
+    QVERIFY(CzytajPlik(sciezka).startsWith(NaglowekSzablonu));
     XmlDokument wczytany;
     QVERIFY(WczytajKontenerSzablonu(wczytany, sciezka));
     QCOMPARE(wczytany.Xml(), dokument.Xml());

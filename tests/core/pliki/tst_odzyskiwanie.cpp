@@ -8,17 +8,9 @@
 
 namespace {
 
-const QByteArray odpowiedzUslugi = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                   "<soap:Body><DecryptAndSendHashOfThePasswordResponse "
-                                   "xmlns=\"http://tervina.invalid/PasswordRecovery\"/></soap:Body>"
-                                   "</soap:Envelope>";
-
-const QByteArray bladUslugi = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                              "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                              "<soap:Body><soap:Fault><faultcode>soap:Server</faultcode>"
-                              "<faultstring>Nieprawidłowy podpis</faultstring></soap:Fault></soap:Body>"
-                              "</soap:Envelope>";
+const QByteArray bladUslugi
+    = SerwerHttp::KopertaSoap("<soap:Fault><faultcode>soap:Server</faultcode>"
+                              "<faultstring>Nieprawidłowy podpis</faultstring></soap:Fault>");
 
 QByteArray Podpis()
 {
@@ -127,7 +119,7 @@ void TestOdzyskiwanie::kopertaBezZnakowSterujacych()
 
 void TestOdzyskiwanie::prosbaDoSerwera()
 {
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi));
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()));
     const std::optional<RecoveryServiceSoap> klient = UtworzKlientaOdzyskiwania(serwer.Adres());
     QVERIFY(klient);
     const QString sciezka = QStringLiteral("/home/ania/Moje oceny/2a.grupa2");
@@ -186,7 +178,8 @@ void TestOdzyskiwanie::certyfikatBezZaufania()
     // The right host name, but a certificate nobody vouches for: the request
     // must not be sent at all. A client that skips the check first shows
     // that the server itself answers.
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi), 2, SerwerHttp::Rodzaj::TlsSamopodpisany);
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()), 2,
+        SerwerHttp::Rodzaj::TlsSamopodpisany);
     QVERIFY(serwer.Port() != 0);
     QSslSocket bezKontroli;
     bezKontroli.setPeerVerifyMode(QSslSocket::VerifyNone);

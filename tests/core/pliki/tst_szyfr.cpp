@@ -1,10 +1,10 @@
+#include "openssltestowy.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kodowanie.h"
 #include "core/pliki/szyfr.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -38,21 +38,8 @@ private Q_SLOTS:
     void rsaZlyKlucz();
 
 private:
-    static QByteArray Openssl(const QStringList& argumenty, const QByteArray& wejscie);
     QTemporaryDir katalog;
 };
-
-QByteArray TestSzyfr::Openssl(const QStringList& argumenty, const QByteArray& wejscie)
-{
-    QProcess p;
-    p.start(QStringLiteral("openssl"), argumenty);
-    if (!p.waitForStarted())
-        return {};
-    p.write(wejscie);
-    p.closeWriteChannel();
-    p.waitForFinished();
-    return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
-}
 
 void TestSzyfr::initTestCase() { QVERIFY(katalog.isValid()); }
 

@@ -1,3 +1,5 @@
+#include "fikstury.h"
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/program/budowa.h"
@@ -22,19 +24,6 @@ namespace {
 
 const QString bladTymczasowych
     = QStringLiteral("Program nie może utworzyć plików tymczasowych (niewłaściwa lokalizacja)!");
-
-void UtworzPlik(const QString& sciezka, const QByteArray& bajty)
-{
-    QFile plik(sciezka);
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(bajty);
-}
-
-QByteArray Zawartosc(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
 
 mode_t Tryb(const QString& sciezka)
 {
@@ -104,17 +93,7 @@ void TestStart::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-WarunkiStartu TestStart::Warunki() const
-{
-    WarunkiStartu w;
-    w.szerokoscEkranu = 1024;
-    w.wysokoscEkranu = 768;
-    w.dpi = 96;
-    w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
-    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
-        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
-    return w;
-}
+WarunkiStartu TestStart::Warunki() const { return WarunkiTestowe(baza); }
 
 void TestStart::ekran_data()
 {
@@ -320,7 +299,7 @@ void TestStart::katalogTymczasowyPrywatny()
     QVERIFY(PrzygotujKatalogPrywatny(k));
     QCOMPARE(Tryb(k), mode_t(0700));
     // A second start finds the folder and keeps it.
-    UtworzPlik(k + QStringLiteral("a"), "x");
+    QVERIFY(ZapiszPlik(k + QStringLiteral("a"), "x"));
     QVERIFY(PrzygotujKatalogPrywatny(k));
     QVERIFY(QFile::exists(k + QStringLiteral("a")));
 }
@@ -348,7 +327,7 @@ void TestStart::katalogTymczasowyDowiazanie()
 void TestStart::katalogTymczasowyPlik()
 {
     const QString k = baza + QStringLiteral("tmp/plik");
-    UtworzPlik(k, "x");
+    QVERIFY(ZapiszPlik(k, "x"));
     QVERIFY(!PrzygotujKatalogPrywatny(k));
 }
 
@@ -382,15 +361,15 @@ void TestStart::przyklady()
     QCOMPARE(QDir(s.KatalogOcen).entryList(QDir::Files), QStringList());
 
     QVERIFY(QDir().mkpath(przyklady));
-    UtworzPlik(przyklady + QStringLiteral("Schemat.schemat2"), "nowy schemat");
-    UtworzPlik(przyklady + QStringLiteral("Klasa.grupa2"), "nowa grupa");
-    UtworzPlik(przyklady + QStringLiteral("Opis.txt"), "opis");
-    UtworzPlik(s.KatalogOcen + QStringLiteral("Klasa.grupa2"), "moja grupa");
+    QVERIFY(ZapiszPlik(przyklady + QStringLiteral("Schemat.schemat2"), "nowy schemat"));
+    QVERIFY(ZapiszPlik(przyklady + QStringLiteral("Klasa.grupa2"), "nowa grupa"));
+    QVERIFY(ZapiszPlik(przyklady + QStringLiteral("Opis.txt"), "opis"));
+    QVERIFY(ZapiszPlik(s.KatalogOcen + QStringLiteral("Klasa.grupa2"), "moja grupa"));
     KopiujPrzyklady(s);
     QCOMPARE(QDir(s.KatalogOcen).entryList(QDir::Files, QDir::Name),
         (QStringList { QStringLiteral("Klasa.grupa2"), QStringLiteral("Schemat.schemat2") }));
-    QCOMPARE(Zawartosc(s.KatalogOcen + QStringLiteral("Schemat.schemat2")), QByteArray("nowy schemat"));
-    QCOMPARE(Zawartosc(s.KatalogOcen + QStringLiteral("Klasa.grupa2")), QByteArray("moja grupa"));
+    QCOMPARE(CzytajPlik(s.KatalogOcen + QStringLiteral("Schemat.schemat2")), QByteArray("nowy schemat"));
+    QCOMPARE(CzytajPlik(s.KatalogOcen + QStringLiteral("Klasa.grupa2")), QByteArray("moja grupa"));
 }
 
 void TestStart::ustawProgram()
@@ -399,7 +378,7 @@ void TestStart::ustawProgram()
     WarunkiStartu w = Warunki();
     const QString przyklady = w.katalogi.daneProgramu + QStringLiteral("/Przykłady/");
     QVERIFY(QDir().mkpath(przyklady));
-    UtworzPlik(przyklady + QStringLiteral("Szkola.schemat2"), "x");
+    QVERIFY(ZapiszPlik(przyklady + QStringLiteral("Szkola.schemat2"), "x"));
     QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
 
     Srodowisko s;

@@ -1,3 +1,4 @@
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/szyfr.h"
@@ -10,19 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray Zawartosc(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-void Zapisz(const QString& sciezka, const QByteArray& bajty)
-{
-    QFile plik(sciezka);
-    QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    plik.write(bajty);
-}
 
 } // namespace
 
@@ -171,19 +159,19 @@ void TestUstawienia::plikIniPrzetrwaZapis()
     QFETCH(QString, wartosc);
     const QString plik = katalog + QStringLiteral("a.ini");
     const QString kopia = katalog + QStringLiteral("b.ini");
-    Zapisz(plik, bajty);
+    QVERIFY(ZapiszPlik(plik, bajty));
     PlikIni ini;
     QVERIFY(ini.Wczytaj(plik));
     QCOMPARE(ini.Wartosc(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("brak")), wartosc);
     QVERIFY(ini.Zapisz(kopia));
-    const QByteArray zapisane = Zawartosc(kopia);
+    const QByteArray zapisane = CzytajPlik(kopia);
     PlikIni ponownie;
     QVERIFY(ponownie.Wczytaj(kopia));
     QCOMPARE(
         ponownie.Wartosc(QStringLiteral("Ogolne"), QStringLiteral("Klucz"), QStringLiteral("brak")), wartosc);
     QCOMPARE(ponownie.Tekst(), ini.Tekst());
     QVERIFY(ponownie.Zapisz(plik));
-    QCOMPARE(Zawartosc(plik), zapisane);
+    QCOMPARE(CzytajPlik(plik), zapisane);
 }
 
 void TestUstawienia::domyslne()
@@ -224,9 +212,9 @@ void TestUstawienia::flagi()
     QFETCH(QString, wartosc);
     QFETCH(bool, wlaczona);
     const QByteArray v = wartosc.toUtf8();
-    Zapisz(katalog + QStringLiteral("Ustawienia.ini"),
+    QVERIFY(ZapiszPlik(katalog + QStringLiteral("Ustawienia.ini"),
         "[Ogolne]\r\nPasekNarzedzi=" + v + "\r\nEtykietyTekstowe=" + v + "\r\nHintyWyrazen=" + v
-            + "\r\nKolorujWyrazenia=" + v + "\r\nPierwszeUruchomienie=" + v + "\r\n");
+            + "\r\nKolorujWyrazenia=" + v + "\r\nPierwszeUruchomienie=" + v + "\r\n"));
     Ustawienia u(katalog, {});
     QVERIFY(u.Wczytaj());
     QCOMPARE(u.PasekNarzedzi(), wlaczona);
@@ -251,7 +239,8 @@ void TestUstawienia::rozmiarCzcionki()
 {
     QFETCH(QString, wartosc);
     QFETCH(int, rozmiar);
-    Zapisz(katalog + QStringLiteral("Ustawienia.ini"), "[Czcionka]\r\nRozmiar=" + wartosc.toUtf8() + "\r\n");
+    QVERIFY(ZapiszPlik(
+        katalog + QStringLiteral("Ustawienia.ini"), "[Czcionka]\r\nRozmiar=" + wartosc.toUtf8() + "\r\n"));
     Ustawienia u(katalog, {});
     QVERIFY(u.Wczytaj());
     QCOMPARE(u.RozmiarCzcionki(), rozmiar);
@@ -259,23 +248,23 @@ void TestUstawienia::rozmiarCzcionki()
 
 void TestUstawienia::ostatniePliki()
 {
-    Zapisz(katalog + QStringLiteral("Ustawienia.ini"),
-        "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\nPlik4=c.schemat2\r\n");
+    QVERIFY(ZapiszPlik(katalog + QStringLiteral("Ustawienia.ini"),
+        "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\nPlik4=c.schemat2\r\n"));
     Ustawienia u(katalog, {});
     QVERIFY(u.Wczytaj());
     QCOMPARE(
         u.OstatniePliki(), (QStringList { QStringLiteral("/a/b.grupa2"), QStringLiteral("c.schemat2") }));
     u.UstawOstatniePliki({ QStringLiteral("x") });
     QVERIFY(u.Zapisz());
-    QVERIFY(Zawartosc(u.Sciezka()).contains("[Pliki]\r\nPlik1=x\r\nPlik2=\r\nPlik4=\r\nPlik3=\r\n"));
+    QVERIFY(CzytajPlik(u.Sciezka()).contains("[Pliki]\r\nPlik1=x\r\nPlik2=\r\nPlik4=\r\nPlik3=\r\n"));
 }
 
 void TestUstawienia::wczytanieDoProgramu()
 {
-    Zapisz(katalog + QStringLiteral("Ustawienia.ini"),
+    QVERIFY(ZapiszPlik(katalog + QStringLiteral("Ustawienia.ini"),
         "[Czcionka]\r\nNazwa=Arial\r\nRozmiar=10\r\n[Ogolne]\r\nPasekNarzedzi=tak\r\nHintyWyrazen=NIE\r\n"
         "DomyslnySzablon=/s/a.szablon\r\nPierwszeUruchomienie=NIE\r\nKluczPubliczny=QUJD\r\n"
-        "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\n");
+        "[Pliki]\r\nPlik1=\r\nPlik2=/a/b.grupa2\r\n"));
     Srodowisko& s = Program();
     QVERIFY(!WczytajUstawienia(s));
     QCOMPARE(s.CzcionkaWydruku.family(), QStringLiteral("Arial"));
@@ -295,7 +284,8 @@ void TestUstawienia::wczytanieDoProgramu()
 
 void TestUstawienia::zapisNaWyjsciu()
 {
-    Zapisz(katalog + QStringLiteral("Ustawienia.ini"), "[Ogolne]\r\nPasekNarzedzi=tak\r\nWlasny=zostaje\r\n");
+    QVERIFY(ZapiszPlik(
+        katalog + QStringLiteral("Ustawienia.ini"), "[Ogolne]\r\nPasekNarzedzi=tak\r\nWlasny=zostaje\r\n"));
     Srodowisko& s = Program();
     WczytajUstawienia(s);
     s.KatalogOdczytywany = QStringLiteral("/dom/oceny/");
@@ -303,7 +293,7 @@ void TestUstawienia::zapisNaWyjsciu()
     s.SchematDomyslny = QStringLiteral("/x/Schemat, nowy.schemat2");
     QVERIFY(ZapiszUstawienia(s));
 
-    const QByteArray tekst = Zawartosc(katalog + QStringLiteral("Ustawienia.ini"));
+    const QByteArray tekst = CzytajPlik(katalog + QStringLiteral("Ustawienia.ini"));
     QVERIFY(tekst.contains("PasekNarzedzi=NIE\r\n"));
     QVERIFY(tekst.contains("Wlasny=zostaje\r\n"));
     QVERIFY(tekst.contains("KatalogOdczytywany=/dom/oceny/\r\n"));
@@ -341,7 +331,7 @@ void TestUstawienia::listyKoncaWierszy_data()
 void TestUstawienia::listyKoncaWierszy()
 {
     QFETCH(QByteArray, bajty);
-    Zapisz(katalog + PlikUzytkownikow, bajty);
+    QVERIFY(ZapiszPlik(katalog + PlikUzytkownikow, bajty));
     QCOMPARE(WczytajListe(katalog + PlikUzytkownikow),
         (QStringList { QStringLiteral("Anna Nowak"), QStringLiteral("Jan Kos") }));
 }
@@ -350,10 +340,10 @@ void TestUstawienia::listaZapisCrLf()
 {
     const QStringList lista { QStringLiteral("Łucja Żak"), QString(), QStringLiteral("Jan Kos") };
     QVERIFY(ZapiszListe(katalog + PlikSprzeciwow, lista));
-    QCOMPARE(Zawartosc(katalog + PlikSprzeciwow), QStringLiteral("Łucja Żak\r\n\r\nJan Kos\r\n").toUtf8());
+    QCOMPARE(CzytajPlik(katalog + PlikSprzeciwow), QStringLiteral("Łucja Żak\r\n\r\nJan Kos\r\n").toUtf8());
     QCOMPARE(WczytajListe(katalog + PlikSprzeciwow), lista);
     QVERIFY(ZapiszListe(katalog + PlikSprzeciwow, {}));
-    QCOMPARE(Zawartosc(katalog + PlikSprzeciwow), QByteArray());
+    QCOMPARE(CzytajPlik(katalog + PlikSprzeciwow), QByteArray());
 }
 
 // An entry that begins with the byte-order mark character, as a file with
@@ -361,7 +351,7 @@ void TestUstawienia::listaZapisCrLf()
 void TestUstawienia::listaZeZnacznikiemKolejnosci()
 {
     const QByteArray bom("\xEF\xBB\xBF");
-    Zapisz(katalog + PlikSprzeciwow, bom + bom + "Jan Kos\r\n");
+    QVERIFY(ZapiszPlik(katalog + PlikSprzeciwow, bom + bom + "Jan Kos\r\n"));
     const QStringList lista = WczytajListe(katalog + PlikSprzeciwow);
     QCOMPARE(lista, QStringList { QChar(0xFEFF) + QStringLiteral("Jan Kos") });
     QVERIFY(ZapiszListe(katalog + PlikSprzeciwow, lista));
@@ -374,10 +364,10 @@ void TestUstawienia::slowaZeWspolnego()
 {
     const QString wspolny = katalog + QStringLiteral("wspolny/");
     QCOMPARE(WczytajSlowa(katalog, wspolny), QStringList());
-    Zapisz(wspolny + PlikSlow, " i \r\nw\r\n\r\nz  \r\n");
+    QVERIFY(ZapiszPlik(wspolny + PlikSlow, " i \r\nw\r\n\r\nz  \r\n"));
     QCOMPARE(WczytajSlowa(katalog, wspolny),
         (QStringList { QStringLiteral("i"), QStringLiteral("w"), QStringLiteral("z") }));
-    Zapisz(katalog + PlikSlow, "oraz\n");
+    QVERIFY(ZapiszPlik(katalog + PlikSlow, "oraz\n"));
     QCOMPARE(WczytajSlowa(katalog, wspolny), QStringList { QStringLiteral("oraz") });
 }
 

@@ -1,3 +1,4 @@
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kontenery.h"
@@ -44,19 +45,6 @@ QStringList NazwyAtrybutow(const XmlWezel& w)
     for (int i = 0; i < w.LiczbaAtrybutow(); ++i)
         nazwy << w.NazwaAtrybutu(i);
     return nazwy;
-}
-
-QByteArray Bajty(const QString& sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ZapiszBajty(const QString& sciezka, const QByteArray& bajty)
-{
-    QFile f(sciezka);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bajty);
 }
 
 // Fifteen texts of ZnajdzLubDodajImie from "ATTR=value" pairs.
@@ -581,14 +569,14 @@ void TestSlowniki::nieczytelnyPlikZostaje_data()
     QTest::newRow("short") << QByteArray("TQ2k");
     QTest::newRow("previous version") << QByteArray("PZDZ\x9AxDY|\x86 reszta", 16);
     QTest::newRow("damaged stream") << QByteArray("TQ2k+2DY|\x86 zepsute", 17);
-    QTest::newRow("another dictionary") << Bajty(obok.filePath(QStringLiteral("obcy")));
+    QTest::newRow("another dictionary") << CzytajPlik(obok.filePath(QStringLiteral("obcy")));
 }
 
 void TestSlowniki::nieczytelnyPlikZostaje()
 {
     QFETCH(QByteArray, bajty);
     ZapiszSlowniki(Folder());
-    ZapiszBajty(Sciezka(QStringLiteral("Imiona.slo")), bajty);
+    QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("Imiona.slo")), bajty));
     komunikaty->Wyczysc();
     QVERIFY(WczytajSlowniki(Folder()));
     QCOMPARE(komunikaty->informacje.size(), 1);
@@ -602,7 +590,7 @@ void TestSlowniki::nieczytelnyPlikZostaje()
     UstawFormeImienia(0, 0, QStringLiteral("Ewa"));
     QCOMPARE(ZnajdzLubDodaj({ "PL=K" }), -1);
     ZapiszSlowniki(Folder());
-    QCOMPARE(Bajty(Sciezka(QStringLiteral("Imiona.slo"))), bajty);
+    QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("Imiona.slo"))), bajty);
     QVERIFY(!QFile::exists(Sciezka(QStringLiteral("Imiona.slo.bak"))));
     QVERIFY(komunikaty->bledy.isEmpty());
     // The next run says it again: the file is still there and still unreadable.
@@ -615,12 +603,12 @@ void TestSlowniki::nieczytelnyZmienionyMaKopie()
 {
     ZapiszSlowniki(Folder());
     const QByteArray uszkodzony("TQ2k+2DY|\x86 zepsute", 17);
-    ZapiszBajty(Sciezka(QStringLiteral("Imiona.slo")), uszkodzony);
-    ZapiszBajty(Sciezka(QStringLiteral("Imiona.slo.bak")), "stara kopia");
+    QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("Imiona.slo")), uszkodzony));
+    QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("Imiona.slo.bak")), "stara kopia"));
     QVERIFY(WczytajSlowniki(Folder()));
     QCOMPARE(ZnajdzLubDodaj({ "IM=Ewa", "PL=K" }), 0);
     ZapiszSlowniki(Folder());
-    QCOMPARE(Bajty(Sciezka(QStringLiteral("Imiona.slo.bak"))), uszkodzony);
+    QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("Imiona.slo.bak"))), uszkodzony);
     komunikaty->Wyczysc();
     QVERIFY(WczytajSlowniki(Folder()));
     QVERIFY(komunikaty->informacje.isEmpty());
@@ -631,8 +619,8 @@ void TestSlowniki::nieczytelnyZmienionyMaKopie()
 void TestSlowniki::dwaNieczytelneJedenKomunikat()
 {
     ZapiszSlowniki(Folder());
-    ZapiszBajty(Sciezka(QStringLiteral("Miejscowosci.slo")), "x");
-    ZapiszBajty(Sciezka(QStringLiteral("FormyRodzajowe.slo")), "y");
+    QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("Miejscowosci.slo")), "x"));
+    QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("FormyRodzajowe.slo")), "y"));
     komunikaty->Wyczysc();
     QVERIFY(WczytajSlowniki(Folder()));
     QCOMPARE(komunikaty->informacje.size(), 1);
@@ -642,8 +630,8 @@ void TestSlowniki::dwaNieczytelneJedenKomunikat()
     QCOMPARE(LiczbaMiejsc(), 0);
     QCOMPARE(ZnajdzLubDodajMiejsce(QStringLiteral("Opolu"), QStringLiteral("7")), 0);
     ZapiszSlowniki(Folder());
-    QCOMPARE(Bajty(Sciezka(QStringLiteral("Miejscowosci.slo.bak"))), QByteArray("x"));
-    QCOMPARE(Bajty(Sciezka(QStringLiteral("FormyRodzajowe.slo"))), QByteArray("y"));
+    QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("Miejscowosci.slo.bak"))), QByteArray("x"));
+    QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("FormyRodzajowe.slo"))), QByteArray("y"));
     QVERIFY(WczytajSlowniki(Folder()));
 }
 

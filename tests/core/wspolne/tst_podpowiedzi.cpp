@@ -1,12 +1,6 @@
 #include "testsrodowisko.h"
 
 #include "core/wspolne/podpowiedzi.h"
-#include "core/ui/wspolne/podpowiedziokna.h"
-
-#include <QHelpEvent>
-#include <QLabel>
-#include <QScreen>
-#include <QWidget>
 
 class TestPodpowiedzi : public QObject {
     Q_OBJECT
@@ -15,10 +9,6 @@ private Q_SLOTS:
     void parsowanie();
     void budowanieIParsowanie();
     void ulozenie();
-    void oknoPokazujeWPunkcie();
-    void zwyklaPodpowiedzIdzieSwojaDroga();
-    void pustaUkrywa();
-    void dlugaZawijaSiePrzyKrawedzi();
     void dlugiTekst_data();
     void dlugiTekst();
 };
@@ -72,64 +62,6 @@ void TestPodpowiedzi::ulozenie()
     QCOMPARE(u.czasMs, 10000);
     // A second screen to the right starts at its own left edge.
     QCOMPARE(UlozPodpowiedz(QPoint(1100, 0), 1024, 800).maksymalnaSzerokosc, 725);
-}
-
-void TestPodpowiedzi::oknoPokazujeWPunkcie()
-{
-    PodpowiedziOkna okno;
-    QWidget w;
-    w.resize(100, 100);
-    w.show();
-    w.setToolTip(PodpowiedzPozycyjna(QPoint(40, 60), QStringLiteral("Cały tekst komórki")));
-    QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&w, &e);
-    QVERIFY(okno.Okno()->isVisible());
-    QCOMPARE(okno.Okno()->text(), QStringLiteral("Cały tekst komórki"));
-    QCOMPARE(okno.Okno()->pos(), QPoint(39, 57));
-    // The control's own call shows it at once, too.
-    okno.Ukryj();
-    PokazPodpowiedzTeraz(&w);
-    QVERIFY(okno.Okno()->isVisible());
-    // Leaving the control takes it away.
-    QEvent wyjscie(QEvent::Leave);
-    QApplication::sendEvent(&w, &wyjscie);
-    QVERIFY(!okno.Okno()->isVisible());
-}
-
-void TestPodpowiedzi::zwyklaPodpowiedzIdzieSwojaDroga()
-{
-    PodpowiedziOkna okno;
-    QWidget w;
-    w.setToolTip(QStringLiteral("Nowy plik świadectw"));
-    QVERIFY(!okno.Pokaz(&w, w.toolTip()));
-    QVERIFY(!okno.Okno()->isVisible());
-}
-
-void TestPodpowiedzi::pustaUkrywa()
-{
-    PodpowiedziOkna okno;
-    QWidget w;
-    QVERIFY(okno.Pokaz(&w, QStringLiteral("$%1!1!a")));
-    QVERIFY(okno.Okno()->isVisible());
-    w.setToolTip(QString());
-    PokazPodpowiedzTeraz(&w);
-    QVERIFY(!okno.Okno()->isVisible());
-}
-
-void TestPodpowiedzi::dlugaZawijaSiePrzyKrawedzi()
-{
-    PodpowiedziOkna okno;
-    QWidget w;
-    const QRect ekran = w.screen()->availableGeometry();
-    const QPoint punkt(ekran.right() - 80, ekran.top() + 10);
-    const QString tekst = QStringLiteral("Wyrażenie oceniające, które nie mieści się w oknie listy");
-    QVERIFY(okno.Pokaz(&w, PodpowiedzPozycyjna(punkt, tekst)));
-    QVERIFY(okno.Okno()->width() <= ekran.left() + ekran.width() - punkt.x() + 1);
-    QVERIFY(okno.Okno()->height() > okno.Okno()->fontMetrics().height() * 2);
-    // A short one afterwards is one line again.
-    QVERIFY(okno.Pokaz(
-        &w, PodpowiedzPozycyjna(QPoint(ekran.left() + 10, ekran.top() + 10), QStringLiteral("a"))));
-    QVERIFY(okno.Okno()->height() < okno.Okno()->fontMetrics().height() * 2);
 }
 
 void TestPodpowiedzi::dlugiTekst_data()

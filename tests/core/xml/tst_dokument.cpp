@@ -1,25 +1,12 @@
+#include "fikstury.h"
 #include "odwroconeatrybuty.h"
 #include "testsrodowisko.h"
 
 #include "core/program/srodowisko.h"
-#include "core/wspolne/daty.h"
-#include "core/wspolne/liczby.h"
-#include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
-
-#include <QFile>
-#include <limits>
+#include "core/xml/xml.h"
 
 namespace {
-
-XmlDokument Wczytaj(const QString& plik)
-{
-    XmlDokument d;
-    QFile f(DaneTestowe(plik));
-    if (!f.open(QIODevice::ReadOnly) || !d.WczytajBajty(f.readAll()))
-        qFatal("missing fixture %s", qPrintable(plik));
-    return d;
-}
 
 XmlWezel Galaz(const XmlDokument& d, const QString& nazwa)
 {
@@ -34,19 +21,28 @@ ListaTekstow Stopnie(std::initializer_list<int> gorne)
     return lista;
 }
 
+// The names of an element's children, "," between them.
+QString NazwyDzieci(const XmlWezel& w)
+{
+    QStringList nazwy;
+    for (const XmlWezel& d : w.Dzieci())
+        nazwy << d.Nazwa() + (d.MaAtrybut(QStringLiteral("n")) ? d.Atrybut(QStringLiteral("n")) : QString());
+    return nazwy.join(QLatin1Char(','));
+}
+
 } // namespace
 
 class TestDokument : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+
+    void pozycjaWezla();
+    void uporzadkujUczniowSOU_data();
+    void uporzadkujUczniowSOU();
+    void uporzadkowanyUczenNieruszony();
     void stopienSkali_data();
     void stopienSkali();
-    void wartoscPunktowa_data();
-    void wartoscPunktowa();
-    void wartoscPunktowaSkrajna_data();
-    void wartoscPunktowaSkrajna();
-    void jednoMiejsce();
     void sredniaWaga();
     void kolorProcentu_data();
     void kolorProcentu();
@@ -59,17 +55,73 @@ private Q_SLOTS:
     void listaOcenBezPunktu();
     void atrybutyWInnejKolejnosci();
     void drzewoOcen();
-    void dopasowanieCombo();
-    void teksty_data();
-    void teksty();
-    void podzial_data();
-    void podzial();
-    void daty();
-    void poprawnaData_data();
-    void poprawnaData();
 };
 
 void TestDokument::init() { Program().SeparatorDziesietny = QLatin1Char(','); }
+
+void TestDokument::pozycjaWezla()
+{
+    XmlDokument dok;
+    QVERIFY(dok.WczytajTekst(QStringLiteral("<A>\n  <B/>\n  <C/>\n  <D/>\n</A>")));
+    const XmlWezel a = dok.Korzen();
+    QCOMPARE(PozycjaWezla(a.Dziecko(0)), 0);
+    QCOMPARE(PozycjaWezla(a.Dziecko(2)), 2);
+    QCOMPARE(PozycjaWezla(a), 0);
+    QCOMPARE(PozycjaWezla(XmlWezel()), -1);
+}
+
+void TestDokument::uporzadkujUczniowSOU_data()
+{
+    QTest::addColumn<QString>("uczen");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("dwa") << QStringLiteral("<SZKOLA/><ADRES_U/>") << QStringLiteral("ADRES_U,SZKOLA");
+    QTest::newRow("caly schemat od tylu")
+        << QStringLiteral("<ORZECZENIE/><OSIAGNIECIE/><EGZAMIN_ZEWN/><SZKOLA_DO/><OBWOD/><SZKOLA/>"
+                          "<SRODOWISKO/><ADRES_U/>")
+        << QStringLiteral("ADRES_U,SRODOWISKO,SZKOLA,OBWOD,SZKOLA_DO,EGZAMIN_ZEWN,OSIAGNIECIE,ORZECZENIE");
+    // The pass of one swap at a time would leave these three out of order.
+    QTest::newRow("szkola obwod adres")
+        << QStringLiteral("<SZKOLA/><OBWOD/><ADRES_U/>") << QStringLiteral("ADRES_U,SZKOLA,OBWOD");
+    QTest::newRow("stabilnie") << QStringLiteral("<OSIAGNIECIE n='1'/><ADRES_U/><OSIAGNIECIE n='2'/>"
+                                                 "<SRODOWISKO/><OSIAGNIECIE n='3'/>")
+                               << QStringLiteral("ADRES_U,SRODOWISKO,OSIAGNIECIE1,OSIAGNIECIE2,OSIAGNIECIE3");
+    QTest::newRow("nieznane na koniec") << QStringLiteral("<INNE n='1'/><ORZECZENIE/><INNE n='2'/><ADRES_U/>")
+                                        << QStringLiteral("ADRES_U,ORZECZENIE,INNE1,INNE2");
+    QTest::newRow("szkola w srodku") << QStringLiteral("<SZKOLA><ARKUSZ_OCEN/><INNE/><MIEJSCE/><ADRES_S/>"
+                                                       "</SZKOLA><ADRES_U/>")
+                                     << QStringLiteral("ADRES_U,SZKOLA");
+    QTest::newRow("pusty") << QString() << QString();
+}
+
+void TestDokument::uporzadkujUczniowSOU()
+{
+    QFETCH(QString, uczen);
+    QFETCH(QString, wynik);
+    XmlDokument dok;
+    QVERIFY(dok.WczytajTekst(QStringLiteral("<DANE><INFO/><UCZEN>") + uczen
+        + QStringLiteral("</UCZEN><UCZEN>") + uczen + QStringLiteral("</UCZEN><KONIEC/></DANE>")));
+    UporzadkujUczniowSOU(dok.Korzen());
+    QCOMPARE(NazwyDzieci(dok.Korzen()), QStringLiteral("INFO,UCZEN,UCZEN,KONIEC"));
+    for (const XmlWezel& u : dok.Korzen().Dzieci(QStringLiteral("UCZEN"))) {
+        QCOMPARE(NazwyDzieci(u), wynik);
+        if (const XmlWezel szkola = u.Dziecko(QStringLiteral("SZKOLA")); szkola && szkola.LiczbaDzieci())
+            QCOMPARE(NazwyDzieci(szkola), QStringLiteral("ADRES_S,MIEJSCE,ARKUSZ_OCEN,INNE"));
+    }
+}
+
+void TestDokument::uporzadkowanyUczenNieruszony()
+{
+    XmlDokument dok;
+    QVERIFY(dok.WczytajTekst(QStringLiteral("<DANE><UCZEN><ADRES_U/><SZKOLA><ADRES_S/><MIEJSCE/></SZKOLA>"
+                                            "<INNE/></UCZEN></DANE>")));
+    const XmlWezel uczen = dok.Korzen().Dziecko(0);
+    const QList<XmlWezel> przed = uczen.Dzieci();
+    const QList<XmlWezel> szkolaPrzed = uczen.Dziecko(1).Dzieci();
+    UporzadkujUczniowSOU(dok.Korzen());
+    // The very same nodes in the very same places: nothing was copied or moved.
+    QCOMPARE(uczen.Dzieci(), przed);
+    QCOMPARE(uczen.Dziecko(1).Dzieci(), szkolaPrzed);
+}
 
 void TestDokument::stopienSkali_data()
 {
@@ -92,71 +144,9 @@ void TestDokument::stopienSkali()
     QCOMPARE(StopienSkali(procent, ListaTekstow()), -1);
 }
 
-void TestDokument::wartoscPunktowa_data()
-{
-    QTest::addColumn<QString>("procent");
-    QTest::addColumn<int>("dol");
-    QTest::addColumn<int>("gora");
-    QTest::addColumn<QString>("wynik");
-    QTest::newRow("skala 6") << "50" << 0 << 6 << "3,0";
-    QTest::newRow("skala 300") << "50" << 0 << 300 << "150";
-    QTest::newRow("obcinanie") << "33" << 0 << 301 << "99";
-    QTest::newRow("33 na 6") << "33" << 0 << 6 << "2,0";
-    QTest::newRow("od 10") << "25" << 10 << 20 << "12,5";
-    QTest::newRow("zakres 100") << "50" << 0 << 100 << "50,0";
-    QTest::newRow("zakres 101") << "50" << 0 << 101 << "50";
-    QTest::newRow("nie liczba") << "x" << 2 << 6 << "2,0";
-    QTest::newRow("blank na koncu") << "50 " << 0 << 6 << "0,0";
-}
-
-void TestDokument::wartoscPunktowa()
-{
-    QFETCH(QString, procent);
-    QFETCH(int, dol);
-    QFETCH(int, gora);
-    QFETCH(QString, wynik);
-    QCOMPARE(WartoscPunktowa(procent, dol, gora), wynik);
-}
-
-// The widest bounds an int allows, both ways round.
-void TestDokument::wartoscPunktowaSkrajna_data()
-{
-    QTest::addColumn<QString>("procent");
-    QTest::addColumn<int>("dol");
-    QTest::addColumn<int>("gora");
-    QTest::addColumn<QString>("wynik");
-    constexpr int min = std::numeric_limits<int>::min();
-    constexpr int max = std::numeric_limits<int>::max();
-    QTest::newRow("polowa") << "50" << min << max << "-1";
-    QTest::newRow("calosc") << "100" << min << max << "2147483647";
-    QTest::newRow("zero") << "0" << min << max << "-2147483648";
-    QTest::newRow("najmniejszy procent") << "-2147483648" << min << max << "-92233722494556569";
-    QTest::newRow("najwiekszy procent") << "2147483647" << min << max << "92233718156639600";
-    QTest::newRow("odwrocone") << "50" << max << min << "-0,5";
-}
-
-void TestDokument::wartoscPunktowaSkrajna()
-{
-    QFETCH(QString, procent);
-    QFETCH(int, dol);
-    QFETCH(int, gora);
-    QFETCH(QString, wynik);
-    QCOMPARE(WartoscPunktowa(procent, dol, gora), wynik);
-}
-
-void TestDokument::jednoMiejsce()
-{
-    QCOMPARE(FormatJednegoMiejsca(3.14159), QStringLiteral("3,1"));
-    QCOMPARE(FormatJednegoMiejsca(-0.5), QStringLiteral("-0,5"));
-    QCOMPARE(FormatJednegoMiejsca(12), QStringLiteral("12,0"));
-    Program().SeparatorDziesietny = QLatin1Char('.');
-    QCOMPARE(FormatJednegoMiejsca(1.96), QStringLiteral("2.0"));
-    QCOMPARE(WartoscPunktowa(QStringLiteral("50"), 0, 6), QStringLiteral("3.0"));
-}
-
 void TestDokument::sredniaWaga()
 {
-    XmlDokument d = Wczytaj(QStringLiteral("schemat.xml"));
+    XmlDokument d = WczytajFiksture(QStringLiteral("schemat.xml"));
     const XmlWezel polski = Galaz(d, QStringLiteral("Edukacja polonistyczna"));
     QCOMPARE(SredniaWaga(d.Korzen().Dziecko(1).Dziecko(0), QStringLiteral("1")), QStringLiteral("50"));
     ZnajdzWezelWgId(WezelPTY(Galaz(d, QStringLiteral("Pisanie"))), QStringLiteral("1"))
@@ -238,13 +228,13 @@ void TestDokument::galazOceniajaca()
     QFETCH(QString, galaz);
     QFETCH(QString, poziom);
     QFETCH(bool, oceniajaca);
-    const XmlDokument d = Wczytaj(QStringLiteral("schemat.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("schemat.xml"));
     QCOMPARE(GalazOceniajaca(Galaz(d, galaz), poziom), oceniajaca);
 }
 
 void TestDokument::listyGalezi()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("grupa.xml"));
     const XmlWezel polski = Galaz(d, QStringLiteral("Edukacja polonistyczna"));
     QCOMPARE(WezelPTY(polski).Nazwa(), QStringLiteral("PTY"));
     QCOMPARE(WezelGL(polski).Nazwa(), QStringLiteral("GL"));
@@ -254,13 +244,14 @@ void TestDokument::listyGalezi()
     QCOMPARE(WezlyGL(polski).at(1).Atrybut(QStringLiteral("NAZWA")), QStringLiteral("Pisanie"));
     QCOMPARE(WezlyOCY(polski).size(), 2);
     QCOMPARE(WezlyOCY(polski).at(0).LiczbaDzieci(), 3);
-    QVERIFY(WezelOCY(Galaz(Wczytaj(QStringLiteral("schemat.xml")), QStringLiteral("Pisanie"))).isNull());
+    QVERIFY(
+        WezelOCY(Galaz(WczytajFiksture(QStringLiteral("schemat.xml")), QStringLiteral("Pisanie"))).isNull());
     QVERIFY(WezlyGL(XmlWezel()).isEmpty());
 }
 
 void TestDokument::listaZWezla()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("schemat.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("schemat.xml"));
     ListaTekstow lista;
     lista.Dodaj(QStringLiteral("stare"), TInfo(9, 9));
     WypelnijListeZWezla(d.Korzen().WybierzJeden(QStringLiteral("//PUNKTY")), lista);
@@ -278,7 +269,7 @@ void TestDokument::listaZWezla()
 
 void TestDokument::listaOcen()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("grupa.xml"));
     ListaTekstow lista;
     lista.Dodaj(QStringLiteral("stare"));
     WypelnijListeOcen(d.Korzen().WybierzJeden(QStringLiteral("//OCENY")),
@@ -307,8 +298,8 @@ void TestDokument::listaOcenBezPunktu()
 // the order of the attributes in the file.
 void TestDokument::atrybutyWInnejKolejnosci()
 {
-    const XmlDokument d = Wczytaj(QStringLiteral("grupa.xml"));
-    XmlDokument r = Wczytaj(QStringLiteral("grupa.xml"));
+    const XmlDokument d = WczytajFiksture(QStringLiteral("grupa.xml"));
+    XmlDokument r = WczytajFiksture(QStringLiteral("grupa.xml"));
     OdwrocAtrybuty(r.Korzen(), true);
     const XmlWezel p = r.Korzen().WybierzJeden(QStringLiteral("//G/PTY/P"));
     QCOMPARE(p.NazwaAtrybutu(0), QStringLiteral("MID"));
@@ -349,132 +340,6 @@ void TestDokument::drzewoOcen()
     QVERIFY(OdswiezacDrzewoOcen(0, 0));
     QVERIFY(!OdswiezacDrzewoOcen(-1, 2));
     QVERIFY(!OdswiezacDrzewoOcen(1, -1));
-}
-
-void TestDokument::dopasowanieCombo()
-{
-    QString tekst = QStringLiteral("kraków");
-    QCOMPARE(DopasujTekstCombo(
-                 tekst, { QStringLiteral("Gdańsk"), QStringLiteral("Kraków"), QStringLiteral("KRAKÓW") }),
-        1);
-    QCOMPARE(tekst, QStringLiteral("Kraków"));
-    tekst = QStringLiteral("Łódź");
-    QCOMPARE(DopasujTekstCombo(tekst, { QStringLiteral("ŁÓDŹ") }), 1);
-    QCOMPARE(tekst, QStringLiteral("ŁÓDŹ"));
-    tekst = QStringLiteral("Krakow");
-    QCOMPARE(DopasujTekstCombo(tekst, { QStringLiteral("Kraków") }), 0);
-    QCOMPARE(tekst, QStringLiteral("Krakow"));
-    QCOMPARE(DopasujTekstCombo(tekst, {}), 0);
-}
-
-void TestDokument::teksty_data()
-{
-    QTest::addColumn<QString>("funkcja");
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<QString>("wynik");
-    QTest::newRow("br crlf") << "ZamienNaBr"
-                             << "a\r\nb\rc\nd\n\re"
-                             << "a<BR/>b<br/>c<br/>d<br/><br/>e";
-    QTest::newRow("br pusty") << "ZamienNaBr"
-                              << ""
-                              << "";
-    QTest::newRow("crlf z br") << "ZamienBrNaCrLf"
-                               << "a<br/>b<br>c<BR>d<BR/>e&nbsp;f"
-                               << "a\r\nb\r\nc\r\nd\r\ne f";
-    QTest::newRow("crlf inne formy") << "ZamienBrNaCrLf"
-                                     << "a<Br>b<br />c<BR >"
-                                     << "a<Br>b<br />c<BR >";
-    QTest::newRow("lf") << "ZamienLfNaCrLf"
-                        << "a\nb\r\nc"
-                        << "a\r\nb\r\r\nc";
-    QTest::newRow("lf bez") << "ZamienLfNaCrLf"
-                            << "a\rb"
-                            << "a\rb";
-    QTest::newRow("prefiks") << "UsunPrefiks"
-                             << "T:Czyta."
-                             << "Czyta.";
-    QTest::newRow("prefiks sam") << "UsunPrefiks"
-                                 << "T:"
-                                 << "";
-    QTest::newRow("prefiks krotki") << "UsunPrefiks"
-                                    << "T"
-                                    << "";
-    QTest::newRow("prefiks trzy") << "UsunPrefiks"
-                                  << "T:a"
-                                  << "a";
-}
-
-void TestDokument::teksty()
-{
-    QFETCH(QString, funkcja);
-    QFETCH(QString, tekst);
-    QFETCH(QString, wynik);
-    if (funkcja == QLatin1String("ZamienNaBr"))
-        QCOMPARE(ZamienNaBr(tekst), wynik);
-    else if (funkcja == QLatin1String("ZamienBrNaCrLf"))
-        QCOMPARE(ZamienBrNaCrLf(tekst), wynik);
-    else if (funkcja == QLatin1String("ZamienLfNaCrLf"))
-        QCOMPARE(ZamienLfNaCrLf(tekst), wynik);
-    else
-        QCOMPARE(UsunPrefiks(tekst), wynik);
-}
-
-void TestDokument::podzial_data()
-{
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<QStringList>("czesci");
-    QTest::newRow("pusty na koncu") << "a/b/" << QStringList { "a", "b", "" };
-    QTest::newRow("bez ukosnika") << "abc" << QStringList { "abc" };
-    QTest::newRow("pusty") << "" << QStringList { "" };
-    QTest::newRow("na poczatku") << "/a//b" << QStringList { "", "a", "", "b" };
-}
-
-void TestDokument::podzial()
-{
-    QFETCH(QString, tekst);
-    QFETCH(QStringList, czesci);
-    QCOMPARE(PodzielWgUkosnika(tekst), czesci);
-}
-
-void TestDokument::daty()
-{
-    QCOMPARE(DataSlownie(QDate(2005, 3, 7)), QStringLiteral("7 marca 2005"));
-    QCOMPARE(DataSlownie(QDate(1999, 9, 30)), QStringLiteral("30 września 1999"));
-    QCOMPARE(DataSlownie(QDate(2010, 10, 1)), QStringLiteral("1 października 2010"));
-    QCOMPARE(DataSlownie(QDate()), QString());
-    int r = 0, m = 0, d = 0;
-    RozbierzDate(QStringLiteral("2005-03-07"), r, m, d);
-    QCOMPARE(QList<int>({ r, m, d }), QList<int>({ 2005, 3, 7 }));
-    RozbierzDate(QStringLiteral("rok-mm-dd"), r, m, d);
-    QCOMPARE(QList<int>({ r, m, d }), QList<int>({ 1000, 1, 1 }));
-    RozbierzDate(QString(), r, m, d);
-    QCOMPARE(QList<int>({ r, m, d }), QList<int>({ 1000, 1, 1 }));
-    QCOMPARE(FormatujDate(2005, 3, 7), QStringLiteral("2005-03-07"));
-}
-
-void TestDokument::poprawnaData_data()
-{
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<bool>("poprawna");
-    QTest::newRow("przestepny") << "2004-02-29" << true;
-    QTest::newRow("po 2050") << "2100-02-29" << false;
-    QTest::newRow("1900 nieprzestepny") << "1900-02-29" << false;
-    QTest::newRow("2000 przestepny") << "2000-02-29" << true;
-    QTest::newRow("31 kwietnia") << "2005-04-31" << false;
-    QTest::newRow("31 grudnia") << "2050-12-31" << true;
-    QTest::newRow("1899") << "1899-12-31" << false;
-    QTest::newRow("miesiac 13") << "2005-13-01" << false;
-    QTest::newRow("dzien 0") << "2005-01-00" << false;
-    QTest::newRow("28 lutego") << "2005-02-28" << true;
-    QTest::newRow("29 lutego") << "2005-02-29" << false;
-    QTest::newRow("pusty") << "" << false;
-}
-
-void TestDokument::poprawnaData()
-{
-    QFETCH(QString, tekst);
-    QFETCH(bool, poprawna);
-    QCOMPARE(PoprawnaData(tekst), poprawna);
 }
 
 TERVINA_TEST_MAIN(TestDokument)

@@ -1,3 +1,4 @@
+#include "fikstury.h"
 #include "testsrodowisko.h"
 
 #include "core/program/srodowisko.h"
@@ -15,15 +16,6 @@ using Zmiana = std::function<void(XmlDokument&)>;
 Q_DECLARE_METATYPE(Zmiana)
 
 namespace {
-
-XmlDokument Wczytaj(const QString& plik)
-{
-    XmlDokument d;
-    QFile f(DaneTestowe(plik));
-    if (!f.open(QIODevice::ReadOnly) || !d.WczytajBajty(f.readAll()))
-        qFatal("missing fixture %s", qPrintable(plik));
-    return d;
-}
 
 // The same document written without any whitespace between elements.
 XmlDokument Zwarty(const XmlDokument& d)
@@ -108,8 +100,8 @@ void TestDtd::fiksturyZwarteIWciete_data()
 void TestDtd::fiksturyZwarteIWciete()
 {
     QFETCH(bool, zwarty);
-    XmlDokument schemat = Wczytaj(QStringLiteral("schemat.xml"));
-    XmlDokument grupa = Wczytaj(QStringLiteral("grupa.xml"));
+    XmlDokument schemat = WczytajFiksture(QStringLiteral("schemat.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     if (zwarty) {
         schemat = Zwarty(schemat);
         grupa = Zwarty(grupa);
@@ -184,7 +176,7 @@ void TestDtd::sekcjeOdrzucone()
 {
     QFETCH(Zmiana, zmiana);
     QFETCH(bool, poprawny);
-    XmlDokument schemat = Wczytaj(QStringLiteral("schemat.xml"));
+    XmlDokument schemat = WczytajFiksture(QStringLiteral("schemat.xml"));
     zmiana(schemat);
     QCOMPARE(SprawdzSekcjeDokumentu(schemat, false), poprawny);
 }
@@ -214,7 +206,7 @@ void TestDtd::grupaOdrzucona()
 {
     QFETCH(Zmiana, zmiana);
     KomunikatyTestowe komunikaty;
-    XmlDokument grupa = Wczytaj(QStringLiteral("grupa.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     zmiana(grupa);
     bool przekonwertowany = true;
     QVERIFY(!SprawdzGrupe(grupa, przekonwertowany));
@@ -228,7 +220,7 @@ void TestDtd::konwersjaPoprzedniejGrupy()
     KomunikatyTestowe komunikaty;
     const QString uzytkownik = Program().NazwaUzytkownika;
     Program().NazwaUzytkownika = QStringLiteral("Ewa Zielińska");
-    XmlDokument grupa = Wczytaj(QStringLiteral("grupa.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     DoPoprzedniejPostaci(grupa);
     QVERIFY(!ZgodnyZDtd(grupa.Korzen().Dziecko(3), TekstDtd(Dtd::Grupa)));
     QVERIFY(ZgodnyZDtd(grupa.Korzen().Dziecko(3), TekstDtd(Dtd::GrupaPoprzednia)));
@@ -266,7 +258,7 @@ void TestDtd::konwersjaPoprzedniejGrupy()
 void TestDtd::grupaAniTakAniTak()
 {
     KomunikatyTestowe komunikaty;
-    XmlDokument grupa = Wczytaj(QStringLiteral("grupa.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     DoPoprzedniejPostaci(grupa);
     grupa.Korzen().WybierzJeden(QStringLiteral("//OSO")).UstawAtrybut(QStringLiteral("PE"), QString());
     bool przekonwertowany = false;
@@ -480,7 +472,7 @@ void TestDtd::sprawdzenieNaMiejscu()
 void TestDtd::kontrolerNieMaZastrzezen()
 {
     TKontrolerDokumentu kontroler;
-    QCOMPARE(kontroler.SprawdzDokument(Wczytaj(QStringLiteral("schemat.xml"))), QString());
+    QCOMPARE(kontroler.SprawdzDokument(WczytajFiksture(QStringLiteral("schemat.xml"))), QString());
     QCOMPARE(kontroler.SprawdzDokument(XmlDokument()), QString());
 }
 
@@ -493,7 +485,7 @@ void TestDtd::nicNaStandardoweWyjscieBledow()
     dup2(zapis.handle(), STDERR_FILENO);
     {
         KomunikatyTestowe komunikaty;
-        XmlDokument schemat = Wczytaj(QStringLiteral("schemat.xml"));
+        XmlDokument schemat = WczytajFiksture(QStringLiteral("schemat.xml"));
         schemat.Korzen().WybierzJeden(QStringLiteral("//P")).UstawAtrybut(QStringLiteral("X"), QString());
         SprawdzSekcjeDokumentu(schemat, false);
         bool przekonwertowany = false;

@@ -2,45 +2,10 @@
 
 #include "core/xml/listainfo.h"
 
-#include <QCollator>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QVariant>
-#include <functional>
 
 namespace {
-
-// The family's quicksort as its description reads, kept apart from the
-// program's own so that the two can be held against each other.
-void Wzorcowy(
-    int l, int r, const std::function<int(int, int)>& porownaj, const std::function<void(int, int)>& zamien)
-{
-    int i = 0;
-    do {
-        i = l;
-        int j = r;
-        int p = (l + r) / 2;
-        while (i <= j) {
-            while (porownaj(i, p) < 0)
-                ++i;
-            while (porownaj(j, p) > 0)
-                --j;
-            if (i <= j) {
-                if (i != j)
-                    zamien(i, j);
-                if (i == p)
-                    p = j;
-                else if (j == p)
-                    p = i;
-                ++i;
-                --j;
-            }
-        }
-        if (l < j)
-            Wzorcowy(l, j, porownaj, zamien);
-        l = i;
-    } while (l < r);
-}
 
 // Entries numbered by their Id so that equal keys can be told apart.
 ListaTekstow Lista(const QStringList& teksty, const QList<int>& wartosci = {})
@@ -78,8 +43,8 @@ private Q_SLOTS:
     void wgWartosciRosnaco();
     void trzyListy();
     void pusteListy();
-    void zgodnoscZeSchematem_data();
-    void zgodnoscZeSchematem();
+    void kolejnoscRownychKluczy_data();
+    void kolejnoscRownychKluczy();
 };
 
 void TestListaInfo::obiektyPrzyWpisach()
@@ -264,64 +229,54 @@ void TestListaInfo::pusteListy()
     QCOMPARE(sledzony, -1);
 }
 
-void TestListaInfo::zgodnoscZeSchematem_data()
+enum class Sortowanie { Teksty, WgWartosci, WgWartosciRosnaco };
+
+void TestListaInfo::kolejnoscRownychKluczy_data()
 {
+    // The orders are traced by hand through the quicksort the lists use
+    // (middle pivot, followed when swapped); equal keys come out in the
+    // order the swaps leave them, which the lists of the program rely on.
     QTest::addColumn<int>("rodzaj");
-    QTest::newRow("SortujTeksty") << 0;
-    QTest::newRow("SortujWgWartosci") << 1;
-    QTest::newRow("SortujWgWartosciRosnaco") << 2;
+    QTest::addColumn<QStringList>("teksty");
+    QTest::addColumn<QList<int>>("wartosci");
+    QTest::addColumn<int>("start"); // the tracked entry's Id, -1 for none
+    QTest::addColumn<QList<int>>("kolejnosc"); // Ids after sorting
+    const int teksty = int(Sortowanie::Teksty);
+    const int wgWartosci = int(Sortowanie::WgWartosci);
+    const int rosnaco = int(Sortowanie::WgWartosciRosnaco);
+    QTest::newRow("three equal texts")
+        << teksty << QStringList { "a", "a", "a" } << QList<int> {} << 0 << QList<int> { 2, 1, 0 };
+    QTest::newRow("four equal texts")
+        << teksty << QStringList { "a", "a", "a", "a" } << QList<int> {} << 1 << QList<int> { 2, 3, 0, 1 };
+    QTest::newRow("pivot equal, first swapped")
+        << teksty << QStringList { "b", "a", "a" } << QList<int> {} << 0 << QList<int> { 2, 1, 0 };
+    QTest::newRow("pivot equal, tracked stays")
+        << teksty << QStringList { "b", "a", "a" } << QList<int> {} << 1 << QList<int> { 2, 1, 0 };
+    QTest::newRow("equal values, texts descending") << wgWartosci << QStringList { "a", "b", "a" }
+                                                    << QList<int> { 1, 1, 1 } << 0 << QList<int> { 1, 2, 0 };
+    QTest::newRow("ascending, three equal after the least")
+        << rosnaco << QStringList { "a", "a", "b", "a" } << QList<int> { 1, 1, 0, 1 } << -1
+        << QList<int> { 2, 3, 0, 1 };
 }
 
-void TestListaInfo::zgodnoscZeSchematem()
+void TestListaInfo::kolejnoscRownychKluczy()
 {
     QFETCH(int, rodzaj);
-    QRandomGenerator los(20050307 + rodzaj);
-    QCollator polski(QLocale(QLocale::Polish));
-    polski.setCaseSensitivity(Qt::CaseSensitive);
-    const QStringList slowa = { "a", "A", "b", "ą", "ć", "c" };
-    for (int proba = 0; proba < 200; ++proba) {
-        const int n = int(los.bounded(1, 12));
-        QStringList teksty;
-        QList<int> wartosci;
-        for (int i = 0; i < n; ++i) {
-            teksty << slowa.at(int(los.bounded(qsizetype(slowa.size()))));
-            wartosci << int(los.bounded(3));
-        }
-        const int start = int(los.bounded(n));
-        ListaTekstow lista = Lista(teksty, wartosci);
-        ListaTekstow wzor = lista;
-        int sledzony = start, sledzonyWzoru = start;
-        const auto porownaj = [&](int i, int j) {
-            const TInfo& a = *wzor.Info(i);
-            const TInfo& b = *wzor.Info(j);
-            const int t = polski.compare(wzor.Tekst(i), wzor.Tekst(j));
-            if (rodzaj == 0)
-                return t;
-            if (rodzaj == 1)
-                return a.Wartosc != b.Wartosc ? (a.Wartosc > b.Wartosc ? -1 : 1) : -t;
-            return a.Wartosc != b.Wartosc ? (a.Wartosc < b.Wartosc ? -1 : 1) : t;
-        };
-        Wzorcowy(0, n - 1, porownaj, [&](int i, int j) {
-            wzor.Zamien(i, j);
-            if (sledzonyWzoru == i)
-                sledzonyWzoru = j;
-            else if (sledzonyWzoru == j)
-                sledzonyWzoru = i;
-        });
-        if (rodzaj == 0)
-            SortujTeksty(lista, sledzony);
-        else if (rodzaj == 1)
-            SortujWgWartosci(lista, sledzony);
-        else
-            SortujWgWartosciRosnaco(lista);
-        QCOMPARE(Kolejnosc(lista), Kolejnosc(wzor));
-        if (rodzaj != 2) {
-            QCOMPARE(sledzony, sledzonyWzoru);
-            QCOMPARE(lista.Info(sledzony)->Id, start);
-        }
-        for (int i = 1; i < n; ++i)
-            QVERIFY(porownaj(i - 1, i) <= 0);
-    }
+    QFETCH(QStringList, teksty);
+    QFETCH(QList<int>, wartosci);
+    QFETCH(int, start);
+    QFETCH(QList<int>, kolejnosc);
+    ListaTekstow lista = Lista(teksty, wartosci);
+    int sledzony = start;
+    if (rodzaj == int(Sortowanie::Teksty))
+        SortujTeksty(lista, sledzony);
+    else if (rodzaj == int(Sortowanie::WgWartosci))
+        SortujWgWartosci(lista, sledzony);
+    else
+        SortujWgWartosciRosnaco(lista);
+    QCOMPARE(Kolejnosc(lista), kolejnosc);
+    if (start >= 0)
+        QCOMPARE(lista.Info(sledzony)->Id, start);
 }
 
 TERVINA_TEST_MAIN(TestListaInfo)

@@ -1,11 +1,13 @@
+#include "fikstury.h"
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
-#include "core/xml/dtd.h"
 #include "core/pliki/kodowanie.h"
 #include "core/pliki/kompresja.h"
 #include "core/pliki/kontenery.h"
-#include "core/program/srodowisko.h"
 #include "core/pliki/szyfr.h"
+#include "core/program/srodowisko.h"
+#include "core/xml/dtd.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -28,34 +30,6 @@ const QString poprzedniaGrupa = QStringLiteral("Wybrany plik został utworzony w
 const QString konwersja = QStringLiteral("Ten plik został zapisany przez starszą wersję Tervina Stelvar\r\n"
                                          "i zostanie skonwertowany do aktualnej wersji.");
 const QString adres = QStringLiteral("anna.nowak@szkoła.pl");
-
-QByteArray Czytaj(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-bool Zapisz(const QString& sciezka, const QByteArray& dane)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size();
-}
-
-XmlDokument Fixtura(const QString& nazwa)
-{
-    XmlDokument d;
-    if (!d.WczytajBajty(Czytaj(DaneTestowe(nazwa))))
-        qFatal("missing fixture %s", qPrintable(nazwa));
-    return d;
-}
-
-QString KluczZHasla(const QString& haslo)
-{
-    QString klucz;
-    BajtyNaBase64(
-        QCryptographicHash::hash(NaCp1250(haslo), QCryptographicHash::Sha1) + QByteArray(2, '\0'), klucz);
-    return klucz;
-}
 
 class Haslo final : public ZrodloHasla {
 public:
@@ -144,7 +118,7 @@ QString TestWczytywanie::ZapiszTekst(const QByteArray& xml, const QString& nazwa
 {
     const QString sciezka = Plik(nazwa);
     const QString zrodlo = Plik(nazwa + QStringLiteral(".xml"));
-    if (!Zapisz(zrodlo, xml) || !ZapiszSpakowany(zrodlo, sciezka))
+    if (!ZapiszPlik(zrodlo, xml) || !ZapiszSpakowany(zrodlo, sciezka))
         qFatal("cannot pack %s", qPrintable(sciezka));
     return sciezka;
 }
@@ -160,13 +134,13 @@ void TestWczytywanie::schematZwartyIWciety()
 {
     QFETCH(bool, wciety);
     const QString sciezka = wciety
-        ? ZapiszTekst(Czytaj(DaneTestowe(QStringLiteral("schemat.xml"))), "s.schemat2")
-        : ZapiszZwykly(Fixtura(QStringLiteral("schemat.xml")), "s.schemat2");
+        ? ZapiszTekst(CzytajPlik(DaneTestowe(QStringLiteral("schemat.xml"))), "s.schemat2")
+        : ZapiszZwykly(WczytajFiksture(QStringLiteral("schemat.xml")), "s.schemat2");
     XmlDokument d;
     QVERIFY(WczytajSchemat(sciezka, d));
     QVERIFY(komunikaty->bledy.isEmpty());
     QCOMPARE(d.Korzen().Dziecko(1).Dziecko(0).Dziecko(1).LiczbaDzieci(), 2);
-    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("schemat.xml")).Xml());
+    QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("schemat.xml")).Xml());
 }
 
 void TestWczytywanie::schematOdrzucony_data()
@@ -194,7 +168,7 @@ void TestWczytywanie::schematOdrzucony()
 {
     QFETCH(Zmiana, zmiana);
     QFETCH(QString, komunikat);
-    XmlDokument schemat = Fixtura(QStringLiteral("schemat.xml"));
+    XmlDokument schemat = WczytajFiksture(QStringLiteral("schemat.xml"));
     zmiana(schemat);
     XmlDokument d;
     QVERIFY(!WczytajSchemat(ZapiszZwykly(schemat, "s.schemat2"), d));
@@ -204,12 +178,12 @@ void TestWczytywanie::schematOdrzucony()
 void TestWczytywanie::grupaJakoSchemat()
 {
     XmlDokument d;
-    QVERIFY(!WczytajSchemat(ZapiszZwykly(Fixtura(QStringLiteral("grupa.xml")), "g.schemat2"), d));
+    QVERIFY(!WczytajSchemat(ZapiszZwykly(WczytajFiksture(QStringLiteral("grupa.xml")), "g.schemat2"), d));
     QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
     komunikaty->Wyczysc();
     bool przekonwertowany = true;
-    QVERIFY(
-        !WczytajGrupe(ZapiszZwykly(Fixtura(QStringLiteral("schemat.xml")), "s.grupa2"), d, przekonwertowany));
+    QVERIFY(!WczytajGrupe(
+        ZapiszZwykly(WczytajFiksture(QStringLiteral("schemat.xml")), "s.grupa2"), d, przekonwertowany));
     QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
 }
 
@@ -223,20 +197,21 @@ void TestWczytywanie::grupaZwartaIWcieta_data()
 void TestWczytywanie::grupaZwartaIWcieta()
 {
     QFETCH(bool, wcieta);
-    const QString sciezka = wcieta ? ZapiszTekst(Czytaj(DaneTestowe(QStringLiteral("grupa.xml"))), "g.grupa2")
-                                   : ZapiszZwykly(Fixtura(QStringLiteral("grupa.xml")), "g.grupa2");
+    const QString sciezka = wcieta
+        ? ZapiszTekst(CzytajPlik(DaneTestowe(QStringLiteral("grupa.xml"))), "g.grupa2")
+        : ZapiszZwykly(WczytajFiksture(QStringLiteral("grupa.xml")), "g.grupa2");
     XmlDokument d;
     bool przekonwertowany = true;
     QVERIFY(WczytajGrupe(sciezka, d, przekonwertowany));
     QVERIFY(!przekonwertowany);
     QVERIFY(komunikaty->bledy.isEmpty());
     QVERIFY(komunikaty->informacje.isEmpty());
-    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("grupa.xml")).Xml());
+    QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("grupa.xml")).Xml());
 }
 
 void TestWczytywanie::grupaPoprzedniejPostaci()
 {
-    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     DoPoprzedniejPostaci(grupa);
     XmlDokument d;
     bool przekonwertowany = false;
@@ -271,7 +246,7 @@ void TestWczytywanie::grupaOdrzucona_data()
 void TestWczytywanie::grupaOdrzucona()
 {
     QFETCH(Zmiana, zmiana);
-    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     zmiana(grupa);
     XmlDokument d;
     bool przekonwertowany = true;
@@ -283,12 +258,12 @@ void TestWczytywanie::grupaOdrzucona()
 
 void TestWczytywanie::poprzedniaWersjaProgramu()
 {
-    const QString tekst = QString::fromUtf8(Fixtura(QStringLiteral("schemat.xml")).Xml());
+    const QString tekst = QString::fromUtf8(WczytajFiksture(QStringLiteral("schemat.xml")).Xml());
     QByteArray utf16(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * 2);
     QByteArray strumien;
     QVERIFY(Kompresuj(utf16 + QByteArray(2, '\0'), strumien));
     const QString sciezka = Plik(QStringLiteral("stary.schemat"));
-    QVERIFY(Zapisz(sciezka, NaglowekPoprzedni + strumien));
+    QVERIFY(ZapiszPlik(sciezka, NaglowekPoprzedni + strumien));
     XmlDokument d;
     QVERIFY(!WczytajSchemat(sciezka, d));
     QCOMPARE(komunikaty->bledy, QStringList { poprzedniSchemat });
@@ -321,7 +296,7 @@ void TestWczytywanie::plikiUszkodzone()
 {
     QFETCH(QByteArray, bajty);
     const QString sciezka = Plik(QStringLiteral("zly.plik"));
-    QVERIFY(Zapisz(sciezka, bajty));
+    QVERIFY(ZapiszPlik(sciezka, bajty));
     XmlDokument d;
     QVERIFY(!WczytajSchemat(sciezka, d));
     bool przekonwertowany = true;
@@ -335,7 +310,7 @@ void TestWczytywanie::plikiUszkodzone()
 void TestWczytywanie::chroniona()
 {
     const QString sciezka = Plik(QStringLiteral("c.grupa2"));
-    QVERIFY(ZapiszDokumentChroniony(Fixtura(QStringLiteral("grupa.xml")), sciezka, adres, klucz));
+    QVERIFY(ZapiszDokumentChroniony(WczytajFiksture(QStringLiteral("grupa.xml")), sciezka, adres, klucz));
     haslo.odpowiedzi = { klucz };
     XmlDokument d;
     QString k, e;
@@ -345,14 +320,14 @@ void TestWczytywanie::chroniona()
     QCOMPARE(e, adres);
     QVERIFY(!przekonwertowany);
     QVERIFY(komunikaty->bledy.isEmpty());
-    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("grupa.xml")).Xml());
+    QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("grupa.xml")).Xml());
 }
 
 void TestWczytywanie::chronionaWcieta()
 {
     const QString zrodlo = Plik(QStringLiteral("g.xml"));
     const QString sciezka = Plik(QStringLiteral("c.grupa2"));
-    QVERIFY(Zapisz(zrodlo, Czytaj(DaneTestowe(QStringLiteral("grupa.xml")))));
+    QVERIFY(ZapiszPlik(zrodlo, CzytajPlik(DaneTestowe(QStringLiteral("grupa.xml")))));
     QVERIFY(ZapiszChroniony(zrodlo, sciezka, adres, klucz));
     haslo.odpowiedzi = { KluczZHasla(QStringLiteral("złe")), klucz };
     XmlDokument d;
@@ -363,12 +338,12 @@ void TestWczytywanie::chronionaWcieta()
     QCOMPARE(
         komunikaty->informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
     QVERIFY(komunikaty->bledy.isEmpty());
-    QCOMPARE(d.Xml(), Fixtura(QStringLiteral("grupa.xml")).Xml());
+    QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("grupa.xml")).Xml());
 }
 
 void TestWczytywanie::chronionaPrzekonwertowana()
 {
-    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     DoPoprzedniejPostaci(grupa);
     const QString sciezka = Plik(QStringLiteral("c.grupa2"));
     QVERIFY(ZapiszDokumentChroniony(grupa, sciezka, adres, klucz));
@@ -386,7 +361,7 @@ void TestWczytywanie::chronionaPrzekonwertowana()
 void TestWczytywanie::chronionaAnulowana()
 {
     const QString sciezka = Plik(QStringLiteral("c.grupa2"));
-    QVERIFY(ZapiszDokumentChroniony(Fixtura(QStringLiteral("grupa.xml")), sciezka, adres, klucz));
+    QVERIFY(ZapiszDokumentChroniony(WczytajFiksture(QStringLiteral("grupa.xml")), sciezka, adres, klucz));
     XmlDokument d;
     QString k, e;
     bool przekonwertowany = true;
@@ -403,7 +378,7 @@ void TestWczytywanie::chronionaUszkodzona()
     const QString sciezka = Plik(QStringLiteral("c.grupa2"));
     QByteArray bajty = NaglowekChroniony;
     bajty += QByteArray("\x04\0\0\0\x04\0\0\0", 8) + QByteArray(8, 'x');
-    QVERIFY(Zapisz(sciezka, bajty));
+    QVERIFY(ZapiszPlik(sciezka, bajty));
     XmlDokument d;
     QString k, e;
     bool przekonwertowany = true;
@@ -417,7 +392,7 @@ void TestWczytywanie::chronionaUszkodzona()
 
 void TestWczytywanie::chronionaNiepoprawna()
 {
-    XmlDokument grupa = Fixtura(QStringLiteral("grupa.xml"));
+    XmlDokument grupa = WczytajFiksture(QStringLiteral("grupa.xml"));
     grupa.Korzen().WybierzJeden(QStringLiteral("//G[@NAZWA='Czytanie']/OCY")).Usun();
     const QString sciezka = Plik(QStringLiteral("c.grupa2"));
     QVERIFY(ZapiszDokumentChroniony(grupa, sciezka, adres, klucz));

@@ -7,7 +7,7 @@
 # chroniony_dotychczas*.grupa2 are not made here: the program wrote them
 # (password "Stare hasło", the second under the test key of ../szyfr), and
 # they stay as they are so that files it wrote keep opening.
-import base64, hashlib, struct, subprocess, zlib
+import base64, hashlib, os, struct, subprocess, tempfile, zlib
 
 KLUCZ = ('BgIAAACkAABSU0ExAAgAAAEAAQA/1/yhRmi4ddL8fNeg/SEb8Kpd+hs76DK5evP7ohMUtd1Nr9rI4H8qgs9Xa/q5n/an'
          '7nHPSzUgfDsBqoBktiY35/D9T/uYfC3P6IZCXIOMPscVhM8qHu5yTRz2aJS6R5OHEQKDLtK8KHV9GzddZAU2NF8+bDfv'
@@ -34,11 +34,14 @@ def klucz_hasla(haslo):
 
 
 def rsa(tekst):
-    open('/tmp/blob.bin', 'wb').write(BLOB)
-    subprocess.run(['openssl', 'rsa', '-pubin', '-inform', 'MSBLOB', '-in', '/tmp/blob.bin',
-                    '-out', '/tmp/publiczny.pem'], check=True, capture_output=True)
-    wynik = subprocess.run(['openssl', 'pkeyutl', '-encrypt', '-pubin', '-inkey', '/tmp/publiczny.pem',
-                            '-pkeyopt', 'rsa_padding_mode:pkcs1'], input=tekst, capture_output=True, check=True)
+    with tempfile.TemporaryDirectory() as katalog:
+        blob = os.path.join(katalog, 'blob.bin')
+        publiczny = os.path.join(katalog, 'publiczny.pem')
+        open(blob, 'wb').write(BLOB)
+        subprocess.run(['openssl', 'rsa', '-pubin', '-inform', 'MSBLOB', '-in', blob, '-out', publiczny],
+                       check=True, capture_output=True)
+        wynik = subprocess.run(['openssl', 'pkeyutl', '-encrypt', '-pubin', '-inkey', publiczny,
+                                '-pkeyopt', 'rsa_padding_mode:pkcs1'], input=tekst, capture_output=True, check=True)
     return wynik.stdout[::-1]
 
 

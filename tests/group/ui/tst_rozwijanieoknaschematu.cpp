@@ -1,5 +1,4 @@
-#include "sterowaniedialogami.h"
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/slowniki/tnowaformaosobyform.h"
@@ -46,20 +45,18 @@ void TestRozwijanieOknaSchematu::formaWpisana()
     int zgloszone = 0;
     const RozwijanieOknaSchematu rozwijanie(dialogi, [&zgloszone] { ++zgloszone; });
     auto& okno = dialogi.Dialog<TNowaFormaOsobyFORM>();
-    SterowanieDialogami sterowanie;
-    sterowanie.Dodaj(&okno, [&okno, ok] {
+    Dialogi().Dodaj(&okno, [&okno, ok] {
         QTest::keyClicks(okno.Nazwisko_PrzyE, u"ucznia"_s);
         (ok ? okno.OkBB : okno.AnulujBB)->click();
     });
     bool pominiecie = false;
     const QString tekst = rozwijanie.Rozwin(oceniani, u"Chwalimy #B"_s, true, true, pominiecie);
-    QVERIFY(sterowanie.Wykonane());
-    QCOMPARE(sterowanie.nieoczekiwane, 0);
+    QVERIFY(Dialogi().Wykonane());
     QCOMPARE(zgloszone, zmiany);
     QCOMPARE(oceniani.Dziecko(0).Atrybut(u"NB"_s), ok ? u"ucznia"_s : QString());
     if (ok)
         QVERIFY2(tekst.contains(u"~ucznia~"_s), qPrintable(tekst));
 }
 
-TERVINA_TEST_MAIN(TestRozwijanieOknaSchematu)
+TERVINA_TEST_MAIN_OKIEN(TestRozwijanieOknaSchematu)
 #include "tst_rozwijanieoknaschematu.moc"

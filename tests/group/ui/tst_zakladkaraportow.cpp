@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "group/stangrupy.h"
 #include "group/ui/zakladkaraportow.h"
@@ -69,5 +69,5 @@ void TestZakladkaRaportow::rejestracjaOsobnaOdUslug()
     QVERIFY(!UtworzZakladkeRaportow(stan, uslugi));
 }
 
-TERVINA_TEST_MAIN(TestZakladkaRaportow)
+TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportow)
 #include "tst_zakladkaraportow.moc"

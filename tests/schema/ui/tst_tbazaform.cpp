@@ -1,6 +1,7 @@
 #include "../regulyschematu.h"
-#include "sterowaniedialogami.h"
-#include "testsrodowisko.h"
+#include "kontrolkitestowe.h"
+#include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "controls/ui/tweightgrid.h"
 #include "core/pliki/kontenery.h"
@@ -88,31 +89,7 @@ public:
     int nieoczekiwane = 0;
 };
 
-// Runs the action once the dialog is the active modal window.
-void OdpowiedzOknu(QDialog* okno, const std::function<void()>& dzialanie)
-{
-    QTimer::singleShot(0, okno, [okno, dzialanie] {
-        if (!QTest::qWaitFor([okno] { return QApplication::activeModalWidget() == okno; }))
-            QFAIL("the dialog did not show");
-        dzialanie();
-    });
-}
-
 XmlWezel Podgalaz(const XmlWezel& galaz, int i) { return galaz.Dziecko(1).Dziecko(i); }
-
-QByteArray Czytaj(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-QStringList Teksty(const QListWidget* lista)
-{
-    QStringList wynik;
-    for (int i = 0; i < lista->count(); ++i)
-        wynik << lista->item(i)->text();
-    return wynik;
-}
 
 } // namespace
 
@@ -162,7 +139,6 @@ private:
 
     std::unique_ptr<KomunikatyTestowe> komunikaty;
     std::unique_ptr<TMainFORM> glowne;
-    std::unique_ptr<SterowanieDialogami> sterowanie;
     DialogiTestowe dialogi;
 };
 
@@ -186,18 +162,13 @@ void TestTBazaForm::init()
     glowne = std::make_unique<TMainFORM>();
     glowne->resize(1100, 800);
     glowne->show();
-    sterowanie = std::make_unique<SterowanieDialogami>();
 }
 
 void TestTBazaForm::cleanup()
 {
-    if (sterowanie) {
-        QCOMPARE(sterowanie->nieoczekiwane, 0);
-        QVERIFY(sterowanie->Wykonane());
-    }
+    Dialogi().Zakoncz();
     QCOMPARE(dialogi.nieoczekiwane, 0);
     QCOMPARE(komunikaty->odpowiedzi.size(), 0);
-    sterowanie.reset();
     glowne.reset();
     ZarejestrujOkno(RozszerzenieSchematu, {});
     OproznijSchowekWyrazen();
@@ -289,7 +260,7 @@ void TestTBazaForm::nowySchemat()
     QCOMPARE(okno->SchematTV->topLevelItem(0)->text(0), u"Schemat"_s);
     QCOMPARE(okno->SchematTV->topLevelItem(0)->childCount(), 0);
     QVERIFY(okno->SchematTV->selectedItems().isEmpty());
-    QCOMPARE(Teksty(okno->Dodatki->SkaleOcenLB), QStringList { u"Trójstopniowa skala naturalna"_s });
+    QCOMPARE(TekstyListy(okno->Dodatki->SkaleOcenLB), QStringList { u"Trójstopniowa skala naturalna"_s });
     QCOMPARE(okno->Dodatki->PunktyOcenyLB->count(), 0);
     QVERIFY(glowne->ZapiszSB->isEnabled());
     QVERIFY(okno->minimumSize() == QSize(777, 460));
@@ -401,7 +372,7 @@ void TestTBazaForm::zamkniecie()
     QFETCH(bool, zamkniete);
     QFETCH(bool, zapisane);
     const QString sciezka = ZapiszPlan();
-    const QByteArray przed = Czytaj(sciezka);
+    const QByteArray przed = CzytajPlik(sciezka);
     TBazaFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     Wybierz(okno, u"2|"_s);
@@ -411,7 +382,7 @@ void TestTBazaForm::zamkniecie()
     qobject_cast<QMdiSubWindow*>(okno->parentWidget())->close();
     QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
     QCOMPARE(glowne->OknaDokumentow().isEmpty(), zamkniete);
-    QCOMPARE(Czytaj(sciezka) != przed, zapisane);
+    QCOMPARE(CzytajPlik(sciezka) != przed, zapisane);
     if (zapisane) {
         XmlDokument zapisany;
         QVERIFY(WczytajSchemat(sciezka, zapisany));
@@ -431,11 +402,9 @@ void TestTBazaForm::zapisDopisujeRozszerzenie()
 {
     QFETCH(QString, nazwa);
     QFETCH(QString, plik);
-    // This test answers the save dialog itself.
-    sterowanie.reset();
     TBazaFORM* okno = Nowy();
     QFileDialog* dialog = glowne->Okna().ZapiszSD();
-    OdpowiedzOknu(dialog, [dialog, nazwa] {
+    Dialogi().Dodaj(dialog, [dialog, nazwa] {
         dialog->selectFile(Program().KatalogOcen + nazwa);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -447,7 +416,7 @@ void TestTBazaForm::zapisDopisujeRozszerzenie()
     QVERIFY(WczytajSchemat(sciezka, zapisany));
     QCOMPARE(WezelInfo(zapisany).Dziecko(u"DATAM"_s).Tekst(), TekstDatySchematu(QDate::currentDate()));
     // Save with the dialog cancelled: nothing happens.
-    OdpowiedzOknu(dialog, [dialog] { dialog->reject(); });
+    Dialogi().Dodaj(dialog, [dialog] { dialog->reject(); });
     QVERIFY(!okno->ZapiszPlJakoClick());
     QCOMPARE(okno->windowTitle(), sciezka);
 }
@@ -455,7 +424,7 @@ void TestTBazaForm::zapisDopisujeRozszerzenie()
 void TestTBazaForm::nieudanyZapisZostawiaStaryPlik()
 {
     const QString sciezka = ZapiszPlan();
-    const QByteArray przed = Czytaj(sciezka);
+    const QByteArray przed = CzytajPlik(sciezka);
     TBazaFORM* okno = Otworz(sciezka);
     Wybierz(okno, u"2|"_s);
     okno->DodajPodrzBB->click();
@@ -465,7 +434,7 @@ void TestTBazaForm::nieudanyZapisZostawiaStaryPlik()
     Program().PlikTymczasowy1 = tymczasowy;
     QVERIFY(!zapisany);
     QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
-    QCOMPARE(Czytaj(sciezka), przed);
+    QCOMPARE(CzytajPlik(sciezka), przed);
     QVERIFY(okno->Stan().Zmieniony);
     // Closing asks again; a second failed save keeps the window.
     komunikaty->odpowiedzi << Odpowiedz::Nie;
@@ -664,7 +633,7 @@ void TestTBazaForm::listaWyrazen()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
     ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
-    QCOMPARE(Teksty(lista),
+    QCOMPARE(TekstyListy(lista),
         (QStringList { u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s,
             u"~Uczeń~ czyta wolno (20,0 pkt. - poniżej oczekiwań)"_s }));
     dialogi.wyrazenia << DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, u"pomóż"_s, 80 };
@@ -743,7 +712,7 @@ void TestTBazaForm::kopiujWklejMiedzyOknami()
     XmlWezel(cel->Stan().BiezacyP).UstawAtrybut(u"MID"_s, u"7"_s);
     QTest::keyClick(cel->PrawyPC->OcenyLB, Qt::Key_V, Qt::ControlModifier);
     const XmlWezel p = cel->Stan().BiezacyP;
-    QCOMPARE(IdWyrazen(p), (QStringList { u"8"_s, u"9"_s }));
+    QCOMPARE(IdDzieci(p), (QStringList { u"8"_s, u"9"_s }));
     QCOMPARE(p.Atrybut(u"MID"_s), u"9"_s);
     QCOMPARE(cel->PrawyPC->OcenyLB->count(), 2);
     QVERIFY(cel->Stan().Zmieniony);
@@ -762,7 +731,7 @@ void TestTBazaForm::zmienWartosc()
     for (const XmlWezel& w : okno->Stan().BiezacyP.Dzieci())
         QCOMPARE(w.Atrybut(u"PTS"_s), u"60"_s);
     QCOMPARE(lista->count(), 3);
-    for (const QString& linia : Teksty(lista))
+    for (const QString& linia : TekstyListy(lista))
         QVERIFY2(linia.endsWith(u" (60,0 pkt. - zgodnie z oczekiwaniami)"_s), qPrintable(linia));
 }
 
@@ -815,5 +784,5 @@ void TestTBazaForm::skalaNieznana()
     QVERIFY(okno->Stan().Zmieniony);
 }
 
-TERVINA_TEST_MAIN(TestTBazaForm)
+TERVINA_TEST_MAIN_OKIEN(TestTBazaForm)
 #include "tst_tbazaform.moc"

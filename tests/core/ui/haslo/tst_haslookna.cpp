@@ -1,5 +1,5 @@
+#include "oknatestowe.h"
 #include "serwerhttp.h"
-#include "testsrodowisko.h"
 
 #include "core/pliki/haslo.h"
 #include "core/pliki/kontenery.h"
@@ -25,59 +25,7 @@
 
 namespace {
 
-const QByteArray odpowiedzUslugi = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                   "<soap:Body><DecryptAndSendHashOfThePasswordResponse "
-                                   "xmlns=\"http://tervina.invalid/PasswordRecovery\"/></soap:Body>"
-                                   "</soap:Envelope>";
-
 const QString zleHaslo = QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!");
-
-// Drives the modal dialogs that the code under test opens: each step waits
-// until its dialog is the active modal window and then runs from the event
-// loop, outside the tick that found it, so a step may itself open a nested
-// modal dialog. A modal dialog that no step expects is rejected and
-// counted, so a test never hangs on one.
-class Scenariusz : public QObject {
-public:
-    Scenariusz()
-    {
-        connect(&zegar, &QTimer::timeout, this, &Scenariusz::Tik);
-        zegar.start(5);
-    }
-
-    void Dodaj(QDialog* okno, std::function<void()> krok) { kroki.append({ okno, std::move(krok) }); }
-    bool Wykonany() const { return kroki.isEmpty() && !oczekujacy; }
-    int nieoczekiwane = 0;
-
-private:
-    struct Krok {
-        QDialog* okno;
-        std::function<void()> dzialanie;
-    };
-
-    void Tik()
-    {
-        QWidget* modalny = QApplication::activeModalWidget();
-        if (oczekujacy || !modalny || !modalny->isVisible())
-            return;
-        if (kroki.isEmpty() || kroki.first().okno != modalny) {
-            ++nieoczekiwane;
-            if (auto* okno = qobject_cast<QDialog*>(modalny))
-                okno->reject();
-            return;
-        }
-        oczekujacy = true;
-        QTimer::singleShot(0, this, [this, dzialanie = kroki.takeFirst().dzialanie] {
-            oczekujacy = false;
-            dzialanie();
-        });
-    }
-
-    QList<Krok> kroki;
-    QTimer zegar;
-    bool oczekujacy = false;
-};
 
 XmlDokument Grupa()
 {
@@ -125,7 +73,7 @@ private:
 
     KomunikatyTestowe komunikaty;
     QStringList teksty; // of the wait window
-    Scenariusz* scenariusz = nullptr;
+    SterowanieDialogami* scenariusz = &Dialogi();
     std::unique_ptr<DialogiProgramu> dialogi;
     std::unique_ptr<ZrodloHaslaOkna> zrodlo;
     THaslo1Form* haslo1 = nullptr;
@@ -157,22 +105,16 @@ void TestHasloOkna::init()
     komunikaty.Wyczysc();
     teksty.clear();
     Program().AdresOdzyskiwania.clear();
-    scenariusz = new Scenariusz;
 }
 
-void TestHasloOkna::cleanup()
-{
-    delete scenariusz;
-    scenariusz = nullptr;
-}
+void TestHasloOkna::cleanup() { scenariusz->Zakoncz(); }
 
 // Runs the call with the steps queued so far and checks that every step ran
 // and no other dialog came up.
 void TestHasloOkna::Przeprowadz(const std::function<void()>& wywolanie)
 {
     wywolanie();
-    QVERIFY(scenariusz->Wykonany());
-    QCOMPARE(scenariusz->nieoczekiwane, 0);
+    QVERIFY(scenariusz->Wykonane());
 }
 
 void TestHasloOkna::tytulyIEtykiety()
@@ -314,7 +256,7 @@ void TestHasloOkna::podajKluczAnulowany()
 
 void TestHasloOkna::odzyskajDostep()
 {
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi));
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()));
     Program().AdresOdzyskiwania = serwer.Adres();
     THaslo3Form d;
     const QString kodZPoczty = QStringLiteral("qZk+NkcGgWq6PiVxeFDCbJzQ2J0AAA==");
@@ -405,7 +347,7 @@ void TestHasloOkna::plikChronionyOtwieraKodOdblokowujacy()
     QString klucz;
     QVERIFY(KluczHasla(QStringLiteral("Zapomniane hasło"), klucz));
     QVERIFY(ZapiszDokumentChroniony(Grupa(), sciezka, QStringLiteral("ania@example.org"), klucz));
-    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, odpowiedzUslugi));
+    SerwerHttp serwer(SerwerHttp::Odpowiedz(200, SerwerHttp::OdpowiedzOdzyskiwania()));
     Program().AdresOdzyskiwania = serwer.Adres();
     THaslo3Form* odzyskiwanie = haslo2->Odzyskiwanie;
     const auto link = [this] {
@@ -473,5 +415,5 @@ void TestHasloOkna::bezZrodlaHaslaAnulowane()
     QVERIFY(kluczPliku.isEmpty());
 }
 
-TERVINA_TEST_MAIN(TestHasloOkna)
+TERVINA_TEST_MAIN_OKIEN(TestHasloOkna)
 #include "tst_haslookna.moc"

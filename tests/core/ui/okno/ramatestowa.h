@@ -3,7 +3,8 @@
 // that record what the main window asks of them, a schema library, and a
 // main window with factories registered for those windows.
 
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -41,7 +42,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <functional>
@@ -189,32 +189,7 @@ inline QStringList PozycjeMenuBar(const QMenuBar* pasek)
     return wynik;
 }
 
-inline void Utworz(const QString& sciezka, const QByteArray& tresc = "x")
-{
-    QDir().mkpath(QFileInfo(sciezka).path());
-    QFile plik(sciezka);
-    plik.open(QIODevice::WriteOnly);
-    plik.write(tresc);
-}
-
-inline QByteArray Czytaj(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-// Answers the next modal dialog of the given type with the action.
-template <class Dialog> void GdyPokaze(const std::function<void(Dialog*)>& dzialanie)
-{
-    QTimer::singleShot(0, [dzialanie] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog)
-            dzialanie(dialog);
-        if (QWidget* w = QApplication::activeModalWidget())
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-    });
-}
+inline void Utworz(const QString& sciezka, const QByteArray& tresc = "x") { ZapiszPlik(sciezka, tresc); }
 
 // The main window of one test with the recording windows behind its
 // factories; made by Przygotuj (init), taken down by Sprzataj (cleanup).
@@ -260,6 +235,7 @@ public:
 
     void Sprzataj()
     {
+        Dialogi().Zakoncz();
         okno.reset();
         przygotuj.clear();
         ZarejestrujOkno(RozszerzenieSchematu, {});

@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
@@ -93,5 +93,5 @@ void TestDialogiProgramu::plikiBezOknaIdaZWlascicielem()
     QVERIFY(!otworz);
 }
 
-TERVINA_TEST_MAIN(TestDialogiProgramu)
+TERVINA_TEST_MAIN_OKIEN(TestDialogiProgramu)
 #include "tst_dialogiprogramu.moc"

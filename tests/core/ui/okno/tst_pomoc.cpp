@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/ui/okno/pomoc.h"
 
@@ -21,6 +21,8 @@ private Q_SLOTS:
     void otwieraTemat();
     void nieudaneOtwarcie();
     void stronaBezPrzegladarki();
+    void stronyInternetowe_data();
+    void stronyInternetowe();
 
 private:
     void Utworz(const QString& sciezka);
@@ -136,5 +138,27 @@ void TestPomoc::stronaBezPrzegladarki()
     QVERIFY(komunikaty.bledy.isEmpty());
 }
 
-TERVINA_TEST_MAIN(TestPomoc)
+void TestPomoc::stronyInternetowe_data()
+{
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<bool>("otwarta");
+    QTest::newRow("https") << "https://tervina.invalid/porady" << true;
+    QTest::newRow("http") << "http://tervina.invalid/aktualizacja" << true;
+    QTest::newRow("plik") << "file:///etc/passwd" << false;
+    QTest::newRow("inny schemat") << "javascript:alert(1)" << false;
+    QTest::newRow("pusty") << "" << false;
+    QTest::newRow("bez schematu") << "tervina.invalid" << false;
+}
+
+void TestPomoc::stronyInternetowe()
+{
+    QFETCH(QString, adres);
+    QFETCH(bool, otwarta);
+    QCOMPARE(OtworzStroneInternetowa(adres), otwarta);
+    QCOMPARE(otwarte.size(), otwarta ? 1 : 0);
+    if (otwarta)
+        QCOMPARE(otwarte.at(0), QUrl(adres));
+}
+
+TERVINA_TEST_MAIN_OKIEN(TestPomoc)
 #include "tst_pomoc.moc"

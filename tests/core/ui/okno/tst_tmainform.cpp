@@ -1,4 +1,5 @@
-#include "testsrodowisko.h"
+#include "fikstury.h"
+#include "oknatestowe.h"
 
 #include "core/program/budowa.h"
 #include "core/program/srodowisko.h"
@@ -66,13 +67,7 @@ WarunkiStartu TestTMainFORM::Warunki() const
     const QString baza = tymczasowy->path() + QLatin1Char('/');
     for (const char* k : { "dokumenty", "dane", "program", "tmp" })
         QDir(baza).mkpath(QString::fromLatin1(k));
-    WarunkiStartu w;
-    w.szerokoscEkranu = 1024;
-    w.wysokoscEkranu = 768;
-    w.wersjaPrzegladarki = QStringLiteral("108.0.5359.220");
-    w.katalogi = { baza + QStringLiteral("dokumenty"), baza + QStringLiteral("dane"),
-        baza + QStringLiteral("program"), baza + QStringLiteral("tmp") };
-    return w;
+    return WarunkiTestowe(baza);
 }
 
 void TestTMainFORM::okno()
@@ -329,17 +324,16 @@ void TestTMainFORM::oProgramie()
 {
     QString tekst;
     QString opis;
-    QTimer::singleShot(0, [&] {
-        if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            tekst = okno->text();
-            opis = okno->informativeText();
-            okno->accept();
-        }
+    GdyPokaze<QMessageBox>([&](QMessageBox* okno) {
+        tekst = okno->text();
+        opis = okno->informativeText();
+        okno->accept();
     });
     ShowAbout(nullptr, QStringLiteral("Autorzy: zespół"));
+    Dialogi().Zakoncz();
     QCOMPARE(tekst, SplashStr(0) + QStringLiteral("<br>") + SplashStr(1));
     QCOMPARE(opis, QStringLiteral("Autorzy: zespół"));
 }
 
-TERVINA_TEST_MAIN(TestTMainFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTMainFORM)
 #include "tst_tmainform.moc"

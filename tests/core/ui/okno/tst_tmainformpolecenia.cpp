@@ -530,13 +530,16 @@ void TestTMainFORMPolecenia::obraz()
     okno->PanelyStatusu.at(0)->setText(QStringLiteral("wer. 1.02.0030"));
     okno->resize(1000, 700);
     QTest::qWait(50);
-    const QString sciezka = QStringLiteral("/tmp/tervina_okno_glowne.png");
-    QVERIFY(okno->grab().save(sciezka));
+    const QPixmap obraz = okno->grab();
+    QVERIFY(!obraz.isNull());
+    QVERIFY(ZapiszObraz(obraz, QStringLiteral("tervina_okno_glowne")));
     okno->PlikiMI->popup(okno->mapToGlobal(QPoint(0, okno->menuBar()->height())));
     QTest::qWait(50);
-    QVERIFY(okno->PlikiMI->grab().save(QStringLiteral("/tmp/tervina_menu_pliki.png")));
+    const QPixmap menu = okno->PlikiMI->grab();
+    QVERIFY(!menu.isNull());
+    QVERIFY(ZapiszObraz(menu, QStringLiteral("tervina_menu_pliki")));
     okno->PlikiMI->close();
 }
 
-TERVINA_TEST_MAIN(TestTMainFORMPolecenia)
+TERVINA_TEST_MAIN_OKIEN(TestTMainFORMPolecenia)
 #include "tst_tmainformpolecenia.moc"

@@ -194,8 +194,8 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
     QCOMPARE(dziennik,
         QStringList({ QStringLiteral("S1:ZamknijOkno"), QStringLiteral("G2:ZamknijOkno"),
             QStringLiteral("G1:ZamknijOkno") }));
-    QCOMPARE(Czytaj(s.KatalogUzytkownika + PlikSlow), QByteArray("i\r\nw\r\nz\r\n"));
-    QVERIFY(Czytaj(s.KatalogUzytkownika + PlikUstawien).contains("HintyWyrazen=NIE"));
+    QCOMPARE(CzytajPlik(s.KatalogUzytkownika + PlikSlow), QByteArray("i\r\nw\r\nz\r\n"));
+    QVERIFY(CzytajPlik(s.KatalogUzytkownika + PlikUstawien).contains("HintyWyrazen=NIE"));
     QCOMPARE(zapisyList, 1);
     for (const QString& slownik : plikiSlownikow)
         QVERIFY2(QFile::exists(s.KatalogUzytkownika + slownik), qPrintable(slownik));
@@ -282,7 +282,7 @@ void TestTMainFORMWyjscie::zamkniecieOdmowione()
     QVERIFY(okno->isVisible());
     QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:ZamknijOkno"), QStringLiteral("G2:ZamknijOkno") }));
     // The settings are written before any window is asked.
-    QVERIFY(Czytaj(s.KatalogUzytkownika + PlikUstawien).contains("KolorujWyrazenia=NIE"));
+    QVERIFY(CzytajPlik(s.KatalogUzytkownika + PlikUstawien).contains("KolorujWyrazenia=NIE"));
     // The refusing window and those not yet asked stay; nothing else is done.
     QTRY_COMPARE(okno->OknaDokumentow().size(), 2);
     QVERIFY(QFile::exists(s.PlikTymczasowy1));
@@ -370,5 +370,5 @@ void TestTMainFORMWyjscie::zamkniecieWTrakciePytania()
     QVERIFY(!okno->isVisible());
 }
 
-TERVINA_TEST_MAIN(TestTMainFORMWyjscie)
+TERVINA_TEST_MAIN_OKIEN(TestTMainFORMWyjscie)
 #include "tst_tmainformwyjscie.moc"

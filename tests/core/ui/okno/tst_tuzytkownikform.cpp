@@ -1,8 +1,9 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/program/srodowisko.h"
-#include "core/ui/okno/tuzytkownikform.h"
 #include "core/program/ustawienia.h"
+#include "core/ui/okno/tuzytkownikform.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,22 +17,12 @@ namespace {
 
 QString Plik() { return Program().KatalogUzytkownika + PlikUzytkownikow; }
 
-QByteArray Zawartosc()
-{
-    QFile plik(Plik());
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
+QByteArray Zawartosc() { return CzytajPlik(Plik()); }
 
-// Runs the prompt; the action works on the shown dialog, and whatever it
-// leaves open is closed, so the test never hangs on the modal loop.
+// Runs the prompt with the action done on the shown dialog.
 QString Podaj(TUzytkownikFORM& okno, const std::function<void()>& dzialanie)
 {
-    QTimer::singleShot(0, &okno, [&okno, dzialanie] {
-        dzialanie();
-        if (okno.isVisible())
-            okno.reject();
-    });
-    return okno.PodajUzytkownika();
+    return ZDialogiem(okno, dzialanie, [&] { return okno.PodajUzytkownika(); });
 }
 
 } // namespace
@@ -184,5 +175,5 @@ void TestTUzytkownikFORM::zamkniecieBezOk()
     QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));
 }
 
-TERVINA_TEST_MAIN(TestTUzytkownikFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTUzytkownikFORM)
 #include "tst_tuzytkownikform.moc"

@@ -1,4 +1,5 @@
-#include "testsrodowisko.h"
+#include "kontrolkitestowe.h"
+#include "oknatestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -54,23 +55,11 @@ void UstawTekstInfo(XmlDokument& d, int dziecko, const QString& tekst)
     d.Korzen().Dziecko(0).Dziecko(dziecko).UstawTekst(tekst);
 }
 
-QStringList Wpisy(const QListWidget* lista)
+// The action for the dialog's next modal entry; whatever it leaves open is
+// rejected.
+void Gdy(QDialog& okno, std::function<void()> dzialanie)
 {
-    QStringList wpisy;
-    for (int i = 0; i < lista->count(); ++i)
-        wpisy << lista->item(i)->text();
-    return wpisy;
-}
-
-// Runs a modal entry; the action works on the shown dialog, and whatever it
-// leaves open is closed, so the test never hangs on the modal loop.
-template <class Okno> void Gdy(Okno& okno, const std::function<void()>& dzialanie)
-{
-    QTimer::singleShot(0, &okno, [&okno, dzialanie] {
-        dzialanie();
-        if (okno.isVisible())
-            okno.reject();
-    });
+    Dialogi().Dodaj(&okno, std::move(dzialanie), SterowanieDialogami::Potem::Odrzuc);
 }
 
 } // namespace
@@ -80,6 +69,7 @@ class TestTWyborSchematuFORM : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void plikiSchematow();
@@ -129,6 +119,8 @@ void TestTWyborSchematuFORM::init()
     PrzygotujFolderyTestu();
     okna->UstawKatalogPoczatkowy(Katalog());
 }
+
+void TestTWyborSchematuFORM::cleanup() { Dialogi().Zakoncz(); }
 
 void TestTWyborSchematuFORM::plikiSchematow()
 {
@@ -249,7 +241,7 @@ void TestTWyborSchematuFORM::listaBezWyboru()
     QStringList wpisy;
     bool ok = true;
     Gdy(okno, [&] {
-        wpisy = Wpisy(okno.SchematyLB);
+        wpisy = TekstyListy(okno.SchematyLB);
         ok = okno.OkB->isEnabled();
         okno.OkB->click(); // disabled: nothing happens
     });
@@ -414,7 +406,7 @@ void TestTWyborSchematuFORM::wskazPlik()
         = Schemat(QStringLiteral("Obcy.SCHEMAT2"), {}, Katalog() + QStringLiteral("inny/"));
     TWyborSchematuFORM okno(okna->OtworzSchOD());
     Gdy(okno, [&] {
-        QTimer::singleShot(0, okna->OtworzSchOD(), [&] {
+        Gdy(*okna->OtworzSchOD(), [&] {
             okna->OtworzSchOD()->selectFile(wskazany);
             QMetaObject::invokeMethod(okna->OtworzSchOD(), "accept");
         });
@@ -433,7 +425,7 @@ void TestTWyborSchematuFORM::wskazPlikAnulowany()
     TWyborSchematuFORM okno(okna->OtworzSchOD());
     bool otwarte = false;
     Gdy(okno, [&] {
-        QTimer::singleShot(0, okna->OtworzSchOD(), [&] { okna->OtworzSchOD()->reject(); });
+        Gdy(*okna->OtworzSchOD(), [&] { okna->OtworzSchOD()->reject(); });
         okno.WskazPlikB->click();
         otwarte = okno.isVisible();
     });
@@ -524,5 +516,5 @@ void TestTWyborSchematuFORM::nowyPlikAnuluj()
     QVERIFY(!okno.WybierzSchematGrupy(sciezka));
 }
 
-TERVINA_TEST_MAIN(TestTWyborSchematuFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTWyborSchematuFORM)
 #include "tst_twyborschematuform.moc"

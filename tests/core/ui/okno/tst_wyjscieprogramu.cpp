@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,5 +77,5 @@ void TestWyjscieProgramu::sposobyZakonczenia()
     }
 }
 
-TERVINA_TEST_MAIN(TestWyjscieProgramu)
+TERVINA_TEST_MAIN_OKIEN(TestWyjscieProgramu)
 #include "tst_wyjscieprogramu.moc"

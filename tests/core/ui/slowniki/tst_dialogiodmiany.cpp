@@ -1,6 +1,6 @@
+#include "kontrolkitestowe.h"
 #include "odwroconeatrybuty.h"
-#include "sterowaniedialogami.h"
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/slowniki/odmiany.h"
 #include "core/slowniki/slowniki.h"
@@ -28,16 +28,6 @@ namespace {
 
 const QStringList imieJan { u"Jan"_s, u"Jana"_s, u"Janowi"_s, u"Jana"_s, u"Janem"_s, u"Janie"_s, u"Janie"_s,
     u"Jaś"_s, u"Jasia"_s, u"Jasiowi"_s, u"Jasia"_s, u"Jasiem"_s, u"Jasiu"_s, u"Jasiu"_s };
-
-// The texts of the labels whose buddy is the widget.
-QString EtykietaPola(const QWidget* okno, const QWidget* pole)
-{
-    for (const QLabel* etykieta : okno->findChildren<QLabel*>()) {
-        if (etykieta->buddy() == pole)
-            return etykieta->text();
-    }
-    return QString();
-}
 
 QStringList Atrybuty(const XmlWezel& w)
 {
@@ -83,7 +73,7 @@ private:
 
     QTemporaryDir katalog;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<SterowanieDialogami> sterowanie;
+    SterowanieDialogami* sterowanie = &Dialogi();
     XmlDokument dokument;
     int jan = -1;
 
@@ -105,17 +95,11 @@ void TestDialogiOdmiany::initTestCase()
 void TestDialogiOdmiany::init()
 {
     komunikaty.Wyczysc();
-    sterowanie = std::make_unique<SterowanieDialogami>();
     jan = ZnajdzLubDodajImie(u"Jan"_s, u"Jana"_s, u"Janowi"_s, QString(), QString(), QString(), QString(),
         u"Jaś"_s, QString(), u"Jasiowi"_s, QString(), QString(), QString(), QString(), u"M"_s);
 }
 
-void TestDialogiOdmiany::cleanup()
-{
-    QVERIFY(sterowanie->Wykonane());
-    QCOMPARE(sterowanie->nieoczekiwane, 0);
-    sterowanie.reset();
-}
+void TestDialogiOdmiany::cleanup() { sterowanie->Zakoncz(); }
 
 XmlWezel TestDialogiOdmiany::NowaOsoba()
 {
@@ -151,7 +135,7 @@ void TestDialogiOdmiany::odmianaImieniaWyglad()
         QCOMPARE(d->PlecCB->currentText(), u"K"_s);
         QCOMPARE(d->focusWidget(), d->Formy.at(0)); // every form filled
         QVERIFY(d->OkBB->isDefault());
-        d->grab().save(u"/tmp/dialogi_odmianaimienia.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_odmianaimienia"_s));
         d->PlecCB->setCurrentIndex(0);
         d->Formy.at(13)->setText(u"  Jasiu  "_s);
         QTest::keyClick(d->Formy.at(13), Qt::Key_Return); // Enter is OK
@@ -261,7 +245,7 @@ void TestDialogiOdmiany::nowaFormaImieniaDoSlownika()
         QCOMPARE(d->Imie_PrzyL->text(), u"Imię w celowniku (komu?):"_s);
         QCOMPARE(d->Zdrob_PrzyL->text(), u"Zdrobnienie w celowniku (komu?):"_s);
         QCOMPARE(d->focusWidget(), d->Zdrob_PrzyE);
-        d->grab().save(u"/tmp/dialogi_nowaformaimienia.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_nowaformaimienia"_s));
         d->Imie_PrzyE->setText(u"   "_s);
         d->Zdrob_PrzyE->setText(u" Jasiowi "_s);
         QTest::keyClick(d->Zdrob_PrzyE, Qt::Key_Return);
@@ -311,7 +295,7 @@ void TestDialogiOdmiany::odmianaNazwiska()
         QVERIFY(!d->Formy.at(0)->isEnabled());
         QCOMPARE(d->focusWidget(), d->Formy.at(2)); // the first empty one
         QCOMPARE(EtykietaPola(d, d->Formy.at(6)), u"Wołacz:"_s);
-        d->grab().save(u"/tmp/dialogi_odmiananazwiska.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_odmiananazwiska"_s));
         const QStringList reszta { u"Kowalskiemu "_s, u"Kowalskiego"_s, u"Kowalskim"_s, u"Kowalskim"_s,
             u"Kowalski"_s };
         for (int i = 0; i < reszta.size(); ++i)
@@ -435,7 +419,7 @@ void TestDialogiOdmiany::nowaFormaOsoby()
         QVERIFY(!d->PlecCB->isEnabled());
         QCOMPARE(d->PlecCB->currentText(), u"K"_s);
         QCOMPARE(d->focusWidget(), d->Nazwisko_PrzyE);
-        d->grab().save(u"/tmp/dialogi_nowaformaosoby.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_nowaformaosoby"_s));
         QTest::keyClicks(d->Nazwisko_PrzyE, u"uczennico "_s);
         d->OkBB->click();
     });
@@ -538,7 +522,7 @@ void TestDialogiOdmiany::kalendarz()
         QCOMPARE(d->focusWidget(), d->OkBB);
         // The buttons sit inside the calendar's lower right corner.
         QVERIFY(d->Kalendarz->rect().contains(QRect(d->AnulujBB->pos(), d->AnulujBB->size())));
-        d->grab().save(u"/tmp/dialogi_kalendarz.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_kalendarz"_s));
         QTest::keyClick(d->OkBB, Qt::Key_Return);
     });
     QCOMPARE(data.WybierzDate(tekst, 40, 50, rok).value_or(QString()), otwarta.toString(u"yyyy-MM-dd"_s));
@@ -565,5 +549,5 @@ void TestDialogiOdmiany::kalendarzAnulowany()
     QCOMPARE(data.WybierzDate(tekst, 0, 0, u"2008"_s).value_or(QString()), u"2009-03-01"_s);
 }
 
-TERVINA_TEST_MAIN(TestDialogiOdmiany)
+TERVINA_TEST_MAIN_OKIEN(TestDialogiOdmiany)
 #include "tst_dialogiodmiany.moc"

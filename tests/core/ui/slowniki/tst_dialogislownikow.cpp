@@ -1,6 +1,6 @@
+#include "kontrolkitestowe.h"
 #include "miejscownikitestowe.h"
-#include "sterowaniedialogami.h"
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/slowniki/slowniki.h"
 #include "core/ui/okno/pomoc.h"
@@ -26,23 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString EtykietaPola(const QWidget* okno, const QWidget* pole)
-{
-    for (const QLabel* etykieta : okno->findChildren<QLabel*>()) {
-        if (etykieta->buddy() == pole)
-            return etykieta->text();
-    }
-    return QString();
-}
-
-QStringList Teksty(const QListWidget* lista)
-{
-    QStringList teksty;
-    for (int i = 0; i < lista->count(); ++i)
-        teksty << lista->item(i)->text();
-    return teksty;
-}
 
 // Puts the focus into the edit the way the user does, so that the dialog
 // sees the edit entered.
@@ -90,7 +73,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir katalog;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<SterowanieDialogami> sterowanie;
+    SterowanieDialogami* sterowanie = &Dialogi();
 
     TFormyFORM formy;
     TMiejscowoscFORM miejscowosc;
@@ -103,16 +86,10 @@ void TestDialogiSlownikow::initTestCase() { QVERIFY(WczytajSlowniki(katalog.path
 void TestDialogiSlownikow::init()
 {
     komunikaty.Wyczysc();
-    sterowanie = std::make_unique<SterowanieDialogami>();
     WypelnijMiejscowniki({ u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s });
 }
 
-void TestDialogiSlownikow::cleanup()
-{
-    QVERIFY(sterowanie->Wykonane());
-    QCOMPARE(sterowanie->nieoczekiwane, 0);
-    sterowanie.reset();
-}
+void TestDialogiSlownikow::cleanup() { sterowanie->Zakoncz(); }
 
 void TestDialogiSlownikow::formyWyglad()
 {
@@ -128,7 +105,7 @@ void TestDialogiSlownikow::formyWyglad()
         for (const QGroupBox* g : d->findChildren<QGroupBox*>())
             grupy << g->title();
         QCOMPARE(grupy, (QStringList { u"O kimś:"_s, u"Do kogoś:"_s }));
-        d->grab().save(u"/tmp/dialogi_formy.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_formy"_s));
         d->reject();
     });
     QVERIFY(!formy.WstawFormyRodzajowe());
@@ -246,7 +223,7 @@ void TestDialogiSlownikow::miejsceUrodzeniaPuste()
         QCOMPARE(d->SM_WojCB->maxVisibleItems(), 17);
         QCOMPARE(d->SM_WojCB->currentIndex(), 16);
         QCOMPARE(d->focusWidget(), d->SM_Nazwa);
-        d->grab().save(u"/tmp/dialogi_miejscowosc.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_miejscowosc"_s));
         d->SM_WojCB->setCurrentIndex(-1);
         QTest::keyClick(d->SM_Nazwa, Qt::Key_Return);
     });
@@ -304,21 +281,22 @@ void TestDialogiSlownikow::slownikDodawanie()
         QCOMPARE(d->windowTitle(), u"Słownik miejscowości"_s);
         QCOMPARE(EtykietaPola(d, d->MianE), u"Mianownik:"_s);
         QCOMPARE(EtykietaPola(d, d->MiejE), u"Miejscownik:"_s);
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
-        QCOMPARE(Teksty(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
+        QCOMPARE(TekstyListy(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
         QCOMPARE(d->focusWidget(), d->MianE);
         QVERIFY(d->DodajB->isDefault());
         QTest::keyClicks(d->MianE, u" Bytom"_s);
         QTest::keyClicks(d->MiejE, u"Bytomiu "_s);
         QTest::keyClick(d->MiejE, Qt::Key_Return); // Enter adds
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Bytom"_s, u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
-        QCOMPARE(Teksty(d->MiejLB), (QStringList { u"Bytomiu"_s, u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Bytom"_s, u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
+        QCOMPARE(
+            TekstyListy(d->MiejLB), (QStringList { u"Bytomiu"_s, u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
         QVERIFY(d->MianE->text().isEmpty());
         QVERIFY(d->MiejE->text().isEmpty());
         QCOMPARE(d->focusWidget(), d->MianE);
         QVERIFY(d->isVisible());
         QCOMPARE(WpisyMiejscownikow().size(), 3); // nothing stored before OK
-        d->grab().save(u"/tmp/dialogi_slownik.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_slownik"_s));
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
@@ -376,8 +354,8 @@ void TestDialogiSlownikow::slownikUsuwanie()
         QCOMPARE(d->MianLB->count(), 3);
         komunikaty.odpowiedzi = { Odpowiedz::Tak };
         d->UsunB->click();
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Gdańsk"_s, u"Łódź"_s }));
-        QCOMPARE(Teksty(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Łodzi"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Gdańsk"_s, u"Łódź"_s }));
+        QCOMPARE(TekstyListy(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Łodzi"_s }));
         d->Ok2BB->click();
     });
     QVERIFY(slownik.EdytujSlownik());
@@ -424,7 +402,7 @@ void TestDialogiSlownikow::slownikAnulowany()
 
     // The next opening starts from the dictionary, not from the cancelled lists.
     sterowanie->Dodaj(d, [&] {
-        QCOMPARE(Teksty(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
+        QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
         QVERIFY(d->MianE->text().isEmpty());
         d->reject();
     });
@@ -482,7 +460,7 @@ void TestDialogiSlownikow::uzupelnijDalej()
         d->NazwySG->item(2, 1)->setText(u"   "_s);
         d->NazwySG->item(3, 1)->setText(u"Radomiu"_s);
         d->NazwySG->setCurrentCell(0, 1);
-        d->grab().save(u"/tmp/dialogi_mswniki.png"_s);
+        QVERIFY(ZapiszObraz(d->grab(), u"dialogi_mswniki"_s));
         d->OkBB->click();
         QVERIFY(d->isVisible());
         QCOMPARE(komunikaty.bledy, QStringList { u"Nie wypełniono wszystkich pól!"_s });
@@ -574,5 +552,5 @@ void TestDialogiSlownikow::uzupelnijPrzerwanie()
 
 void TestDialogiSlownikow::uzupelnijPustaLista() { QCOMPARE(mswniki.UzupelnijFormy({}, true, true), 1); }
 
-TERVINA_TEST_MAIN(TestDialogiSlownikow)
+TERVINA_TEST_MAIN_OKIEN(TestDialogiSlownikow)
 #include "tst_dialogislownikow.moc"

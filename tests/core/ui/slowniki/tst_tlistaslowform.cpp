@@ -1,9 +1,10 @@
-#include "testsrodowisko.h"
+#include "kontrolkitestowe.h"
+#include "oknatestowe.h"
 
-#include "core/slowniki/listaslow.h"
 #include "core/program/srodowisko.h"
-#include "core/ui/slowniki/tlistaslowform.h"
 #include "core/program/ustawienia.h"
+#include "core/slowniki/listaslow.h"
+#include "core/ui/slowniki/tlistaslowform.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,24 +22,10 @@ namespace {
 QString PlikUzytkownika() { return Program().KatalogUzytkownika + PlikSlow; }
 QString PlikWspolny() { return Program().KatalogWspolny + PlikSlow; }
 
-QStringList Wpisy(const QListWidget* lista)
-{
-    QStringList wpisy;
-    for (int i = 0; i < lista->count(); ++i)
-        wpisy << lista->item(i)->text();
-    return wpisy;
-}
-
-// Shows the list modally; the action works on the shown dialog, and the
-// dialog is closed whatever the action left, so the test never hangs.
+// Shows the list modally with the action done on the shown dialog.
 void Pokaz(TListaSlowFORM& okno, const std::function<void()>& dzialanie)
 {
-    QTimer::singleShot(0, &okno, [&okno, dzialanie] {
-        dzialanie();
-        if (okno.isVisible())
-            okno.reject();
-    });
-    okno.exec();
+    ZDialogiem(okno, dzialanie, [&] { return okno.exec(); });
 }
 
 } // namespace
@@ -117,7 +104,7 @@ void TestTListaSlowFORM::listaUzytkownika()
     ZapiszListe(PlikUzytkownika(), { QStringLiteral(" i "), QStringLiteral("w"), QString() });
     ZapiszListe(PlikWspolny(), { QStringLiteral("z") });
     TListaSlowFORM okno;
-    QCOMPARE(Wpisy(okno.SlowaLB), QStringList({ QStringLiteral("i"), QStringLiteral("w") }));
+    QCOMPARE(TekstyListy(okno.SlowaLB), QStringList({ QStringLiteral("i"), QStringLiteral("w") }));
 }
 
 void TestTListaSlowFORM::listaWspolnaGdyBrakWlasnej()
@@ -228,9 +215,9 @@ void TestTListaSlowFORM::menuUsunTylkoZWyborem()
 void TestTListaSlowFORM::zamknijToOk()
 {
     TListaSlowFORM okno;
-    QTimer::singleShot(0, &okno, [&] { okno.ZamknijB->click(); });
-    QTimer::singleShot(2000, &okno, [&] { okno.reject(); });
-    QCOMPARE(okno.exec(), int(QDialog::Accepted));
+    QCOMPARE(ZDialogiem(
+                 okno, [&] { okno.ZamknijB->click(); }, [&] { return okno.exec(); }),
+        int(QDialog::Accepted));
 }
 
 void TestTListaSlowFORM::zapisSlow()
@@ -245,5 +232,5 @@ void TestTListaSlowFORM::zapisSlow()
     QCOMPARE(plik.readAll(), QStringLiteral("i\r\nże\r\n").toUtf8());
 }
 
-TERVINA_TEST_MAIN(TestTListaSlowFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTListaSlowFORM)
 #include "tst_tlistaslowform.moc"

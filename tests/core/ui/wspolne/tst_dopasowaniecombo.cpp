@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/ui/wspolne/dopasowaniecombo.h"
 
@@ -33,5 +33,5 @@ void TestDopasowanieCombo::bezDopasowania()
     QCOMPARE(DopasujTekstCombo(nullptr), 0);
 }
 
-TERVINA_TEST_MAIN(TestDopasowanieCombo)
+TERVINA_TEST_MAIN_OKIEN(TestDopasowanieCombo)
 #include "tst_dopasowaniecombo.moc"

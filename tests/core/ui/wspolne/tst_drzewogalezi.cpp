@@ -1,8 +1,8 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
+#include "core/ui/wspolne/drzewogalezi.h"
 #include "core/wspolne/czekaj.h"
 #include "core/xml/drzewo.h"
-#include "core/ui/wspolne/drzewogalezi.h"
 #include "core/xml/xml.h"
 
 #include <QPixmap>
@@ -307,5 +307,5 @@ void TestDrzewoGalezi::obrazyDelegata()
     drzewo->setItemDelegate(nullptr);
 }
 
-TERVINA_TEST_MAIN(TestDrzewoGalezi)
+TERVINA_TEST_MAIN_OKIEN(TestDrzewoGalezi)
 #include "tst_drzewogalezi.moc"

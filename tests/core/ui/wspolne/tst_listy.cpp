@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/ui/wspolne/listy.h"
 
@@ -41,5 +41,5 @@ void TestListy::znajdzElementListy()
     QVERIFY(!ZnajdzElementListy(nullptr, tekst));
 }
 
-TERVINA_TEST_MAIN(TestListy)
+TERVINA_TEST_MAIN_OKIEN(TestListy)
 #include "tst_listy.moc"

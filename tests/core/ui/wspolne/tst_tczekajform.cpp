@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -198,5 +198,5 @@ void TestCzekaj::tekstPokazanyWCzasieCzekaniaNieZnikaPrzedZaladowaniem()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TERVINA_TEST_MAIN(TestCzekaj)
+TERVINA_TEST_MAIN_OKIEN(TestCzekaj)
 #include "tst_tczekajform.moc"

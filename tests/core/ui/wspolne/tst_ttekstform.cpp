@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/ui/wspolne/ttekstform.h"
 
@@ -9,15 +9,11 @@
 
 namespace {
 
-// Runs the prompt; whatever the action leaves open is cancelled.
+// Runs the prompt with the action done on the shown dialog.
 bool Wprowadz(TTekstFORM& okno, QString& tekst, const QString& podpis, const std::function<void()>& dzialanie)
 {
-    QTimer::singleShot(0, &okno, [&okno, dzialanie] {
-        dzialanie();
-        if (okno.isVisible())
-            okno.reject();
-    });
-    const std::optional<QString> wynik = okno.WprowadzTekst(tekst, podpis);
+    const std::optional<QString> wynik
+        = ZDialogiem(okno, dzialanie, [&] { return okno.WprowadzTekst(tekst, podpis); });
     if (wynik)
         tekst = *wynik;
     return wynik.has_value();
@@ -96,5 +92,5 @@ void TestTTekstFORM::tekstZaznaczonyNaPoczatku()
     QCOMPARE(tekst, QStringLiteral("Inny"));
 }
 
-TERVINA_TEST_MAIN(TestTTekstFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTTekstFORM)
 #include "tst_ttekstform.moc"

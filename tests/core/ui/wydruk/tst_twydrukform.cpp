@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfDocument>
@@ -26,7 +25,6 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -120,30 +118,6 @@ QColor Punkt(QPdfDocument& pdf, int strona, qreal xMm, qreal yMm)
     return Obraz(pdf, strona).pixelColor(QPointF(xMm * punktowNaMm * 2, yMm * punktowNaMm * 2).toPoint());
 }
 
-template <typename Okno> Okno* OtwarteOkno()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<Okno*>(w); o && o->isVisible())
-            return o;
-    return nullptr;
-}
-
-// Runs the step once a modal window of the given kind is open (polling, as
-// the window opens inside a modal loop of the code under test).
-template <typename Okno> void GdyOtwarte(QObject* kontekst, std::function<void(Okno*)> krok)
-{
-    auto* zegar = new QTimer(kontekst);
-    zegar->setInterval(20);
-    QObject::connect(zegar, &QTimer::timeout, kontekst, [zegar, krok] {
-        if (Okno* o = OtwarteOkno<Okno>()) {
-            zegar->stop();
-            zegar->deleteLater();
-            krok(o);
-        }
-    });
-    zegar->start();
-}
-
 } // namespace
 
 class TestWydruk : public QObject {
@@ -151,6 +125,7 @@ class TestWydruk : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup() { Dialogi().Zakoncz(); }
     void dlugiWydrukTekstuDoPdf_data();
     void dlugiWydrukTekstuDoPdf();
     void wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki();
@@ -310,7 +285,7 @@ void TestWydruk::przedzialStronZOstrzezeniami()
 void TestWydruk::podglad()
 {
     bool sprawdzony = false;
-    GdyOtwarte<TPodgladFORM>(this, [&](TPodgladFORM* p) {
+    Dialogi().Dodaj<TPodgladFORM>([&](TPodgladFORM* p) {
         auto zamknij = qScopeGuard([p] { p->reject(); });
         QCOMPARE(p->windowTitle(), QStringLiteral("Tervina Stelvar"));
         QVERIFY(p->isModal());
@@ -338,12 +313,12 @@ void TestWydruk::podglad()
         p->UstawZoom(100);
         // Page setup: the sheets are laid out anew for the new orientation.
         dialogi.Dialog<TWydrukFORM>().Drukarka().setPageOrientation(QPageLayout::Landscape);
-        GdyOtwarte<QPageSetupDialog>(this, [](QPageSetupDialog* u) { u->accept(); });
+        Dialogi().Dodaj<QPageSetupDialog>([](QPageSetupDialog* u) { u->accept(); });
         p->UstawieniaClick();
         const QRectF arkusz = p->Arkusze->MiejsceArkusza(0);
         QVERIFY(arkusz.width() > arkusz.height());
         // Printing from the preview; the print dialog is closed unprinted.
-        GdyOtwarte<QPrintDialog>(this, [](QPrintDialog* d) { d->reject(); });
+        Dialogi().Dodaj<QPrintDialog>([](QPrintDialog* d) { d->reject(); });
         p->DrukujClick();
         QVERIFY(p->isVisible());
         sprawdzony = true;
@@ -358,7 +333,7 @@ void TestWydruk::drukowanieZPytaniemAnulowane()
     const QString plik = Wyjscie(QStringLiteral("anulowane.pdf"));
     dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
     QString tytul;
-    GdyOtwarte<QPrintDialog>(this, [&](QPrintDialog* d) {
+    Dialogi().Dodaj<QPrintDialog>([&](QPrintDialog* d) {
         tytul = d->windowTitle();
         d->reject();
     });
@@ -400,8 +375,7 @@ void TestWydruk::przedzialZOknaDrukowania()
     const QString plik = Wyjscie(QStringLiteral("okno_%1.pdf").arg(QTest::currentDataTag()));
     dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
     bool wybrane = false;
-    QString obce; // a box of Qt's own
-    GdyOtwarte<QPrintDialog>(this, [&](QPrintDialog* d) {
+    Dialogi().Dodaj<QPrintDialog>([&](QPrintDialog* d) {
         auto zamknij = qScopeGuard([d] {
             if (d->isVisible())
                 d->reject();
@@ -425,18 +399,11 @@ void TestWydruk::przedzialZOknaDrukowania()
         }
         auto* przyciski = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(przyciski);
-        QTimer::singleShot(0, d, [&obce] {
-            if (auto* pytanie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                obce = pytanie->text();
-                pytanie->reject();
-            }
-        });
         wybrane = true;
         przyciski->button(QDialogButtonBox::Ok)->click();
     });
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujZPytaniem);
     QVERIFY(wybrane);
-    QCOMPARE(obce, QString());
     QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
     QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList { informacja });
     QCOMPARE(QFile::exists(plik), wydrukowane > 0);
@@ -490,5 +457,5 @@ void TestWydruk::bezSkryptowISieci()
     QVERIFY(!AdresDozwolony(QUrl(QStringLiteral("ftp://example.org/a"))));
 }
 
-TERVINA_TEST_MAIN(TestWydruk)
+TERVINA_TEST_MAIN_OKIEN(TestWydruk)
 #include "tst_twydrukform.moc"

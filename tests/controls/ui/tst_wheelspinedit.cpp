@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "controls/ui/twheelspinedit.h"
 
@@ -29,5 +29,5 @@ void TestWheelSpinEdit::kolkoNieZmieniaWartosci()
     QCOMPARE(klasa.Value(), 8);
 }
 
-TERVINA_TEST_MAIN(TestWheelSpinEdit)
+TERVINA_TEST_MAIN_OKIEN(TestWheelSpinEdit)
 #include "tst_wheelspinedit.moc"

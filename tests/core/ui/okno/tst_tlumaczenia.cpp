@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/program/tlumaczenia.h"
 #include "core/ui/okno/oknaplikow.h"
@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -83,17 +82,13 @@ void TestTlumaczenia::oknaPlikow()
 void TestTlumaczenia::pytanieTakNieAnuluj()
 {
     QStringList przyciski;
-    QTimer zegar;
-    connect(&zegar, &QTimer::timeout, this, [&] {
-        if (auto* pytanie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            zegar.stop();
-            przyciski = Napisy(pytanie->buttons());
-            pytanie->button(QMessageBox::Cancel)->click();
-        }
+    GdyPokaze<QMessageBox>([&](QMessageBox* pytanie) {
+        przyciski = Napisy(pytanie->buttons());
+        pytanie->button(QMessageBox::Cancel)->click();
     });
-    zegar.start(20);
     KomunikatyOkna komunikaty;
     QCOMPARE(komunikaty.Zapytaj(QStringLiteral("Zapisać zmiany?"), Pytanie::TakNieAnuluj), Odpowiedz::Anuluj);
+    Dialogi().Zakoncz();
     QCOMPARE(
         przyciski, (QStringList { QStringLiteral("Anuluj"), QStringLiteral("Nie"), QStringLiteral("Tak") }));
 }
@@ -122,5 +117,5 @@ void TestTlumaczenia::oknoDrukowania()
         QVERIFY2(napisy.contains(QString::fromUtf8(napis)), qPrintable(napisy.join(u'|')));
 }
 
-TERVINA_TEST_MAIN(TestTlumaczenia)
+TERVINA_TEST_MAIN_OKIEN(TestTlumaczenia)
 #include "tst_tlumaczenia.moc"

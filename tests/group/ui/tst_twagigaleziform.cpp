@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "controls/ui/tweightgrid.h"
 #include "core/program/srodowisko.h"
@@ -41,8 +41,7 @@ struct Schemat {
 bool Ustal(
     TWagiGaleziFORM& okno, const XmlWezel& galaz, const QString& poziom, const std::function<void()>& krok)
 {
-    QTimer::singleShot(0, &okno, krok);
-    return okno.UstalWagi(galaz, poziom);
+    return ZDialogiem(okno, krok, [&] { return okno.UstalWagi(galaz, poziom); });
 }
 
 QStringList Kolumna(const TWagiGaleziFORM& okno, int kolumna)
@@ -192,5 +191,5 @@ void TestTWagiGaleziFORM::podpowiedzDlugiejNazwy()
     QCOMPARE(tekst, QString(80, u'x'));
 }
 
-TERVINA_TEST_MAIN(TestTWagiGaleziFORM)
+TERVINA_TEST_MAIN_OKIEN(TestTWagiGaleziFORM)
 #include "tst_twagigaleziform.moc"

@@ -1,5 +1,4 @@
-#include "sterowaniedialogami.h"
-#include "testsrodowisko.h"
+#include "oknatestowe.h"
 
 #include "core/slowniki/slowniki.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -57,7 +56,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir katalog;
     KomunikatyTestowe komunikaty;
-    std::unique_ptr<SterowanieDialogami> sterowanie;
+    SterowanieDialogami* sterowanie = &Dialogi();
     DialogiProgramu dialogi { nullptr };
     TNowaFormaImieniaFORM& imienia { dialogi.Dialog<TNowaFormaImieniaFORM>() };
     TNowaFormaNazwiskaFORM& nazwiska { dialogi.Dialog<TNowaFormaNazwiskaFORM>() };
@@ -72,7 +71,6 @@ void TestUzupelnianieFormDialogami::initTestCase() { QVERIFY(WczytajSlowniki(kat
 
 void TestUzupelnianieFormDialogami::init()
 {
-    sterowanie = std::make_unique<SterowanieDialogami>();
     QVERIFY(dokument.WczytajBajty(dokumentGrupy));
     kontekst = KontekstRozwijania();
     kontekst.oceniani = dokument.Korzen().Dziecko(0).Dziecko(0);
@@ -89,12 +87,7 @@ void TestUzupelnianieFormDialogami::init()
     }
 }
 
-void TestUzupelnianieFormDialogami::cleanup()
-{
-    QVERIFY(sterowanie->Wykonane());
-    QCOMPARE(sterowanie->nieoczekiwane, 0);
-    sterowanie.reset();
-}
+void TestUzupelnianieFormDialogami::cleanup() { sterowanie->Zakoncz(); }
 
 // A phrase needs the diminutive in the dative: the dialog asks for the
 // case of both, and both land in the program's dictionary.
@@ -156,5 +149,5 @@ void TestUzupelnianieFormDialogami::formaOkreslenia()
     QVERIFY(okno.zmiany >= 1);
 }
 
-TERVINA_TEST_MAIN(TestUzupelnianieFormDialogami)
+TERVINA_TEST_MAIN_OKIEN(TestUzupelnianieFormDialogami)
 #include "tst_uzupelnianieformdialogami.moc"

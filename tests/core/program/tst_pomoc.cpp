@@ -1,34 +1,13 @@
 #include "testsrodowisko.h"
 
 #include "core/program/pomoc.h"
-#include "core/ui/okno/pomoc.h"
-
-#include <QUrl>
 
 class TestTematyPomocy : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void tematy_data();
     void tematy();
-    void stronyInternetowe_data();
-    void stronyInternetowe();
-
-private:
-    QList<QUrl> otwarte;
 };
-
-void TestTematyPomocy::init()
-{
-    otwarte.clear();
-    UstawOtwieraniePomocy([this](const QUrl& adres) {
-        otwarte << adres;
-        return true;
-    });
-}
-
-void TestTematyPomocy::cleanup() { UstawOtwieraniePomocy(nullptr); }
 
 void TestTematyPomocy::tematy_data()
 {
@@ -60,27 +39,5 @@ void TestTematyPomocy::tematy()
     QCOMPARE(TematPomocy(OknoPomocy(okno), zakladka), temat);
 }
 
-void TestTematyPomocy::stronyInternetowe_data()
-{
-    QTest::addColumn<QString>("adres");
-    QTest::addColumn<bool>("otwarta");
-    QTest::newRow("https") << "https://tervina.invalid/porady" << true;
-    QTest::newRow("http") << "http://tervina.invalid/aktualizacja" << true;
-    QTest::newRow("plik") << "file:///etc/passwd" << false;
-    QTest::newRow("inny schemat") << "javascript:alert(1)" << false;
-    QTest::newRow("pusty") << "" << false;
-    QTest::newRow("bez schematu") << "tervina.invalid" << false;
-}
-
-void TestTematyPomocy::stronyInternetowe()
-{
-    QFETCH(QString, adres);
-    QFETCH(bool, otwarta);
-    QCOMPARE(OtworzStroneInternetowa(adres), otwarta);
-    QCOMPARE(otwarte.size(), otwarta ? 1 : 0);
-    if (otwarta)
-        QCOMPARE(otwarte.at(0), QUrl(adres));
-}
-
 TERVINA_TEST_MAIN(TestTematyPomocy)
-#include "tst_tematypomocy.moc"
+#include "tst_pomoc.moc"

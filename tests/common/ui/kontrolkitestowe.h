@@ -1,0 +1,13 @@
+#pragma once
+// What window tests read off the controls of a dialog.
+
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+class QWidget;
+
+// The texts of the list's entries, in order.
+QStringList TekstyListy(const QListWidget* lista);
+// The text of the label whose buddy is the field; empty when none is.
+QString EtykietaPola(const QWidget* okno, const QWidget* pole);

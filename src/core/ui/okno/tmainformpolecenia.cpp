@@ -33,6 +33,7 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 
@@ -82,6 +83,8 @@ OknoDokumentu* TMainFORM::UtworzOkno(const QString& rozszerzenie)
     QWidget* widzet = okno->Widzet();
     QMdiSubWindow* podokno = obszar->addSubWindow(widzet);
     podokno->setAttribute(Qt::WA_DeleteOnClose);
+    // Without an icon of its own the frame would show the toolkit's logo.
+    podokno->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
     // A window that gave itself a size keeps it inside its frame.
     if (widzet->testAttribute(Qt::WA_Resized))
         podokno->resize(widzet->size() + podokno->size() - podokno->contentsRect().size());

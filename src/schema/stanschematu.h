@@ -24,6 +24,8 @@ struct StanSchematu {
     // stays when a branch names a scale the schema does not have.
     SkalaSchematu BiezacaSkala;
 
+    XmlWezel BiezacaListaPomocnicza; // the word list the page "Dodatki" shows
+
     const RozwijanieOgolne* Rozwijanie = nullptr; // null: templates shown as they stand
 
     // Makes the scale with the id current and gives its name; empty, with

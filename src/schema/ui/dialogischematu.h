@@ -13,8 +13,8 @@ class QWidget;
 class DialogiSchematu {
 public:
     virtual ~DialogiSchematu() = default;
-    // False while the phrase editor and the points picker are not at hand:
-    // the commands that open them stay disabled.
+    // False while the phrase editor, the points picker and the scale editor
+    // are not at hand: the commands that open them stay disabled.
     virtual bool EdycjaWyrazen() const { return true; }
     // The phrase editor on a phrase shown on the scale.
     virtual std::optional<DaneWyrazenia> EdytujWyrazenie(
@@ -22,12 +22,17 @@ public:
         = 0;
     // The points picker, starting from the points given.
     virtual std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu& skala) = 0;
+    // The scale editor on an SO element, which it changes in place while it
+    // runs, also when the user cancels: the caller hands in a copy and keeps
+    // it only on true (OK).
+    virtual bool EdytujSkale(XmlWezel skala, QWidget* wlasciciel) = 0;
     // The gender forms of a word, as the markup phrases use.
     virtual std::optional<QString> WstawFormyRodzajowe() = 0;
 };
 
 // The program's own, from the owner of its dialogs: the gender forms
-// through TFormyFORM; the phrase editor and the points picker are not part
+// through TFormyFORM; the phrase editor, the points picker and the scale
+// editor are not part
 // of this version yet.
 class DialogiOknaSchematu final : public DialogiSchematu {
 public:
@@ -42,6 +47,7 @@ public:
         return std::nullopt;
     }
     std::optional<int> WybierzPunkty(int, const SkalaSchematu&) override { return std::nullopt; }
+    bool EdytujSkale(XmlWezel, QWidget*) override { return false; }
     std::optional<QString> WstawFormyRodzajowe() override;
 
 private:

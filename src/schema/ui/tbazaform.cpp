@@ -53,7 +53,8 @@ TBazaFORM::TBazaFORM(
     setMinimumSize(777, 460);
     PrawyPC = new PanelGalezi(stan);
     PrawyPC->UstawDialogi(dialogi);
-    Dodatki = new StronaDodatki(stan);
+    Dodatki = new StronaDodatki(stan, glowne.Dialogi(), *dialogi);
+    Dodatki->WlaczEdycjeSkal(dialogi->EdycjaWyrazen());
     Strony = new QTabWidget;
     Strony->addTab(UtworzStroneStruktury(), QStringLiteral("Struktura"));
     Strony->addTab(Dodatki, QStringLiteral("Dodatki"));
@@ -68,9 +69,7 @@ TBazaFORM::TBazaFORM(
         if (strona == 0)
             SchematTVChange();
     });
-    connect(Dodatki, &StronaDodatki::KliknietoPoziom, this, &TBazaFORM::PunktyOcenyLBClick);
-    connect(
-        Dodatki, &StronaDodatki::KliknietoSkale, this, [this](const QString& id) { stan.WybierzSkale(id); });
+    PolaczDodatki();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
     setWindowTitle(BezNazwy);
@@ -103,6 +102,29 @@ void TBazaFORM::PolaczPanel()
     connect(PrawyPC, &PanelGalezi::DoDrzewa, this, [this] { SchematTV->setFocus(); });
 }
 
+void TBazaFORM::PolaczDodatki()
+{
+    connect(Dodatki, &StronaDodatki::KliknietoPoziom, this, &TBazaFORM::PunktyOcenyLBClick);
+    connect(
+        Dodatki, &StronaDodatki::KliknietoSkale, this, [this](const QString& id) { stan.WybierzSkale(id); });
+    connect(Dodatki, &StronaDodatki::NowyPoziom, this, [this](const QString& nazwa) {
+        const QString id = DodajPoziom(stan.DokumentSchematu, nazwa, Kontekst());
+        stan.Zmieniony = true;
+        WypelnijPoziomy();
+        UstawBiezacyPoziom(id);
+    });
+    connect(Dodatki, &StronaDodatki::ZmienionoPoziomy, this, [this] {
+        WypelnijPoziomy();
+        PunktyOcenyLBClick();
+    });
+    connect(Dodatki, &StronaDodatki::ZmienionoSkale, this, [this](const QString& id) {
+        PrawyPC->WypelnijSkale();
+        // The current scale's degrees and points are read again.
+        if (stan.BiezacaSkala.id == id)
+            stan.WybierzSkale(id);
+    });
+}
+
 void TBazaFORM::UstawPodpis() { setWindowTitle(stan.SciezkaPliku.isEmpty() ? BezNazwy : stan.SciezkaPliku); }
 
 void TBazaFORM::OznaczZmiane()
@@ -123,6 +145,7 @@ void TBazaFORM::UtworzNowySchemat()
     glowne.ZapiszSB->setEnabled(true);
     glowne.WlaczPolecenia();
     stan.Zmieniony = false;
+    Dodatki->PodepnijSchemat();
     WypelnijSkale();
     WypelnijPoziomy();
     Strony->setCurrentIndex(1);
@@ -146,6 +169,7 @@ bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
     }
     UstawPodpis();
     Strony->setCurrentIndex(0);
+    Dodatki->PodepnijSchemat();
     WypelnijSkale();
     WypelnijPoziomy();
     // A saved level the schema no longer has leaves the first level
@@ -188,6 +212,7 @@ bool TBazaFORM::ZapiszPod(QString& sciezka, bool jako)
     }
     PrzygotujZapisSchematu(
         stan.DokumentSchematu, QDate::currentDate(), stan.BiezacyPoziom, SciezkaWezla(WybranyWezel()));
+    Dodatki->PokazDaty();
     if (!ZapiszDokument(stan.DokumentSchematu, sciezka))
         return false;
     stan.SciezkaPliku = sciezka;

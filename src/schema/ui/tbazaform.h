@@ -124,6 +124,7 @@ private:
     QWidget* UtworzStroneStruktury();
     void UtworzMenuDrzewa();
     void PolaczPanel();
+    void PolaczDodatki();
     bool Wczytaj(const QString& sciezka, bool jakoNowy);
     void UstawPodpis();
     void Aktywacja(bool aktywne);

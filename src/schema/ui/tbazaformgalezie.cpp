@@ -74,7 +74,9 @@ QWidget* TBazaFORM::UtworzStroneStruktury()
     SchematTV->setIndentation(23);
     SchematTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     SchematTV->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    SchematTV->setItemDelegate(new ObrazyDrzewaDelegate(ObrazyGalezi(), {}, SchematTV));
+    const QList<QIcon> obrazy = ObrazyGalezi();
+    SchematTV->setItemDelegate(new ObrazyDrzewaDelegate(obrazy, {}, SchematTV));
+    Dodatki->UstawObrazy(obrazy);
     auto* korzen = new QTreeWidgetItem(SchematTV, { QStringLiteral("Schemat") });
     korzen->setFlags(korzen->flags() | Qt::ItemIsEditable);
     SchematTV->installEventFilter(this);

@@ -82,6 +82,16 @@ public:
         ++nieoczekiwane;
         return std::nullopt;
     }
+    // Each prepared answer edits the scale it is given and says OK or not.
+    bool EdytujSkale(XmlWezel skala, QWidget*) override
+    {
+        if (skale.isEmpty()) {
+            ++nieoczekiwane;
+            return false;
+        }
+        return skale.takeFirst()(skala);
+    }
+    QList<std::function<bool(XmlWezel)>> skale;
     QList<std::optional<DaneWyrazenia>> wyrazenia;
     QList<std::optional<int>> punkty_;
     QList<DaneWyrazenia> edytowane;

@@ -1,4 +1,5 @@
 #include "../regulyschematu.h"
+#include "dialogischematutestowe.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
@@ -52,51 +53,6 @@ public:
         wynik.replace(u"#M"_s, oznaczony ? u"~Uczeń~"_s : u"Uczeń"_s);
         return meski ? wynik : u"(ona) "_s + wynik;
     }
-};
-
-// Gives the prepared answers and records what it was asked; a dialog asked
-// for with no answer prepared counts as unexpected.
-class DialogiTestowe final : public DialogiSchematu {
-public:
-    std::optional<DaneWyrazenia> EdytujWyrazenie(
-        const DaneWyrazenia& dane, const SkalaSchematu&, QWidget*) override
-    {
-        edytowane << dane;
-        if (wyrazenia.isEmpty()) {
-            ++nieoczekiwane;
-            return std::nullopt;
-        }
-        return wyrazenia.takeFirst();
-    }
-    std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu&) override
-    {
-        punktyStartowe << punkty;
-        if (punkty_.isEmpty()) {
-            ++nieoczekiwane;
-            return std::nullopt;
-        }
-        return punkty_.takeFirst();
-    }
-    std::optional<QString> WstawFormyRodzajowe() override
-    {
-        ++nieoczekiwane;
-        return std::nullopt;
-    }
-    // Each prepared answer edits the scale it is given and says OK or not.
-    bool EdytujSkale(XmlWezel skala, QWidget*) override
-    {
-        if (skale.isEmpty()) {
-            ++nieoczekiwane;
-            return false;
-        }
-        return skale.takeFirst()(skala);
-    }
-    QList<std::function<bool(XmlWezel)>> skale;
-    QList<std::optional<DaneWyrazenia>> wyrazenia;
-    QList<std::optional<int>> punkty_;
-    QList<DaneWyrazenia> edytowane;
-    QList<int> punktyStartowe;
-    int nieoczekiwane = 0;
 };
 
 XmlWezel Podgalaz(const XmlWezel& galaz, int i) { return galaz.Dziecko(1).Dziecko(i); }

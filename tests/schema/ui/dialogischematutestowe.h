@@ -1,0 +1,53 @@
+#pragma once
+// The schema window's dialogs in tests: prepared answers, and a record of
+// what was asked.
+
+#include "schema/ui/dialogischematu.h"
+
+#include <QList>
+#include <functional>
+
+// Gives the prepared answers and records what it was asked; a dialog asked
+// for with no answer prepared counts as unexpected.
+class DialogiTestowe final : public DialogiSchematu {
+public:
+    std::optional<DaneWyrazenia> EdytujWyrazenie(
+        const DaneWyrazenia& dane, const SkalaSchematu&, QWidget*) override
+    {
+        edytowane << dane;
+        if (wyrazenia.isEmpty()) {
+            ++nieoczekiwane;
+            return std::nullopt;
+        }
+        return wyrazenia.takeFirst();
+    }
+    std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu&) override
+    {
+        punktyStartowe << punkty;
+        if (punkty_.isEmpty()) {
+            ++nieoczekiwane;
+            return std::nullopt;
+        }
+        return punkty_.takeFirst();
+    }
+    std::optional<QString> WstawFormyRodzajowe() override
+    {
+        ++nieoczekiwane;
+        return std::nullopt;
+    }
+    // Each prepared answer edits the scale it is given and says OK or not.
+    bool EdytujSkale(XmlWezel skala, QWidget*) override
+    {
+        if (skale.isEmpty()) {
+            ++nieoczekiwane;
+            return false;
+        }
+        return skale.takeFirst()(skala);
+    }
+    QList<std::function<bool(XmlWezel)>> skale;
+    QList<std::optional<DaneWyrazenia>> wyrazenia;
+    QList<std::optional<int>> punkty_;
+    QList<DaneWyrazenia> edytowane;
+    QList<int> punktyStartowe;
+    int nieoczekiwane = 0;
+};

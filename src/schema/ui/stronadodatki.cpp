@@ -41,6 +41,15 @@ QGroupBox* Grupa(const QString& tytul, QLayout* uklad)
     return grupa;
 }
 
+// A list with its button "new" below it.
+QGroupBox* Grupa(const QString& tytul, QListWidget* lista, QPushButton* przycisk)
+{
+    auto* uklad = new QVBoxLayout;
+    uklad->addWidget(lista);
+    uklad->addWidget(przycisk, 0, Qt::AlignRight);
+    return Grupa(tytul, uklad);
+}
+
 QPushButton* Przycisk(const QString& tekst, const QString& podpowiedz)
 {
     auto* przycisk = new QPushButton(tekst);
@@ -88,29 +97,31 @@ QWidget* StronaDodatki::UtworzSkale()
 {
     SkaleOcenLB = new QListWidget;
     UtworzSkaleOcenB = Przycisk(QStringLiteral("Nowa"), QStringLiteral("Nowa skala ocen"));
-    SkaleOcenPM = new QMenu(this);
-    SkaleOcenPM->addAction(QStringLiteral("Dodaj"), this, &StronaDodatki::UtworzSkaleOcenBClick);
-    SkaleOcenPM->setDefaultAction(
-        SkaleOcenPM->addAction(QStringLiteral("Modyfikuj"), this, &StronaDodatki::ModyfikujSkale));
+    SkaleOcenPM = UtworzMenu(
+        SkaleOcenLB, UtworzSkaleOcenB, &StronaDodatki::UtworzSkaleOcenBClick, &StronaDodatki::ModyfikujSkale);
     MenuListy(SkaleOcenLB, SkaleOcenPM);
     connect(SkaleOcenLB, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* element) { emit KliknietoSkale(element->data(RolaId).toString()); });
-    connect(SkaleOcenLB, &QListWidget::itemActivated, this, &StronaDodatki::ModyfikujSkale);
-    connect(UtworzSkaleOcenB, &QPushButton::clicked, this, &StronaDodatki::UtworzSkaleOcenBClick);
-    auto* uklad = new QVBoxLayout;
-    uklad->addWidget(SkaleOcenLB);
-    uklad->addWidget(UtworzSkaleOcenB, 0, Qt::AlignRight);
-    return Grupa(QStringLiteral("Skale ocen:"), uklad);
+    return Grupa(QStringLiteral("Skale ocen:"), SkaleOcenLB, UtworzSkaleOcenB);
+}
+
+QMenu* StronaDodatki::UtworzMenu(
+    QListWidget* lista, QPushButton* przycisk, Polecenie dodaj, Polecenie modyfikuj)
+{
+    auto* menu = new QMenu(this);
+    menu->addAction(QStringLiteral("Dodaj"), this, dodaj);
+    menu->setDefaultAction(menu->addAction(QStringLiteral("Modyfikuj"), this, modyfikuj));
+    connect(lista, &QListWidget::itemActivated, this, modyfikuj);
+    connect(przycisk, &QPushButton::clicked, this, dodaj);
+    return menu;
 }
 
 QWidget* StronaDodatki::UtworzPoziomy()
 {
     PunktyOcenyLB = new QListWidget;
     UtworzPunktB = Przycisk(QStringLiteral("Nowy"), QStringLiteral("Nowy poziom odniesienia"));
-    PunktyOcenyPM = new QMenu(this);
-    PunktyOcenyPM->addAction(QStringLiteral("Dodaj"), this, &StronaDodatki::UtworzPunktBClick);
-    PunktyOcenyPM->setDefaultAction(
-        PunktyOcenyPM->addAction(QStringLiteral("Modyfikuj"), this, &StronaDodatki::ZmienNazwePoziomu));
+    PunktyOcenyPM = UtworzMenu(
+        PunktyOcenyLB, UtworzPunktB, &StronaDodatki::UtworzPunktBClick, &StronaDodatki::ZmienNazwePoziomu);
     PunktyOcenyPM->addSeparator();
     DoGoryMI
         = PunktyOcenyPM->addAction(QStringLiteral("Przesuń do góry"), this, [this] { PrzesunPoziom(true); });
@@ -123,12 +134,7 @@ QWidget* StronaDodatki::UtworzPoziomy()
         emit KliknietoPoziom();
     });
     connect(PunktyOcenyLB, &QListWidget::itemClicked, this, &StronaDodatki::KliknietoPoziom);
-    connect(PunktyOcenyLB, &QListWidget::itemActivated, this, &StronaDodatki::ZmienNazwePoziomu);
-    connect(UtworzPunktB, &QPushButton::clicked, this, &StronaDodatki::UtworzPunktBClick);
-    auto* uklad = new QVBoxLayout;
-    uklad->addWidget(PunktyOcenyLB);
-    uklad->addWidget(UtworzPunktB, 0, Qt::AlignRight);
-    return Grupa(QStringLiteral("Poziom odniesienia:"), uklad);
+    return Grupa(QStringLiteral("Poziom odniesienia:"), PunktyOcenyLB, UtworzPunktB);
 }
 
 QWidget* StronaDodatki::UtworzWyrazenia()
@@ -156,16 +162,12 @@ QWidget* StronaDodatki::UtworzWyrazenia()
     }
     Mezczyzni2SB->setText(QStringLiteral("on"));
     Kobiety2SB->setText(QStringLiteral("ona"));
-    FrazyPomocniczePM = new QMenu(this);
-    FrazyPomocniczePM->addAction(QStringLiteral("Dodaj"), this, &StronaDodatki::DodajFrazePBClick);
-    FrazyPomocniczePM->setDefaultAction(
-        FrazyPomocniczePM->addAction(QStringLiteral("Modyfikuj"), this, &StronaDodatki::ModyfikujFraze));
+    FrazyPomocniczePM = UtworzMenu(
+        FrazyPomocniczeLB, DodajFrazePB, &StronaDodatki::DodajFrazePBClick, &StronaDodatki::ModyfikujFraze);
     FrazyPomocniczePM->addSeparator();
     FrazyPomocniczePM->addAction(QStringLiteral("Usuń"), this, &StronaDodatki::UsunFraze);
     MenuListy(FrazyPomocniczeLB, FrazyPomocniczePM);
     connect(TypFrazyCB, &QComboBox::activated, this, &StronaDodatki::WypelnijFrazyPomocnicze);
-    connect(FrazyPomocniczeLB, &QListWidget::itemActivated, this, &StronaDodatki::ModyfikujFraze);
-    connect(DodajFrazePB, &QPushButton::clicked, this, &StronaDodatki::DodajFrazePBClick);
 
     auto* uklad = new QVBoxLayout;
     uklad->addWidget(TypFrazyCB);

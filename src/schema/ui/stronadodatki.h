@@ -109,6 +109,10 @@ private:
     QWidget* UtworzWyrazenia();
     QWidget* UtworzInformacje();
     QWidget* UtworzOkreslenie();
+    using Polecenie = void (StronaDodatki::*)();
+    // The popup with "Dodaj" and "Modyfikuj" (the default), which the
+    // button and an activated item run too.
+    QMenu* UtworzMenu(QListWidget* lista, QPushButton* przycisk, Polecenie dodaj, Polecenie modyfikuj);
     // The scale editor on the element until a name no other scale has is
     // confirmed (the one at `pomijana` does not count); false on cancel.
     bool EdytujDoSkutku(XmlWezel skala, int pomijana, const QString& komunikat);

@@ -255,14 +255,19 @@ void StronaDodatki::PodepnijSchemat()
         OznaczRodzajFraz(rodzaj);
     TypFrazyCB->setCurrentIndex(0);
     WypelnijFrazyPomocnicze();
+    PokazOkreslenie();
     wypelnianie = true;
-    OkreslenieUczniaOnE->setText(Okreslenie(true).Atrybut(AtrybutyOkreslenia().first()));
-    OkreslenieUczniaOnaE->setText(Okreslenie(false).Atrybut(AtrybutyOkreslenia().first()));
     const XmlWezel info = WezelInfo(stan.DokumentSchematu);
     AutorzyM->setPlainText(info.Dziecko(QStringLiteral("AUTORZY")).Tekst());
     KomentarzM->setPlainText(info.Dziecko(QStringLiteral("KOMENTARZ")).Tekst());
     wypelnianie = false;
     PokazDaty();
+}
+
+void StronaDodatki::PokazOkreslenie()
+{
+    OkreslenieUczniaOnE->setText(Okreslenie(true).Atrybut(AtrybutyOkreslenia().first()));
+    OkreslenieUczniaOnaE->setText(Okreslenie(false).Atrybut(AtrybutyOkreslenia().first()));
 }
 
 void StronaDodatki::PokazDaty()

@@ -45,6 +45,9 @@ public:
     // After a new schema or a load (PodepnijWezlySchematu): the word-list
     // markers, the first kind, the designation and the information.
     void PodepnijSchemat();
+    // The nominatives of the designation, also after the expander asked
+    // for a missing one.
+    void PokazOkreslenie();
     // The dates of INFO, after a save too.
     void PokazDaty();
     // The pictures of a complete and an incomplete branch, for the kinds.

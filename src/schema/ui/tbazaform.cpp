@@ -44,7 +44,10 @@ TBazaFORM::TBazaFORM(
     , glowne(glowne)
 {
     if (fabrykaRozwijania)
-        rozwijanie = fabrykaRozwijania(glowne, [this] { stan.Zmieniony = true; });
+        rozwijanie = fabrykaRozwijania(glowne, [this] {
+            stan.Zmieniony = true;
+            Dodatki->PokazOkreslenie();
+        });
     stan.Rozwijanie = rozwijanie.get();
     if (!dialogi) {
         wlasneDialogi = std::make_unique<DialogiOknaSchematu>(glowne.Dialogi());

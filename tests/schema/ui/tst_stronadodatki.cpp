@@ -11,6 +11,7 @@
 #include "core/xml/dokument.h"
 #include "core/xml/prototypy.h"
 #include "schema/dodatkischematu.h"
+#include "schema/rozwijanieogolne.h"
 #include "schema/schemat.h"
 #include "schema/ui/panelgalezi.h"
 #include "schema/ui/stronadodatki.h"
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void listyPomocnicze();
     void bezRodzaju();
     void okreslenieOcenianego();
+    void okreslenieOdRozwijania();
     void informacje();
     void zapisIOtwarcie();
 
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<TMainFORM> glowne;
     DialogiTestowe dialogi;
     TBazaFORM* okno = nullptr;
+    std::function<void()> uzupelnienie;
 };
 
 void TestStronaDodatki::initTestCase() { UtworzPrototypyWezlow(); }
@@ -105,7 +108,14 @@ void TestStronaDodatki::init()
     PrzygotujFolderyTestu();
     komunikaty = std::make_unique<KomunikatyTestowe>();
     dialogi = DialogiTestowe();
-    ZarejestrujOknoSchematu({}, &dialogi);
+    // No expander: texts as they stand; what it would run after filling in
+    // a form is kept for the test.
+    ZarejestrujOknoSchematu(
+        [this](TMainFORM&, std::function<void()> poUzupelnieniu) -> std::unique_ptr<RozwijanieOgolne> {
+            uzupelnienie = std::move(poUzupelnieniu);
+            return nullptr;
+        },
+        &dialogi);
     glowne = std::make_unique<TMainFORM>();
     glowne->resize(1100, 800);
     glowne->show();
@@ -366,6 +376,16 @@ void TestStronaDodatki::okreslenieOcenianego()
         QCOMPARE(ona.Atrybut(AtrybutyOkreslenia().at(i)), formy.at(i));
     // The male form stays empty.
     QVERIFY(WezelListy(Dokument()).Dziecko(5).Dziecko(0).Atrybut(u"ND"_s).isEmpty());
+}
+
+void TestStronaDodatki::okreslenieOdRozwijania()
+{
+    XmlWezel(WezelListy(Dokument()).Dziecko(5).Dziecko(0)).UstawAtrybut(u"NM"_s, u"uczeń"_s);
+    QVERIFY(uzupelnienie);
+    uzupelnienie();
+    QCOMPARE(Strona()->OkreslenieUczniaOnE->text(), u"uczeń"_s);
+    QVERIFY(Strona()->OkreslenieUczniaOnaE->text().isEmpty());
+    QVERIFY(okno->Stan().Zmieniony);
 }
 
 void TestStronaDodatki::informacje()

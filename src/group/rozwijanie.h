@@ -16,6 +16,7 @@
 // and a missing form leaves its placeholder in the text.
 
 #include "core/xml/xml.h"
+#include "schema/nawiasy.h"
 
 #include <QChar>
 #include <QString>
@@ -108,15 +109,5 @@ Warianty PodzielWarianty(const QString& grupa);
 // text changes nothing.
 QString WielkaLiteraPoKropce(const QString& tekst, int pozycja);
 
-// True when every variant group of the text is well formed. On a failure
-// `pozycjaBledu` is the 0-based index of the offending group's opening
-// character (the phrase editor selects it); on success it is not meaningful.
-bool SprawdzSkladnieNawiasow(const QString& tekst, int& pozycjaBledu);
-// True when one group's content (without its brackets) is well formed for the
-// group closed by `zamykajacy` ("]" or "}").
-bool SprawdzNawias(const QString& zawartosc, QChar zamykajacy);
-
 // The result of a template whose variant groups are malformed.
 QString WynikBleduSkladni();
-// What the phrase editor says of such a template.
-QString KomunikatBleduSkladni();

@@ -3,9 +3,21 @@
 QString RozwijanieSchematu::Rozwin(
     const XmlWezel& oceniani, const QString& szablon, bool meski, bool oznaczony, bool& pominiecie) const
 {
+    return RozwinWyrazenieOgolne(
+        Kontekst(oceniani), OknoRozwijania::Schematu, szablon, meski, false, !oznaczony, pominiecie);
+}
+
+QString RozwijanieSchematu::RozwinDoOsoby(
+    const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const
+{
+    return RozwinWyrazenieOgolne(
+        Kontekst(oceniani), OknoRozwijania::Schematu, szablon, meski, true, true, pominiecie);
+}
+
+KontekstRozwijania RozwijanieSchematu::Kontekst(const XmlWezel& oceniani) const
+{
     KontekstRozwijania kontekst;
     kontekst.oceniani = oceniani;
     kontekst.uzupelnianie = uzupelnianie;
-    return RozwinWyrazenieOgolne(
-        kontekst, OknoRozwijania::Schematu, szablon, meski, false, !oznaczony, pominiecie);
+    return kontekst;
 }

@@ -16,7 +16,10 @@ public:
 
     QString Rozwin(const XmlWezel& oceniani, const QString& szablon, bool meski, bool oznaczony,
         bool& pominiecie) const override;
+    QString RozwinDoOsoby(
+        const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const override;
 
 private:
+    KontekstRozwijania Kontekst(const XmlWezel& oceniani) const;
     UzupelnianieForm* uzupelnianie;
 };

@@ -9,6 +9,17 @@
 
 #include <QString>
 
+class RozwijanieOgolne;
+
+// How the phrase editor previews what is typed: the caller's expander and
+// the designation it expands with. From a group window the preview is as
+// wide as the screen right of the dialog, from a schema window the screen.
+struct PodgladWyrazenia {
+    const RozwijanieOgolne* rozwijanie = nullptr; // null: the text as it stands
+    XmlWezel oceniani;
+    bool zOknaGrupy = false;
+};
+
 class RozwijanieOgolne {
 public:
     virtual ~RozwijanieOgolne() = default;
@@ -17,4 +28,7 @@ public:
     // the subject-omission flag of the text being built from templates.
     virtual QString Rozwin(const XmlWezel& oceniani, const QString& szablon, bool meski, bool oznaczony,
         bool& pominiecie) const = 0;
+    // The template as said to the assessed of the given sex, with no marks.
+    virtual QString RozwinDoOsoby(
+        const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const = 0;
 };

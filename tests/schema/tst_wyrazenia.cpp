@@ -27,6 +27,10 @@ public:
         pominiecie = true;
         return wynik;
     }
+    QString RozwinDoOsoby(const XmlWezel&, const QString& szablon, bool meski, bool&) const override
+    {
+        return (meski ? u"<do m>"_s : u"<do k>"_s) + szablon;
+    }
 };
 
 // A scale of the given degrees' upper bounds, named "s1", "s2", ...

@@ -11,3 +11,9 @@ QString RozwijanieOknaSchematu::Rozwin(
 {
     return rozwijanie.Rozwin(oceniani, szablon, meski, oznaczony, pominiecie);
 }
+
+QString RozwijanieOknaSchematu::RozwinDoOsoby(
+    const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const
+{
+    return rozwijanie.RozwinDoOsoby(oceniani, szablon, meski, pominiecie);
+}

@@ -16,6 +16,8 @@ public:
 
     QString Rozwin(const XmlWezel& oceniani, const QString& szablon, bool meski, bool oznaczony,
         bool& pominiecie) const override;
+    QString RozwinDoOsoby(
+        const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const override;
 
 private:
     class Uzupelnianie final : public UzupelnianieFormDialogami {

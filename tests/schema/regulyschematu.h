@@ -7,6 +7,7 @@
 
 #include "core/xml/drzewo.h"
 #include "schema/schemat.h"
+#include "schema/wyrazenia.h"
 
 #include <QList>
 #include <QSet>
@@ -14,6 +15,17 @@
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
+
+// A scale of the given degrees' upper bounds, named "s1", "s2", ...
+inline SkalaSchematu Skala(const QList<int>& gory, int pdol = 0, int pgora = 100)
+{
+    SkalaSchematu skala;
+    skala.pdol = pdol;
+    skala.pgora = pgora;
+    for (int i = 0; i < gory.size(); ++i)
+        skala.stopnie.Dodaj(u"s"_s + QString::number(i + 1), TInfo(i, gory.at(i)));
+    return skala;
+}
 
 inline QStringList TekstyWyrazen(const XmlWezel& p)
 {

@@ -1,3 +1,4 @@
+#include "regulyschematu.h"
 #include "testsrodowisko.h"
 
 #include "core/program/srodowisko.h"
@@ -32,17 +33,6 @@ public:
         return (meski ? u"<do m>"_s : u"<do k>"_s) + szablon;
     }
 };
-
-// A scale of the given degrees' upper bounds, named "s1", "s2", ...
-SkalaSchematu Skala(const QList<int>& gory, int pdol = 0, int pgora = 100)
-{
-    SkalaSchematu skala;
-    skala.pdol = pdol;
-    skala.pgora = pgora;
-    for (int i = 0; i < gory.size(); ++i)
-        skala.stopnie.Dodaj(u"s"_s + QString::number(i + 1), TInfo(i, gory.at(i)));
-    return skala;
-}
 
 XmlWezel Podgalaz(const XmlWezel& galaz, int i) { return galaz.Dziecko(1).Dziecko(i); }
 

@@ -1,0 +1,31 @@
+#pragma once
+// The rules of a grading scale as its dialogs show it: the bounds of its
+// degrees on the slide (in percent, "0" first, then each degree's upper
+// bound), the default layout of those bounds, and the points a chosen
+// degree stands for.
+
+#include "schema/wyrazenia.h"
+
+#include <QStringList>
+
+// The slide's Regions of the scale: "0", then the GORA of each degree.
+QStringList GraniceSkali(const SkalaSchematu& skala);
+
+// The middle of degree i (0-based) of the bounds, the two bounds read as
+// integers (0 when not numbers); the points of a degree chosen from a list.
+int SrodekStopnia(const QStringList& granice, int i);
+
+// The default bounds of n degrees (1..10) without the leading "0": each
+// degree's share of 0..100 is three quarters of the share of the degree
+// below it, each bound rounded half to even, the last always "100".
+QStringList UlozGranice(int n);
+
+// The selection that shows a bracket error at `pozycja` in a text of
+// `dlugosc` characters, as a start and a length: the one opening bracket, or
+// for a position of 0 or less the text from its second character on.
+struct ZaznaczenieBledu {
+    int poczatek;
+    int dlugosc;
+    bool operator==(const ZaznaczenieBledu&) const = default;
+};
+ZaznaczenieBledu ZaznaczenieBleduSkladni(int pozycja, int dlugosc);

@@ -2,6 +2,19 @@
 
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/slowniki/tformyform.h"
+#include "schema/ui/tedycjafrazyform.h"
+#include "schema/ui/tustawpunktyform.h"
+
+std::optional<DaneWyrazenia> DialogiOknaSchematu::EdytujWyrazenie(
+    const DaneWyrazenia& dane, const SkalaSchematu& skala, const PodgladWyrazenia& podglad)
+{
+    return dialogi.Dialog<TEdycjaFrazyFORM>().EdytujWyrazenie(dane, skala, podglad);
+}
+
+std::optional<int> DialogiOknaSchematu::WybierzPunkty(int punkty, const SkalaSchematu& skala)
+{
+    return dialogi.Dialog<TUstawPunktyFORM>().WybierzPunkty(punkty, skala);
+}
 
 std::optional<QString> DialogiOknaSchematu::WstawFormyRodzajowe()
 {

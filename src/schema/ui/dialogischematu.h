@@ -2,6 +2,7 @@
 // The dialogs the schema window opens on a branch's phrases. Each entry
 // fills its dialog from the arguments and gives the result only on OK.
 
+#include "schema/rozwijanieogolne.h"
 #include "schema/wyrazenia.h"
 
 #include <QString>
@@ -16,9 +17,10 @@ public:
     // False while the phrase editor, the points picker and the scale editor
     // are not at hand: the commands that open them stay disabled.
     virtual bool EdycjaWyrazen() const { return true; }
-    // The phrase editor on a phrase shown on the scale.
+    // The phrase editor on a phrase shown on the scale, previewing what is
+    // typed as `podglad` expands it.
     virtual std::optional<DaneWyrazenia> EdytujWyrazenie(
-        const DaneWyrazenia& dane, const SkalaSchematu& skala, QWidget* wlasciciel)
+        const DaneWyrazenia& dane, const SkalaSchematu& skala, const PodgladWyrazenia& podglad)
         = 0;
     // The points picker, starting from the points given.
     virtual std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu& skala) = 0;
@@ -30,23 +32,16 @@ public:
     virtual std::optional<QString> WstawFormyRodzajowe() = 0;
 };
 
-// The program's own, from the owner of its dialogs: the gender forms
-// through TFormyFORM; the phrase editor, the points picker and the scale
-// editor are not part
-// of this version yet.
+// The program's own, from the owner of its dialogs.
 class DialogiOknaSchematu final : public DialogiSchematu {
 public:
     explicit DialogiOknaSchematu(DialogiProgramu& dialogi)
         : dialogi(dialogi)
     {
     }
-    bool EdycjaWyrazen() const override { return false; }
     std::optional<DaneWyrazenia> EdytujWyrazenie(
-        const DaneWyrazenia&, const SkalaSchematu&, QWidget*) override
-    {
-        return std::nullopt;
-    }
-    std::optional<int> WybierzPunkty(int, const SkalaSchematu&) override { return std::nullopt; }
+        const DaneWyrazenia& dane, const SkalaSchematu& skala, const PodgladWyrazenia& podglad) override;
+    std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu& skala) override;
     bool EdytujSkale(XmlWezel, QWidget*) override { return false; }
     std::optional<QString> WstawFormyRodzajowe() override;
 

@@ -158,7 +158,7 @@ void ListaWyrazen::DodajOceneBClick()
 {
     if (!EdycjaDostepna() || !stan.BiezacyP)
         return;
-    const std::optional<DaneWyrazenia> dane = dialogi->EdytujWyrazenie({}, stan.BiezacaSkala, window());
+    const std::optional<DaneWyrazenia> dane = dialogi->EdytujWyrazenie({}, stan.BiezacaSkala, Podglad());
     if (!dane)
         return;
     const QString id = DodajWyrazenie(stan.DokumentSchematu, stan.BiezacyP, *dane);
@@ -173,7 +173,7 @@ void ListaWyrazen::Modyfikuj()
     if (!EdycjaDostepna() || !wyrazenie)
         return;
     const std::optional<DaneWyrazenia> dane
-        = dialogi->EdytujWyrazenie(DaneZWyrazenia(wyrazenie), stan.BiezacaSkala, window());
+        = dialogi->EdytujWyrazenie(DaneZWyrazenia(wyrazenie), stan.BiezacaSkala, Podglad());
     if (!dane)
         return;
     ZapiszDaneWyrazenia(wyrazenie, *dane);
@@ -303,3 +303,5 @@ void ListaWyrazen::mouseDoubleClickEvent(QMouseEvent* zdarzenie)
     if (zdarzenie->button() == Qt::LeftButton && itemAt(zdarzenie->position().toPoint()))
         Modyfikuj();
 }
+
+PodgladWyrazenia ListaWyrazen::Podglad() const { return { stan.Rozwijanie, stan.Oceniani(), false }; }

@@ -5,6 +5,7 @@
 // window's state; the window hears of every change.
 
 #include "core/xml/xml.h"
+#include "schema/rozwijanieogolne.h"
 
 #include <QListWidget>
 
@@ -65,6 +66,7 @@ private:
     void Posortuj(const QString& wybraneId);
     QList<QListWidgetItem*> Wybrane() const; // in list order
     XmlWezel Wyrazenie(const QListWidgetItem* element) const;
+    PodgladWyrazenia Podglad() const;
 
     StanSchematu& stan;
     DialogiSchematu* dialogi = nullptr;

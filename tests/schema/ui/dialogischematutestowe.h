@@ -12,7 +12,7 @@
 class DialogiTestowe final : public DialogiSchematu {
 public:
     std::optional<DaneWyrazenia> EdytujWyrazenie(
-        const DaneWyrazenia& dane, const SkalaSchematu&, QWidget*) override
+        const DaneWyrazenia& dane, const SkalaSchematu&, const PodgladWyrazenia&) override
     {
         edytowane << dane;
         if (wyrazenia.isEmpty()) {

@@ -53,6 +53,10 @@ public:
         wynik.replace(u"#M"_s, oznaczony ? u"~Uczeń~"_s : u"Uczeń"_s);
         return meski ? wynik : u"(ona) "_s + wynik;
     }
+    QString RozwinDoOsoby(const XmlWezel&, const QString& szablon, bool meski, bool&) const override
+    {
+        return (meski ? u"(do niego) "_s : u"(do niej) "_s) + szablon;
+    }
 };
 
 XmlWezel Podgalaz(const XmlWezel& galaz, int i) { return galaz.Dziecko(1).Dziecko(i); }

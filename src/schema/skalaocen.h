@@ -29,3 +29,28 @@ struct ZaznaczenieBledu {
     bool operator==(const ZaznaczenieBledu&) const = default;
 };
 ZaznaczenieBledu ZaznaczenieBleduSkladni(int pozycja, int dlugosc);
+
+// A grading scale SO as its editor holds it. The disqualifying and the
+// lowest positive degree are indexes in a list whose entry 0 is "(brak)"
+// and whose entry k is the k-th degree from the lowest.
+struct DaneSkali {
+    QString nazwa;
+    int dyskw = 0;
+    int minpoz = 0;
+    int pdol = 0;
+    int pgora = 100;
+    QStringList nazwy; // the degrees' names, lowest first
+    QStringList gory; // their upper bounds (GORA), lowest first
+    int Liczba() const { return int(nazwy.size()); }
+    bool operator==(const DaneSkali&) const = default;
+};
+
+constexpr int NajwiecejStopni = 10;
+
+// The scale by its N children, whatever its LICZBA says: at most ten of
+// them, and for a scale with none the one degree of a new scale. Values
+// that are not numbers are 0, and a degree index outside the degrees is
+// none.
+DaneSkali CzytajSkale(const XmlWezel& so);
+// Writes every attribute and as many N children as the scale has degrees.
+void ZapiszSkale(XmlWezel so, const DaneSkali& dane);

@@ -4,6 +4,8 @@
 #include "schema/nawiasy.h"
 #include "schema/skalaocen.h"
 
+Q_DECLARE_METATYPE(DaneSkali)
+
 class TestSkalaOcen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -14,6 +16,10 @@ private Q_SLOTS:
     void graniceSkali();
     void zaznaczenieBledu_data();
     void zaznaczenieBledu();
+    void czytanieSkali_data();
+    void czytanieSkali();
+    void zapisSkaliDopasowujeStopnie_data();
+    void zapisSkaliDopasowujeStopnie();
 };
 
 void TestSkalaOcen::ulozGranice_data()
@@ -93,6 +99,79 @@ void TestSkalaOcen::zaznaczenieBledu()
     int pozycja = -1;
     QVERIFY(!SprawdzSkladnieNawiasow(tekst, pozycja));
     QCOMPARE(ZaznaczenieBleduSkladni(pozycja, int(tekst.size())), (ZaznaczenieBledu { poczatek, dlugosc }));
+}
+
+void TestSkalaOcen::czytanieSkali_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<DaneSkali>("dane");
+    const QString trzy = u"<N GORA='43'>a</N><N GORA='76'>b</N><N GORA='100'>c</N>"_s;
+    QTest::newRow("as stored") << u"<SO LICZBA='3' DYSKW='1' MINPOZ='2' PDOL='0' PGORA='6' NAZWA='S'>"_s
+            + trzy + u"</SO>"_s
+                               << DaneSkali { u"S"_s, 1, 2, 0, 6, { u"a"_s, u"b"_s, u"c"_s },
+                                      { u"43"_s, u"76"_s, u"100"_s } };
+    QTest::newRow("count larger than the degrees")
+        << u"<SO LICZBA='5' DYSKW='5' MINPOZ='3' PDOL='1' PGORA='100' NAZWA='S'>"_s + trzy + u"</SO>"_s
+        << DaneSkali { u"S"_s, 0, 3, 1, 100, { u"a"_s, u"b"_s, u"c"_s }, { u"43"_s, u"76"_s, u"100"_s } };
+    QTest::newRow("negative and non-numeric indexes")
+        << u"<SO LICZBA='3' DYSKW='-1' MINPOZ='x' PDOL='y' PGORA='100' NAZWA='S'>"_s + trzy + u"</SO>"_s
+        << DaneSkali { u"S"_s, 0, 0, 0, 100, { u"a"_s, u"b"_s, u"c"_s }, { u"43"_s, u"76"_s, u"100"_s } };
+    QTest::newRow("no degrees") << u"<SO LICZBA='2' DYSKW='1' MINPOZ='1' PDOL='0' PGORA='100' NAZWA=''/>"_s
+                                << DaneSkali { QString(), 1, 1, 0, 100, { u"1"_s }, { u"100"_s } };
+    QString jedenascie;
+    QStringList nazwy;
+    QStringList gory;
+    for (int i = 1; i <= 11; ++i) {
+        jedenascie += u"<N GORA='%1'>%2</N>"_s.arg(i * 9).arg(i);
+        if (i <= 10) {
+            nazwy << QString::number(i);
+            gory << QString::number(i * 9);
+        }
+    }
+    QTest::newRow("more than ten degrees")
+        << u"<SO LICZBA='11' DYSKW='11' MINPOZ='10' PDOL='0' PGORA='100' NAZWA='D'>"_s + jedenascie
+            + u"</SO>"_s
+        << DaneSkali { u"D"_s, 0, 10, 0, 100, nazwy, gory };
+}
+
+void TestSkalaOcen::czytanieSkali()
+{
+    QFETCH(QString, xml);
+    QFETCH(DaneSkali, dane);
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajTekst(xml));
+    QCOMPARE(CzytajSkale(dokument.Korzen()), dane);
+}
+
+void TestSkalaOcen::zapisSkaliDopasowujeStopnie_data()
+{
+    QTest::addColumn<int>("przed");
+    QTest::addColumn<int>("po");
+    QTest::newRow("more") << 2 << 4;
+    QTest::newRow("fewer") << 4 << 1;
+    QTest::newRow("from none") << 0 << 3;
+}
+
+void TestSkalaOcen::zapisSkaliDopasowujeStopnie()
+{
+    QFETCH(int, przed);
+    QFETCH(int, po);
+    QString xml = u"<SO ID='7' LICZBA='%1' NAZWA='x'>"_s.arg(przed);
+    for (int i = 0; i < przed; ++i)
+        xml += u"<N GORA='0'>stary</N>"_s;
+    XmlDokument dokument;
+    QVERIFY(dokument.WczytajTekst(xml + u"</SO>"_s));
+    DaneSkali dane { u"Nowa"_s, po, 1, 0, 6, {}, UlozGranice(po) };
+    for (int i = 1; i <= po; ++i)
+        dane.nazwy << u"st%1"_s.arg(i);
+    ZapiszSkale(dokument.Korzen(), dane);
+    const XmlWezel so = dokument.Korzen();
+    QCOMPARE(so.Atrybut(u"ID"_s), u"7"_s);
+    QCOMPARE(so.Atrybut(u"LICZBA"_s), QString::number(po));
+    QCOMPARE(so.Atrybut(u"DYSKW"_s), QString::number(po));
+    QCOMPARE(so.Atrybut(u"PGORA"_s), u"6"_s);
+    QCOMPARE(so.LiczbaDzieci(), po);
+    QCOMPARE(CzytajSkale(so), dane);
 }
 
 TERVINA_TEST_MAIN(TestSkalaOcen)

@@ -3,6 +3,7 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/slowniki/tformyform.h"
 #include "schema/ui/tedycjafrazyform.h"
+#include "schema/ui/tskalaocenform.h"
 #include "schema/ui/tustawpunktyform.h"
 
 std::optional<DaneWyrazenia> DialogiOknaSchematu::EdytujWyrazenie(
@@ -19,4 +20,10 @@ std::optional<int> DialogiOknaSchematu::WybierzPunkty(int punkty, const SkalaSch
 std::optional<QString> DialogiOknaSchematu::WstawFormyRodzajowe()
 {
     return dialogi.Dialog<TFormyFORM>().WstawFormyRodzajowe();
+}
+
+// The scale editor is the program's one, whichever window asks.
+bool DialogiOknaSchematu::EdytujSkale(XmlWezel skala, QWidget*)
+{
+    return dialogi.Dialog<TSkalaOcenFORM>().EdytujSkale(skala);
 }

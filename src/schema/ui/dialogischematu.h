@@ -24,9 +24,9 @@ public:
         = 0;
     // The points picker, starting from the points given.
     virtual std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu& skala) = 0;
-    // The scale editor on an SO element, which it changes in place while it
-    // runs, also when the user cancels: the caller hands in a copy and keeps
-    // it only on true (OK).
+    // The scale editor on an SO element: on true (OK) the element holds what
+    // the user set. The caller hands in a copy and keeps it only on true;
+    // the program's editor leaves a cancelled copy as it was.
     virtual bool EdytujSkale(XmlWezel skala, QWidget* wlasciciel) = 0;
     // The gender forms of a word, as the markup phrases use.
     virtual std::optional<QString> WstawFormyRodzajowe() = 0;
@@ -42,7 +42,7 @@ public:
     std::optional<DaneWyrazenia> EdytujWyrazenie(
         const DaneWyrazenia& dane, const SkalaSchematu& skala, const PodgladWyrazenia& podglad) override;
     std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu& skala) override;
-    bool EdytujSkale(XmlWezel, QWidget*) override { return false; }
+    bool EdytujSkale(XmlWezel skala, QWidget* wlasciciel) override;
     std::optional<QString> WstawFormyRodzajowe() override;
 
 private:

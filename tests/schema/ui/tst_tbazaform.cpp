@@ -21,6 +21,8 @@
 #include "schema/ui/panelgalezi.h"
 #include "schema/ui/stronadodatki.h"
 #include "schema/ui/tbazaform.h"
+#include "schema/ui/tedycjafrazyform.h"
+#include "schema/ui/tustawpunktyform.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void usuwanieWyrazen();
     void kopiujWklejMiedzyOknami();
     void zmienWartosc();
+    void dialogiProgramuWyrazen();
     void oczekiwaniaZmieniajaIkone();
     void skalaNieznana();
 
@@ -703,6 +706,39 @@ void TestTBazaForm::zmienWartosc()
     QCOMPARE(lista->count(), 3);
     for (const QString& linia : TekstyListy(lista))
         QVERIFY2(linia.endsWith(u" (60,0 pkt. - zgodnie z oczekiwaniami)"_s), qPrintable(linia));
+}
+
+void TestTBazaForm::dialogiProgramuWyrazen()
+{
+    // The program's own dialogs, as the schema window has them outside tests.
+    ZarejestrujOknoSchematu(
+        [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> {
+            return std::make_unique<RozwijanieTestowe>();
+        },
+        nullptr);
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
+    QVERIFY(okno);
+    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    QVERIFY(okno->PrawyPC->DodajOceneB->isEnabled());
+    GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* edycja) {
+        QCOMPARE(edycja->OcenaCB->count(), 3);
+        edycja->WyrazenieRE->setPlainText(u"#M liczy"_s);
+        edycja->ZalecenieURE->setPlainText(u"ćwicz"_s);
+        edycja->OcenaCB->setCurrentIndex(2);
+        edycja->OkBB->click();
+    });
+    okno->PrawyPC->DodajOceneB->click();
+    const XmlWezel p = okno->Stan().BiezacyP;
+    QCOMPARE(DaneZWyrazenia(p.Dziecko(2)), (DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, {}, 88 }));
+    QVERIFY(okno->Stan().Zmieniony);
+    lista->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    GdyPokaze<TUstawPunktyFORM>([](TUstawPunktyFORM* punkty) {
+        QCOMPARE(punkty->StopnieCB->currentIndex(), 2);
+        punkty->StopnieCB->setCurrentIndex(0);
+        punkty->OkBB->click();
+    });
+    lista->ZmienWartoscMI->trigger();
+    QCOMPARE(p.Dziecko(2).Atrybut(u"PTS"_s), u"21"_s);
 }
 
 void TestTBazaForm::oczekiwaniaZmieniajaIkone()

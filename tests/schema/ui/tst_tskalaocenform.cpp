@@ -37,6 +37,7 @@ private Q_SLOTS:
 
     void otwarcieZachowujeGranice();
     void dodanieStopnia();
+    void stopienPozaSkalaToBrak();
     void usuniecieStopniaPrzesuwaWybor();
     void granicePrzyciskow();
     void anulowanieZostawiaSkale();
@@ -88,6 +89,19 @@ void TestTSkalaOcenForm::otwarcieZachowujeGranice()
     QCOMPARE(so.Atrybut(u"DYSKW"_s), u"0"_s);
     QCOMPARE(so.Atrybut(u"MINPOZ"_s), u"2"_s);
     QCOMPARE(CzytajSkale(so).gory, (QStringList { u"43"_s, u"76"_s, u"100"_s }));
+}
+
+void TestTSkalaOcenForm::stopienPozaSkalaToBrak()
+{
+    XmlWezel(dokument.Korzen()).UstawAtrybut(u"DYSKW"_s, u"7"_s);
+    XmlWezel(dokument.Korzen()).UstawAtrybut(u"MINPOZ"_s, u"-1"_s);
+    QVERIFY(Edytuj([](TSkalaOcenFORM& okno) {
+        QCOMPARE(okno.StDyskwCB->currentText(), u"(brak)"_s);
+        QCOMPARE(okno.StMinPozCB->currentText(), u"(brak)"_s);
+        okno.OkBB->click();
+    }));
+    QCOMPARE(dokument.Korzen().Atrybut(u"DYSKW"_s), u"0"_s);
+    QCOMPARE(dokument.Korzen().Atrybut(u"MINPOZ"_s), u"0"_s);
 }
 
 void TestTSkalaOcenForm::dodanieStopnia()

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void initTestCase();
     void liniaWyrazenia_data();
     void liniaWyrazenia();
+    void doOsoby_data();
+    void doOsoby();
 };
 
 void TestRozwijanieSchematu::initTestCase()
@@ -48,6 +50,33 @@ void TestRozwijanieSchematu::liniaWyrazenia()
     WezelSkale(stan.DokumentSchematu).Dziecko(0).UstawAtrybut(u"PGORA"_s, u"6"_s);
     stan.WybierzSkale(u"1"_s);
     QCOMPARE(LiniaWyrazenia(stan.RozwinOznaczony(szablon), punkty, stan.BiezacaSkala), linia);
+}
+
+void TestRozwijanieSchematu::doOsoby_data()
+{
+    QTest::addColumn<bool>("meski");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("to him") << true << u"Czytasz płynnie, zdolny"_s;
+    QTest::newRow("to her") << false << u"Czytasz płynnie, zdolna"_s;
+}
+
+// The form the phrase editor previews as said to the assessed: the
+// addressed variants, and no designation marks.
+void TestRozwijanieSchematu::doOsoby()
+{
+    QFETCH(bool, meski);
+    QFETCH(QString, wynik);
+    const RozwijanieSchematu rozwijanie;
+    StanSchematu stan;
+    stan.DokumentSchematu = NowySchemat(QDate(2024, 3, 5));
+    bool pominiecie = false;
+    const QString tekst = rozwijanie.RozwinDoOsoby(
+        stan.Oceniani(), u"[czyta/czyta/czytasz/czytasz] płynnie, zdoln[y/a]"_s, meski, pominiecie);
+    QVERIFY2(tekst.startsWith(wynik), qPrintable(tekst));
+    QVERIFY(!tekst.contains(u'~'));
+    bool pominiecieO = false;
+    QVERIFY(rozwijanie.Rozwin(stan.Oceniani(), u"[czyta/czyta/czytasz/czytasz]"_s, meski, true, pominiecieO)
+                .startsWith(u"Czyta"_s));
 }
 
 TERVINA_TEST_MAIN(TestRozwijanieSchematu)

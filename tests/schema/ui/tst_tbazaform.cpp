@@ -22,6 +22,7 @@
 #include "schema/ui/stronadodatki.h"
 #include "schema/ui/tbazaform.h"
 #include "schema/ui/tedycjafrazyform.h"
+#include "schema/ui/tskalaocenform.h"
 #include "schema/ui/tustawpunktyform.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void kopiujWklejMiedzyOknami();
     void zmienWartosc();
     void dialogiProgramuWyrazen();
+    void skalaPrzezEdytorProgramu();
     void oczekiwaniaZmieniajaIkone();
     void skalaNieznana();
 
@@ -739,6 +742,37 @@ void TestTBazaForm::dialogiProgramuWyrazen()
     });
     lista->ZmienWartoscMI->trigger();
     QCOMPARE(p.Dziecko(2).Atrybut(u"PTS"_s), u"21"_s);
+}
+
+void TestTBazaForm::skalaPrzezEdytorProgramu()
+{
+    ZarejestrujOknoSchematu(
+        [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> {
+            return std::make_unique<RozwijanieTestowe>();
+        },
+        nullptr);
+    TBazaFORM* okno = Nowy();
+    QVERIFY(okno);
+    // A new scale starts as one degree; a taken name is refused by the page
+    // and the editor comes back with what was entered.
+    GdyPokaze<TSkalaOcenFORM>([](TSkalaOcenFORM* skala) {
+        QCOMPARE(skala->NazwyOcenLB->count(), 1);
+        skala->NazwaSkaliE->setText(u"trójstopniowa skala naturalna"_s);
+        skala->DodajOceneSB->click();
+        skala->OkBB->click();
+    });
+    GdyPokaze<TSkalaOcenFORM>([](TSkalaOcenFORM* skala) {
+        QCOMPARE(skala->NazwyOcenLB->count(), 2);
+        skala->NazwaSkaliE->setText(u"Dwustopniowa"_s);
+        skala->OkBB->click();
+    });
+    okno->Dodatki->UtworzSkaleOcenB->click();
+    QCOMPARE(komunikaty->bledy, QStringList { u"Podana nazwa skali została już użyta!"_s });
+    const XmlWezel so = WezelSkale(okno->Stan().DokumentSchematu).OstatnieDziecko();
+    QCOMPARE(so.Atrybut(u"NAZWA"_s), u"Dwustopniowa"_s);
+    QCOMPARE(so.Atrybut(u"LICZBA"_s), u"2"_s);
+    QCOMPARE(CzytajSkale(so).gory, (QStringList { u"57"_s, u"100"_s }));
+    QCOMPARE(CzytajSkale(so).nazwy, (QStringList { u"1"_s, u"2"_s }));
 }
 
 void TestTBazaForm::oczekiwaniaZmieniajaIkone()

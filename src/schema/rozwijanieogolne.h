@@ -31,4 +31,9 @@ public:
     // The template as said to the assessed of the given sex, with no marks.
     virtual QString RozwinDoOsoby(
         const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const = 0;
+    // The same expansion for a live preview while the user types: it asks
+    // for no missing form, since a question box would take the keys being
+    // typed and come back at every key after a cancel. A missing form stays
+    // a placeholder there; the question comes when the text is shown for good.
+    virtual const RozwijanieOgolne& BezPytan() const { return *this; }
 };

@@ -18,6 +18,7 @@ public:
         bool& pominiecie) const override;
     QString RozwinDoOsoby(
         const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const override;
+    const RozwijanieOgolne& BezPytan() const override { return bezPytan; }
 
 private:
     class Uzupelnianie final : public UzupelnianieFormDialogami {
@@ -42,4 +43,5 @@ private:
 
     Uzupelnianie uzupelnianie;
     RozwijanieSchematu rozwijanie;
+    RozwijanieSchematu bezPytan;
 };

@@ -285,19 +285,16 @@ void TEdycjaFrazyFORM::Podglad(int tag)
     if (!podgladWlaczony || !isVisible())
         return;
     const QString szablon = Edytor(tag)->toPlainText();
+    const RozwijanieOgolne* rozwijanie = podglad.rozwijanie ? &podglad.rozwijanie->BezPytan() : nullptr;
     // Each form starts a text of its own, so each has its own flag.
     bool pominiecie[4] = {};
-    const QString oNim
-        = RozwinOgolnie(podglad.rozwijanie, podglad.oceniani, szablon, true, true, pominiecie[0]);
-    const QString oNiej
-        = RozwinOgolnie(podglad.rozwijanie, podglad.oceniani, szablon, false, true, pominiecie[1]);
+    const QString oNim = RozwinOgolnie(rozwijanie, podglad.oceniani, szablon, true, true, pominiecie[0]);
+    const QString oNiej = RozwinOgolnie(rozwijanie, podglad.oceniani, szablon, false, true, pominiecie[1]);
     if (tag == 2) {
         ostatniPodglad = TekstPodgladu(oNim, oNiej, nullptr, nullptr);
     } else {
         const auto doOsoby = [&](bool meski, bool& flaga) {
-            return podglad.rozwijanie
-                ? podglad.rozwijanie->RozwinDoOsoby(podglad.oceniani, szablon, meski, flaga)
-                : szablon;
+            return rozwijanie ? rozwijanie->RozwinDoOsoby(podglad.oceniani, szablon, meski, flaga) : szablon;
         };
         const QString doNiego = doOsoby(true, pominiecie[2]);
         const QString doNiej = doOsoby(false, pominiecie[3]);

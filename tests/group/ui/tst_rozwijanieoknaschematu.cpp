@@ -19,6 +19,7 @@ private Q_SLOTS:
     void initTestCase();
     void formaWpisana_data();
     void formaWpisana();
+    void podgladNiePyta();
 
 private:
     KomunikatyTestowe komunikaty;
@@ -56,6 +57,23 @@ void TestRozwijanieOknaSchematu::formaWpisana()
     QCOMPARE(oceniani.Dziecko(0).Atrybut(u"NB"_s), ok ? u"ucznia"_s : QString());
     if (ok)
         QVERIFY2(tekst.contains(u"~ucznia~"_s), qPrintable(tekst));
+}
+
+// The live preview of the phrase editor runs at every key: a missing form
+// stays a placeholder there instead of opening a dialog (the kit fails the
+// test on any dialog).
+void TestRozwijanieOknaSchematu::podgladNiePyta()
+{
+    XmlDokument schemat = NowySchemat(QDate(2024, 3, 5));
+    XmlWezel oceniani = WezelListy(schemat).Dziecko(u"OCENIANI"_s);
+    oceniani.Dziecko(0).UstawAtrybut(u"NM"_s, u"uczeń"_s);
+    int zgloszone = 0;
+    const RozwijanieOknaSchematu rozwijanie(dialogi, [&zgloszone] { ++zgloszone; });
+    bool pominiecie = false;
+    const QString tekst = rozwijanie.BezPytan().Rozwin(oceniani, u"Chwalimy #B"_s, true, true, pominiecie);
+    QVERIFY2(tekst.contains(u"#B"_s), qPrintable(tekst));
+    QCOMPARE(zgloszone, 0);
+    QCOMPARE(oceniani.Dziecko(0).Atrybut(u"NB"_s), QString());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestRozwijanieOknaSchematu)

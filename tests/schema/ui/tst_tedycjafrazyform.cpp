@@ -33,6 +33,26 @@ public:
     }
 };
 
+// The window's expander, which may ask for missing forms: the preview must
+// go through its variant that asks for nothing.
+class RozwijaniePytajace final : public RozwijanieOgolne {
+public:
+    QString Rozwin(const XmlWezel&, const QString& szablon, bool, bool, bool&) const override
+    {
+        ++pytajace;
+        return szablon;
+    }
+    QString RozwinDoOsoby(const XmlWezel&, const QString& szablon, bool, bool&) const override
+    {
+        ++pytajace;
+        return szablon;
+    }
+    const RozwijanieOgolne& BezPytan() const override { return formami; }
+
+    RozwijanieFormami formami;
+    mutable int pytajace = 0;
+};
+
 } // namespace
 
 class TestTEdycjaFrazyForm : public QObject {
@@ -61,11 +81,12 @@ private:
 
     std::unique_ptr<DialogiProgramu> dialogi;
     std::unique_ptr<KomunikatyTestowe> komunikaty;
-    RozwijanieFormami rozwijanie;
+    RozwijaniePytajace rozwijanie;
 };
 
 void TestTEdycjaFrazyForm::init()
 {
+    rozwijanie.pytajace = 0;
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
     komunikaty = std::make_unique<KomunikatyTestowe>();
 }
@@ -232,6 +253,7 @@ void TestTEdycjaFrazyForm::podgladObuForm()
         QCOMPARE(okno.OstatniPodglad(),
             u"Ostateczna postać wyrażeń\r\n\r\nO nim:      [o nim~] Chwal.\r\nO niej:      [o niej~] Chwal.\r\n"_s);
     });
+    QCOMPARE(rozwijanie.pytajace, 0);
 }
 
 void TestTEdycjaFrazyForm::wylaczonyPodglad()

@@ -186,6 +186,28 @@ QByteArray NaCp1250(const QString& tekst)
     return wynik;
 }
 
+QByteArray NaCp1250Html(const QString& tekst)
+{
+    QByteArray wynik;
+    wynik.reserve(tekst.size());
+    const QChar* z = tekst.constData();
+    const QChar* const koniec = z + tekst.size();
+    for (; z < koniec; ++z) {
+        char b;
+        if (Bajt(*z, b)) {
+            wynik += b;
+            continue;
+        }
+        char32_t kod = z->unicode();
+        if (z->isHighSurrogate() && z + 1 < koniec && z[1].isLowSurrogate()) {
+            kod = QChar::surrogateToUcs4(*z, z[1]);
+            ++z;
+        }
+        wynik += "&#" + QByteArray::number(quint32(kod)) + ';';
+    }
+    return wynik;
+}
+
 QString ZCp1250(const QByteArray& bajty)
 {
     QString wynik(bajty.size(), Qt::Uninitialized);

@@ -9,5 +9,8 @@
 
 QByteArray NaCp1250(const QString& tekst);
 QString ZCp1250(const QByteArray& bajty);
+// The same for HTML: a character the code page lacks becomes its numeric
+// character reference ("&#337;"), so the page still shows it.
+QByteArray NaCp1250Html(const QString& tekst);
 // True when every character of the text has a windows-1250 byte.
 bool MiesciSieWCp1250(const QString& tekst);

@@ -38,6 +38,9 @@ void TestKodowanie::spozaStronyKodowej()
 {
     const QString tekst = QStringLiteral("a\u0416b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c");
     QCOMPARE(NaCp1250(tekst), QByteArray("a?b?c"));
+    // A page shows them through numeric references, one for a surrogate pair.
+    QCOMPARE(NaCp1250Html(tekst), QByteArray("a&#1046;b&#128512;c"));
+    QCOMPARE(NaCp1250Html(QStringLiteral("€ł&#")), QByteArray("\x80\xB3&#"));
     QVERIFY(!MiesciSieWCp1250(tekst));
     // Bytes the code page leaves undefined survive a round trip.
     QCOMPARE(NaCp1250(ZCp1250(QByteArray("\x81\x98"))), QByteArray("\x81\x98"));

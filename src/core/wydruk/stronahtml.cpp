@@ -69,7 +69,7 @@ void DopiszHtmlCp1250(QByteArray& bajty, const QString& tekst)
             ++koniec;
         html.resize(0);
         DopiszHtml(html, QStringView(z + od, koniec - od));
-        bajty += NaCp1250(html);
+        bajty += NaCp1250Html(html);
         od = koniec;
     }
 }
@@ -98,7 +98,7 @@ QByteArray StronaTekstu(const NaglowekStrony& n, const QString& tekst)
         strona += RegulaStylu(QStringLiteral("li"), f);
     strona += RegulaStylu(QStringLiteral("blockquote"), f);
     strona += QStringLiteral("--></style></head><body><p>");
-    QByteArray bajty = NaCp1250(strona);
+    QByteArray bajty = NaCp1250Html(strona);
     bajty.reserve(bajty.size() + tekst.size() + tekst.size() / 8);
     DopiszHtmlCp1250(bajty, tekst);
     bajty += BajtyStrony(QStringLiteral("</p></body></html>"));

@@ -1,7 +1,8 @@
 #pragma once
 // The HTML page of a text printout and of the HTML export: the head with the
 // program's two title lines and the print font's style rules, the text as the
-// body. The bytes are windows-1250, as the page declares, and end in CR LF.
+// body. The bytes are windows-1250, as the page declares, and end in CR LF;
+// a character the code page lacks is written as a numeric reference.
 
 #include <QByteArray>
 #include <QString>

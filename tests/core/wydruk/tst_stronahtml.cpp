@@ -74,7 +74,7 @@ void TestStronaHtml::dlugaStrona()
     for (int przesuniecie = 1; przesuniecie < fragment.size(); ++przesuniecie) {
         const QString tekst = QString(plaster - przesuniecie, QLatin1Char('x')) + fragment
             + QString(plaster, QLatin1Char('y')) + fragment;
-        QCOMPARE(StronaTekstu(naglowek, tekst), glowa + NaCp1250(TekstDoHtml(tekst)) + stopka);
+        QCOMPARE(StronaTekstu(naglowek, tekst), glowa + NaCp1250Html(TekstDoHtml(tekst)) + stopka);
     }
 }
 
@@ -119,7 +119,8 @@ void TestStronaHtml::polskieLiteryWCp1250()
     const QByteArray bajty = StronaTekstu(n, QStringLiteral("Łódź \u0416"));
     QVERIFY(bajty.contains("<title>\xAF\xF3\xB3\xE6<br></title>"));
     QVERIFY(bajty.contains("font-family: Times New Roman; font-size: 9;"));
-    QVERIFY(bajty.contains("<p>\xA3\xF3\x64\x9F ?</p>"));
+    // The page shows a character the code page lacks through its reference.
+    QVERIFY(bajty.contains("<p>\xA3\xF3\x64\x9F &#1046;</p>"));
     QVERIFY(bajty.endsWith("</body></html>\r\n"));
     QCOMPARE(bajty.count("\r\n"), 1);
     QCOMPARE(BajtyStrony(QStringLiteral("<html>ą</html>")), QByteArray("<html>\xB9</html>\r\n"));

@@ -2,6 +2,23 @@
 
 #include "core/wspolne/sortowanie.h"
 
+QString ZnakiHtml(const QString& tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (const QChar z : tekst) {
+        if (z == QLatin1Char('&'))
+            wynik += QLatin1String("&amp;");
+        else if (z == QLatin1Char('<'))
+            wynik += QLatin1String("&lt;");
+        else if (z == QLatin1Char('>'))
+            wynik += QLatin1String("&gt;");
+        else
+            wynik += z;
+    }
+    return wynik;
+}
+
 QString ZamienNaBr(const QString& tekst)
 {
     QString wynik = tekst;

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+// "&", "<" and ">" as HTML character references, so a document's text
+// never acts as markup in a page.
+QString ZnakiHtml(const QString& tekst);
+
 // CR LF becomes "<BR/>", then a lone CR or LF "<br/>".
 QString ZamienNaBr(const QString& tekst);
 

@@ -116,6 +116,9 @@ void TestTeksty::teksty_data()
     QTest::newRow("br pusty") << "ZamienNaBr"
                               << ""
                               << "";
+    QTest::newRow("html") << "ZnakiHtml"
+                          << "<b>X</b>&amp;\"'"
+                          << "&lt;b&gt;X&lt;/b&gt;&amp;amp;\"'";
     QTest::newRow("crlf z br") << "ZamienBrNaCrLf"
                                << "a<br/>b<br>c<BR>d<BR/>e&nbsp;f"
                                << "a\r\nb\r\nc\r\nd\r\ne f";
@@ -151,6 +154,8 @@ void TestTeksty::teksty()
         QCOMPARE(ZamienNaBr(tekst), wynik);
     else if (funkcja == QLatin1String("ZamienBrNaCrLf"))
         QCOMPARE(ZamienBrNaCrLf(tekst), wynik);
+    else if (funkcja == QLatin1String("ZnakiHtml"))
+        QCOMPARE(ZnakiHtml(tekst), wynik);
     else if (funkcja == QLatin1String("ZamienLfNaCrLf"))
         QCOMPARE(ZamienLfNaCrLf(tekst), wynik);
     else

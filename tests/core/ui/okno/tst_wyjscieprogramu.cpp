@@ -34,7 +34,7 @@ TestWyjscieProgramu::Przebieg TestWyjscieProgramu::Uruchom(const QString& sposob
     srodowisko.insert(QStringLiteral("XDG_CONFIG_HOME"), d + QStringLiteral("/konfiguracja"));
     srodowisko.insert(QStringLiteral("XDG_CACHE_HOME"), d + QStringLiteral("/cache"));
     srodowisko.insert(QStringLiteral("XDG_RUNTIME_DIR"), d + QStringLiteral("/run"));
-    srodowisko.insert(QStringLiteral("TMPDIR"), d + QStringLiteral("/tmp"));
+    srodowisko.insert(QStringLiteral("TMPDIR"), d + QStringLiteral("/tymczasowe"));
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
     program.setProcessEnvironment(srodowisko);
@@ -62,8 +62,8 @@ void TestWyjscieProgramu::sposobyZakonczenia()
     const QString runtime = dom->path() + QStringLiteral("/run");
     QVERIFY(QDir().mkpath(runtime));
     QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(QDir().mkpath(dom->path() + QStringLiteral("/tmp")));
-    const QString tymczasowy = dom->path() + QStringLiteral("/tmp/Tervina Stelvar-%1").arg(geteuid());
+    QVERIFY(QDir().mkpath(dom->path() + QStringLiteral("/tymczasowe")));
+    const QString tymczasowy = dom->path() + QStringLiteral("/tymczasowe/Tervina Stelvar-%1").arg(geteuid());
     const QString uzytkownik = dom->path() + QStringLiteral("/dane/KORVEL/Tervina Stelvar/");
     // The second start finds the lock free.
     for (int start = 1; start <= 2; ++start) {

@@ -4,6 +4,7 @@
 
 #include "core/pliki/kontenery.h"
 #include "core/program/start.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
@@ -205,7 +206,7 @@ bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
 bool TBazaFORM::ZapiszPod(QString& sciezka, bool jako)
 {
     if (sciezka.isEmpty() || jako) {
-        QFileDialog* dialog = glowne.Okna().ZapiszSD();
+        QFileDialog* dialog = glowne.Dialogi().Pliki().ZapiszSD();
         dialog->selectFile(sciezka);
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return false;

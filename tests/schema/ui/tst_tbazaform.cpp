@@ -7,6 +7,7 @@
 #include "controls/ui/tweightgrid.h"
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
@@ -379,7 +380,7 @@ void TestTBazaForm::zapisDopisujeRozszerzenie()
     QFETCH(QString, nazwa);
     QFETCH(QString, plik);
     TBazaFORM* okno = Nowy();
-    QFileDialog* dialog = glowne->Okna().ZapiszSD();
+    QFileDialog* dialog = glowne->Dialogi().Pliki().ZapiszSD();
     Dialogi().Dodaj(dialog, [dialog, nazwa] {
         dialog->selectFile(Program().KatalogOcen + nazwa);
         QMetaObject::invokeMethod(dialog, "accept");

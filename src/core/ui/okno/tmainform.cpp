@@ -102,8 +102,6 @@ TMainFORM::~TMainFORM()
     delete oknoPodpowiedzi;
 }
 
-OknaPlikow& TMainFORM::Okna() const { return dialogi->Pliki(); }
-
 QMenu* TMainFORM::createPopupMenu()
 {
     // The tool bar is switched by the program's own menu item only, which
@@ -247,7 +245,7 @@ bool TMainFORM::FormCreate(const WarunkiStartu& warunki)
     Srodowisko& s = Program();
     if (!UstawProgram(warunki, s))
         return false;
-    Okna().UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
+    Dialogi().Pliki().UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
     UstawPrzelaczniki();
     OdswiezOstatniePliki();
     PanelyStatusu.at(0)->setText(TekstWersji(s.WersjaGlowna, s.WersjaPodrzedna, s.WersjaWydania));

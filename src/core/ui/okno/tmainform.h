@@ -46,7 +46,6 @@ public:
     QMdiArea* Obszar() const { return obszar; }
     // The program's dialogs, for the commands and the document windows.
     DialogiProgramu& Dialogi() const { return *dialogi; }
-    OknaPlikow& Okna() const;
 
     // Commands of the menu and the tool bar ------------------------------
 

@@ -103,7 +103,7 @@ void TMainFORM::OtworzWNowymOknie(const QString& sciezka)
 void TMainFORM::OtworzZOkna(const QString& rozszerzenie)
 {
     const bool grupy = rozszerzenie == RozszerzenieGrupy;
-    QFileDialog* dialog = grupy ? Okna().OtworzOD() : Okna().OtworzSchOD();
+    QFileDialog* dialog = grupy ? Dialogi().Pliki().OtworzOD() : Dialogi().Pliki().OtworzSchOD();
     dialog->selectFile(QString());
     const bool wybrany = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
     const QString sciezka = wybrany ? dialog->selectedFiles().constFirst() : QString();

@@ -228,7 +228,7 @@ public:
         biblioteka = BibliotekaTestowa();
         ZarejestrujBiblioteke(&biblioteka);
         okno = std::make_unique<TMainFORM>();
-        okno->Okna().UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
+        okno->Dialogi().Pliki().UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
         okno->resize(900, 650);
         okno->show();
     }

@@ -4,6 +4,7 @@
 #include "core/program/budowa.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/splash.h"
 #include "core/ui/okno/tmainform.h"
@@ -129,7 +130,7 @@ void TestTMainFORM::ustawienie()
     QCOMPARE(okno.PanelyStatusu.at(0)->text(),
         TekstWersji(TERVINA_VERSION_MAJOR, TERVINA_VERSION_MINOR, TERVINA_VERSION_PATCH));
     QCOMPARE(Program().KatalogPoczatkowy, tymczasowy->path() + QStringLiteral("/dokumenty/Moje oceny/"));
-    QCOMPARE(QDir(okno.Okna().OtworzOD()->directory()).absolutePath() + QLatin1Char('/'),
+    QCOMPARE(QDir(okno.Dialogi().Pliki().OtworzOD()->directory()).absolutePath() + QLatin1Char('/'),
         Program().KatalogPoczatkowy);
     QVERIFY(!okno.ToolBarDockPanel->isHidden());
 

@@ -186,13 +186,13 @@ void TestTMainFORMPolecenia::otwarcieZOkna()
     Utworz(grupa);
     Utworz(schemat);
     GdyPokaze<QFileDialog>([&](QFileDialog* d) {
-        QCOMPARE(d, okno->Okna().OtworzOD());
+        QCOMPARE(d, okno->Dialogi().Pliki().OtworzOD());
         d->selectFile(grupa);
         QMetaObject::invokeMethod(d, "accept");
     });
     okno->OtworzMI->trigger();
     GdyPokaze<QFileDialog>([&](QFileDialog* d) {
-        QCOMPARE(d, okno->Okna().OtworzSchOD());
+        QCOMPARE(d, okno->Dialogi().Pliki().OtworzSchOD());
         d->selectFile(schemat);
         QMetaObject::invokeMethod(d, "accept");
     });

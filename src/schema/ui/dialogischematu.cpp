@@ -27,3 +27,9 @@ bool DialogiOknaSchematu::EdytujSkale(XmlWezel skala, QWidget*)
 {
     return dialogi.Dialog<TSkalaOcenFORM>().EdytujSkale(skala);
 }
+
+std::optional<ZakresWydruku> DialogiOknaSchematu::WybierzZakresWydruku(
+    const XmlWezel& punkty, const QString& biezacyPoziom, bool html)
+{
+    return dialogi.Dialog<TTypWydrukuFORM>().WybierzZakresWydruku(punkty, biezacyPoziom, html);
+}

@@ -3,6 +3,7 @@
 // fills its dialog from the arguments and gives the result only on OK.
 
 #include "schema/rozwijanieogolne.h"
+#include "schema/ui/ttypwydrukuform.h"
 #include "schema/wyrazenia.h"
 
 #include <QString>
@@ -30,6 +31,11 @@ public:
     virtual bool EdytujSkale(XmlWezel skala, QWidget* wlasciciel) = 0;
     // The gender forms of a word, as the markup phrases use.
     virtual std::optional<QString> WstawFormyRodzajowe() = 0;
+    // The range of the schema report among the levels of PUNKTY, before it
+    // is printed or, with `html`, saved as a page.
+    virtual std::optional<ZakresWydruku> WybierzZakresWydruku(
+        const XmlWezel& punkty, const QString& biezacyPoziom, bool html)
+        = 0;
 };
 
 // The program's own, from the owner of its dialogs.
@@ -44,6 +50,8 @@ public:
     std::optional<int> WybierzPunkty(int punkty, const SkalaSchematu& skala) override;
     bool EdytujSkale(XmlWezel skala, QWidget* wlasciciel) override;
     std::optional<QString> WstawFormyRodzajowe() override;
+    std::optional<ZakresWydruku> WybierzZakresWydruku(
+        const XmlWezel& punkty, const QString& biezacyPoziom, bool html) override;
 
 private:
     DialogiProgramu& dialogi;

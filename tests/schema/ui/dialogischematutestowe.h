@@ -44,10 +44,22 @@ public:
         }
         return skale.takeFirst()(skala);
     }
+    // Records the dialog's wording (true: the HTML export).
+    std::optional<ZakresWydruku> WybierzZakresWydruku(const XmlWezel&, const QString&, bool html) override
+    {
+        zakresyHtml << html;
+        if (zakresy.isEmpty()) {
+            ++nieoczekiwane;
+            return std::nullopt;
+        }
+        return zakresy.takeFirst();
+    }
     QList<std::function<bool(XmlWezel)>> skale;
     QList<std::optional<DaneWyrazenia>> wyrazenia;
     QList<std::optional<int>> punkty_;
+    QList<std::optional<ZakresWydruku>> zakresy;
     QList<DaneWyrazenia> edytowane;
     QList<int> punktyStartowe;
+    QList<bool> zakresyHtml;
     int nieoczekiwane = 0;
 };

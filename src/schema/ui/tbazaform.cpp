@@ -39,10 +39,11 @@ void UkryjPodpowiedz()
 
 } // namespace
 
-TBazaFORM::TBazaFORM(
-    TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijania, DialogiSchematu* dialogi, QWidget* rodzic)
+TBazaFORM::TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijania,
+    DialogiSchematu* daneDialogi, QWidget* rodzic)
     : QWidget(rodzic)
     , glowne(glowne)
+    , dialogi(daneDialogi)
 {
     if (fabrykaRozwijania)
         rozwijanie = fabrykaRozwijania(glowne, [this] {

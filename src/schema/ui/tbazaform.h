@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DialogiSchematu;
 class PanelGalezi;
@@ -24,6 +25,7 @@ class QTreeWidgetItem;
 class RozwijanieOgolne;
 class StronaDodatki;
 class TMainFORM;
+struct ZakresWydruku;
 
 // Makes a window's expander; `poUzupelnieniu` is to run when the expander
 // has written a form it asked for into the window's schema. An empty
@@ -66,8 +68,15 @@ public:
     bool ZapiszPlJakoClick();
     // The close query; true when the window may go.
     bool ZamknijSchemat();
-    // The schema's printout and its gaps report come with the report.
-    void DrukujSchemat() { }
+
+    // Reports ---------------------------------------------------------------
+
+    // The schema report through the print window.
+    void DrukujSchemat();
+    // The schema report saved as a page.
+    void EksportujBClick();
+    // The report of the current branch's gaps through the print window.
+    void InfoBBClick();
 
     const StanSchematu& Stan() const { return stan; }
 
@@ -140,9 +149,13 @@ private:
     void ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel);
     QTreeWidgetItem* WezelDla(const XmlWezel& galaz) const;
     void PokazMenuDrzewa(const QPoint& punkt);
+    std::optional<ZakresWydruku> ZakresRaportu(bool html);
+    QString RaportSchematu(const ZakresWydruku& zakres);
+    void DrukujHtml(const QString& html);
 
     TMainFORM& glowne;
     std::unique_ptr<DialogiSchematu> wlasneDialogi; // when none were given
+    DialogiSchematu* dialogi; // the given ones or wlasneDialogi
     std::unique_ptr<RozwijanieOgolne> rozwijanie;
     StanSchematu stan;
     bool ObslugaZmianyDrzewa = true;

@@ -90,8 +90,7 @@ QWidget* TBazaFORM::UtworzStroneStruktury()
     DodajRownBB->setToolTip(QStringLiteral("Dodaj gałąź równorzędną"));
     EksportujB = new QPushButton(QStringLiteral("Eksportuj"));
     EksportujB->setToolTip(QStringLiteral("Zapisz schemat w pliku HTML"));
-    // The HTML export comes with the schema's report.
-    EksportujB->setEnabled(false);
+    connect(EksportujB, &QPushButton::clicked, this, &TBazaFORM::EksportujBClick);
     DodajPodrzBB->setEnabled(false);
     DodajRownBB->setEnabled(false);
     connect(DodajPodrzBB, &QPushButton::clicked, this, &TBazaFORM::DodajPodrzBBClick);
@@ -125,11 +124,12 @@ void TBazaFORM::UtworzMenuDrzewa()
     SchematPM->addSeparator();
     PoziomyMI = SchematPM->addMenu(QStringLiteral("Poziomy odniesienia"));
     SchematPM->addSeparator();
-    // The branch clipboard and the report of gaps come with their own work.
+    // The branch clipboard comes with its own work.
     GalazKopiujMI = SchematPM->addAction(QStringLiteral("Kopiuj"));
     GalazWklejMI = SchematPM->addAction(QStringLiteral("Wklej"));
     SchematPM->addSeparator();
-    InfoGalazMI = SchematPM->addAction(QStringLiteral("Pokaż braki / oczekiwania"));
+    InfoGalazMI
+        = SchematPM->addAction(QStringLiteral("Pokaż braki / oczekiwania"), this, &TBazaFORM::InfoBBClick);
     for (QAction* polecenie : { GalazKopiujMI, GalazWklejMI, InfoGalazMI })
         polecenie->setEnabled(false);
     SchematPM->addSeparator();
@@ -219,7 +219,7 @@ void TBazaFORM::SchematTVChange()
         stan.BiezacyP = {};
         stan.BiezacaGalaz = {};
         stan.BiezacaSkala.element = {};
-        for (QAction* polecenie : { DodajPodMI, DodajRownMI, UsunGalazMI, DoGoryMI, WDolMI })
+        for (QAction* polecenie : { DodajPodMI, DodajRownMI, UsunGalazMI, DoGoryMI, WDolMI, InfoGalazMI })
             polecenie->setEnabled(false);
         DodajPodrzBB->setEnabled(false);
         DodajRownBB->setEnabled(false);
@@ -227,6 +227,7 @@ void TBazaFORM::SchematTVChange()
     }
     DodajPodrzBB->setEnabled(true);
     DodajPodMI->setEnabled(true);
+    InfoGalazMI->setEnabled(true);
     stan.BiezacaGalaz = WezelGalezi(wezel);
     stan.BiezacyP = PPoziomu(stan.BiezacaGalaz, stan.BiezacyPoziom);
     const int strona = WezelPTY(stan.BiezacaGalaz).LiczbaDzieci() == 0 ? PanelGalezi::BrakPoziomow

@@ -5,6 +5,7 @@
 #include "plikitestowe.h"
 
 #include "controls/ui/tweightgrid.h"
+#include "core/pliki/kodowanie.h"
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -12,9 +13,15 @@
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wspolne/oknopodpowiedzi.h"
+#include "core/ui/wydruk/bezpiecznywidok.h"
+#include "core/ui/wydruk/tpodgladform.h"
+#include "core/ui/wydruk/twydrukform.h"
+#include "core/wspolne/czekaj.h"
+#include "core/wydruk/stronahtml.h"
 #include "core/xml/dokument.h"
 #include "core/xml/dtd.h"
 #include "core/xml/prototypy.h"
+#include "schema/raportschematu.h"
 #include "schema/rozwijanieogolne.h"
 #include "schema/schowekwyrazen.h"
 #include "schema/ui/dialogischematu.h"
@@ -28,21 +35,26 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +76,20 @@ public:
     }
 };
 
+const RozwijanieTestowe rozwijanieTestowe;
+
 XmlWezel Podgalaz(const XmlWezel& galaz, int i) { return galaz.Dziecko(1).Dziecko(i); }
+
+// The schema of the file as a window holds it after opening, for the
+// report builders.
+StanSchematu StanZPliku(const QString& sciezka)
+{
+    StanSchematu stan;
+    WczytajSchemat(sciezka, stan.DokumentSchematu);
+    stan.Rozwijanie = &rozwijanieTestowe;
+    stan.WybierzSkale(u"1"_s);
+    return stan;
+}
 
 } // namespace
 
@@ -100,12 +125,25 @@ private Q_SLOTS:
     void skalaPrzezEdytorProgramu();
     void oczekiwaniaZmieniajaIkone();
     void skalaNieznana();
+    void drukSchematu();
+    void eksportStrony();
+    void eksportAnulowany_data();
+    void eksportAnulowany();
+    void nieudanyEksportZostawiaStaryPlik_data();
+    void nieudanyEksportZostawiaStaryPlik();
+    void brakiGalezi();
 
 private:
     // The test schema "plan.schemat2": the root with the leaves A (with A1
     // and A2) and B, in the levels "Klasa I" (id 1) and "Klasa II" (id 2);
     // A1 has expectations and two phrases at level 2.
     QString ZapiszPlan();
+    // The test schema with A1 named "Czytanie € i ł" and B
+    // "<b>X</b>&<script>".
+    QString ZapiszPlanRaportu();
+    // Runs the command, which is to reach the print preview, and gives the
+    // text of the page the print window loaded.
+    QString StronaWydruku(const std::function<void()>& polecenie);
     TBazaFORM* Otworz(const QString& sciezka);
     // The test schema at level 2 with the branch of the path selected.
     TBazaFORM* OtworzWPoziomie2(const QString& sciezkaGalezi);
@@ -117,6 +155,7 @@ private:
     std::unique_ptr<KomunikatyTestowe> komunikaty;
     std::unique_ptr<TMainFORM> glowne;
     DialogiTestowe dialogi;
+    QStringList czekanie; // the wait texts, and the percentages as numbers
 };
 
 void TestTBazaForm::initTestCase()
@@ -139,11 +178,14 @@ void TestTBazaForm::init()
     glowne = std::make_unique<TMainFORM>();
     glowne->resize(1100, 800);
     glowne->show();
+    czekanie.clear();
 }
 
 void TestTBazaForm::cleanup()
 {
     Dialogi().Zakoncz();
+    UstawPokazCzekaj(nullptr);
+    UstawPostepCzekaj(nullptr);
     QCOMPARE(dialogi.nieoczekiwane, 0);
     QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     glowne.reset();
@@ -168,6 +210,29 @@ QString TestTBazaForm::ZapiszPlan()
     if (!ZapiszDokument(schemat, sciezka))
         return {};
     return sciezka;
+}
+
+QString TestTBazaForm::ZapiszPlanRaportu()
+{
+    const QString sciezka = ZapiszPlan();
+    XmlDokument schemat;
+    if (!WczytajSchemat(sciezka, schemat))
+        return {};
+    const XmlWezel korzen = WezelKorzenia(schemat);
+    XmlWezel(Podgalaz(Podgalaz(korzen, 0), 0)).UstawAtrybut(u"NAZWA"_s, u"Czytanie € i ł"_s);
+    XmlWezel(Podgalaz(korzen, 1)).UstawAtrybut(u"NAZWA"_s, u"<b>X</b>&<script>"_s);
+    return ZapiszDokument(schemat, sciezka) ? sciezka : QString();
+}
+
+QString TestTBazaForm::StronaWydruku(const std::function<void()>& polecenie)
+{
+    TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
+    wydruk.Drukarka().setOutputFormat(QPrinter::PdfFormat);
+    QString strona;
+    GdyPokaze<TPodgladFORM>(
+        [&](TPodgladFORM*) { strona = ZCp1250(CzytajPlik(wydruk.WB->url().toLocalFile())); });
+    polecenie();
+    return strona;
 }
 
 TBazaFORM* TestTBazaForm::Otworz(const QString& sciezka)
@@ -823,6 +888,162 @@ void TestTBazaForm::skalaNieznana()
     QCOMPARE(okno->PrawyPC->OcenyLB->item(0)->text(),
         u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s);
     QVERIFY(okno->Stan().Zmieniony);
+}
+
+// Reports ---------------------------------------------------------------------------
+
+void TestTBazaForm::drukSchematu()
+{
+    const QString sciezka = ZapiszPlanRaportu();
+    TBazaFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    UstawPokazCzekaj([this](const QString& tekst) { czekanie << tekst; });
+    UstawPostepCzekaj([this](int procent) { czekanie << QString::number(procent); });
+    dialogi.zakresy << ZakresWydruku { u"2"_s, false };
+    // The main window's Print reaches the schema window.
+    const QString strona = StronaWydruku([this] { glowne->DrukujMI->trigger(); });
+    QCOMPARE(dialogi.zakresyHtml, QList<bool> { false });
+    QCOMPARE(czekanie.mid(0, 4),
+        (QStringList { u"Przygotowanie wydruku ..."_s, u"0"_s, u"50"_s, u"Wywoływanie programu ..."_s }));
+    StanSchematu oczekiwany = StanZPliku(sciezka);
+    QVERIFY(strona.contains(TekstDoHtml(HtmlSchematu(oczekiwany, u"2"_s, false))));
+    QVERIFY(strona.contains(u"&lt;b&gt;X&lt;/b&gt;&amp;&lt;script&gt;"_s));
+    // The report put the window's scale back.
+    QCOMPARE(okno->Stan().BiezacaSkala.id, u"1"_s);
+    // Cancelled: no printout, as a preview nobody expects fails the test.
+    dialogi.zakresy << std::nullopt;
+    okno->DrukujSchemat();
+    QCOMPARE(dialogi.zakresyHtml.size(), 2);
+}
+
+void TestTBazaForm::eksportStrony()
+{
+    const QString sciezka = ZapiszPlanRaportu();
+    TBazaFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    QVERIFY(okno->EksportujB->isEnabled());
+    const QString cel = Program().KatalogOcen + u"eksport.html"_s;
+    QFileDialog* dialog = glowne->Dialogi().Pliki().ZapiszHtmlSD();
+    QStringList zaproponowany;
+    Dialogi().Dodaj(dialog, [&] {
+        zaproponowany = dialog->selectedFiles();
+        dialog->selectFile(cel);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    dialogi.zakresy << ZakresWydruku { WszystkiePoziomy, true };
+    okno->EksportujB->click();
+    QCOMPARE(dialogi.zakresyHtml, QList<bool> { true });
+    QCOMPARE(zaproponowany, QStringList { Program().KatalogOcen + u"plan.html"_s });
+    QVERIFY(komunikaty->bledy.isEmpty());
+
+    const QByteArray bajty = CzytajPlik(cel);
+    StanSchematu oczekiwany = StanZPliku(sciezka);
+    const QString wzor = Program().KatalogOcen + u"wzor.html"_s;
+    QVERIFY(ZapiszTekstHtml(HtmlSchematu(oczekiwany, WszystkiePoziomy, true), wzor));
+    QCOMPARE(bajty, CzytajPlik(wzor));
+    // The name's own windows-1250 bytes, not references, and read back the
+    // same; the markup of a name is text.
+    QVERIFY(bajty.contains(NaCp1250(u"Czytanie € i ł"_s)));
+    const QString tekst = ZCp1250(bajty);
+    QVERIFY(tekst.contains(u"Czytanie € i ł"_s));
+    QVERIFY(tekst.contains(u"&lt;b&gt;X&lt;/b&gt;&amp;&lt;script&gt;"_s));
+    QVERIFY(!tekst.contains(u"<script>"_s, Qt::CaseInsensitive));
+    QCOMPARE(bajty.count('\n'), bajty.count("\r\n"));
+    QVERIFY(bajty.endsWith("\r\n"));
+}
+
+void TestTBazaForm::eksportAnulowany_data()
+{
+    QTest::addColumn<bool>("zakresWybrany");
+    QTest::newRow("rodzaj wydruku") << false;
+    QTest::newRow("okno zapisu") << true;
+}
+
+void TestTBazaForm::eksportAnulowany()
+{
+    QFETCH(bool, zakresWybrany);
+    TBazaFORM* okno = Nowy();
+    QVERIFY(okno);
+    QFileDialog* dialog = glowne->Dialogi().Pliki().ZapiszHtmlSD();
+    QStringList zaproponowany;
+    if (zakresWybrany) {
+        dialogi.zakresy << ZakresWydruku { WszystkiePoziomy, false };
+        Dialogi().Dodaj(dialog, [&] {
+            zaproponowany = dialog->selectedFiles();
+            dialog->reject();
+        });
+    } else {
+        dialogi.zakresy << std::nullopt;
+    }
+    const QStringList przed = QDir(Program().KatalogOcen).entryList(QDir::Files);
+    okno->EksportujBClick();
+    QCOMPARE(dialogi.zakresyHtml, QList<bool> { true });
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(QDir(Program().KatalogOcen).entryList(QDir::Files), przed);
+    // An untitled schema proposes the extension alone.
+    if (zakresWybrany)
+        QCOMPARE(QFileInfo(zaproponowany.value(0)).fileName(), u".html"_s);
+}
+
+void TestTBazaForm::nieudanyEksportZostawiaStaryPlik_data()
+{
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<bool>("folderTylkoDoOdczytu");
+    QTest::newRow("folder tylko do odczytu") << u"stary.html"_s << true;
+    // The page goes first to a file beside the target named after it with a
+    // suffix, which here exceeds the longest name: this fails for root too.
+    QTest::newRow("brak miejsca na plik roboczy") << QString(245, u'n') + u".html"_s << false;
+}
+
+void TestTBazaForm::nieudanyEksportZostawiaStaryPlik()
+{
+    QFETCH(QString, nazwa);
+    QFETCH(bool, folderTylkoDoOdczytu);
+    if (folderTylkoDoOdczytu && geteuid() == 0)
+        QSKIP("root writes into any folder");
+    const QString folder = Program().KatalogOcen + u"strony/"_s;
+    QVERIFY(QDir().mkpath(folder));
+    const QString cel = folder + nazwa;
+    QFile stary(cel);
+    QVERIFY(stary.open(QIODevice::WriteOnly));
+    stary.write("stara strona");
+    stary.close();
+    TBazaFORM* okno = Otworz(ZapiszPlanRaportu());
+    QVERIFY(okno);
+    QFileDialog* dialog = glowne->Dialogi().Pliki().ZapiszHtmlSD();
+    Dialogi().Dodaj(dialog, [&] {
+        dialog->selectFile(cel);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    // The dialog asks before it replaces the file.
+    GdyPokaze<QMessageBox>([](QMessageBox* pytanie) { pytanie->button(QMessageBox::Yes)->click(); });
+    dialogi.zakresy << ZakresWydruku { WszystkiePoziomy, true };
+    if (folderTylkoDoOdczytu)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    okno->EksportujBClick();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(komunikaty->bledy, QStringList { u"Zapis pliku zakończył się niepowodzeniem!"_s });
+    QCOMPARE(CzytajPlik(cel), QByteArray("stara strona"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { nazwa });
+}
+
+void TestTBazaForm::brakiGalezi()
+{
+    const QString sciezka = ZapiszPlanRaportu();
+    TBazaFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    // Without a branch the command does nothing.
+    okno->SchematTV->clearSelection();
+    QVERIFY(!okno->InfoGalazMI->isEnabled());
+    okno->InfoBBClick();
+    Wybierz(okno, u"1|1|"_s);
+    QVERIFY(okno->InfoGalazMI->isEnabled());
+    const QString strona = StronaWydruku([okno] { okno->InfoGalazMI->trigger(); });
+    StanSchematu oczekiwany = StanZPliku(sciezka);
+    const XmlWezel a1 = Podgalaz(Podgalaz(WezelKorzenia(oczekiwany.DokumentSchematu), 0), 0);
+    QVERIFY(strona.contains(TekstDoHtml(HtmlBrakow(oczekiwany, a1))));
+    QVERIFY(strona.contains(u"Czytanie € i ł"_s));
+    QVERIFY(!okno->Stan().Zmieniony);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTBazaForm)

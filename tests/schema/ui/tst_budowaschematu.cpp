@@ -4,10 +4,13 @@
 #include "../regulyschematu.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
 #include "core/slowniki/odmiany.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/slowniki/todmiananazwiskaform.h"
@@ -23,15 +26,18 @@
 #include "schema/ui/tbazaform.h"
 #include "schema/ui/tedycjafrazyform.h"
 #include "schema/ui/tskalaocenform.h"
+#include "schema/ui/ttypwydrukuform.h"
 #include "schema/ui/tustawpunktyform.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -264,6 +270,23 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     QString ponownie = folder.filePath(u"ponownie.schemat2"_s);
     QVERIFY(otwarte->ZapiszPod(ponownie, false));
     QCOMPARE(ZapisanyXml(ponownie, dzien), zapisany);
+
+    // Its page for one level, the range chosen in the program's dialog.
+    const QString strona = folder.filePath(u"budowa.html"_s);
+    GdyPokaze<TTypWydrukuFORM>([](TTypWydrukuFORM* typ) {
+        QCOMPARE(typ->windowTitle(), u"Zapis schematu w pliku HTML"_s);
+        typ->WybranyRG->click();
+        typ->PoziomyCB->setCurrentIndex(typ->PoziomyCB->findText(u"Klasa II"_s));
+        QTest::mouseClick(typ->OkBB, Qt::LeftButton);
+    });
+    QFileDialog* zapis = glowne->Dialogi().Pliki().ZapiszHtmlSD();
+    Dialogi().Dodaj(zapis, [zapis, strona] {
+        zapis->selectFile(strona);
+        QMetaObject::invokeMethod(zapis, "accept");
+    });
+    otwarte->EksportujB->click();
+    QVERIFY(Dialogi().Wykonane());
+    QVERIFY(CzytajPlik(strona).contains("Dane dla poziomu odniesienia: <b>Klasa II</b>"));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestBudowaSchematu)

@@ -31,9 +31,6 @@ QString Oczekiwania(const XmlWezel& p) { return UsunPrefiks(p.Atrybut(QStringLit
 
 bool JestPodsumowujacy(const XmlWezel& p) { return p.Atrybut(QStringLiteral("OST")) == Podsumowujaca; }
 
-// Whether turning the P into a summary branch would lose something.
-bool MaDane(const XmlWezel& p) { return !Oczekiwania(p).isEmpty() || p.LiczbaDzieci() > 0; }
-
 bool PotwierdzonoPytanie(const QString& pytanie)
 {
     return ZadajPytanie(pytanie, Pytanie::TakNie) == Odpowiedz::Tak;
@@ -136,6 +133,8 @@ XmlWezel PPoziomu(const XmlWezel& galaz, const QString& idPoziomu)
 {
     return galaz ? ZnajdzWezelWgId(WezelPTY(galaz), idPoziomu) : XmlWezel();
 }
+
+bool MaDanePoziomu(const XmlWezel& p) { return !Oczekiwania(p).isEmpty() || p.LiczbaDzieci() > 0; }
 
 int StanGalezi(const XmlWezel& galaz, const QString& idPoziomu)
 {
@@ -284,7 +283,7 @@ void DodajGalazDoPoziomu(XmlDokument& schemat, XmlWezel galaz, const QString& id
     // simply joins them, and the ancestor's hidden phrases stay for later.
     if (JestPodsumowujacy(pPrzodka))
         return;
-    if (pytaj && MaDane(pPrzodka))
+    if (pytaj && MaDanePoziomu(pPrzodka))
         przenies = PotwierdzonoPytanie(PytaniePrzeniesieniaDanych);
     if (przenies) {
         pGalezi.UstawAtrybut(QStringLiteral("OST"), PrefiksOczekiwan + Oczekiwania(pPrzodka));
@@ -336,7 +335,7 @@ void UsunPoziomZPoddrzewa(XmlWezel galaz, const QString& idPoziomu, bool& pytaj,
     XmlWezel p = PPoziomu(galaz, idPoziomu);
     if (!p)
         return;
-    if (pytaj && MaDane(p)) {
+    if (pytaj && MaDanePoziomu(p)) {
         przenies = PotwierdzonoPytanie(PytaniePrzeniesieniaDanych);
         pytaj = false;
     }

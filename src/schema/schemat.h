@@ -77,6 +77,10 @@ bool JestKorzeniem(const XmlWezel& galaz);
 // The branch's P for the level; null when it is not in the level.
 XmlWezel PPoziomu(const XmlWezel& galaz, const QString& idPoziomu);
 
+// Whether turning the P into a summary branch would lose something: its
+// expectations or its phrases.
+bool MaDanePoziomu(const XmlWezel& p);
+
 // 2 not in the level; 0 summary branch; 1 assessing branch with at least
 // one phrase and expectations; -1 assessing branch lacking either.
 int StanGalezi(const XmlWezel& galaz, const QString& idPoziomu);

@@ -61,6 +61,8 @@ inline QString NaruszenieRegul(const XmlDokument& schemat)
         return {};
     };
     QString blad = sprawdzIdListy(WezelPunkty(schemat), u"PUNKTY"_s);
+    if (blad.isEmpty())
+        blad = sprawdzIdListy(WezelSkale(schemat), u"SKALE"_s);
     if (!blad.isEmpty())
         return blad;
     for (const XmlWezel& galaz : Galezie(WezelKorzenia(schemat))) {

@@ -1,5 +1,6 @@
 #include "../regulyschematu.h"
 #include "dialogischematutestowe.h"
+#include "drzewoschematutestowe.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
@@ -238,8 +239,7 @@ QString TestTBazaForm::StronaWydruku(const std::function<void()>& polecenie)
 TBazaFORM* TestTBazaForm::Otworz(const QString& sciezka)
 {
     glowne->OtworzWNowymOknie(sciezka);
-    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
-    return okna.isEmpty() ? nullptr : dynamic_cast<TBazaFORM*>(okna.constLast());
+    return OstatnieOknoSchematu(*glowne);
 }
 
 TBazaFORM* TestTBazaForm::OtworzWPoziomie2(const QString& sciezkaGalezi)
@@ -255,24 +255,15 @@ TBazaFORM* TestTBazaForm::OtworzWPoziomie2(const QString& sciezkaGalezi)
 TBazaFORM* TestTBazaForm::Nowy()
 {
     glowne->NowySchMIClick();
-    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
-    return okna.isEmpty() ? nullptr : dynamic_cast<TBazaFORM*>(okna.constLast());
+    return OstatnieOknoSchematu(*glowne);
 }
 
 QTreeWidgetItem* TestTBazaForm::Wezel(TBazaFORM* okno, const QString& sciezka)
 {
-    return ZnajdzWezelWgSciezki(okno->SchematTV->topLevelItem(0), sciezka);
+    return WezelSchematu(okno, sciezka);
 }
 
-void TestTBazaForm::Wybierz(TBazaFORM* okno, const QString& sciezka)
-{
-    QTreeWidgetItem* wezel = Wezel(okno, sciezka);
-    QVERIFY(wezel);
-    okno->SchematTV->scrollToItem(wezel);
-    QTest::mouseClick(
-        okno->SchematTV->viewport(), Qt::LeftButton, {}, okno->SchematTV->visualItemRect(wezel).center());
-    QCOMPARE(okno->WybranyWezel(), wezel);
-}
+void TestTBazaForm::Wybierz(TBazaFORM* okno, const QString& sciezka) { WybierzWDrzewie(okno, sciezka); }
 
 void TestTBazaForm::Sprawdz(TBazaFORM* okno)
 {

@@ -16,6 +16,7 @@
 class DialogiSchematu;
 class PanelGalezi;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -105,6 +106,11 @@ public:
     void PrzejdzDoPoziomu(int indeks);
     void ZmienPoziom(int indeks, bool dodaj);
 
+    // The branch clipboard ----------------------------------------------------
+
+    void GalazKopiujMIClick();
+    void GalazWklejMIClick();
+
     QTabWidget* Strony;
     QTreeWidget* SchematTV;
     QPushButton* DodajPodrzBB;
@@ -148,6 +154,10 @@ private:
     void DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica);
     void ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel);
     QTreeWidgetItem* WezelDla(const XmlWezel& galaz) const;
+    void PolaczSchowekGalezi();
+    void WlaczSchowekGalezi();
+    bool KlawiszSchowkaGalezi(const QKeyEvent* klawisz);
+    void OdswiezPoWklejeniu(const QString& poziom, const QString& sciezka);
     void PokazMenuDrzewa(const QPoint& punkt);
     std::optional<ZakresWydruku> ZakresRaportu(bool html);
     QString RaportSchematu(const ZakresWydruku& zakres);

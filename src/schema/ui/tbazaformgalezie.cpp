@@ -124,7 +124,6 @@ void TBazaFORM::UtworzMenuDrzewa()
     SchematPM->addSeparator();
     PoziomyMI = SchematPM->addMenu(QStringLiteral("Poziomy odniesienia"));
     SchematPM->addSeparator();
-    // The branch clipboard comes with its own work.
     GalazKopiujMI = SchematPM->addAction(QStringLiteral("Kopiuj"));
     GalazWklejMI = SchematPM->addAction(QStringLiteral("Wklej"));
     SchematPM->addSeparator();
@@ -139,6 +138,7 @@ void TBazaFORM::UtworzMenuDrzewa()
     UsunGalazMI = SchematPM->addAction(QStringLiteral("Usuń"), this, &TBazaFORM::UsunGalazMIClick);
     for (QAction* polecenie : { DodajPodMI, DodajRownMI, DoGoryMI, WDolMI, UsunGalazMI })
         polecenie->setEnabled(false);
+    PolaczSchowekGalezi();
 }
 
 // Icons ----------------------------------------------------------------------------
@@ -437,6 +437,7 @@ void TBazaFORM::PokazMenuDrzewa(const QPoint& punkt)
         return;
     SchematTV->setCurrentItem(wezel);
     SchematTVChange();
+    WlaczSchowekGalezi();
     SchematPM->popup(SchematTV->viewport()->mapToGlobal(punkt));
 }
 
@@ -452,10 +453,13 @@ bool TBazaFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     } else if (obiekt == SchematTV && zdarzenie->type() == QEvent::KeyPress) {
         // Delete asks as "Usuń" does (a node being renamed has its editor,
         // which takes the key first).
-        if (static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Delete && UsunGalazMI->isEnabled()) {
+        const auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        if (klawisz->key() == Qt::Key_Delete && UsunGalazMI->isEnabled()) {
             UsunGalazMIClick();
             return true;
         }
+        if (KlawiszSchowkaGalezi(klawisz))
+            return true;
     }
     return QWidget::eventFilter(obiekt, zdarzenie);
 }

@@ -1,5 +1,6 @@
 #include "fikstury.h"
 #include "testsrodowisko.h"
+#include "uslugitestowe.h"
 
 #include "core/slowniki/slowniki.h"
 #include "core/xml/prototypy.h"
@@ -13,26 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the report halves it is asked for.
-class UslugiTestowe final : public UslugiRaportow {
-public:
-    QStringList wywolania;
-
-    void ZapiszBiezacyRaport(int, int) override { }
-    void DodajOsobeDoRaportow(const QString& id) override { wywolania << u"dodaj "_s + id; }
-    void UsunOsobeZRaportow(int pozycja) override { wywolania << u"usun "_s + QString::number(pozycja); }
-};
-
-// The ids of the OS of every OC of every branch, "|" between OCs.
-QString IdOsobWGaleziach(const TStanGrupy& stan)
-{
-    QStringList wynik;
-    for (const XmlWezel& galaz : Galezie(stan.WezelKorzenia))
-        for (const XmlWezel& oc : galaz.Dziecko(2).Dzieci())
-            wynik << IdDzieci(oc).join(u',');
-    return wynik.join(u'|');
-}
 
 QStringList Nazwiska(const QList<WierszOsoby>& wiersze)
 {

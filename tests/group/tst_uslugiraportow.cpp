@@ -1,5 +1,6 @@
 #include "fikstury.h"
 #include "testsrodowisko.h"
+#include "uslugitestowe.h"
 
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
@@ -10,30 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the report halves it is asked for; the rest is not used here.
-class UslugiTestowe final : public UslugiRaportow {
-public:
-    QStringList wywolania;
-
-    void ZapiszBiezacyRaport(int, int) override { }
-    void DodajOsobeDoRaportow(const QString& id) override { wywolania << u"dodaj "_s + id; }
-    void UsunOsobeZRaportow(int pozycja) override { wywolania << u"usun "_s + QString::number(pozycja); }
-};
-
-// The pupil ids of every OC of every branch, "|" between OCs.
-QString IdOsobWGaleziach(const TStanGrupy& stan)
-{
-    QStringList wynik;
-    for (const XmlWezel& galaz : Galezie(stan.WezelKorzenia))
-        for (const XmlWezel& oc : galaz.Dziecko(2).Dzieci()) {
-            QStringList id;
-            for (const XmlWezel& os : oc.Dzieci())
-                id << os.Atrybut(u"ID"_s);
-            wynik << id.join(u',');
-        }
-    return wynik.join(u'|');
-}
 
 TStanGrupy Stan()
 {

@@ -231,25 +231,10 @@ void TDaneOsoboweFORM::OkBBClick()
 
 void TDaneOsoboweFORM::Przejdz(PoleDanych pole)
 {
-    switch (pole) {
-    case PoleDanych::Imie1:
-        Imie1CB->setFocus();
-        break;
-    case PoleDanych::Nazwisko:
-        NazwiskoE->setFocus();
-        break;
-    case PoleDanych::Plec:
-        PlecCB->setFocus();
-        break;
-    case PoleDanych::DataUrodzenia:
-        DataUrE->setFocus();
-        break;
-    case PoleDanych::Pesel:
-        PESELE->setFocus();
-        break;
-    case PoleDanych::Zadne:
-        break;
-    }
+    // In the order of PoleDanych.
+    QWidget* const pola[] = { nullptr, Imie1CB, NazwiskoE, PlecCB, DataUrE, PESELE };
+    if (QWidget* cel = pola[int(pole)])
+        cel->setFocus();
 }
 
 void TDaneOsoboweFORM::Imie1CBClick(int pozycja)

@@ -1,6 +1,7 @@
 #include "group/osobygrupy.h"
 
 #include "core/slowniki/slowniki.h"
+#include "core/wspolne/czekaj.h"
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/sortowanie.h"
 #include "core/xml/dokument.h"
@@ -154,6 +155,7 @@ QString DodajOsobe(TStanGrupy& stan, UslugiRaportow* uslugi, const EdycjaDanychO
     const QString id = NoweId(stan.WezelOSOBY);
     osoba.UstawAtrybut(QStringLiteral("ID"), id);
     stan.WezelOSOBY.DodajDziecko(osoba);
+    PokazCzekajTekst(QStringLiteral("Aktualizacja list ..."));
     DodajOsobeDoOcen(stan, uslugi, id);
     stan.Zmieniony = true;
     return id;

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void wyglad();
     void sprawdzenia_data();
     void sprawdzenia();
+    void pustaDataZgodnaZPESEL();
     void okZapisuje();
     void noweImie();
     void noweImieAnulowane();
@@ -232,6 +233,21 @@ void TestDaneOsoboweForm::sprawdzenia()
         QCOMPARE(d->focusWidget()->objectName(), fokus);
     }));
     QCOMPARE(osoba.Xml(), przed);
+}
+
+// The empty date edit is refused, yet agrees with any PESEL: a new number
+// that holds is not questioned for the date.
+void TestDaneOsoboweForm::pustaDataZgodnaZPESEL()
+{
+    QVERIFY(!Edytuj([&] {
+        Wypelnij();
+        d->DataUrE->clear();
+        d->PESELE->setText(Pesel);
+        d->OkBB->click();
+        QCOMPARE(komunikaty->informacje, QStringList { u"Nieprawidłowa data!"_s });
+        QVERIFY(komunikaty->pytania.isEmpty());
+        QCOMPARE(d->focusWidget(), d->DataUrE);
+    }));
 }
 
 // A bare first name selects the entry listed with its diminutive, the list

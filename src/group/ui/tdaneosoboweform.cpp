@@ -141,9 +141,12 @@ void TDaneOsoboweFORM::UtworzUklad()
         QComboBox* pole = PolePamieci(lista);
         auto* menu = new QMenu(pole);
         menu->addAction(QStringLiteral("Wyczyść listę"), this, [this, lista] { WyczyscListe(lista); });
-        pole->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(pole, &QComboBox::customContextMenuRequested, menu,
-            [pole, menu](const QPoint& punkt) { menu->popup(pole->mapToGlobal(punkt)); });
+        // The typed part as well: its own menu of editing gives way.
+        for (QWidget* obszar : { static_cast<QWidget*>(pole), static_cast<QWidget*>(pole->lineEdit()) }) {
+            obszar->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(obszar, &QWidget::customContextMenuRequested, menu,
+                [obszar, menu](const QPoint& punkt) { menu->popup(obszar->mapToGlobal(punkt)); });
+        }
     }
 }
 

@@ -445,6 +445,9 @@ void TestDaneOsoboweForm::wyczyszczenieListy()
         QCOMPARE(d->OdbiorcyCB->count(), 1);
         auto* menu = d->OdbiorcyCB->findChild<QMenu*>();
         QVERIFY(menu);
+        Q_EMIT d->OdbiorcyCB->lineEdit()->customContextMenuRequested(QPoint(2, 2));
+        QVERIFY(menu->isVisible());
+        menu->close();
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), u"Wyczyść listę"_s);
         menu->actions().first()->trigger();

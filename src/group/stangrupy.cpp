@@ -3,6 +3,8 @@
 #include "core/pliki/kontenery.h"
 #include "schema/schemat.h"
 
+#include <algorithm>
+
 void TStanGrupy::PodepnijWezly(XmlDokument dokument)
 {
     // Handles into the previous document die with it.
@@ -56,4 +58,20 @@ bool ZapiszPlikGrupy(TStanGrupy& stan, const QString& sciezka, const WidokGrupy&
     else
         OproznijSlownikiPliku(stan.DokumentGrupy);
     return zapisany;
+}
+
+QString ProponowanaNazwaPliku(const QString& nazwaGrupy)
+{
+    QString nazwa = nazwaGrupy;
+    for (QChar& znak : nazwa)
+        if (znak == QLatin1Char('/') || znak == QLatin1Char('\\') || znak.category() == QChar::Other_Control)
+            znak = QLatin1Char('_');
+    return nazwa + QStringLiteral(".grupa2");
+}
+
+std::optional<int> PozycjaDoPrzywrocenia(int zapisana, int liczba)
+{
+    if (zapisana >= liczba)
+        return std::nullopt;
+    return std::max(zapisana, -1);
 }

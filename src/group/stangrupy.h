@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TStanGrupy {
 public:
@@ -73,3 +74,13 @@ public:
 // SLOWNIKI is emptied again and the previous file is whole.
 // The path and the caption are the caller's.
 bool ZapiszPlikGrupy(TStanGrupy& stan, const QString& sciezka, const WidokGrupy& widok);
+
+// The file name the save dialog offers an untitled group: its name with
+// ".grupa2". A name is the user's text, so path separators and control
+// characters become "_" and the offer stays one file in the dialog's folder.
+QString ProponowanaNazwaPliku(const QString& nazwaGrupy);
+
+// The item a position saved in ZAPGRUPA selects in a list of `liczba`
+// items: -1 (none) for -1 and below, nothing at all (the list is left as it
+// is) from `liczba` on.
+std::optional<int> PozycjaDoPrzywrocenia(int zapisana, int liczba);

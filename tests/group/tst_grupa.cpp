@@ -159,6 +159,10 @@ private Q_SLOTS:
     void podpiecieWezlow();
     void nazwaPliku_data();
     void nazwaPliku();
+    void proponowanaNazwa_data();
+    void proponowanaNazwa();
+    void pozycjaDoPrzywrocenia_data();
+    void pozycjaDoPrzywrocenia();
     void zapisIOdczytPrzezKontener();
     void zapisChroniony();
     void zapisNieudanyOproznia();
@@ -574,6 +578,45 @@ void TestGrupa::nazwaPliku()
     stan.UstalNazwePliku();
     QCOMPARE(stan.KatalogPliku, folder);
     QCOMPARE(stan.NazwaPliku, nazwa);
+}
+
+void TestGrupa::proponowanaNazwa_data()
+{
+    QTest::addColumn<QString>("grupa");
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("zwykla") << u"3a"_s << u"3a.grupa2"_s;
+    QTest::newRow("pusta") << QString() << u".grupa2"_s;
+    QTest::newRow("ukosniki") << u"../klasa/3\\b"_s << u".._klasa_3_b.grupa2"_s;
+    QTest::newRow("znaki sterujace") << u"3a\n\t\x01x"_s << u"3a___x.grupa2"_s;
+    QTest::newRow("polskie litery zostaja") << u"Żaczki 1ą"_s << u"Żaczki 1ą.grupa2"_s;
+}
+
+void TestGrupa::proponowanaNazwa()
+{
+    QFETCH(QString, grupa);
+    QFETCH(QString, plik);
+    QCOMPARE(ProponowanaNazwaPliku(grupa), plik);
+}
+
+void TestGrupa::pozycjaDoPrzywrocenia_data()
+{
+    QTest::addColumn<int>("zapisana");
+    QTest::addColumn<int>("liczba");
+    QTest::addColumn<int>("pozycja"); // -2: the list is left as it is
+    QTest::newRow("w zakresie") << 2 << 3 << 2;
+    QTest::newRow("zadna") << -1 << 3 << -1;
+    QTest::newRow("ponizej -1 to zadna") << -7 << 3 << -1;
+    QTest::newRow("poza koncem") << 3 << 3 << -2;
+    QTest::newRow("pusta lista") << 0 << 0 << -2;
+    QTest::newRow("zadna w pustej liscie") << -1 << 0 << -1;
+}
+
+void TestGrupa::pozycjaDoPrzywrocenia()
+{
+    QFETCH(int, zapisana);
+    QFETCH(int, liczba);
+    QFETCH(int, pozycja);
+    QCOMPARE(PozycjaDoPrzywrocenia(zapisana, liczba).value_or(-2), pozycja);
 }
 
 void TestGrupa::zapisIOdczytPrzezKontener()

@@ -1,10 +1,10 @@
 #include "core/pliki/haslo.h"
 
+#include "core/pliki/odzyskiwanie.h"
+#include "core/pliki/szyfr.h"
+#include "core/program/srodowisko.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
-#include "core/pliki/odzyskiwanie.h"
-#include "core/program/srodowisko.h"
-#include "core/pliki/szyfr.h"
 
 #include <algorithm>
 
@@ -19,6 +19,12 @@ bool KluczHasla(const QString& haslo, QString& klucz)
         return false;
     bajty.append(2, '\0');
     return BajtyNaBase64(bajty, klucz);
+}
+
+void WymazTekst(QString& tekst)
+{
+    tekst.fill(QChar(0));
+    tekst.clear();
 }
 
 PoleHaslaPliku SprawdzHasloPliku(PolaHaslaPliku& pola)

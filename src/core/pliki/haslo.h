@@ -16,6 +16,10 @@
 // empty key) only when the cipher routines fail.
 bool KluczHasla(const QString& haslo, QString& klucz);
 
+// Overwrites the characters of a password or key string that is no longer
+// needed, then empties it. Copies made of it before are not reached.
+void WymazTekst(QString& tekst);
+
 // The three fields of the dialog that sets a file's password.
 struct PolaHaslaPliku {
     QString haslo1;

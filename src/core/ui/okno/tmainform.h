@@ -112,6 +112,10 @@ public:
     // Opens the file in a new document window of its extension (the command
     // line and every open command end here); no test of the file itself.
     void OtworzWNowymOknie(const QString& sciezka);
+    // A new schema window holding the file as an untitled, modified schema
+    // (a downloaded schema, a group's exported one); null, the window taken
+    // away, when the file does not load.
+    OknoSchematu* NowySchematZPliku(const QString& sciezka);
     // The document window that is current, even while the program is not
     // the active application; null for none.
     OknoDokumentu* AktywneOkno() const;

@@ -211,13 +211,19 @@ void TMainFORM::InternetPobierzMIClick()
     if (!nazwa)
         return;
     const QString pobrany = Program().PlikTymczasowy2;
-    if (auto* schemat = dynamic_cast<OknoSchematu*>(UtworzOkno(RozszerzenieSchematu))) {
-        if (schemat->WczytajSchematJakoNowy(pobrany))
-            schemat->ZapiszSchemat(*nazwa, true);
-        else
-            UsunOkno(schemat);
-    }
+    if (OknoSchematu* schemat = NowySchematZPliku(pobrany))
+        schemat->ZapiszSchemat(*nazwa, true);
     QFile::remove(pobrany);
+}
+
+OknoSchematu* TMainFORM::NowySchematZPliku(const QString& sciezka)
+{
+    auto* schemat = dynamic_cast<OknoSchematu*>(UtworzOkno(RozszerzenieSchematu));
+    if (schemat && !schemat->WczytajSchematJakoNowy(sciezka)) {
+        UsunOkno(schemat);
+        return nullptr;
+    }
+    return schemat;
 }
 
 void TMainFORM::InternetOpublikujMIClick()

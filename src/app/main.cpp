@@ -1,6 +1,7 @@
 #include "core/ui/okno/blokglowny.h"
 #include "core/ui/okno/tmainform.h"
 #include "group/ui/rozwijanieoknaschematu.h"
+#include "group/ui/tocenyform.h"
 #include "schema/ui/tbazaform.h"
 
 int main(int argc, char* argv[])
@@ -12,5 +13,6 @@ int main(int argc, char* argv[])
             return std::make_unique<RozwijanieOknaSchematu>(glowne.Dialogi(), std::move(poUzupelnieniu));
         },
         nullptr);
+    ZarejestrujOknoGrupy();
     return BlokGlowny(argc, argv);
 }

@@ -1,0 +1,207 @@
+// The group window's frame: its pages, the tabs placed in them, activation,
+// the main window's commands it sets, showing and closing.
+
+#include "group/ui/tocenyform.h"
+
+#include "core/pliki/haslo.h"
+#include "core/pliki/szyfr.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/xml/drzewo.h"
+#include "group/ui/zakladkiokna.h"
+#include "group/uslugiraportow.h"
+#include "schema/schemat.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// Until the "Oceny" tab is in its page, the choice it would show is kept
+// in the state alone, so the view state is still restored and saved.
+class TOcenyFORM::WyborBezZakladki final : public ZakladkaOcenOkna {
+public:
+    explicit WyborBezZakladki(TStanGrupy& stan)
+        : stan(stan)
+    {
+    }
+
+    void PodepnijDokument() override { }
+    void WybierzOsobe(int pozycja) override { stan.IndeksOsoby = pozycja; }
+    void WybierzOcene(int pozycja) override
+    {
+        stan.IndeksOceny = pozycja;
+        stan.BiezacyPoziom = stan.WezelOCENY.Dziecko(pozycja).Atrybut(QStringLiteral("PT"));
+    }
+    void WybierzGalaz(const QString& sciezka) override
+    {
+        stan.BiezacaGalaz = ZnajdzGalazWgSciezki(stan.WezelKorzenia, sciezka);
+    }
+    WidokGrupy Widok() const override
+    {
+        return { stan.IndeksOceny, stan.IndeksOsoby, SciezkaElementu(stan.BiezacaGalaz) };
+    }
+    void PokazGalaz() override { }
+    void DoListyOcen() override { }
+
+private:
+    TStanGrupy& stan;
+};
+
+namespace {
+
+QWidget* PustaStrona()
+{
+    auto* strona = new QWidget;
+    auto* uklad = new QVBoxLayout(strona);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    return strona;
+}
+
+} // namespace
+
+TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
+    : QWidget(rodzic)
+    , glowne(glowne)
+    , uslugiRaportow(UtworzUslugiRaportow(stan))
+    , wyborBezZakladki(std::make_unique<WyborBezZakladki>(stan))
+    , zakladkaOcen(wyborBezZakladki.get())
+{
+    setMinimumSize(777, 460);
+    UtworzStrony();
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(PrzelacznikStron);
+    connect(PrzelacznikStron, &QTabWidget::currentChanged, this, &TOcenyFORM::PrzelaczStrone);
+    connect(EksportujSchematB, &QPushButton::clicked, this, &TOcenyFORM::EksportujSchematBClick);
+    connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
+        [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
+    UstawPodpis();
+}
+
+TOcenyFORM::~TOcenyFORM()
+{
+    disconnect(glowne.Obszar(), nullptr, this, nullptr);
+    disconnect(PrzelacznikStron, nullptr, this, nullptr);
+    WymazTekst(stan.KluczPliku);
+}
+
+void TOcenyFORM::UtworzStrony()
+{
+    PrzelacznikStron = new QTabWidget;
+    StronaGrupy = PustaStrona();
+    StronaOceny = PustaStrona();
+    // Until the "Oceny" tab brings its own, beside its branch tree.
+    EksportujSchematB = new QPushButton(QStringLiteral("Eksportuj"));
+    EksportujSchematB->setToolTip(QStringLiteral("Eksportuj schemat grupy jako nowy schemat"));
+    StronaOceny->layout()->addWidget(EksportujSchematB);
+    static_cast<QVBoxLayout*>(StronaOceny->layout())->addStretch();
+    PrzelacznikStron->addTab(StronaGrupy, QStringLiteral("Grupa"));
+    PrzelacznikStron->addTab(StronaOceny, QStringLiteral("Oceny"));
+    for (const QString& podpis : { QStringLiteral("Raporty/świadectwa/arkusze"), QStringLiteral("Profile"),
+             QStringLiteral("Klasyfikacja"), QStringLiteral("Podsumowanie"), QStringLiteral("Notatki") })
+        PrzelacznikStron->addTab(PustaStrona(), podpis);
+}
+
+int TOcenyFORM::AktywnaZakladka() const { return PrzelacznikStron->currentIndex(); }
+
+int TOcenyFORM::WysokoscWiersza(int przy96) const { return logicalDpiY() * przy96 / 96; }
+
+void TOcenyFORM::UstawPodpis()
+{
+    if (stan.SciezkaPliku.isEmpty())
+        setWindowTitle(QStringLiteral("bez nazwy"));
+    else
+        setWindowTitle(
+            stan.Szyfrowany ? QStringLiteral("Szyfrowany ") + stan.SciezkaPliku : stan.SciezkaPliku);
+}
+
+// The tabs' seam ------------------------------------------------------------------
+
+void TOcenyFORM::UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka)
+{
+    static_cast<QVBoxLayout*>(StronaOceny->layout())->insertWidget(0, widzet, 1);
+    zakladkaOcen = &zakladka;
+}
+
+void TOcenyFORM::UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladka)
+{
+    StronaGrupy->layout()->addWidget(widzet);
+    zakladkaGrupy = &zakladka;
+}
+
+void TOcenyFORM::ZmienionoDokument() { stan.Zmieniony = true; }
+
+void TOcenyFORM::ZmienionoWybor() { emit WybranoOceneLubOsobe(); }
+
+void TOcenyFORM::PodepnijZakladki()
+{
+    if (zakladkaGrupy)
+        zakladkaGrupy->PodepnijDokument();
+    zakladkaOcen->PodepnijDokument();
+}
+
+void TOcenyFORM::ZapiszBiezacyRaport()
+{
+    if (uslugiRaportow)
+        uslugiRaportow->ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
+}
+
+// Activation ------------------------------------------------------------------------
+
+bool TOcenyFORM::DrukowanieNaStronie(int strona) const
+{
+    return strona != WynikiTS && strona != StatystykaTS;
+}
+
+void TOcenyFORM::UstawPolecenia()
+{
+    if (!aktywne)
+        return;
+    glowne.InternetOpublikujMI->setEnabled(false);
+    glowne.HasloMI->setEnabled(SzyfrowanieDostepne());
+    glowne.HasloMI->setText(
+        stan.Szyfrowany ? QStringLiteral("Zmień hasło ...") : QStringLiteral("Zabezpiecz hasłem ..."));
+    const bool drukowanie = DrukowanieNaStronie(PrzelacznikStron->currentIndex());
+    glowne.DrukujSB->setEnabled(drukowanie);
+    glowne.DrukujMI->setEnabled(drukowanie);
+}
+
+void TOcenyFORM::Aktywacja(bool aktywuj)
+{
+    aktywne = aktywuj;
+    UstawPolecenia();
+}
+
+// Showing and closing ----------------------------------------------------------------
+
+void TOcenyFORM::showEvent(QShowEvent* zdarzenie)
+{
+    QWidget::showEvent(zdarzenie);
+    if (pokazane)
+        return;
+    pokazane = true;
+    PrzelacznikStron->setCurrentIndex(DaneUczniowTS);
+    if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QTimer::singleShot(0, podokno, &QMdiSubWindow::showMaximized);
+}
+
+void TOcenyFORM::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (ZamknijGrupe())
+        zdarzenie->accept();
+    else
+        zdarzenie->ignore();
+}
+
+// Registration ---------------------------------------------------------------------------
+
+void ZarejestrujOknoGrupy()
+{
+    ZarejestrujOkno(
+        RozszerzenieGrupy, [](TMainFORM& glowne) -> OknoDokumentu* { return new TOcenyFORM(glowne); });
+}

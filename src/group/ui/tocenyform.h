@@ -1,0 +1,137 @@
+#pragma once
+// TOcenyFORM: the document window of one group. It owns the group's state
+// (group/stangrupy.h) and frames the seven pages; the tabs that fill the
+// pages get that state, never the window (group/ui/zakladkiokna.h). The
+// main window reaches it as an OknoGrupy.
+
+#include "core/ui/okno/oknodokumentu.h"
+#include "group/stangrupy.h"
+
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+class QTabWidget;
+class TMainFORM;
+class UslugiRaportow;
+class ZakladkaGrupyOkna;
+class ZakladkaOcenOkna;
+
+class TOcenyFORM : public QWidget, public OknoGrupy {
+    Q_OBJECT
+public:
+    // The pages, in the order of PrzelacznikStron.
+    enum Strona {
+        DaneUczniowTS,
+        WynikiTS,
+        RaportyTS,
+        ProfilTS,
+        WynikiStatTS,
+        StatystykaTS,
+        NotatkiTS,
+        LiczbaStron
+    };
+
+    explicit TOcenyFORM(TMainFORM& glowne, QWidget* rodzic = nullptr);
+    ~TOcenyFORM() override;
+
+    // OknoDokumentu
+    QWidget* Widzet() override { return this; }
+    bool OtworzPlik(const QString& sciezka) override { return OtworzGrupe(sciezka); }
+    void Zapisz() override { ZapiszGrupe(false); }
+    void ZapiszJako() override { ZapiszGrupe(true); }
+    void Drukuj() override { }
+    bool ZamknijOkno() override { return ZamknijGrupe(); }
+    int AktywnaZakladka() const override;
+
+    // OknoGrupy
+    bool NowaGrupa(const QString& sciezkaSchematu) override;
+    void ZabezpieczHaslem() override;
+    // The dictionary lists and the phrase list are the tabs' own.
+    void DopiszNoweWpisySlownikow(OknoGrupy*) override { }
+    void OdswiezImie(OknoGrupy*, int) override { }
+    void OdswiezMiejsce(OknoGrupy*, int) override { }
+    void OdswiezKolorowanieWyrazen() override { }
+
+    // False when the group could not be had (the loaders have said why).
+    bool OtworzGrupe(const QString& sciezka);
+    // Writes the group to its file, asking for the file first when the
+    // group is untitled or with jako; true when written. A cancelled dialog
+    // or a failed write leaves the window's path and name as they were.
+    bool ZapiszGrupe(bool jako);
+    // The close query; true when the window may go.
+    bool ZamknijGrupe();
+
+    // "Eksportuj" of the "Oceny" tab: the group's schema, without the
+    // pupils and their assessments, in a new untitled schema window.
+    void EksportujSchematBClick();
+    // "Ustal wagi gałęzi podrzędnych" of the branch tree's menu: the weights
+    // of the current branch's sub-branches at the current level, and every
+    // score they weigh into.
+    void UstalWagiMIClick();
+
+    // The tabs' entry points. A tab that changed the document says so here;
+    // one that changed the current assessment or pupil tells the window,
+    // which spreads the choice to the other pages (WybranoOceneLubOsobe).
+    void ZmienionoDokument();
+    void ZmienionoWybor();
+
+    // Puts a tab's widget into its page; the window calls it from then on.
+    // Not owned apart from the widget, which its page takes.
+    void UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka);
+    void UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladka);
+
+    // A row height given for a 96 dpi screen, scaled to this one's
+    // resolution (the phrase list 15, the profile grid 16, the statistics
+    // grids 15).
+    int WysokoscWiersza(int przy96) const;
+
+    TStanGrupy& Stan() { return stan; }
+    const TStanGrupy& Stan() const { return stan; }
+
+    QTabWidget* PrzelacznikStron;
+    QWidget* StronaGrupy; // the page "Grupa", with an empty layout for its tab
+    QWidget* StronaOceny; // the page "Oceny", likewise
+    QPushButton* EksportujSchematB;
+
+Q_SIGNALS:
+    // The current assessment or pupil changed on the "Oceny" tab.
+    void WybranoOceneLubOsobe();
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    class WyborBezZakladki;
+
+    void UtworzStrony();
+    void UstawPodpis();
+    void Aktywacja(bool aktywuj);
+    void UstawPolecenia();
+    bool DrukowanieNaStronie(int strona) const;
+    void PodepnijZakladki();
+    void PrzywrocWidok();
+    bool WczytajPlikGrupy(const QString& sciezka, XmlDokument& dokument, bool& przekonwertowany);
+    bool WybierzPlikZapisu();
+    void ZapiszBiezacyRaport();
+
+    // Tab switching (PrzelacznikStronChanging, PrzelacznikStronChange).
+    bool PrzelacznikStronChanging();
+    void PrzelacznikStronChange(int strona);
+    void PrzelaczStrone(int strona);
+
+    TMainFORM& glowne;
+    TStanGrupy stan;
+    std::unique_ptr<UslugiRaportow> uslugiRaportow; // null until the reports subsystem provides them
+    std::unique_ptr<WyborBezZakladki> wyborBezZakladki;
+    ZakladkaOcenOkna* zakladkaOcen;
+    ZakladkaGrupyOkna* zakladkaGrupy = nullptr;
+    int biezacaStrona = DaneUczniowTS;
+    bool przelaczanie = false; // a guard is putting the page back
+    bool aktywne = false;
+    bool pokazane = false; // the first showing has maximized the window
+};
+
+// Registers the group window for ".grupa2" files with the main window.
+void ZarejestrujOknoGrupy();

@@ -1,0 +1,609 @@
+#include "fikstury.h"
+#include "oknatestowe.h"
+#include "plikitestowe.h"
+
+#include "core/pliki/kontenery.h"
+#include "core/pliki/szyfr.h"
+#include "core/program/srodowisko.h"
+#include "core/slowniki/slowniki.h"
+#include "core/ui/haslo/thaslo1form.h"
+#include "core/ui/haslo/thaslo2form.h"
+#include "core/ui/haslo/zrodlohaslaokna.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/oknaplikow.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/ui/okno/tnowyplikform.h"
+#include "core/xml/drzewo.h"
+#include "core/xml/dtd.h"
+#include "core/xml/prototypy.h"
+#include "group/grupa.h"
+#include "group/ui/tocenyform.h"
+#include "group/ui/twagigaleziform.h"
+#include "schema/schemat.h"
+#include "schema/ui/tbazaform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString BladZapisu = u"Błąd zapisu pliku!"_s;
+
+// Answers the shared save dialog of groups with the name in the documents
+// folder, after noting the file name it offered.
+void ZapiszJako(QFileDialog* dialog, const QString& nazwa, QString* proponowana = nullptr)
+{
+    Dialogi().Dodaj(dialog, [dialog, nazwa, proponowana] {
+        if (proponowana)
+            *proponowana = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(Program().KatalogOcen + nazwa);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+void UstawWidok(XmlDokument& grupa, const QString& os, const QString& oc, const QString& gz)
+{
+    XmlWezel zapis = WezelInfo(grupa).Dziecko(u"ZAPGRUPA"_s);
+    zapis.UstawAtrybut(u"OS"_s, os);
+    zapis.UstawAtrybut(u"OC"_s, oc);
+    zapis.UstawAtrybut(u"GZ"_s, gz);
+}
+
+} // namespace
+
+class TestTOcenyForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nowaGrupaZOknaGlownego();
+    void otwarcieZOknaGlownego();
+    void bledyOtwarcia_data();
+    void bledyOtwarcia();
+    void nazwaProponowanaIRozszerzenie_data();
+    void nazwaProponowanaIRozszerzenie();
+    void anulowanyZapisZostawiaBezNazwy();
+    void nieudanyZapisZostawiaStaryPlik();
+    void chronionyZapisIOtwarcieHaslem();
+    void zabezpieczenieOdwolane_data();
+    void zabezpieczenieOdwolane();
+    void zamkniecie_data();
+    void zamkniecie();
+    void przywrocenieWidoku_data();
+    void przywrocenieWidoku();
+    void strazeZakladek_data();
+    void strazeZakladek();
+    void drukowanieWgZakladki_data();
+    void drukowanieWgZakladki();
+    void eksportSchematu();
+    void ustalenieWag();
+
+private:
+    // The fixture, changed by `zmien`, as a plain group file in the
+    // documents folder.
+    QString ZapiszGrupe(const std::function<void(XmlDokument&)>& zmien = {});
+    QString ZapiszSchemat();
+    TOcenyFORM* Otworz(const QString& sciezka);
+    TOcenyFORM* Nowa();
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TMainFORM> glowne;
+    std::unique_ptr<ZrodloHaslaOkna> zrodloHasla;
+};
+
+void TestTOcenyForm::initTestCase()
+{
+    QVERIFY(InicjujKrypto());
+    UtworzPrototypyWezlow();
+}
+
+void TestTOcenyForm::init()
+{
+    PrzygotujFolderyTestu();
+    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
+    Program().OstatniePliki.clear();
+    komunikaty = std::make_unique<KomunikatyTestowe>();
+    ZarejestrujOknoGrupy();
+    ZarejestrujOknoSchematu({}, nullptr);
+    glowne = std::make_unique<TMainFORM>();
+    glowne->resize(1100, 800);
+    glowne->show();
+    zrodloHasla = std::make_unique<ZrodloHaslaOkna>(glowne->Dialogi());
+}
+
+void TestTOcenyForm::cleanup()
+{
+    Dialogi().Zakoncz();
+    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
+    zrodloHasla.reset();
+    glowne.reset();
+    ZarejestrujOkno(RozszerzenieGrupy, {});
+    ZarejestrujOkno(RozszerzenieSchematu, {});
+    komunikaty.reset();
+}
+
+QString TestTOcenyForm::ZapiszGrupe(const std::function<void(XmlDokument&)>& zmien)
+{
+    XmlDokument grupa = WczytajFiksture(u"grupa.xml"_s);
+    if (zmien)
+        zmien(grupa);
+    const QString sciezka = Program().KatalogOcen + u"3a.grupa2"_s;
+    return ZapiszDokument(grupa, sciezka) ? sciezka : QString();
+}
+
+QString TestTOcenyForm::ZapiszSchemat()
+{
+    const QString sciezka = Program().KatalogOcen + u"plan.schemat2"_s;
+    return ZapiszDokument(WczytajFiksture(u"schemat.xml"_s), sciezka) ? sciezka : QString();
+}
+
+TOcenyFORM* TestTOcenyForm::Otworz(const QString& sciezka)
+{
+    glowne->OtworzWNowymOknie(sciezka);
+    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
+    return okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
+}
+
+TOcenyFORM* TestTOcenyForm::Nowa()
+{
+    Program().SchematDomyslny = ZapiszSchemat();
+    GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
+    glowne->NoweOcenyOddzialuMIClick();
+    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
+    return okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
+}
+
+// New and open ------------------------------------------------------------------------
+
+void TestTOcenyForm::nowaGrupaZOknaGlownego()
+{
+    TOcenyFORM* okno = Nowa();
+    QVERIFY(okno);
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
+    QVERIFY(okno->Stan().SciezkaPliku.isEmpty());
+    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->minimumSize() == QSize(777, 460));
+    const QStringList podpisy { u"Grupa"_s, u"Oceny"_s, u"Raporty/świadectwa/arkusze"_s, u"Profile"_s,
+        u"Klasyfikacja"_s, u"Podsumowanie"_s, u"Notatki"_s };
+    QCOMPARE(okno->PrzelacznikStron->count(), podpisy.size());
+    for (int i = 0; i < podpisy.size(); ++i)
+        QCOMPARE(okno->PrzelacznikStron->tabText(i), podpisy.at(i));
+    QCOMPARE(okno->AktywnaZakladka(), 0);
+    // The schema became a group: GRUPA after LISTY, OCY in every branch.
+    const XmlDokument& grupa = okno->Stan().DokumentGrupy;
+    QCOMPARE(WezelGrupy(grupa).Nazwa(), u"GRUPA"_s);
+    for (const XmlWezel& galaz : Galezie(WezelKorzenia(grupa)))
+        QCOMPARE(galaz.Dziecko(2).Nazwa(), u"OCY"_s);
+    QCOMPARE(okno->Stan().WezelOSOBY.LiczbaDzieci(), 0);
+    QVERIFY(glowne->ZapiszMI->isEnabled());
+    QVERIFY(glowne->HasloMI->isEnabled());
+    QCOMPARE(glowne->HasloMI->text(), u"Zabezpiecz hasłem ..."_s);
+    QVERIFY(!glowne->InternetOpublikujMI->isEnabled());
+}
+
+void TestTOcenyForm::otwarcieZOknaGlownego()
+{
+    const QString sciezka = ZapiszGrupe();
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QCOMPARE(okno->windowTitle(), sciezka);
+    QCOMPARE(okno->Stan().NazwaPliku, u"3a"_s);
+    QCOMPARE(okno->Stan().KatalogPliku, Program().KatalogOcen);
+    QCOMPARE(Program().OstatniePliki.value(0), sciezka);
+    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Szyfrowany);
+    QCOMPARE(okno->Stan().WezelOSOBY.LiczbaDzieci(), 3);
+    // The file's dictionary copies went into the global dictionaries.
+    QCOMPARE(okno->Stan().WezelIMIONA.LiczbaDzieci(), 0);
+    // Nothing changed: closing asks nothing.
+    QVERIFY(okno->ZamknijGrupe());
+    QVERIFY(komunikaty->pytania.isEmpty());
+}
+
+void TestTOcenyForm::bledyOtwarcia_data()
+{
+    QTest::addColumn<QByteArray>("zawartosc");
+    QTest::addColumn<QString>("blad");
+    QTest::newRow("krotki") << QByteArray("TQ2k") << u"Wybrany plik jest uszkodzony lub niewłaściwy!"_s;
+    QTest::newRow("poprzednia wersja")
+        << NaglowekPoprzedni + QByteArray(40, 'x')
+        << u"Wybrany plik został utworzony w poprzedniej wersji\r\nprogramu i nie może zostać odczytany!"_s;
+}
+
+void TestTOcenyForm::bledyOtwarcia()
+{
+    QFETCH(QByteArray, zawartosc);
+    QFETCH(QString, blad);
+    const QString sciezka = Program().KatalogOcen + u"zly.grupa2"_s;
+    QVERIFY(ZapiszPlik(sciezka, zawartosc));
+    glowne->OtworzWNowymOknie(sciezka);
+    QCOMPARE(komunikaty->bledy, QStringList { blad });
+    QVERIFY(glowne->OknaDokumentow().isEmpty());
+    QVERIFY(Program().OstatniePliki.isEmpty());
+    QVERIFY(!glowne->ZapiszMI->isEnabled());
+}
+
+// Save ------------------------------------------------------------------------------------
+
+void TestTOcenyForm::nazwaProponowanaIRozszerzenie_data()
+{
+    QTest::addColumn<QString>("grupa");
+    QTest::addColumn<QString>("proponowana");
+    QTest::addColumn<QString>("wybrana");
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("3a") << u"3a"_s << u"3a.grupa2"_s << u"3a"_s << u"3a.grupa2"_s;
+    QTest::newRow("inne rozszerzenie")
+        << u"3a"_s << u"3a.grupa2"_s << u"klasa.txt"_s << u"klasa.txt.grupa2"_s;
+    QTest::newRow("wielkie litery") << u"3a"_s << u"3a.grupa2"_s << u"KLASA.GRUPA2"_s << u"KLASA.GRUPA2"_s;
+    QTest::newRow("ukosnik w nazwie") << u"../3a"_s << u".._3a.grupa2"_s << u"3a"_s << u"3a.grupa2"_s;
+}
+
+void TestTOcenyForm::nazwaProponowanaIRozszerzenie()
+{
+    QFETCH(QString, grupa);
+    QFETCH(QString, proponowana);
+    QFETCH(QString, wybrana);
+    QFETCH(QString, plik);
+    QFile::remove(Program().KatalogOcen + plik);
+    TOcenyFORM* okno = Nowa();
+    QVERIFY(okno);
+    okno->Stan().WezelGRUPA.UstawAtrybut(u"NAZWA"_s, grupa);
+    QString zaproponowana;
+    ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), wybrana, &zaproponowana);
+    glowne->ZapiszMIClick();
+    QCOMPARE(zaproponowana, proponowana);
+    const QString sciezka = Program().KatalogOcen + plik;
+    QCOMPARE(okno->windowTitle(), sciezka);
+    QCOMPARE(okno->Stan().SciezkaPliku, sciezka);
+    QCOMPARE(Program().OstatniePliki.value(0), sciezka);
+    QVERIFY(!okno->Stan().Zmieniony);
+    QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Zwykly);
+    XmlDokument zapisana;
+    bool przekonwertowana = true;
+    QVERIFY(WczytajGrupe(sciezka, zapisana, przekonwertowana));
+    QCOMPARE(WezelGrupy(zapisana).Atrybut(u"NAZWA"_s), grupa);
+}
+
+void TestTOcenyForm::anulowanyZapisZostawiaBezNazwy()
+{
+    TOcenyFORM* okno = Nowa();
+    QVERIFY(okno);
+    QFileDialog* dialog = glowne->Dialogi().Pliki().ZapiszOSD();
+    for (int i = 0; i < 2; ++i)
+        Dialogi().Dodaj(dialog, [dialog] { dialog->reject(); });
+    QVERIFY(!okno->ZapiszGrupe(false));
+    // Still untitled: the next Save asks again.
+    QVERIFY(!okno->ZapiszGrupe(false));
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(Program().OstatniePliki.isEmpty());
+}
+
+void TestTOcenyForm::nieudanyZapisZostawiaStaryPlik()
+{
+    const QString sciezka = ZapiszGrupe();
+    const QByteArray przed = CzytajPlik(sciezka);
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    okno->ZmienionoDokument();
+    const QString tymczasowy = Program().PlikTymczasowy1;
+    Program().PlikTymczasowy1 = Program().KatalogTymczasowy + u"brak/plik.tmp"_s;
+    ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"nowa"_s);
+    const bool jako = okno->ZapiszGrupe(true);
+    const bool zwykly = okno->ZapiszGrupe(false);
+    Program().PlikTymczasowy1 = tymczasowy;
+    QVERIFY(!jako && !zwykly);
+    QCOMPARE(komunikaty->bledy, (QStringList { BladZapisu, BladZapisu }));
+    QCOMPARE(CzytajPlik(sciezka), przed);
+    QVERIFY(!QFile::exists(Program().KatalogOcen + u"nowa.grupa2"_s));
+    QCOMPARE(Program().OstatniePliki, QStringList { sciezka });
+    // The old name and path, still modified, and no dictionary copies left.
+    QCOMPARE(okno->windowTitle(), sciezka);
+    QCOMPARE(okno->Stan().SciezkaPliku, sciezka);
+    QCOMPARE(okno->Stan().NazwaPliku, u"3a"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+    QCOMPARE(okno->Stan().WezelIMIONA.LiczbaDzieci(), 0);
+    // The next good save copies the dictionary entries again.
+    QVERIFY(okno->ZapiszGrupe(false));
+    XmlDokument zapisana;
+    bool przekonwertowana = true;
+    QVERIFY(WczytajGrupe(sciezka, zapisana, przekonwertowana));
+    QVERIFY(WezelImionPliku(zapisana).LiczbaDzieci() > 0);
+}
+
+// Password --------------------------------------------------------------------------------
+
+void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
+{
+    TOcenyFORM* okno = Otworz(ZapiszGrupe());
+    QVERIFY(okno);
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    GdyPokaze<THaslo1Form>([](THaslo1Form* d) {
+        QVERIFY(d->EMailE->text().isEmpty());
+        d->Haslo1E->setText(u"Tajne1"_s);
+        d->Haslo2E->setText(u"Tajne1"_s);
+        d->EMailE->setText(u"ania@example.org"_s);
+        d->ZapisCB->setChecked(true);
+        d->OkBB->click();
+    });
+    ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"tajna"_s);
+    glowne->HasloMIClick();
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(komunikaty->pytania.size(), 1);
+    QVERIFY(
+        komunikaty->pytania.constFirst().startsWith(u"Uwaga, zabezpieczenie hasłem jest nieodwracalne!"_s));
+    QCOMPARE(komunikaty->informacje, QStringList { u"Zabezpieczenie pliku hasłem zostało włączone."_s });
+    const QString sciezka = Program().KatalogOcen + u"tajna.grupa2"_s;
+    QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
+    QCOMPARE(okno->windowTitle(), u"Szyfrowany "_s + sciezka);
+    QCOMPARE(okno->Stan().KluczPliku, KluczZHasla(u"Tajne1"_s));
+    QCOMPARE(glowne->HasloMI->text(), u"Zmień hasło ..."_s);
+    // The password is nowhere in the file.
+    QVERIFY(!CzytajPlik(sciezka).contains("Tajne1"));
+
+    // Save as keeps the protection; a second change asks no warning and
+    // offers the address kept with the file.
+    GdyPokaze<THaslo1Form>([](THaslo1Form* d) {
+        QCOMPARE(d->EMailE->text(), u"ania@example.org"_s);
+        d->reject();
+    });
+    okno->ZabezpieczHaslem();
+    QCOMPARE(komunikaty->pytania.size(), 1);
+    ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"kopia"_s);
+    QVERIFY(okno->ZapiszGrupe(true));
+    const QString kopia = Program().KatalogOcen + u"kopia.grupa2"_s;
+    QCOMPARE(RodzajPliku(kopia), RodzajKontenera::Chroniony);
+
+    // Opened again with the password: protected, not modified, the pupils there.
+    GdyPokaze<THaslo2Form>([](THaslo2Form* d) {
+        d->HasloE->setText(u"Tajne1"_s);
+        d->OkBB->click();
+    });
+    TOcenyFORM* drugie = Otworz(kopia);
+    QVERIFY(drugie && drugie != okno);
+    QCOMPARE(drugie->windowTitle(), u"Szyfrowany "_s + kopia);
+    QVERIFY(drugie->Stan().Szyfrowany);
+    QVERIFY(!drugie->Stan().Zmieniony);
+    QCOMPARE(drugie->Stan().EmailOdzyskiwania, u"ania@example.org"_s);
+    QCOMPARE(drugie->Stan().WezelOSOBY.LiczbaDzieci(), 3);
+
+    // A cancelled prompt closes the window without a message.
+    GdyPokaze<THaslo2Form>([](THaslo2Form* d) { d->reject(); });
+    const int okien = glowne->OknaDokumentow().size();
+    glowne->OtworzWNowymOknie(kopia);
+    QCOMPARE(glowne->OknaDokumentow().size(), okien);
+    QVERIFY(komunikaty->bledy.isEmpty());
+}
+
+void TestTOcenyForm::zabezpieczenieOdwolane_data()
+{
+    QTest::addColumn<bool>("ostrzezeniePrzyjete");
+    QTest::newRow("nie na ostrzezenie") << false;
+    QTest::newRow("anulowane haslo") << true;
+}
+
+void TestTOcenyForm::zabezpieczenieOdwolane()
+{
+    QFETCH(bool, ostrzezeniePrzyjete);
+    TOcenyFORM* okno = Otworz(ZapiszGrupe());
+    QVERIFY(okno);
+    komunikaty->odpowiedzi << (ostrzezeniePrzyjete ? Odpowiedz::Tak : Odpowiedz::Nie);
+    if (ostrzezeniePrzyjete)
+        GdyPokaze<THaslo1Form>([](THaslo1Form* d) { d->reject(); });
+    okno->ZabezpieczHaslem();
+    QVERIFY(Dialogi().Wykonane());
+    QVERIFY(!okno->Stan().Szyfrowany);
+    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().KluczPliku.isEmpty());
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QCOMPARE(glowne->HasloMI->text(), u"Zabezpiecz hasłem ..."_s);
+}
+
+// Close -----------------------------------------------------------------------------------
+
+void TestTOcenyForm::zamkniecie_data()
+{
+    QTest::addColumn<bool>("zmieniony");
+    QTest::addColumn<QList<Odpowiedz>>("odpowiedzi");
+    QTest::addColumn<bool>("zamkniete");
+    QTest::addColumn<bool>("zapisane");
+    QTest::newRow("bez zmian") << false << QList<Odpowiedz>() << true << false;
+    QTest::newRow("tak") << true << QList<Odpowiedz> { Odpowiedz::Tak } << true << true;
+    QTest::newRow("nie") << true << QList<Odpowiedz> { Odpowiedz::Nie } << true << false;
+    QTest::newRow("anuluj") << true << QList<Odpowiedz> { Odpowiedz::Anuluj } << false << false;
+}
+
+void TestTOcenyForm::zamkniecie()
+{
+    QFETCH(bool, zmieniony);
+    QFETCH(QList<Odpowiedz>, odpowiedzi);
+    QFETCH(bool, zamkniete);
+    QFETCH(bool, zapisane);
+    const QString sciezka = ZapiszGrupe();
+    const QByteArray przed = CzytajPlik(sciezka);
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    if (zmieniony)
+        okno->ZmienionoDokument();
+    komunikaty->odpowiedzi = odpowiedzi;
+    // The frame's close box and "Zamknij" go through the same query.
+    glowne->ZamknijMIClick();
+    QCOMPARE(komunikaty->pytania.size(), odpowiedzi.size());
+    if (zmieniony)
+        QCOMPARE(komunikaty->pytania.constFirst(), u"Czy zapisać zmiany?"_s);
+    QCOMPARE(glowne->OknaDokumentow().isEmpty(), zamkniete);
+    QCOMPARE(CzytajPlik(sciezka) != przed, zapisane);
+}
+
+// View state ------------------------------------------------------------------------------
+
+void TestTOcenyForm::przywrocenieWidoku_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("oc");
+    QTest::addColumn<QString>("gz");
+    QTest::addColumn<int>("osoba");
+    QTest::addColumn<int>("ocena");
+    QTest::addColumn<QString>("galaz");
+    QTest::newRow("wszystko") << u"2"_s << u"1"_s << u"1|1|"_s << 2 << 1 << u"Czytanie"_s;
+    QTest::newRow("zadne") << u"-1"_s << u"-1"_s << u"9|"_s << -1 << -1 << QString();
+    QTest::newRow("ponizej -1") << u"-4"_s << u"-2"_s << u"1|"_s << -1 << -1 << u"Edukacja polonistyczna"_s;
+    QTest::newRow("poza koncem") << u"3"_s << u"2"_s << QString() << -1 << -1 << u"Schemat"_s;
+    QTest::newRow("puste to 0") << QString() << QString() << QString() << 0 << 0 << u"Schemat"_s;
+}
+
+void TestTOcenyForm::przywrocenieWidoku()
+{
+    QFETCH(QString, os);
+    QFETCH(QString, oc);
+    QFETCH(QString, gz);
+    QFETCH(int, osoba);
+    QFETCH(int, ocena);
+    QFETCH(QString, galaz);
+    const QString sciezka = ZapiszGrupe([&](XmlDokument& grupa) { UstawWidok(grupa, os, oc, gz); });
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    const TStanGrupy& stan = okno->Stan();
+    QCOMPARE(stan.IndeksOsoby, osoba);
+    QCOMPARE(stan.IndeksOceny, ocena);
+    QCOMPARE(stan.BiezacaGalaz.Atrybut(u"NAZWA"_s), galaz);
+    QCOMPARE(stan.BiezacyPoziom, ocena < 0 ? QString() : stan.WezelOCENY.Dziecko(ocena).Atrybut(u"PT"_s));
+    // A save writes the view back as it stands.
+    QVERIFY(okno->ZapiszGrupe(false));
+    const WidokGrupy zapisany = OdczytajWidokGrupy(stan.DokumentGrupy);
+    QCOMPARE(zapisany.Osoba, osoba);
+    QCOMPARE(zapisany.Ocena, ocena);
+    QCOMPARE(zapisany.Galaz, SciezkaElementu(stan.BiezacaGalaz));
+}
+
+// Tabs ------------------------------------------------------------------------------------
+
+void TestTOcenyForm::strazeZakladek_data()
+{
+    QTest::addColumn<bool>("osoby");
+    QTest::addColumn<bool>("oceny");
+    QTest::addColumn<QString>("oc");
+    QTest::addColumn<QString>("blad");
+    QTest::addColumn<int>("strona");
+    QTest::newRow("bez osob") << false << true << u"0"_s << u"Nie opisano żadnej osoby!"_s << 0;
+    QTest::newRow("bez ocen") << true << false << u"-1"_s << u"Brak zdefiniowanych ocen!"_s << 1;
+    QTest::newRow("nie wybrano oceny") << true << true << u"-1"_s << u"Nie wybrano żadnej oceny!"_s << 1;
+    QTest::newRow("wybrana ocena") << true << true << u"0"_s << QString() << 3;
+}
+
+void TestTOcenyForm::strazeZakladek()
+{
+    QFETCH(bool, osoby);
+    QFETCH(bool, oceny);
+    QFETCH(QString, oc);
+    QFETCH(QString, blad);
+    QFETCH(int, strona);
+    const QString sciezka = ZapiszGrupe([&](XmlDokument& grupa) {
+        UstawWidok(grupa, u"-1"_s, oc, QString());
+        if (!osoby) {
+            for (const XmlWezel& oso : WezelOsob(grupa).Dzieci())
+                UsunOsobeZGalezi(grupa, oso.Atrybut(u"ID"_s));
+            WezelOsob(grupa).UsunDzieci();
+        }
+        while (!oceny && WezelOcen(grupa).LiczbaDzieci() > 0)
+            UsunOcene(grupa, 0);
+    });
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    QCOMPARE(komunikaty->bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
+    QCOMPARE(okno->AktywnaZakladka(), strona);
+    // Leaving the page with no pupil chosen chooses the first.
+    QCOMPARE(okno->Stan().IndeksOsoby, osoby ? 0 : -1);
+}
+
+void TestTOcenyForm::drukowanieWgZakladki_data()
+{
+    QTest::addColumn<int>("strona");
+    QTest::addColumn<bool>("drukowanie");
+    const QList<bool> wgStrony { true, false, true, true, true, false, true };
+    for (int i = 0; i < wgStrony.size(); ++i)
+        QTest::addRow("strona %d", i) << i << wgStrony.at(i);
+}
+
+void TestTOcenyForm::drukowanieWgZakladki()
+{
+    QFETCH(int, strona);
+    QFETCH(bool, drukowanie);
+    const QString sciezka
+        = ZapiszGrupe([](XmlDokument& grupa) { UstawWidok(grupa, u"0"_s, u"0"_s, QString()); });
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    okno->PrzelacznikStron->setCurrentIndex(strona);
+    QCOMPARE(okno->AktywnaZakladka(), strona);
+    QCOMPARE(glowne->DrukujSB->isEnabled(), drukowanie);
+    QCOMPARE(glowne->DrukujMI->isEnabled(), drukowanie);
+}
+
+// Commands --------------------------------------------------------------------------------
+
+void TestTOcenyForm::eksportSchematu()
+{
+    const QString sciezka = ZapiszGrupe();
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
+    okno->EksportujSchematB->click();
+    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
+    QCOMPARE(okna.size(), 2);
+    auto* schemat = dynamic_cast<TBazaFORM*>(okna.constLast());
+    QVERIFY(schemat);
+    QCOMPARE(schemat->windowTitle(), u"bez nazwy"_s);
+    QVERIFY(schemat->Stan().SciezkaPliku.isEmpty());
+    QVERIFY(schemat->Stan().Zmieniony);
+    const XmlDokument& dokument = schemat->Stan().DokumentSchematu;
+    QCOMPARE(dokument.Korzen().LiczbaDzieci(), 3);
+    for (const XmlWezel& galaz : Galezie(WezelKorzenia(dokument)))
+        QCOMPARE(galaz.LiczbaDzieci(), 2);
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
+    // The group itself is as it was.
+    QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
+    QVERIFY(!okno->Stan().Zmieniony);
+    QCOMPARE(Program().OstatniePliki, QStringList { sciezka });
+}
+
+void TestTOcenyForm::ustalenieWag()
+{
+    const QString sciezka
+        = ZapiszGrupe([](XmlDokument& grupa) { UstawWidok(grupa, u"0"_s, u"0"_s, QString()); });
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    TStanGrupy& stan = okno->Stan();
+    const QByteArray przed = stan.DokumentGrupy.Korzen().Xml();
+    TWagiGaleziFORM& dialog = glowne->Dialogi().Dialog<TWagiGaleziFORM>();
+    // Cancelled: nothing changes.
+    Dialogi().Dodaj(&dialog, [&dialog] { dialog.reject(); });
+    okno->UstalWagiMIClick();
+    QCOMPARE(stan.DokumentGrupy.Korzen().Xml(), przed);
+    QVERIFY(!stan.Zmieniony);
+
+    stan.IndeksRaportu = 0;
+    Dialogi().Dodaj(&dialog, [&dialog] { dialog.accept(); });
+    okno->UstalWagiMIClick();
+    QVERIFY(Dialogi().Wykonane());
+    QVERIFY(stan.Zmieniony);
+    QCOMPARE(stan.IndeksRaportu, -1);
+}
+
+TERVINA_TEST_MAIN_OKIEN(TestTOcenyForm)
+#include "tst_tocenyform.moc"

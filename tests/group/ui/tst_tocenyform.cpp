@@ -2,6 +2,7 @@
 #include "oknatestowe.h"
 #include "plikitestowe.h"
 
+#include "controls/ui/tweightgrid.h"
 #include "core/pliki/kontenery.h"
 #include "core/pliki/szyfr.h"
 #include "core/program/srodowisko.h"
@@ -584,23 +585,33 @@ void TestTOcenyForm::eksportSchematu()
 
 void TestTOcenyForm::ustalenieWag()
 {
+    // "Edukacja polonistyczna" at the level of the first assessment.
     const QString sciezka
-        = ZapiszGrupe([](XmlDokument& grupa) { UstawWidok(grupa, u"0"_s, u"0"_s, QString()); });
+        = ZapiszGrupe([](XmlDokument& grupa) { UstawWidok(grupa, u"0"_s, u"0"_s, u"1|"_s); });
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     TStanGrupy& stan = okno->Stan();
+    const XmlWezel polonistyczna = stan.BiezacaGalaz;
+    QCOMPARE(polonistyczna.Atrybut(u"NAZWA"_s), u"Edukacja polonistyczna"_s);
     const QByteArray przed = stan.DokumentGrupy.Korzen().Xml();
     TWagiGaleziFORM& dialog = glowne->Dialogi().Dialog<TWagiGaleziFORM>();
     // Cancelled: nothing changes.
-    Dialogi().Dodaj(&dialog, [&dialog] { dialog.reject(); });
+    Dialogi().Dodaj(&dialog, [&dialog] { dialog.AnulujBB->click(); });
     okno->UstalWagiMIClick();
     QCOMPARE(stan.DokumentGrupy.Korzen().Xml(), przed);
     QVERIFY(!stan.Zmieniony);
 
+    // Only "Czytanie" weighs: the first pupil's score is its score.
     stan.IndeksRaportu = 0;
-    Dialogi().Dodaj(&dialog, [&dialog] { dialog.accept(); });
+    Dialogi().Dodaj(&dialog, [&dialog] {
+        for (int wiersz = 1; wiersz < dialog.WagiPoziomuWG->RowCount(); ++wiersz)
+            dialog.WagiPoziomuWG->SetCell(1, wiersz, wiersz == 1 ? u"1"_s : u"0"_s);
+        dialog.OkBB->click();
+    });
     okno->UstalWagiMIClick();
     QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(OcenaOsoby(polonistyczna, 0, 0).Atrybut(u"PTS"_s), u"90"_s);
+    QCOMPARE(OcenaOsoby(polonistyczna, 0, 1).Atrybut(u"PTS"_s), u"60"_s);
     QVERIFY(stan.Zmieniony);
     QCOMPARE(stan.IndeksRaportu, -1);
 }

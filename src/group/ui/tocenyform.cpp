@@ -87,6 +87,10 @@ TOcenyFORM::~TOcenyFORM()
 {
     disconnect(glowne.Obszar(), nullptr, this, nullptr);
     disconnect(PrzelacznikStron, nullptr, this, nullptr);
+    // The tabs hold the state: they go while it is still there.
+    zakladkaOcen = wyborBezZakladki.get();
+    zakladkaGrupy = nullptr;
+    delete PrzelacznikStron;
     WymazTekst(stan.KluczPliku);
 }
 
@@ -97,7 +101,6 @@ void TOcenyFORM::UtworzStrony()
     StronaOceny = PustaStrona();
     // Until the "Oceny" tab brings its own, beside its branch tree.
     EksportujSchematB = new QPushButton(QStringLiteral("Eksportuj"));
-    EksportujSchematB->setToolTip(QStringLiteral("Eksportuj schemat grupy jako nowy schemat"));
     StronaOceny->layout()->addWidget(EksportujSchematB);
     static_cast<QVBoxLayout*>(StronaOceny->layout())->addStretch();
     PrzelacznikStron->addTab(StronaGrupy, QStringLiteral("Grupa"));

@@ -21,6 +21,7 @@
 #include "group/grupa.h"
 #include "group/ui/tocenyform.h"
 #include "group/ui/twagigaleziform.h"
+#include "group/ui/zakladkiokna.h"
 #include "schema/schemat.h"
 #include "schema/ui/tbazaform.h"
 
@@ -60,6 +61,31 @@ void UstawWidok(XmlDokument& grupa, const QString& os, const QString& oc, const 
     zapis.UstawAtrybut(u"GZ"_s, gz);
 }
 
+// The "Oceny" tab as the window sees it: every call noted, a fixed view
+// given, and the state read once more when it goes, as a real tab may.
+class ZakladkaOcenTestowa final : public QWidget, public ZakladkaOcenOkna {
+public:
+    explicit ZakladkaOcenTestowa(const TStanGrupy& stan)
+        : stan(stan)
+    {
+    }
+    ~ZakladkaOcenTestowa() override { osobPrzyZamknieciu = stan.WezelOSOBY.LiczbaDzieci(); }
+
+    void PodepnijDokument() override { wywolania << u"podepnij %1"_s.arg(stan.WezelOSOBY.LiczbaDzieci()); }
+    void WybierzOsobe(int pozycja) override { wywolania << u"osoba %1"_s.arg(pozycja); }
+    void WybierzOcene(int pozycja) override { wywolania << u"ocena %1"_s.arg(pozycja); }
+    void WybierzGalaz(const QString& sciezka) override { wywolania << u"galaz "_s + sciezka; }
+    WidokGrupy Widok() const override { return { 1, 2, u"2|"_s }; }
+    void PokazGalaz() override { wywolania << u"pokaz"_s; }
+    void DoListyOcen() override { wywolania << u"do listy"_s; }
+
+    static inline QStringList wywolania;
+    static inline int osobPrzyZamknieciu = -1;
+
+private:
+    const TStanGrupy& stan;
+};
+
 } // namespace
 
 class TestTOcenyForm : public QObject {
@@ -90,6 +116,7 @@ private Q_SLOTS:
     void drukowanieWgZakladki();
     void eksportSchematu();
     void ustalenieWag();
+    void zakladkaOcenPrzezSzew();
 
 private:
     // The fixture, changed by `zmien`, as a plain group file in the
@@ -614,6 +641,37 @@ void TestTOcenyForm::ustalenieWag()
     QCOMPARE(OcenaOsoby(polonistyczna, 0, 1).Atrybut(u"PTS"_s), u"60"_s);
     QVERIFY(stan.Zmieniony);
     QCOMPARE(stan.IndeksRaportu, -1);
+}
+
+void TestTOcenyForm::zakladkaOcenPrzezSzew()
+{
+    ZakladkaOcenTestowa::wywolania.clear();
+    ZarejestrujOkno(RozszerzenieGrupy, [](TMainFORM& g) -> OknoDokumentu* {
+        auto* okno = new TOcenyFORM(g);
+        auto* zakladka = new ZakladkaOcenTestowa(okno->Stan());
+        okno->UmiescZakladkeOcen(zakladka, *zakladka);
+        return okno;
+    });
+    const QString sciezka
+        = ZapiszGrupe([](XmlDokument& grupa) { UstawWidok(grupa, u"2"_s, u"-3"_s, u"1|1|"_s); });
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    QCOMPARE(ZakladkaOcenTestowa::wywolania,
+        (QStringList { u"podepnij 3"_s, u"osoba 2"_s, u"ocena -1"_s, u"galaz 1|1|"_s }));
+    ZakladkaOcenTestowa::wywolania.clear();
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    QCOMPARE(ZakladkaOcenTestowa::wywolania, QStringList { u"pokaz"_s });
+    // A save writes the view the tab shows.
+    QVERIFY(okno->ZapiszGrupe(false));
+    const WidokGrupy zapisany = OdczytajWidokGrupy(okno->Stan().DokumentGrupy);
+    QCOMPARE(zapisany.Ocena, 1);
+    QCOMPARE(zapisany.Osoba, 2);
+    QCOMPARE(zapisany.Galaz, u"2|"_s);
+    glowne->ZamknijMIClick();
+    QVERIFY(glowne->OknaDokumentow().isEmpty());
+    ZakladkaOcenTestowa::osobPrzyZamknieciu = -1;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ZakladkaOcenTestowa::osobPrzyZamknieciu, 3);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTOcenyForm)

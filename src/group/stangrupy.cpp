@@ -66,6 +66,15 @@ QString ProponowanaNazwaPliku(const QString& nazwaGrupy)
     for (QChar& znak : nazwa)
         if (znak == QLatin1Char('/') || znak == QLatin1Char('\\') || znak.category() == QChar::Other_Control)
             znak = QLatin1Char('_');
+    // A leading dot would hide the file from the teacher's file manager, and
+    // a bare ".grupa2" is nothing but such a hidden file.
+    for (QChar& znak : nazwa) {
+        if (znak != QLatin1Char('.'))
+            break;
+        znak = QLatin1Char('_');
+    }
+    if (nazwa.trimmed().isEmpty())
+        return QString();
     return nazwa + QStringLiteral(".grupa2");
 }
 

@@ -77,7 +77,8 @@ bool ZapiszPlikGrupy(TStanGrupy& stan, const QString& sciezka, const WidokGrupy&
 
 // The file name the save dialog offers an untitled group: its name with
 // ".grupa2". A name is the user's text, so path separators and control
-// characters become "_" and the offer stays one file in the dialog's folder.
+// characters become "_" and the offer stays one file in the dialog's folder;
+// leading dots become "_" too, and a blank name offers nothing.
 QString ProponowanaNazwaPliku(const QString& nazwaGrupy);
 
 // The item a position saved in ZAPGRUPA selects in a list of `liczba`

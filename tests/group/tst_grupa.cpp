@@ -585,8 +585,11 @@ void TestGrupa::proponowanaNazwa_data()
     QTest::addColumn<QString>("grupa");
     QTest::addColumn<QString>("plik");
     QTest::newRow("zwykla") << u"3a"_s << u"3a.grupa2"_s;
-    QTest::newRow("pusta") << QString() << u".grupa2"_s;
-    QTest::newRow("ukosniki") << u"../klasa/3\\b"_s << u".._klasa_3_b.grupa2"_s;
+    QTest::newRow("pusta") << QString() << QString();
+    QTest::newRow("same spacje") << u"  "_s << QString();
+    QTest::newRow("ukosniki") << u"../klasa/3\\b"_s << u"___klasa_3_b.grupa2"_s;
+    QTest::newRow("kropka na poczatku") << u".3a"_s << u"_3a.grupa2"_s;
+    QTest::newRow("kropka w srodku zostaje") << u"kl. 3a"_s << u"kl. 3a.grupa2"_s;
     QTest::newRow("znaki sterujace") << u"3a\n\t\x01x"_s << u"3a___x.grupa2"_s;
     QTest::newRow("polskie litery zostaja") << u"Żaczki 1ą"_s << u"Żaczki 1ą.grupa2"_s;
 }

@@ -7,8 +7,6 @@
 #include "schema/rozwijanieogolne.h"
 #include "schema/schemat.h"
 
-#include <cmath>
-
 SkalaSchematu WczytajSkale(const XmlWezel& skale, const QString& id)
 {
     SkalaSchematu skala;
@@ -42,10 +40,7 @@ QString LiniaWyrazenia(const QString& rozwiniety, int procent, const SkalaSchema
 int ProcentKoloruWyrazenia(int procent, const SkalaSchematu& skala)
 {
     const int n = skala.stopnie.Liczba();
-    const int d = StopienSkali(procent, skala.stopnie);
-    if (d < 0 || n < 2)
-        return -1;
-    return d == 0 ? 0 : int(std::nearbyint(double(d) * 100.0 / double(n - 1)));
+    return n < 2 ? -1 : ProcentStopnia(StopienSkali(procent, skala.stopnie), n);
 }
 
 DaneWyrazenia DaneZWyrazenia(const XmlWezel& wyrazenie)

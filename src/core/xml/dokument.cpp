@@ -4,6 +4,7 @@
 #include "core/wspolne/rampakolorow.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,6 +82,15 @@ int StopienSkali(int procent, const ListaTekstow& stopnie)
             return i;
     }
     return stopnie.Liczba() - 1;
+}
+
+int ProcentStopnia(int stopien, int liczbaStopni)
+{
+    if (stopien < 0 || stopien >= liczbaStopni)
+        return -1;
+    if (stopien == 0)
+        return 0;
+    return int(std::nearbyint(double(stopien) * 100.0 / double(liczbaStopni - 1)));
 }
 
 QString SredniaWaga(const XmlWezel& galaz, const QString& idPoziomu)

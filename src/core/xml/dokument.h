@@ -47,6 +47,11 @@ QList<XmlWezel> WezlyOCY(const XmlWezel& galaz); // the OC of each assessment
 // 0..100 and for an empty list.
 int StopienSkali(int procent, const ListaTekstow& stopnie);
 
+// Where degree d of n lies on the colour ramp (KolorProcentu): 0 for the
+// lowest, 100 for the highest, d * 100 / (n - 1) rounded (halves to the even
+// neighbour) between; -1 for a degree outside 0..n-1.
+int ProcentStopnia(int stopien, int liczbaStopni);
+
 // The mean WAGA, in integer arithmetic, of the sub-branches of a branch at
 // a reference level; "50" when no sub-branch is in the level.
 QString SredniaWaga(const XmlWezel& galaz, const QString& idPoziomu);

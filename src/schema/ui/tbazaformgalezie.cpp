@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -28,19 +27,8 @@ namespace {
 // branch, a summary branch, a branch out of the level.
 QList<QIcon> ObrazyGalezi()
 {
-    QList<QIcon> obrazy;
-    for (const QColor& kolor :
-        { QColor(60, 170, 60), QColor(230, 170, 30), QColor(70, 110, 200), QColor(170, 170, 170) }) {
-        QPixmap obraz(16, 16);
-        obraz.fill(Qt::transparent);
-        QPainter p(&obraz);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(kolor);
-        p.setPen(kolor.darker(140));
-        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
-        obrazy.append(QIcon(obraz));
-    }
-    return obrazy;
+    return ObrazyStanowGalezi(
+        { QColor(60, 170, 60), QColor(230, 170, 30), QColor(70, 110, 200), QColor(170, 170, 170) });
 }
 
 // The picture of a branch's state at a level (StanGalezi).

@@ -136,6 +136,22 @@ int ObrazWezla(const QTreeWidgetItem* wezel) { return Indeks(wezel, RolaObrazu);
 int ObrazWybranyWezla(const QTreeWidgetItem* wezel) { return Indeks(wezel, RolaObrazuWybranego); }
 int ObrazStanuWezla(const QTreeWidgetItem* wezel) { return Indeks(wezel, RolaObrazuStanu); }
 
+QList<QIcon> ObrazyStanowGalezi(const QList<QColor>& kolory)
+{
+    QList<QIcon> obrazy;
+    for (const QColor& kolor : kolory) {
+        QPixmap obraz(16, 16);
+        obraz.fill(Qt::transparent);
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(kolor);
+        p.setPen(kolor.darker(140));
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        obrazy.append(QIcon(obraz));
+    }
+    return obrazy;
+}
+
 ObrazyDrzewaDelegate::ObrazyDrzewaDelegate(QList<QIcon> obrazy, QList<QIcon> obrazyStanu, QObject* rodzic)
     : QStyledItemDelegate(rodzic)
     , obrazy(std::move(obrazy))

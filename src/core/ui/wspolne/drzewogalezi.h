@@ -11,6 +11,7 @@
 
 #include "core/xml/xml.h"
 
+#include <QColor>
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -81,6 +82,10 @@ void UstawObrazyWezla(QTreeWidgetItem* wezel, int obraz, int obrazWybrany, int o
 int ObrazWezla(const QTreeWidgetItem* wezel);
 int ObrazWybranyWezla(const QTreeWidgetItem* wezel);
 int ObrazStanuWezla(const QTreeWidgetItem* wezel);
+
+// The pictures of a tree's branch states: a round mark of each colour, in
+// order.
+QList<QIcon> ObrazyStanowGalezi(const QList<QColor>& kolory);
 
 // Paints a node's picture from the window's image list (the selected image
 // while the node is selected) and, when a state list is given, its state

@@ -1,0 +1,442 @@
+// The Oceny tab: its panels, the assessments and the pupils.
+
+#include "group/ui/zakladkaocen.h"
+
+#include "core/slowniki/slowniki.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/liczby.h"
+#include "core/xml/drzewo.h"
+#include "group/ocenianie.h"
+#include "group/stangrupy.h"
+#include "group/ui/listawyrazenoceny.h"
+#include "group/ui/twyborpunktuocenyform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* Przycisk(const QString& tekst, const QString& podpowiedz)
+{
+    auto* przycisk = new QToolButton;
+    przycisk->setText(tekst);
+    przycisk->setToolTip(podpowiedz);
+    return przycisk;
+}
+
+QTextEdit* Edytor()
+{
+    auto* edytor = new QTextEdit;
+    // Editing the expectations and the comments comes with its own work.
+    edytor->setReadOnly(true);
+    return edytor;
+}
+
+} // namespace
+
+void ZakladkaOcen::Uzupelnianie::OznaczZmiane()
+{
+    zakladka.stan.Zmieniony = true;
+    emit zakladka.Zmieniono();
+}
+
+ZakladkaOcen::ZakladkaOcen(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic)
+    : QSplitter(rodzic)
+    , stan(stan)
+    , dialogi(dialogi)
+    , uzupelnianie(dialogi, *this)
+{
+    UtworzMenu();
+    addWidget(UtworzLewyPanel());
+    addWidget(UtworzPrawyPanel());
+    setChildrenCollapsible(false);
+    setStretchFactor(1, 1);
+    WypelnijZDokumentu();
+}
+
+ZakladkaOcen::~ZakladkaOcen() = default;
+
+void ZakladkaOcen::UtworzMenu()
+{
+    OcenaPM = new QMenu(this);
+    ModyfikujNazweOcenyMI
+        = OcenaPM->addAction(QStringLiteral("Modyfikuj"), this, &ZakladkaOcen::ModyfikujNazweOcenyMIClick);
+    UsunOceneMI = OcenaPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaOcen::UsunOceneMIClick);
+    SchematPM = new QMenu(this);
+    UstalWagiMI = SchematPM->addAction(
+        QStringLiteral("Ustal wagi gałęzi podrzędnych"), this, &ZakladkaOcen::UstalWagiMIClick);
+}
+
+QWidget* ZakladkaOcen::UtworzLewyPanel()
+{
+    ListaOcenCB = new QComboBox;
+    ListaOcenCB->setObjectName(QStringLiteral("ListaOcenCB"));
+    connect(ListaOcenCB, &QComboBox::activated, this, [this] {
+        ListaOcenCBChange();
+        SchematTVChange();
+    });
+    SpeedButton14 = Przycisk(QStringLiteral("+"), QStringLiteral("Nowa ocena"));
+    connect(SpeedButton14, &QToolButton::clicked, this, &ZakladkaOcen::SpeedButton14Click);
+    Wykonaj2SB = Przycisk(QStringLiteral("..."), QStringLiteral("Wykonaj"));
+    connect(Wykonaj2SB, &QToolButton::clicked, this, &ZakladkaOcen::Wykonaj2SBClick);
+    auto* oceny = new QHBoxLayout;
+    oceny->addWidget(ListaOcenCB, 1);
+    oceny->addWidget(SpeedButton14);
+    oceny->addWidget(Wykonaj2SB);
+
+    SchematTV = new QTreeWidget;
+    SchematTV->setObjectName(QStringLiteral("SchematTV"));
+    SchematTV->setHeaderHidden(true);
+    SchematTV->setIndentation(23);
+    SchematTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Assessed, not yet assessed, summary, pupil excluded, nothing to assess.
+    SchematTV->setItemDelegate(
+        new ObrazyDrzewaDelegate(ObrazyStanowGalezi({ QColor(60, 170, 60), QColor(230, 170, 30),
+                                     QColor(70, 110, 200), QColor(200, 90, 90), QColor(190, 190, 190) }),
+            {}, SchematTV));
+    SchematTV->viewport()->installEventFilter(this);
+    connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &ZakladkaOcen::SchematTVChange);
+    auto* drzewo = new QHBoxLayout;
+    drzewo->addWidget(SchematTV, 1);
+    drzewo->addWidget(UtworzPrzyciskiDrzewa());
+
+    EksportujSchematB = new QPushButton(QStringLiteral("Eksportuj"));
+    Button4 = new QPushButton(QStringLiteral("Informacje"));
+    connect(EksportujSchematB, &QPushButton::clicked, this, &ZakladkaOcen::EksportujSchemat);
+    connect(Button4, &QPushButton::clicked, this, &ZakladkaOcen::PokazInformacje);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(EksportujSchematB);
+    przyciski->addWidget(Button4);
+    przyciski->addStretch();
+
+    auto* LewyP = new QWidget;
+    LewyP->setMinimumWidth(200);
+    auto* uklad = new QVBoxLayout(LewyP);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addLayout(oceny);
+    uklad->addLayout(drzewo, 1);
+    uklad->addLayout(przyciski);
+    return LewyP;
+}
+
+QWidget* ZakladkaOcen::UtworzPrzyciskiDrzewa()
+{
+    SpeedButton5 = Przycisk(QStringLiteral("⤒"), QStringLiteral("pierwszy"));
+    SpeedButton17 = Przycisk(QStringLiteral("▲"), QStringLiteral("Poprzednia gałąź oceniająca"));
+    SpeedButton20 = Przycisk(QStringLiteral("↰"), QStringLiteral("Przejście do gałęzi podsumowującej"));
+    SpeedButton18 = Przycisk(QStringLiteral("▼"), QStringLiteral("Następna gałąź oceniająca"));
+    SpeedButton6 = Przycisk(QStringLiteral("⤓"), QStringLiteral("ostatni"));
+    connect(SpeedButton5, &QToolButton::clicked, this, &ZakladkaOcen::SpeedButton5Click);
+    connect(SpeedButton17, &QToolButton::clicked, this, &ZakladkaOcen::SpeedButton17Click);
+    connect(SpeedButton20, &QToolButton::clicked, this, &ZakladkaOcen::SpeedButton20Click);
+    connect(SpeedButton18, &QToolButton::clicked, this, &ZakladkaOcen::SpeedButton18Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &ZakladkaOcen::SpeedButton6Click);
+    auto* kolumna = new QWidget;
+    auto* uklad = new QVBoxLayout(kolumna);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(SpeedButton5);
+    uklad->addWidget(SpeedButton17);
+    uklad->addStretch();
+    uklad->addWidget(SpeedButton20);
+    uklad->addStretch();
+    uklad->addWidget(SpeedButton18);
+    uklad->addWidget(SpeedButton6);
+    return kolumna;
+}
+
+QWidget* ZakladkaOcen::UtworzPrawyPanel()
+{
+    Osoby_2CB = new QComboBox;
+    Osoby_2CB->setObjectName(QStringLiteral("Osoby_2CB"));
+    connect(Osoby_2CB, &QComboBox::activated, this, &ZakladkaOcen::Osoby_2CBChange);
+    SpeedButton3 = Przycisk(QStringLiteral("◀"), QStringLiteral("Poprzedni oceniany"));
+    SpeedButton2 = Przycisk(QStringLiteral("▶"), QStringLiteral("Następny oceniany"));
+    connect(SpeedButton3, &QToolButton::clicked, this, &ZakladkaOcen::PoprzedniaOsoba);
+    connect(SpeedButton2, &QToolButton::clicked, this, &ZakladkaOcen::NastepnaOsoba);
+    auto* osoby = new QHBoxLayout;
+    osoby->addWidget(SpeedButton3);
+    osoby->addWidget(Osoby_2CB, 1);
+    osoby->addWidget(SpeedButton2);
+
+    NazwaAktywnosciE = new QLineEdit;
+    NazwaAktywnosciE->setReadOnly(true);
+    // Exclusion from the assessment comes with its own work; the box shows
+    // the pupil's state meanwhile.
+    NiePodlegaOcenieCB = new QCheckBox(QStringLiteral("Nie podlega ocenie"));
+    NiePodlegaOcenieCB->setEnabled(false);
+    auto* galaz = new QHBoxLayout;
+    galaz->addWidget(NazwaAktywnosciE, 1);
+    galaz->addWidget(NiePodlegaOcenieCB);
+
+    PrawyPC = new QStackedWidget;
+    PrawyPC->addWidget(UtworzStroneOceniajaca());
+    PrawyPC->addWidget(UtworzStronePodsumowujaca());
+
+    auto* PrawyP = new QWidget;
+    PrawyP->setMinimumWidth(300);
+    auto* uklad = new QVBoxLayout(PrawyP);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addLayout(osoby);
+    uklad->addLayout(galaz);
+    uklad->addWidget(PrawyPC, 1);
+    return PrawyP;
+}
+
+QWidget* ZakladkaOcen::UtworzStroneOceniajaca()
+{
+    OczekiwaniaGL_RB = new QRadioButton(QStringLiteral("Oczekiwania wspólne"));
+    OczekiwaniaIN_RB = new QRadioButton(QStringLiteral("Oczekiwania indywidualne"));
+    OczekiwaniaM = Edytor();
+    Wyniki_OcenyLB = new ListaWyrazenOceny(stan.Skala);
+    Wyniki_OcenyLB->setObjectName(QStringLiteral("Wyniki_OcenyLB"));
+    connect(Wyniki_OcenyLB, &ListaWyrazenOceny::Kliknieto, this, &ZakladkaOcen::Wyniki_OcenyLBClick);
+    DodajOceneB = new QPushButton(QStringLiteral("Nowe wyrażenie"));
+    // Adding phrases in the group comes with its own work.
+    DodajOceneB->setEnabled(false);
+    auto* oczekiwania = new QHBoxLayout;
+    oczekiwania->addWidget(OczekiwaniaGL_RB);
+    oczekiwania->addWidget(OczekiwaniaIN_RB);
+    oczekiwania->addStretch();
+    auto* strona = new QWidget;
+    auto* uklad = new QVBoxLayout(strona);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addLayout(oczekiwania);
+    uklad->addWidget(OczekiwaniaM, 1);
+    uklad->addWidget(new QLabel(QStringLiteral("Wyrażenia oceniające:")));
+    uklad->addWidget(Wyniki_OcenyLB, 3);
+    uklad->addWidget(DodajOceneB, 0, Qt::AlignLeft);
+    return strona;
+}
+
+QWidget* ZakladkaOcen::UtworzStronePodsumowujaca()
+{
+    OczekiwaniaPosrM = Edytor();
+    WyrazeniaPodsM = Edytor();
+    UwagiRE = Edytor();
+    auto* strona = new QWidget;
+    auto* uklad = new QVBoxLayout(strona);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(new QLabel(QStringLiteral("Oczekiwania:")));
+    uklad->addWidget(OczekiwaniaPosrM, 1);
+    uklad->addWidget(new QLabel(QStringLiteral("Wyrażenia oceniające:")));
+    uklad->addWidget(WyrazeniaPodsM, 2);
+    uklad->addWidget(new QLabel(QStringLiteral("Uwagi:")));
+    uklad->addWidget(UwagiRE, 1);
+    return strona;
+}
+
+// The document ------------------------------------------------------------------
+
+void ZakladkaOcen::WypelnijZDokumentu()
+{
+    WypelnijListeOcen();
+    UstawOsoby(OsobyWKolejnosci(stan));
+    PoUsunieciuOstatniejOceny();
+}
+
+void ZakladkaOcen::WypelnijListeOcen()
+{
+    const ListaTekstow oceny = ListaOcenGrupy(stan);
+    ListaOcenCB->clear();
+    for (int i = 0; i < oceny.Liczba(); ++i)
+        ListaOcenCB->addItem(oceny.Tekst(i), oceny.Info(i)->Id);
+    ListaOcenCB->setCurrentIndex(-1);
+}
+
+void ZakladkaOcen::UstawOsoby(const QList<WierszOsoby>& osoby)
+{
+    const QString wybrana = Osoby_2CB->currentData().toString();
+    Osoby_2CB->clear();
+    for (const WierszOsoby& osoba : osoby)
+        Osoby_2CB->addItem(osoba.tekst, osoba.id);
+    Osoby_2CB->setCurrentIndex(wybrana.isEmpty() ? -1 : Osoby_2CB->findData(wybrana));
+}
+
+QList<WierszOsoby> ZakladkaOcen::OsobyWKolejnosci(const TStanGrupy& stan)
+{
+    QList<WierszOsoby> osoby;
+    for (const XmlWezel& oso : stan.WezelOSOBY.Dzieci()) {
+        const int imie = TekstNaLiczbe(oso.Atrybut(QStringLiteral("I1")), -1);
+        const QString tekst = oso.Atrybut(QStringLiteral("NA")) + QLatin1Char(' ')
+            + SlownikImionProgramu().FormaImienia(imie, 0);
+        osoby.append({ tekst.trimmed(), oso.Atrybut(QStringLiteral("ID")) });
+    }
+    return osoby;
+}
+
+WidokGrupy ZakladkaOcen::Widok() const
+{
+    return { ListaOcenCB->currentIndex(), Osoby_2CB->currentIndex(), SciezkaWezla(WybranyWezel()) };
+}
+
+void ZakladkaOcen::PrzywrocWidok(const WidokGrupy& widok)
+{
+    if (widok.Osoba >= 0 && widok.Osoba < Osoby_2CB->count()) {
+        Osoby_2CB->setCurrentIndex(widok.Osoba);
+        Osoby_2CBChange();
+    }
+    if (widok.Ocena >= 0 && widok.Ocena < ListaOcenCB->count()) {
+        ListaOcenCB->setCurrentIndex(widok.Ocena);
+        ListaOcenCBChange();
+    }
+    if (QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), widok.Galaz)) {
+        const QSignalBlocker blokada(SchematTV);
+        SchematTV->setCurrentItem(wezel);
+    }
+    SchematTVChange();
+}
+
+// Assessments -------------------------------------------------------------------
+
+void ZakladkaOcen::SpeedButton14Click()
+{
+    const std::optional<WyborPunktu> wybor
+        = dialogi.Dialog<TWyborPunktuOcenyFORM>().WybierzPunkt(stan.WezelPUNKTY, -1, QString(), false);
+    if (!wybor)
+        return;
+    const qint32 id = NowaOcena(stan, uslugi, wybor->idPoziomu, wybor->opis);
+    WypelnijListeOcen();
+    ListaOcenCB->setCurrentIndex(ListaOcenCB->findData(id));
+    SchematTV->setEnabled(true);
+    emit ZmienionoListeOcen();
+    ListaOcenCBChange();
+    SchematTVChange();
+    emit Zmieniono();
+}
+
+void ZakladkaOcen::ModyfikujNazweOcenyMIClick()
+{
+    const XmlWezel ocena = BiezacaOcena(stan);
+    if (!ocena)
+        return;
+    const std::optional<WyborPunktu> wybor = dialogi.Dialog<TWyborPunktuOcenyFORM>().WybierzPunkt(
+        stan.WezelPUNKTY, TekstNaLiczbe(ocena.Atrybut(QStringLiteral("PT")), 0),
+        ocena.Atrybut(QStringLiteral("OPIS")), true);
+    if (!wybor || !ZmienOpisOceny(stan, wybor->opis))
+        return;
+    ListaOcenCB->setItemText(stan.IndeksOceny, ListaOcenGrupy(stan).Tekst(stan.IndeksOceny));
+    emit Zmieniono();
+    emit ZmienionoListeOcen();
+    ListaOcenCBChange();
+    SchematTVChange();
+}
+
+void ZakladkaOcen::UsunOceneMIClick()
+{
+    if (!BiezacaOcena(stan)
+        || ZadajPytanie(QStringLiteral("Czy usunąć ocenę wraz ze wszystkimi utworzonymi dla niej raportami?"),
+               Pytanie::TakNie)
+            != Odpowiedz::Tak)
+        return;
+    const int nastepna = UsunBiezacaOcene(stan);
+    WypelnijListeOcen();
+    emit ZmienionoListeOcen();
+    emit Zmieniono();
+    if (nastepna < 0) {
+        PoUsunieciuOstatniejOceny();
+        emit WybranoOcene(-1);
+        ListaOcenCB->setFocus();
+        return;
+    }
+    ListaOcenCB->setCurrentIndex(nastepna);
+    ListaOcenCBChange();
+    SchematTVChange();
+}
+
+void ZakladkaOcen::PoUsunieciuOstatniejOceny()
+{
+    const QSignalBlocker blokada(SchematTV);
+    SchematTV->clear();
+    new QTreeWidgetItem(SchematTV, { QStringLiteral("Dodaj nową ocenę") });
+    poziomDrzewa.reset();
+    SchematTV->setEnabled(false);
+    PrawyPC->setCurrentIndex(GalazPosrTS);
+    WyczyscStronePodsumowujaca();
+    Wyniki_OcenyLB->Wyczysc();
+    NazwaAktywnosciE->clear();
+    NiePodlegaOcenieCB->setChecked(false);
+}
+
+void ZakladkaOcen::Wykonaj2SBClick()
+{
+    const QRect prostokat = Wykonaj2SB->rect();
+    QPoint punkt = Wykonaj2SB->mapToGlobal(prostokat.bottomLeft());
+    const QPoint prawy = Wykonaj2SB->mapToGlobal(prostokat.bottomRight());
+    const QScreen* ekran = Wykonaj2SB->screen() ? Wykonaj2SB->screen() : QGuiApplication::primaryScreen();
+    if (ekran && prawy.x() + 100 >= ekran->geometry().width())
+        punkt = prawy;
+    OcenaPM->popup(punkt);
+}
+
+void ZakladkaOcen::ListaOcenCBChange()
+{
+    PokazCzekajTekst(QStringLiteral("Odczyt danych ..."));
+    const int pozycja = ListaOcenCB->currentIndex();
+    if (pozycja < 0)
+        return;
+    WybierzOcene(ListaOcenCB->itemData(pozycja).toInt());
+    emit WybranoOcene(pozycja);
+    SchematTV->setEnabled(true);
+}
+
+void ZakladkaOcen::WybierzOcene(qint32 id)
+{
+    ::WybierzOcene(stan, uslugi, id);
+    if (poziomDrzewa != stan.BiezacyPoziom)
+        ZbudujDrzewo();
+    else
+        OznaczWszystkieGalezie();
+}
+
+// Pupils ------------------------------------------------------------------------
+
+void ZakladkaOcen::Osoby_2CBChange()
+{
+    const int pozycja = Osoby_2CB->currentIndex();
+    if (pozycja < 0)
+        return;
+    WybierzOsobe(stan, Osoby_2CB->itemData(pozycja).toString());
+    emit WybranoOsobe(pozycja);
+    if (!BiezacaOcena(stan))
+        return;
+    if (poziomDrzewa != stan.BiezacyPoziom)
+        ZbudujDrzewo();
+    else
+        OznaczWszystkieGalezie();
+    SchematTVChange();
+}
+
+void ZakladkaOcen::PoprzedniaOsoba()
+{
+    if (Osoby_2CB->currentIndex() <= 0)
+        return;
+    Osoby_2CB->setCurrentIndex(Osoby_2CB->currentIndex() - 1);
+    Osoby_2CBChange();
+    emit PrzejscieDoOsoby();
+}
+
+void ZakladkaOcen::NastepnaOsoba()
+{
+    if (Osoby_2CB->currentIndex() < 0 || Osoby_2CB->currentIndex() >= Osoby_2CB->count() - 1)
+        return;
+    Osoby_2CB->setCurrentIndex(Osoby_2CB->currentIndex() + 1);
+    Osoby_2CBChange();
+    emit PrzejscieDoOsoby();
+}
+
+KontekstRozwijania ZakladkaOcen::Kontekst() { return KontekstGrupy(stan, &uzupelnianie); }

@@ -1,0 +1,204 @@
+#pragma once
+// The "Oceny" tab of the group window: on the left the assessments
+// (ListaOcenCB, with the commands to make, rename and delete one) and the
+// branch tree of the current level with the state of every branch for the
+// current pupil; on the right the pupil (Osoby_2CB) and the page of the
+// chosen branch: the assessing page with the expectations and the phrases
+// to choose, or the summary page. The tab reads and writes the group's
+// state and its document through the plain assessing routines
+// (group/ocenianie.h); it tells the window through its signals what the
+// window does in its turn: mark itself modified, spread the choice of
+// assessment and pupil to its other tabs, export the schema, show its
+// information.
+
+#include "core/ui/wspolne/drzewogalezi.h"
+#include "group/grupa.h"
+#include "group/ui/uzupelnianieformdialogami.h"
+
+#include <QList>
+#include <QSplitter>
+#include <QString>
+#include <optional>
+
+class DialogiProgramu;
+class ListaWyrazenOceny;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TStanGrupy;
+class UslugiRaportow;
+
+// One entry of the pupil list: the row's text and the pupil's ID.
+struct WierszOsoby {
+    QString tekst;
+    QString id;
+    bool operator==(const WierszOsoby&) const = default;
+};
+
+class ZakladkaOcen : public QSplitter, public WlascicielDrzewaGrupy {
+    Q_OBJECT
+public:
+    // The state and the dialogs outlive the tab.
+    ZakladkaOcen(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic = nullptr);
+    ~ZakladkaOcen() override;
+
+    // The record upkeep of the group's reports (null: none), which stores
+    // the open report before the assessment changes.
+    void UstawUslugiRaportow(UslugiRaportow* uslugi) { this->uslugi = uslugi; }
+
+    // After the state took in a document: the assessments listed, the
+    // pupils in OSOBY order, nothing chosen, the tree empty.
+    void WypelnijZDokumentu();
+    // The assessments anew from the document, none selected.
+    void WypelnijListeOcen();
+    // The pupils in the order of the group's pupil list; the pupil chosen
+    // stays chosen when still listed.
+    void UstawOsoby(const QList<WierszOsoby>& osoby);
+    // The pupils in OSOBY order, each named by surname and first name.
+    static QList<WierszOsoby> OsobyWKolejnosci(const TStanGrupy& stan);
+
+    // The view state the file keeps, and its restoring after a load: the
+    // pupil, the assessment, then the branch.
+    WidokGrupy Widok() const;
+    void PrzywrocWidok(const WidokGrupy& widok);
+
+    // Commands and handlers ---------------------------------------------------
+
+    void SpeedButton14Click(); // a new assessment
+    void ModyfikujNazweOcenyMIClick();
+    void UsunOceneMIClick();
+    void Wykonaj2SBClick();
+    void ListaOcenCBChange();
+    void Osoby_2CBChange();
+    void PoprzedniaOsoba();
+    void NastepnaOsoba();
+    // Shows the page of the selected branch; the window runs it when the
+    // tab becomes active.
+    void SchematTVChange();
+    void SpeedButton5Click(); // first node
+    void SpeedButton6Click(); // last node
+    void SpeedButton17Click(); // previous assessing branch
+    void SpeedButton18Click(); // next assessing branch
+    void SpeedButton20Click(); // the parent node
+    void UstalWagiMIClick();
+    void Wyniki_OcenyLBClick();
+
+    // WlascicielDrzewaGrupy
+    void OznaczGalaz(QTreeWidgetItem* wezel, const XmlWezel& galaz) override;
+    void OznaczWszystkieGalezie();
+
+    QTreeWidgetItem* WybranyWezel() const;
+
+    // Left panel
+    QComboBox* ListaOcenCB;
+    QToolButton* SpeedButton14;
+    QToolButton* Wykonaj2SB;
+    QMenu* OcenaPM;
+    QAction* ModyfikujNazweOcenyMI;
+    QAction* UsunOceneMI;
+    QTreeWidget* SchematTV;
+    QToolButton* SpeedButton5;
+    QToolButton* SpeedButton6;
+    QToolButton* SpeedButton17;
+    QToolButton* SpeedButton18;
+    QToolButton* SpeedButton20;
+    QMenu* SchematPM;
+    QAction* UstalWagiMI;
+    QPushButton* EksportujSchematB;
+    QPushButton* Button4;
+    // Right panel
+    QComboBox* Osoby_2CB;
+    QToolButton* SpeedButton3; // previous pupil
+    QToolButton* SpeedButton2; // next pupil
+    QLineEdit* NazwaAktywnosciE;
+    QCheckBox* NiePodlegaOcenieCB;
+    QStackedWidget* PrawyPC;
+    // Page 0, the assessing branch
+    QRadioButton* OczekiwaniaGL_RB;
+    QRadioButton* OczekiwaniaIN_RB;
+    QTextEdit* OczekiwaniaM;
+    ListaWyrazenOceny* Wyniki_OcenyLB;
+    QPushButton* DodajOceneB;
+    // Page 1, the summary branch
+    QTextEdit* OczekiwaniaPosrM;
+    QTextEdit* WyrazeniaPodsM;
+    QTextEdit* UwagiRE;
+
+    enum Strona { GalazKonTS = 0, GalazPosrTS = 1 };
+
+Q_SIGNALS:
+    // The document changed; the state is marked modified already.
+    void Zmieniono();
+    // The entries of ListaOcenCB changed: the other tabs' copies are made
+    // anew.
+    void ZmienionoListeOcen();
+    // The assessment at that position of ListaOcenCB was chosen (-1: none is
+    // left).
+    void WybranoOcene(int pozycja);
+    // The pupil at that position of Osoby_2CB was chosen.
+    void WybranoOsobe(int pozycja);
+    // ... and by the previous or next pupil button, after WybranoOsobe: the
+    // reports tab shows the report for that pupil.
+    void PrzejscieDoOsoby();
+    // "Eksportuj" and "Informacje".
+    void EksportujSchemat();
+    void PokazInformacje();
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    class Uzupelnianie final : public UzupelnianieFormDialogami {
+    public:
+        Uzupelnianie(DialogiProgramu& dialogi, ZakladkaOcen& zakladka)
+            : UzupelnianieFormDialogami(dialogi)
+            , zakladka(zakladka)
+        {
+        }
+        void OznaczZmiane() override;
+        // The designation fields are on the Grupa tab, which reads the
+        // element whenever it shows them.
+        void PokazOkreslenieOgolne(bool, const QString&) override { }
+
+    private:
+        ZakladkaOcen& zakladka;
+    };
+
+    QWidget* UtworzLewyPanel();
+    QWidget* UtworzPrawyPanel();
+    QWidget* UtworzStroneOceniajaca();
+    QWidget* UtworzStronePodsumowujaca();
+    QWidget* UtworzPrzyciskiDrzewa();
+    void UtworzMenu();
+
+    void WybierzOcene(qint32 id);
+    void ZbudujDrzewo();
+    void PoUsunieciuOstatniejOceny();
+    XmlWezel GalazWezla(const QTreeWidgetItem* wezel) const;
+    void WybierzGalazOceniajaca(bool wPrzod);
+    void SchematTVMouseDown(const QPoint& punkt);
+
+    void PokazGalazOceniajaca();
+    void PokazGalazPodsumowujaca();
+    void WlaczStroneOceniajaca(bool wlaczona);
+    void WyczyscStronePodsumowujaca();
+    void WypelnijWyrazenia();
+    KontekstRozwijania Kontekst();
+
+    TStanGrupy& stan;
+    DialogiProgramu& dialogi;
+    UslugiRaportow* uslugi = nullptr;
+    Uzupelnianie uzupelnianie;
+    // The level the tree was built for; none before the first build and
+    // after the last assessment went.
+    std::optional<QString> poziomDrzewa;
+};

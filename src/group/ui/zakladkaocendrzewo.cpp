@@ -1,0 +1,269 @@
+// The Oceny tab: the branch tree, its navigation, and the two pages of the
+// branch chosen in it.
+
+#include "group/ui/zakladkaocen.h"
+
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/wspolne/czekaj.h"
+#include "core/xml/dokument.h"
+#include "core/xml/drzewo.h"
+#include "group/ocenianie.h"
+#include "group/stangrupy.h"
+#include "group/ui/listawyrazenoceny.h"
+#include "group/ui/twagigaleziform.h"
+#include "group/wyniki.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+// Every node, depth first, the root included.
+QList<QTreeWidgetItem*> WezlyWKolejnosci(QTreeWidget* drzewo)
+{
+    QList<QTreeWidgetItem*> wezly;
+    for (QTreeWidgetItemIterator it(drzewo); *it; ++it)
+        wezly.append(*it);
+    return wezly;
+}
+
+void DopiszNaglowek(QTextEdit* edytor, const QString& tekst)
+{
+    QTextCursor kursor(edytor->document());
+    kursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    format.setForeground(QColor(255, 102, 102));
+    kursor.insertText(tekst, format);
+    kursor.insertText(QStringLiteral("\n"), QTextCharFormat());
+}
+
+void DopiszTekst(QTextEdit* edytor, const QString& tekst)
+{
+    QTextCursor kursor(edytor->document());
+    kursor.movePosition(QTextCursor::End);
+    kursor.insertText(tekst, QTextCharFormat());
+}
+
+} // namespace
+
+// The tree ----------------------------------------------------------------------
+
+void ZakladkaOcen::ZbudujDrzewo()
+{
+    if (!OdswiezacDrzewoOcen(stan.IndeksOceny, stan.IndeksOsoby))
+        return;
+    {
+        // The page of the branch is shown by the caller, once.
+        const QSignalBlocker blokada(SchematTV);
+        WypelnijDrzewo(SchematTV, stan.WezelKorzenia, stan.BiezacyPoziom, this);
+    }
+    poziomDrzewa = stan.BiezacyPoziom;
+    OznaczGalaz(SchematTV->topLevelItem(0), stan.WezelKorzenia);
+}
+
+XmlWezel ZakladkaOcen::GalazWezla(const QTreeWidgetItem* wezel) const
+{
+    return wezel ? ZnajdzGalazWgSciezki(stan.WezelKorzenia, SciezkaWezla(wezel)) : XmlWezel();
+}
+
+QTreeWidgetItem* ZakladkaOcen::WybranyWezel() const { return SchematTV->selectedItems().value(0); }
+
+void ZakladkaOcen::OznaczGalaz(QTreeWidgetItem* wezel, const XmlWezel& galaz)
+{
+    if (!wezel)
+        return;
+    const int ikona = IkonaGalezi(stan, galaz);
+    UstawObrazyWezla(wezel, ikona, ikona, ikona);
+}
+
+void ZakladkaOcen::OznaczWszystkieGalezie()
+{
+    PokazCzekajTekst(QStringLiteral("Oznaczanie gałęzi ..."));
+    for (QTreeWidgetItem* wezel : WezlyWKolejnosci(SchematTV))
+        OznaczGalaz(wezel, GalazWezla(wezel));
+}
+
+void ZakladkaOcen::SpeedButton5Click()
+{
+    if (SchematTV->topLevelItemCount() > 0)
+        SchematTV->setCurrentItem(SchematTV->topLevelItem(0));
+}
+
+void ZakladkaOcen::SpeedButton6Click()
+{
+    const QList<QTreeWidgetItem*> wezly = WezlyWKolejnosci(SchematTV);
+    if (!wezly.isEmpty())
+        SchematTV->setCurrentItem(wezly.constLast());
+}
+
+void ZakladkaOcen::SpeedButton17Click() { WybierzGalazOceniajaca(false); }
+
+void ZakladkaOcen::SpeedButton18Click() { WybierzGalazOceniajaca(true); }
+
+void ZakladkaOcen::WybierzGalazOceniajaca(bool wPrzod)
+{
+    const QList<QTreeWidgetItem*> wezly = WezlyWKolejnosci(SchematTV);
+    const int od = int(wezly.indexOf(WybranyWezel()));
+    if (od < 0)
+        return;
+    const int krok = wPrzod ? 1 : -1;
+    for (int i = od + krok; i >= 0 && i < wezly.size(); i += krok) {
+        if (GalazOceniajaca(GalazWezla(wezly.at(i)), stan.BiezacyPoziom)) {
+            SchematTV->setCurrentItem(wezly.at(i));
+            return;
+        }
+    }
+}
+
+void ZakladkaOcen::SpeedButton20Click()
+{
+    if (QTreeWidgetItem* wezel = WybranyWezel(); wezel && wezel->parent())
+        SchematTV->setCurrentItem(wezel->parent());
+}
+
+bool ZakladkaOcen::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == SchematTV->viewport() && zdarzenie->type() == QEvent::MouseButtonPress) {
+        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        if (mysz->button() == Qt::RightButton && mysz->buttons() == Qt::RightButton
+            && mysz->modifiers() == Qt::NoModifier) {
+            SchematTVMouseDown(mysz->position().toPoint());
+            return true;
+        }
+    }
+    return QSplitter::eventFilter(obiekt, zdarzenie);
+}
+
+void ZakladkaOcen::SchematTVMouseDown(const QPoint& punkt)
+{
+    QTreeWidgetItem* wezel = SchematTV->itemAt(punkt);
+    if (!wezel)
+        return;
+    SchematTV->setCurrentItem(wezel);
+    UstalWagiMI->setEnabled(wezel->childCount() > 0);
+    if (GalazNalezyDoPoziomu(GalazWezla(wezel), stan.BiezacyPoziom))
+        SchematPM->popup(SchematTV->viewport()->mapToGlobal(punkt));
+}
+
+void ZakladkaOcen::UstalWagiMIClick()
+{
+    if (!stan.BiezacaGalaz
+        || !dialogi.Dialog<TWagiGaleziFORM>().UstalWagi(stan.BiezacaGalaz, stan.BiezacyPoziom))
+        return;
+    KursorKlepsydry();
+    PoNowychWagach(stan, uslugi);
+    KursorDomyslny();
+    emit Zmieniono();
+    SchematTVChange();
+}
+
+// The pages ---------------------------------------------------------------------
+
+void ZakladkaOcen::SchematTVChange()
+{
+    if (isVisible() && BiezacaOcena(stan)) {
+        SchematTV->setEnabled(true);
+        SchematTV->setFocus();
+    }
+    QTreeWidgetItem* wezel = WybranyWezel();
+    if (!wezel || !BiezacaOcena(stan))
+        return;
+    WybierzGalaz(stan, GalazWezla(wezel));
+    NazwaAktywnosciE->setText(stan.BiezacaGalaz.Atrybut(QStringLiteral("NAZWA")));
+    if (StronaBiezacejGalezi(stan) == StronaGalezi::Oceniajaca) {
+        PrawyPC->setCurrentIndex(GalazKonTS);
+        PokazGalazOceniajaca();
+    } else {
+        PrawyPC->setCurrentIndex(GalazPosrTS);
+        PokazGalazPodsumowujaca();
+    }
+}
+
+void ZakladkaOcen::PokazGalazOceniajaca()
+{
+    const XmlWezel os = stan.BiezaceOS;
+    const bool oceniany = os && os.Atrybut(QStringLiteral("NO")) == QLatin1String("N");
+    NiePodlegaOcenieCB->setChecked(os && !oceniany);
+    WlaczStroneOceniajaca(oceniany);
+    if (!oceniany)
+        return;
+    const bool indywidualne = os.Tekst() != QLatin1String("N");
+    (indywidualne ? OczekiwaniaIN_RB : OczekiwaniaGL_RB)->setChecked(true);
+    const QString szablon = indywidualne ? os.Tekst() : BiezacyP(stan).Atrybut(QStringLiteral("OST"));
+    bool pominiecie = false;
+    OczekiwaniaM->setPlainText(RozwinWyrazenieOgolne(
+        Kontekst(), OknoRozwijania::Grupy, szablon.mid(2), OsobaMeska(stan), false, false, pominiecie));
+    WypelnijWyrazenia();
+}
+
+void ZakladkaOcen::WlaczStroneOceniajaca(bool wlaczona)
+{
+    // The choice between common and individual expectations comes with the
+    // editing of expectations; meanwhile the buttons show which holds.
+    OczekiwaniaGL_RB->setEnabled(false);
+    OczekiwaniaIN_RB->setEnabled(false);
+    OczekiwaniaM->setEnabled(wlaczona);
+    Wyniki_OcenyLB->setEnabled(wlaczona);
+    if (wlaczona)
+        return;
+    OczekiwaniaGL_RB->setChecked(true);
+    OczekiwaniaM->clear();
+    Wyniki_OcenyLB->Wyczysc();
+}
+
+void ZakladkaOcen::WypelnijWyrazenia() { Wyniki_OcenyLB->Wypelnij(::WypelnijWyrazenia(stan, Kontekst())); }
+
+void ZakladkaOcen::PokazGalazPodsumowujaca()
+{
+    const XmlWezel os = stan.BiezaceOS;
+    if (!os || os.Atrybut(QStringLiteral("NO")) == QLatin1String("T")) {
+        WyczyscStronePodsumowujaca();
+        NiePodlegaOcenieCB->setChecked(bool(os));
+        return;
+    }
+    NiePodlegaOcenieCB->setChecked(false);
+    UwagiRE->setEnabled(true);
+    const KontekstRozwijania kontekst = Kontekst();
+    const int osoba = stan.IndeksOsoby;
+    const int imie = WpisImieniaOsoby(stan);
+    WyrazeniaPodsM->clear();
+    for (int ocena = stan.IndeksOceny; ocena >= 0; --ocena) {
+        const QString poziom = stan.WezelOCENY.Dziecko(ocena).Atrybut(QStringLiteral("PT"));
+        DopiszNaglowek(WyrazeniaPodsM, ListaOcenCB->itemText(ocena));
+        DopiszTekst(WyrazeniaPodsM,
+            TekstOcenyGalezi(kontekst, stan.BiezacaGalaz, poziom, ocena, osoba, imie)
+                + QStringLiteral("\n\n"));
+    }
+    bool pominiecie = false;
+    UwagiRE->setPlainText(RozwinWyrazenie(kontekst, os.Tekst().mid(2), pominiecie, osoba, imie, false));
+    OczekiwaniaPosrM->setPlainText(
+        TekstOczekiwanGalezi(kontekst, stan.BiezacaGalaz, stan.BiezacyPoziom, stan.IndeksOceny, osoba));
+}
+
+void ZakladkaOcen::WyczyscStronePodsumowujaca()
+{
+    OczekiwaniaPosrM->clear();
+    WyrazeniaPodsM->clear();
+    UwagiRE->clear();
+    UwagiRE->setEnabled(false);
+}
+
+// The choice --------------------------------------------------------------------
+
+void ZakladkaOcen::Wyniki_OcenyLBClick()
+{
+    if (!ZapiszWybor(stan, Wyniki_OcenyLB->Pozycje(), Wyniki_OcenyLB->Wybrane()))
+        return;
+    emit Zmieniono();
+    OznaczGalaz(WybranyWezel(), stan.BiezacaGalaz);
+}

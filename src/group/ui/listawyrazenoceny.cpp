@@ -2,54 +2,17 @@
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/rysownikwyrazen.h"
 #include "core/xml/dokument.h"
 #include "group/ocenianie.h"
 #include "group/wyniki.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int RolaPunktow = Qt::UserRole;
-constexpr int OdstepTekstu = 10;
-
-class RysownikWyrazenOceny : public QStyledItemDelegate {
-public:
-    RysownikWyrazenOceny(const WczytanaSkala& skala, QObject* rodzic)
-        : QStyledItemDelegate(rodzic)
-        , skala(skala)
-    {
-    }
-
-    void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override
-    {
-        const bool wybrany = opcje.state & QStyle::State_Selected;
-        const QPalette& paleta = opcje.palette;
-        const int punkty = indeks.data(RolaPunktow).toInt();
-        QColor tlo = paleta.color(wybrany ? QPalette::Highlight : QPalette::Base);
-        if (!wybrany && skala.LiczbaStopni > 1 && Program().KolorujWyrazenia)
-            tlo = KolorStopnia(StopienSkali(punkty, skala.StopnieSkali), skala.LiczbaStopni).value_or(tlo);
-        p->fillRect(opcje.rect, tlo);
-        QColor pioro = paleta.color(wybrany ? QPalette::HighlightedText : QPalette::Text);
-        if (punkty == -1)
-            pioro = wybrany ? QColor(Qt::red) : QColor(Qt::blue);
-        p->setPen(pioro);
-        p->drawText(opcje.rect.adjusted(OdstepTekstu, 0, 0, 0), Qt::AlignTop | Qt::TextSingleLine,
-            indeks.data(Qt::DisplayRole).toString());
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override
-    {
-        const int wysokosc = opcje.widget ? opcje.widget->logicalDpiY() * 15 / 96 : 15;
-        return { QStyledItemDelegate::sizeHint(opcje, indeks).width(), wysokosc };
-    }
-
-private:
-    const WczytanaSkala& skala;
-};
 
 } // namespace
 
@@ -59,7 +22,16 @@ ListaWyrazenOceny::ListaWyrazenOceny(const WczytanaSkala& skala, QWidget* rodzic
     setSelectionMode(QAbstractItemView::MultiSelection);
     setUniformItemSizes(true);
     setMouseTracking(true);
-    setItemDelegate(new RysownikWyrazenOceny(skala, this));
+    // Unselected lines on the colour of their degree, while the main
+    // window's switch has them coloured.
+    setItemDelegate(new RysownikWyrazen(
+        RolaPunktow,
+        [&skala](int punkty) -> std::optional<QColor> {
+            if (skala.LiczbaStopni < 2 || !Program().KolorujWyrazenia)
+                return std::nullopt;
+            return KolorStopnia(StopienSkali(punkty, skala.StopnieSkali), skala.LiczbaStopni);
+        },
+        Qt::AlignTop, this));
 }
 
 void ListaWyrazenOceny::Wypelnij(const WyrazeniaOceny& wyrazenia)

@@ -1,6 +1,7 @@
 #include "schema/ui/listawyrazen.h"
 
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/rysownikwyrazen.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/xml/dokument.h"
 #include "core/xml/listainfo.h"
@@ -11,53 +12,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int RolaId = Qt::UserRole;
 constexpr int RolaPunktow = Qt::UserRole + 1;
-constexpr int OdstepTekstu = 10;
-
-// Each line on the colour of its degree, unless selected.
-class RysownikWyrazen : public QStyledItemDelegate {
-public:
-    RysownikWyrazen(const StanSchematu& stan, QObject* rodzic)
-        : QStyledItemDelegate(rodzic)
-        , stan(stan)
-    {
-    }
-
-    void paint(QPainter* p, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override
-    {
-        const bool wybrany = opcje.state & QStyle::State_Selected;
-        const int punkty = indeks.data(RolaPunktow).toInt();
-        const int kolor = ProcentKoloruWyrazenia(punkty, stan.BiezacaSkala);
-        const QPalette& paleta = opcje.palette;
-        QColor tlo = kolor >= 0 ? KolorProcentu(kolor) : paleta.color(QPalette::Base);
-        QColor pioro = paleta.color(QPalette::Text);
-        if (wybrany) {
-            tlo = paleta.color(QPalette::Highlight);
-            pioro = paleta.color(QPalette::HighlightedText);
-        }
-        if (punkty == -1)
-            pioro = wybrany ? QColor(Qt::red) : QColor(Qt::blue);
-        p->fillRect(opcje.rect, tlo);
-        p->setPen(pioro);
-        p->drawText(opcje.rect.adjusted(OdstepTekstu, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine,
-            indeks.data(Qt::DisplayRole).toString());
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override
-    {
-        const int wysokosc = opcje.widget ? opcje.widget->logicalDpiY() * 15 / 96 : 15;
-        return { QStyledItemDelegate::sizeHint(opcje, indeks).width(), wysokosc };
-    }
-
-private:
-    const StanSchematu& stan;
-};
 
 } // namespace
 
@@ -68,7 +27,14 @@ ListaWyrazen::ListaWyrazen(StanSchematu& stan, QWidget* rodzic)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
     setMouseTracking(true);
-    setItemDelegate(new RysownikWyrazen(stan, this));
+    // Each line on the colour of its degree, unless selected.
+    setItemDelegate(new RysownikWyrazen(
+        RolaPunktow,
+        [&stan](int punkty) -> std::optional<QColor> {
+            const int kolor = ProcentKoloruWyrazenia(punkty, stan.BiezacaSkala);
+            return kolor >= 0 ? std::optional(KolorProcentu(kolor)) : std::nullopt;
+        },
+        Qt::AlignVCenter, this));
     UtworzMenu();
 }
 

@@ -96,14 +96,6 @@ int UsunBiezacaOcene(TStanGrupy& stan)
     return std::min(pozycja, zostalo - 1);
 }
 
-void PoNowychWagach(TStanGrupy& stan, UslugiRaportow* uslugi)
-{
-    ZamknijRaport(stan, uslugi);
-    stan.Zmieniony = true;
-    PrzeliczPoNowychWagach(
-        stan.BiezacaGalaz, stan.BiezacyPoziom, stan.WezelOCENY, stan.WezelOSOBY.LiczbaDzieci());
-}
-
 // Choice ------------------------------------------------------------------------
 
 bool WybierzOcene(TStanGrupy& stan, UslugiRaportow* uslugi, qint32 idOceny)

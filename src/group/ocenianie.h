@@ -48,12 +48,6 @@ bool ZmienOpisOceny(TStanGrupy& stan, const QString& opis);
 // last), -1 when none is left or none was chosen.
 int UsunBiezacaOcene(TStanGrupy& stan);
 
-// After new weights of the current branch's sub-branches at the current
-// level: the open report stored and closed, every pupil of every assessment
-// at the level recomputed, the reports with resultant grades marked out of
-// date, the document modified.
-void PoNowychWagach(TStanGrupy& stan, UslugiRaportow* uslugi);
-
 // Choice ------------------------------------------------------------------------
 
 // The assessment with that id becomes the current one (none when no OCE has

@@ -66,7 +66,7 @@ ZakladkaOcen::ZakladkaOcen(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* 
     addWidget(UtworzPrawyPanel());
     setChildrenCollapsible(false);
     setStretchFactor(1, 1);
-    WypelnijZDokumentu();
+    PodepnijDokument();
 }
 
 ZakladkaOcen::~ZakladkaOcen() = default;
@@ -79,7 +79,7 @@ void ZakladkaOcen::UtworzMenu()
     UsunOceneMI = OcenaPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaOcen::UsunOceneMIClick);
     SchematPM = new QMenu(this);
     UstalWagiMI = SchematPM->addAction(
-        QStringLiteral("Ustal wagi gałęzi podrzędnych"), this, &ZakladkaOcen::UstalWagiMIClick);
+        QStringLiteral("Ustal wagi gałęzi podrzędnych"), this, &ZakladkaOcen::UstalWagi);
 }
 
 QWidget* ZakladkaOcen::UtworzLewyPanel()
@@ -242,7 +242,7 @@ QWidget* ZakladkaOcen::UtworzStronePodsumowujaca()
 
 // The document ------------------------------------------------------------------
 
-void ZakladkaOcen::WypelnijZDokumentu()
+void ZakladkaOcen::PodepnijDokument()
 {
     WypelnijListeOcen();
     UstawOsoby(OsobyWKolejnosci(stan));
@@ -284,22 +284,28 @@ WidokGrupy ZakladkaOcen::Widok() const
     return { ListaOcenCB->currentIndex(), Osoby_2CB->currentIndex(), SciezkaWezla(WybranyWezel()) };
 }
 
-void ZakladkaOcen::PrzywrocWidok(const WidokGrupy& widok)
+void ZakladkaOcen::WybierzOsobe(int pozycja)
 {
-    if (widok.Osoba >= 0 && widok.Osoba < Osoby_2CB->count()) {
-        Osoby_2CB->setCurrentIndex(widok.Osoba);
-        Osoby_2CBChange();
-    }
-    if (widok.Ocena >= 0 && widok.Ocena < ListaOcenCB->count()) {
-        ListaOcenCB->setCurrentIndex(widok.Ocena);
-        ListaOcenCBChange();
-    }
-    if (QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), widok.Galaz)) {
+    Osoby_2CB->setCurrentIndex(pozycja);
+    Osoby_2CBChange();
+}
+
+void ZakladkaOcen::WybierzOcene(int pozycja)
+{
+    ListaOcenCB->setCurrentIndex(pozycja);
+    ListaOcenCBChange();
+}
+
+void ZakladkaOcen::WybierzGalaz(const QString& sciezka)
+{
+    if (QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), sciezka)) {
         const QSignalBlocker blokada(SchematTV);
         SchematTV->setCurrentItem(wezel);
     }
     SchematTVChange();
 }
+
+void ZakladkaOcen::DoListyOcen() { ListaOcenCB->setFocus(); }
 
 // Assessments -------------------------------------------------------------------
 
@@ -389,18 +395,10 @@ void ZakladkaOcen::ListaOcenCBChange()
     const int pozycja = ListaOcenCB->currentIndex();
     if (pozycja < 0)
         return;
-    WybierzOcene(ListaOcenCB->itemData(pozycja).toInt());
+    ::WybierzOcene(stan, uslugi, ListaOcenCB->itemData(pozycja).toInt());
+    OdswiezDrzewo();
     emit WybranoOcene(pozycja);
     SchematTV->setEnabled(true);
-}
-
-void ZakladkaOcen::WybierzOcene(qint32 id)
-{
-    ::WybierzOcene(stan, uslugi, id);
-    if (poziomDrzewa != stan.BiezacyPoziom)
-        ZbudujDrzewo();
-    else
-        OznaczWszystkieGalezie();
 }
 
 // Pupils ------------------------------------------------------------------------
@@ -410,14 +408,11 @@ void ZakladkaOcen::Osoby_2CBChange()
     const int pozycja = Osoby_2CB->currentIndex();
     if (pozycja < 0)
         return;
-    WybierzOsobe(stan, Osoby_2CB->itemData(pozycja).toString());
+    ::WybierzOsobe(stan, Osoby_2CB->itemData(pozycja).toString());
     emit WybranoOsobe(pozycja);
     if (!BiezacaOcena(stan))
         return;
-    if (poziomDrzewa != stan.BiezacyPoziom)
-        ZbudujDrzewo();
-    else
-        OznaczWszystkieGalezie();
+    OdswiezDrzewo();
     SchematTVChange();
 }
 

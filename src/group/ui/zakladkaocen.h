@@ -57,7 +57,7 @@ public:
 
     // After the state took in a document: the assessments listed, the
     // pupils in OSOBY order, nothing chosen, the tree empty.
-    void WypelnijZDokumentu();
+    void PodepnijDokument();
     // The assessments anew from the document, none selected.
     void WypelnijListeOcen();
     // The pupils in the order of the group's pupil list; the pupil chosen
@@ -66,10 +66,18 @@ public:
     // The pupils in OSOBY order, each named by surname and first name.
     static QList<WierszOsoby> OsobyWKolejnosci(const TStanGrupy& stan);
 
-    // The view state the file keeps, and its restoring after a load: the
-    // pupil, the assessment, then the branch.
+    // What the window restores and saves: the item of Osoby_2CB or of
+    // ListaOcenCB chosen as the user chooses it, the node of SchematTV that
+    // the Branch ID path leads to (none when it fails) with its page shown,
+    // and what the three show.
+    void WybierzOsobe(int pozycja);
+    void WybierzOcene(int pozycja);
+    void WybierzGalaz(const QString& sciezka);
     WidokGrupy Widok() const;
-    void PrzywrocWidok(const WidokGrupy& widok);
+    // The tab became the active page, or a tab guard sent the user back to
+    // choose an assessment.
+    void PokazGalaz() { SchematTVChange(); }
+    void DoListyOcen();
 
     // Commands and handlers ---------------------------------------------------
 
@@ -89,7 +97,6 @@ public:
     void SpeedButton17Click(); // previous assessing branch
     void SpeedButton18Click(); // next assessing branch
     void SpeedButton20Click(); // the parent node
-    void UstalWagiMIClick();
     void Wyniki_OcenyLBClick();
 
     // WlascicielDrzewaGrupy
@@ -149,6 +156,9 @@ Q_SIGNALS:
     // ... and by the previous or next pupil button, after WybranoOsobe: the
     // reports tab shows the report for that pupil.
     void PrzejscieDoOsoby();
+    // "Ustal wagi gałęzi podrzędnych" of the tree's menu, for the current
+    // branch at the current level.
+    void UstalWagi();
     // "Eksportuj" and "Informacje".
     void EksportujSchemat();
     void PokazInformacje();
@@ -180,7 +190,7 @@ private:
     QWidget* UtworzPrzyciskiDrzewa();
     void UtworzMenu();
 
-    void WybierzOcene(qint32 id);
+    void OdswiezDrzewo();
     void ZbudujDrzewo();
     void PoUsunieciuOstatniejOceny();
     XmlWezel GalazWezla(const QTreeWidgetItem* wezel) const;

@@ -3,14 +3,12 @@
 
 #include "group/ui/zakladkaocen.h"
 
-#include "core/ui/okno/dialogiprogramu.h"
 #include "core/wspolne/czekaj.h"
 #include "core/xml/dokument.h"
 #include "core/xml/drzewo.h"
 #include "group/ocenianie.h"
 #include "group/stangrupy.h"
 #include "group/ui/listawyrazenoceny.h"
-#include "group/ui/twagigaleziform.h"
 #include "group/wyniki.h"
 
 #include <QCheckBox>
@@ -57,6 +55,16 @@ void DopiszTekst(QTextEdit* edytor, const QString& tekst)
 } // namespace
 
 // The tree ----------------------------------------------------------------------
+
+void ZakladkaOcen::OdswiezDrzewo()
+{
+    // The tree is built for a level once both an assessment and a pupil are
+    // chosen, whichever came first; until the level changes it is re-marked.
+    if (poziomDrzewa != stan.BiezacyPoziom)
+        ZbudujDrzewo();
+    else
+        OznaczWszystkieGalezie();
+}
 
 void ZakladkaOcen::ZbudujDrzewo()
 {
@@ -155,18 +163,6 @@ void ZakladkaOcen::SchematTVMouseDown(const QPoint& punkt)
         SchematPM->popup(SchematTV->viewport()->mapToGlobal(punkt));
 }
 
-void ZakladkaOcen::UstalWagiMIClick()
-{
-    if (!stan.BiezacaGalaz
-        || !dialogi.Dialog<TWagiGaleziFORM>().UstalWagi(stan.BiezacaGalaz, stan.BiezacyPoziom))
-        return;
-    KursorKlepsydry();
-    PoNowychWagach(stan, uslugi);
-    KursorDomyslny();
-    emit Zmieniono();
-    SchematTVChange();
-}
-
 // The pages ---------------------------------------------------------------------
 
 void ZakladkaOcen::SchematTVChange()
@@ -178,7 +174,7 @@ void ZakladkaOcen::SchematTVChange()
     QTreeWidgetItem* wezel = WybranyWezel();
     if (!wezel || !BiezacaOcena(stan))
         return;
-    WybierzGalaz(stan, GalazWezla(wezel));
+    ::WybierzGalaz(stan, GalazWezla(wezel));
     NazwaAktywnosciE->setText(stan.BiezacaGalaz.Atrybut(QStringLiteral("NAZWA")));
     if (StronaBiezacejGalezi(stan) == StronaGalezi::Oceniajaca) {
         PrawyPC->setCurrentIndex(GalazKonTS);

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void kolorowanieWyrazen_data();
     void kolorowanieWyrazen();
     void widokGrupy();
+    void menuDrzewa();
 };
 
 void TestZakladkaOcen::cleanup()
@@ -405,11 +407,44 @@ void TestZakladkaOcen::widokGrupy()
     QCOMPARE(widok.Galaz, Pisanie);
 
     ZakladkaOcen druga(okno.grupa.stan, okno.dialogi);
-    druga.PrzywrocWidok(widok);
+    druga.WybierzOsobe(widok.Osoba);
+    druga.WybierzOcene(widok.Ocena);
+    druga.WybierzGalaz(widok.Galaz);
     QCOMPARE(druga.ListaOcenCB->currentIndex(), 1);
     QCOMPARE(druga.Osoby_2CB->currentIndex(), 1);
     QCOMPARE(SciezkaWezla(druga.WybranyWezel()), Pisanie);
     QCOMPARE(druga.NazwaAktywnosciE->text(), u"Pisanie"_s);
+}
+
+void TestZakladkaOcen::menuDrzewa()
+{
+    Okno okno;
+    okno.NowaOcena(1, u"czerwiec"_s);
+    okno.WybierzOsobe(0);
+    QSignalSpy wagi(&okno.zakladka, &ZakladkaOcen::UstalWagi);
+    QMenu* menu = okno.zakladka.SchematPM;
+    const auto prawyKlik = [&](const QString& sciezka) {
+        QTreeWidget* drzewo = okno.zakladka.SchematTV;
+        const QPoint punkt = drzewo->visualItemRect(okno.Wezel(sciezka)).center();
+        QTest::mouseClick(drzewo->viewport(), Qt::RightButton, {}, punkt);
+    };
+    // Reading is not at level 2: the node is chosen, no menu comes.
+    prawyKlik(Czytanie);
+    QCOMPARE(SciezkaWezla(okno.zakladka.WybranyWezel()), Czytanie);
+    QVERIFY(!menu->isVisible());
+    prawyKlik(Polski);
+    QCOMPARE(SciezkaWezla(okno.zakladka.WybranyWezel()), Polski);
+    QVERIFY(menu->isVisible());
+    QVERIFY(okno.zakladka.UstalWagiMI->isEnabled());
+    okno.zakladka.UstalWagiMI->trigger();
+    menu->close();
+    QCOMPARE(wagi.size(), 1);
+    prawyKlik(QString());
+    QVERIFY(okno.zakladka.UstalWagiMI->isEnabled());
+    menu->close();
+    prawyKlik(Matematyka);
+    QVERIFY(!okno.zakladka.UstalWagiMI->isEnabled());
+    menu->close();
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaOcen)

@@ -66,10 +66,19 @@ ZakladkaOcen::ZakladkaOcen(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* 
     addWidget(UtworzPrawyPanel());
     setChildrenCollapsible(false);
     setStretchFactor(1, 1);
+    setSizes({ 300, 600 });
     PodepnijDokument();
 }
 
-ZakladkaOcen::~ZakladkaOcen() = default;
+ZakladkaOcen::~ZakladkaOcen()
+{
+    // The controls go after the tab and may still signal as they do (a
+    // tree taking its selection away); nothing of the tab answers then.
+    for (QObject* kontrolka :
+        std::initializer_list<QObject*> { ListaOcenCB, Osoby_2CB, SchematTV, Wyniki_OcenyLB })
+        disconnect(kontrolka, nullptr, this, nullptr);
+    SchematTV->viewport()->removeEventFilter(this);
+}
 
 void ZakladkaOcen::UtworzMenu()
 {

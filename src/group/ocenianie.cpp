@@ -177,6 +177,8 @@ int IkonaGalezi(const TStanGrupy& stan, const XmlWezel& galaz)
     return os.Atrybut(QStringLiteral("WYR")).isEmpty() ? 1 : 0;
 }
 
+int IkonaPodsumowania(int ikona) { return ikona == 1 || ikona == 3 ? 0 : ikona; }
+
 // Phrases -------------------------------------------------------------------------
 
 WyrazeniaOceny WypelnijWyrazenia(TStanGrupy& stan, const KontekstRozwijania& kontekst)

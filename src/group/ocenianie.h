@@ -88,6 +88,10 @@ StronaGalezi StronaBiezacejGalezi(const TStanGrupy& stan);
 // excluded or the pupil's OS missing.
 int IkonaGalezi(const TStanGrupy& stan, const XmlWezel& galaz);
 
+// The icon the summary tree shows for a branch of that icon in the branch
+// tree: what is left to assess there counts as done (1 and 3 become 0).
+int IkonaPodsumowania(int ikona);
+
 // Phrases -------------------------------------------------------------------------
 
 // The phrases of the current branch's P expanded for the current pupil,

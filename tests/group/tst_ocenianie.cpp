@@ -106,6 +106,8 @@ private Q_SLOTS:
     void wyborOsoby();
     void ikonaGalezi_data();
     void ikonaGalezi();
+    void ikonaPodsumowania_data();
+    void ikonaPodsumowania();
     void wypelnienieWyrazen();
     void wypelnienieBezOS();
     void zapisWyboru_data();
@@ -263,6 +265,22 @@ void TestOcenianie::ikonaGalezi()
         grupa.Os(galaz, 0, i).UstawAtrybut(u"NO"_s, wykluczeni.at(i));
     grupa.Os(galaz, 0, 0).UstawAtrybut(u"WYR"_s, wybor);
     QCOMPARE(IkonaGalezi(grupa.stan, grupa.Galaz(galaz)), ikona);
+}
+
+void TestOcenianie::ikonaPodsumowania_data()
+{
+    QTest::addColumn<int>("ikona");
+    QTest::addColumn<int>("podsumowania");
+
+    for (const auto& [ikona, podsumowania] : { std::pair { 0, 0 }, { 1, 0 }, { 2, 2 }, { 3, 0 }, { 4, 4 } })
+        QTest::addRow("%d", ikona) << ikona << podsumowania;
+}
+
+void TestOcenianie::ikonaPodsumowania()
+{
+    QFETCH(int, ikona);
+    QFETCH(int, podsumowania);
+    QCOMPARE(IkonaPodsumowania(ikona), podsumowania);
 }
 
 void TestOcenianie::wypelnienieWyrazen()

@@ -101,6 +101,13 @@ void ZakladkaOcen::OznaczWszystkieGalezie()
         OznaczGalaz(wezel, GalazWezla(wezel));
 }
 
+void ZakladkaOcen::KopiujIkonyDrzewa(QTreeWidget* cel) const { ::KopiujIkonyDrzewa(SchematTV, cel); }
+
+void ZakladkaOcen::OznaczDrzewoPodsumowania(QTreeWidget* cel) const
+{
+    ::KopiujIkonyDrzewa(SchematTV, cel, IkonaPodsumowania);
+}
+
 void ZakladkaOcen::SpeedButton5Click()
 {
     if (SchematTV->topLevelItemCount() > 0)

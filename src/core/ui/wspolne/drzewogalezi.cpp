@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -135,6 +136,14 @@ void UstawObrazyWezla(QTreeWidgetItem* wezel, int obraz, int obrazWybrany, int o
 int ObrazWezla(const QTreeWidgetItem* wezel) { return Indeks(wezel, RolaObrazu); }
 int ObrazWybranyWezla(const QTreeWidgetItem* wezel) { return Indeks(wezel, RolaObrazuWybranego); }
 int ObrazStanuWezla(const QTreeWidgetItem* wezel) { return Indeks(wezel, RolaObrazuStanu); }
+
+void KopiujIkonyDrzewa(QTreeWidget* zrodlo, QTreeWidget* cel, const std::function<int(int)>& zamiana)
+{
+    const auto zmien = [&](int indeks) { return zamiana && indeks >= 0 ? zamiana(indeks) : indeks; };
+    QTreeWidgetItemIterator z(zrodlo);
+    for (QTreeWidgetItemIterator c(cel); *z && *c; ++z, ++c)
+        UstawObrazyWezla(*c, zmien(ObrazWezla(*z)), zmien(ObrazWybranyWezla(*z)), zmien(ObrazStanuWezla(*z)));
+}
 
 QList<QIcon> ObrazyStanowGalezi(const QList<QColor>& kolory)
 {

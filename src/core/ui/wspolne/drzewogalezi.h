@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -82,6 +83,13 @@ void UstawObrazyWezla(QTreeWidgetItem* wezel, int obraz, int obrazWybrany, int o
 int ObrazWezla(const QTreeWidgetItem* wezel);
 int ObrazWybranyWezla(const QTreeWidgetItem* wezel);
 int ObrazStanuWezla(const QTreeWidgetItem* wezel);
+
+// Copies the three picture indexes of every node from one tree to another
+// built from the same branches: both are walked in tree order from their
+// first nodes while both have a node. `zamiana` turns an index of the
+// source into the one the target shows; without it they are copied as they
+// stand.
+void KopiujIkonyDrzewa(QTreeWidget* zrodlo, QTreeWidget* cel, const std::function<int(int)>& zamiana = {});
 
 // The pictures of a tree's branch states: a round mark of each colour, in
 // order.

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void znajdzWezel();
     void usuwanieWezlow();
     void obrazyDelegata();
+    void kopiowanieIkon();
 
 private:
     QTreeWidget* NoweDrzewo();
@@ -305,6 +306,30 @@ void TestDrzewoGalezi::obrazyDelegata()
     QVERIFY(delegat.ObrazStanu(indeks).isNull());
     QVERIFY(delegat.Obraz(drzewo->indexFromItem(drzewo->topLevelItem(0)->child(1)), false).isNull());
     drzewo->setItemDelegate(nullptr);
+}
+
+void TestDrzewoGalezi::kopiowanieIkon()
+{
+    WypelnijDrzewo(drzewo.get(), Korzen(), QString(), nullptr);
+    QTreeWidget cel;
+    WypelnijDrzewo(&cel, Korzen(), QString(), nullptr);
+    // The target is one node short: the walk ends with the shorter tree.
+    UsunWezelDrzewa(cel.topLevelItem(0)->child(2));
+    QList<QTreeWidgetItem*> zrodla;
+    for (QTreeWidgetItemIterator it(drzewo.get()); *it; ++it)
+        zrodla << *it;
+    for (int i = 0; i < zrodla.size(); ++i)
+        UstawObrazyWezla(zrodla.at(i), i % 3, i % 3, i % 3);
+    KopiujIkonyDrzewa(drzewo.get(), &cel, [](int ikona) { return ikona == 1 ? 7 : ikona; });
+    QList<int> ikony;
+    for (QTreeWidgetItemIterator it(&cel); *it; ++it)
+        ikony << ObrazWezla(*it) << ObrazStanuWezla(*it);
+    QCOMPARE(ikony.size(), 2 * (zrodla.size() - 1));
+    for (int i = 0; i < zrodla.size() - 1; ++i) {
+        const int oczekiwana = i % 3 == 1 ? 7 : i % 3;
+        QCOMPARE(ikony.at(2 * i), oczekiwana);
+        QCOMPARE(ikony.at(2 * i + 1), oczekiwana);
+    }
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestDrzewoGalezi)

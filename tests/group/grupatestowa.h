@@ -18,6 +18,21 @@
 #include <QString>
 #include <QStringList>
 
+// A pupil under the next id of OSOBY, carried into every assessment, as the
+// group's own routines add one; a surname ending in "a" is a girl's. Gives
+// the pupil's id.
+inline QString DodajOsobeTestowa(TStanGrupy& stan, const QString& nazwisko)
+{
+    XmlWezel osoba = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
+    osoba.UstawAtrybut(QStringLiteral("ID"), NoweId(stan.WezelOSOBY));
+    osoba.UstawAtrybut(QStringLiteral("NA"), nazwisko);
+    osoba.UstawAtrybut(
+        QStringLiteral("PL"), nazwisko.endsWith(u'a') ? QStringLiteral("K") : QStringLiteral("M"));
+    osoba = stan.WezelOSOBY.DodajDziecko(osoba);
+    DodajOsobeDoOcen(stan, nullptr, osoba.Atrybut(QStringLiteral("ID")));
+    return osoba.Atrybut(QStringLiteral("ID"));
+}
+
 struct GrupaTestowa {
     TStanGrupy stan;
 
@@ -29,21 +44,7 @@ struct GrupaTestowa {
         PrzeksztalcWGrupe(dokument);
         stan.PodepnijWezly(std::move(dokument));
         for (const QString& nazwisko : nazwiska)
-            DodajOsobe(nazwisko);
-    }
-
-    // A pupil under the next id of OSOBY, carried into every assessment; a
-    // surname ending in "a" is a girl's.
-    QString DodajOsobe(const QString& nazwisko)
-    {
-        XmlWezel osoba = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
-        osoba.UstawAtrybut(QStringLiteral("ID"), NoweId(stan.WezelOSOBY));
-        osoba.UstawAtrybut(QStringLiteral("NA"), nazwisko);
-        osoba.UstawAtrybut(
-            QStringLiteral("PL"), nazwisko.endsWith(u'a') ? QStringLiteral("K") : QStringLiteral("M"));
-        osoba = stan.WezelOSOBY.DodajDziecko(osoba);
-        DodajOsobeDoOcen(stan, nullptr, osoba.Atrybut(QStringLiteral("ID")));
-        return osoba.Atrybut(QStringLiteral("ID"));
+            DodajOsobeTestowa(stan, nazwisko);
     }
 
     XmlWezel Galaz(const QString& sciezka) const { return ZnajdzGalazWgSciezki(stan.WezelKorzenia, sciezka); }

@@ -307,9 +307,11 @@ void ZakladkaOcen::WybierzOcene(int pozycja)
 
 void ZakladkaOcen::WybierzGalaz(const QString& sciezka)
 {
-    if (QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), sciezka)) {
+    {
         const QSignalBlocker blokada(SchematTV);
-        SchematTV->setCurrentItem(wezel);
+        SchematTV->clearSelection();
+        if (QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), sciezka))
+            SchematTV->setCurrentItem(wezel);
     }
     SchematTVChange();
 }

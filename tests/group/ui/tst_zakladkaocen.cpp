@@ -414,6 +414,9 @@ void TestZakladkaOcen::widokGrupy()
     QCOMPARE(druga.Osoby_2CB->currentIndex(), 1);
     QCOMPARE(SciezkaWezla(druga.WybranyWezel()), Pisanie);
     QCOMPARE(druga.NazwaAktywnosciE->text(), u"Pisanie"_s);
+    // A path that leads nowhere leaves no node chosen.
+    druga.WybierzGalaz(u"1|9|"_s);
+    QVERIFY(!druga.WybranyWezel());
 }
 
 void TestZakladkaOcen::menuDrzewa()

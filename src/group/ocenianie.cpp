@@ -109,12 +109,6 @@ bool WybierzOcene(TStanGrupy& stan, UslugiRaportow* uslugi, qint32 idOceny)
     return stan.BiezacyPoziom != poprzedni;
 }
 
-void WybierzOsobe(TStanGrupy& stan, const QString& idOsoby)
-{
-    stan.IndeksOsoby = IndeksWezlaWgId(stan.WezelOSOBY, idOsoby);
-    OdswiezBiezaceOS(stan);
-}
-
 XmlWezel BiezacaOsoba(const TStanGrupy& stan)
 {
     return stan.IndeksOsoby < 0 ? XmlWezel() : stan.WezelOSOBY.Dziecko(stan.IndeksOsoby);

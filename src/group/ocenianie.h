@@ -55,8 +55,7 @@ int UsunBiezacaOcene(TStanGrupy& stan);
 // changed, so the branch tree is to be built anew.
 bool WybierzOcene(TStanGrupy& stan, UslugiRaportow* uslugi, qint32 idOceny);
 
-// The pupil with that id becomes the current one; none when no OSO has it.
-void WybierzOsobe(TStanGrupy& stan, const QString& idOsoby);
+// The pupil is chosen by WybierzOsobe of group/osobygrupy.h.
 // The current pupil's OSO; null for none.
 XmlWezel BiezacaOsoba(const TStanGrupy& stan);
 // The current pupil's first-name entry (I1, 0 when it is no number).

@@ -11,33 +11,37 @@
 #include "core/xml/drzewo.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
+#include "group/osobygrupy.h"
 #include "group/stangrupy.h"
-#include "group/uslugiraportow.h"
 #include "schema/schemat.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
-// A pupil under the next id of OSOBY, carried into every assessment, as the
-// group's own routines add one; a surname ending in "a" is a girl's. Gives
-// the pupil's id.
+// A pupil added by the group's own routine, the personal-data dialog
+// standing in with the surname and the sex (a surname ending in "a" is a
+// girl's). Gives the pupil's id.
 inline QString DodajOsobeTestowa(TStanGrupy& stan, const QString& nazwisko)
 {
-    XmlWezel osoba = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
-    osoba.UstawAtrybut(QStringLiteral("ID"), NoweId(stan.WezelOSOBY));
-    osoba.UstawAtrybut(QStringLiteral("NA"), nazwisko);
-    osoba.UstawAtrybut(
-        QStringLiteral("PL"), nazwisko.endsWith(u'a') ? QStringLiteral("K") : QStringLiteral("M"));
-    osoba = stan.WezelOSOBY.DodajDziecko(osoba);
-    DodajOsobeDoOcen(stan, nullptr, osoba.Atrybut(QStringLiteral("ID")));
-    return osoba.Atrybut(QStringLiteral("ID"));
+    return DodajOsobe(
+        stan, nullptr,
+        [&](XmlWezel osoba) {
+            osoba.UstawAtrybut(QStringLiteral("NA"), nazwisko);
+            osoba.UstawAtrybut(
+                QStringLiteral("PL"), nazwisko.endsWith(u'a') ? QStringLiteral("K") : QStringLiteral("M"));
+            return true;
+        },
+        QDate(2026, 9, 1), QStringLiteral("Anna Nauczycielka"));
 }
 
 struct GrupaTestowa {
     TStanGrupy stan;
 
+    // Pupils whose surnames sort in the order they are added, so that the
+    // pupil lists hold them in OSOBY order.
     explicit GrupaTestowa(
-        const QStringList& nazwiska = { QStringLiteral("Nowak"), QStringLiteral("Kowalska") })
+        const QStringList& nazwiska = { QStringLiteral("Kowalski"), QStringLiteral("Nowakowska") })
     {
         UtworzPrototypyWezlow();
         XmlDokument dokument = WczytajFiksture(QStringLiteral("schemat.xml"));

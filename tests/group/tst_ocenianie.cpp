@@ -1,5 +1,6 @@
 #include "grupatestowa.h"
 #include "testsrodowisko.h"
+#include "uslugitestowe.h"
 
 #include "core/xml/dokument.h"
 #include "group/ocenianie.h"
@@ -7,18 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the stores of the open report; the pupils' halves are not used.
-class UslugiTestowe final : public UslugiRaportow {
-public:
-    QStringList zapisy;
-    void ZapiszBiezacyRaport(int ocena, int raport) override
-    {
-        zapisy << QString::number(ocena) + u'/' + QString::number(raport);
-    }
-    void DodajOsobeDoRaportow(const QString&) override { }
-    void UsunOsobeZRaportow(int) override { }
-};
 
 const QString Polski = u"1|"_s;
 const QString Czytanie = u"1|1|"_s;
@@ -127,7 +116,7 @@ void TestOcenianie::nowaOcena()
     grupa.stan.IndeksOceny = 3;
     grupa.stan.IndeksRaportu = 2;
     QCOMPARE(NowaOcena(grupa.stan, &uslugi, 2, u"koniec roku"_s), 8);
-    QCOMPARE(uslugi.zapisy, QStringList { u"3/2"_s });
+    QCOMPARE(uslugi.wywolania, QStringList { u"zapisz 3/2"_s });
     QCOMPARE(grupa.stan.IndeksRaportu, -1);
     QVERIFY(grupa.stan.Zmieniony);
     const XmlWezel oce = grupa.stan.WezelOCENY.Dziecko(0);
@@ -208,7 +197,7 @@ void TestOcenianie::wyborOcenyIPoziomu()
     QCOMPARE(grupa.stan.IndeksOceny, 1);
     QVERIFY(WybierzOcene(grupa.stan, &uslugi, 3));
     QCOMPARE(grupa.stan.BiezacyPoziom, u"2"_s);
-    QCOMPARE(uslugi.zapisy, (QStringList { u"-1/4"_s, u"0/-1"_s, u"1/-1"_s }));
+    QCOMPARE(uslugi.wywolania, (QStringList { u"zapisz -1/4"_s, u"zapisz 0/-1"_s, u"zapisz 1/-1"_s }));
     QCOMPARE(BiezacaOcena(grupa.stan), grupa.stan.WezelOCENY.Dziecko(2));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The report services of the tests of pupils: they record the report halves
-// of adding and removing a pupil. And what the branches hold of the pupils.
+// The report services of the tests of pupils and assessments: they record
+// the report halves of adding and removing a pupil and the stores of the
+// open report. And what the branches hold of the pupils.
 
 #include "fikstury.h"
 
@@ -13,7 +14,10 @@ class UslugiTestowe final : public UslugiRaportow {
 public:
     QStringList wywolania;
 
-    void ZapiszBiezacyRaport(int, int) override { }
+    void ZapiszBiezacyRaport(int ocena, int raport) override
+    {
+        wywolania << QStringLiteral("zapisz %1/%2").arg(ocena).arg(raport);
+    }
     void DodajOsobeDoRaportow(const QString& id) override { wywolania << QStringLiteral("dodaj ") + id; }
     void UsunOsobeZRaportow(int pozycja) override
     {

@@ -2,7 +2,6 @@
 
 #include "group/ui/zakladkaocen.h"
 
-#include "core/slowniki/slowniki.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
@@ -254,7 +253,7 @@ QWidget* ZakladkaOcen::UtworzStronePodsumowujaca()
 void ZakladkaOcen::PodepnijDokument()
 {
     WypelnijListeOcen();
-    UstawOsoby(OsobyWKolejnosci(stan));
+    UstawOsoby(ListaOsob(stan, 0));
     PoUsunieciuOstatniejOceny();
 }
 
@@ -267,25 +266,13 @@ void ZakladkaOcen::WypelnijListeOcen()
     ListaOcenCB->setCurrentIndex(-1);
 }
 
-void ZakladkaOcen::UstawOsoby(const QList<WierszOsoby>& osoby)
+void ZakladkaOcen::UstawOsoby(const QList<OsobaNaLiscie>& osoby)
 {
     const QString wybrana = Osoby_2CB->currentData().toString();
     Osoby_2CB->clear();
-    for (const WierszOsoby& osoba : osoby)
+    for (const OsobaNaLiscie& osoba : osoby)
         Osoby_2CB->addItem(osoba.tekst, osoba.id);
     Osoby_2CB->setCurrentIndex(wybrana.isEmpty() ? -1 : Osoby_2CB->findData(wybrana));
-}
-
-QList<WierszOsoby> ZakladkaOcen::OsobyWKolejnosci(const TStanGrupy& stan)
-{
-    QList<WierszOsoby> osoby;
-    for (const XmlWezel& oso : stan.WezelOSOBY.Dzieci()) {
-        const int imie = TekstNaLiczbe(oso.Atrybut(QStringLiteral("I1")), -1);
-        const QString tekst = oso.Atrybut(QStringLiteral("NA")) + QLatin1Char(' ')
-            + SlownikImionProgramu().FormaImienia(imie, 0);
-        osoby.append({ tekst.trimmed(), oso.Atrybut(QStringLiteral("ID")) });
-    }
-    return osoby;
 }
 
 WidokGrupy ZakladkaOcen::Widok() const

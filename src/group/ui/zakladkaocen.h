@@ -13,6 +13,7 @@
 
 #include "core/ui/wspolne/drzewogalezi.h"
 #include "group/grupa.h"
+#include "group/osobygrupy.h"
 #include "group/ui/uzupelnianieformdialogami.h"
 
 #include <QList>
@@ -37,13 +38,6 @@ class QTreeWidgetItem;
 class TStanGrupy;
 class UslugiRaportow;
 
-// One entry of the pupil list: the row's text and the pupil's ID.
-struct WierszOsoby {
-    QString tekst;
-    QString id;
-    bool operator==(const WierszOsoby&) const = default;
-};
-
 class ZakladkaOcen : public QSplitter, public WlascicielDrzewaGrupy {
     Q_OBJECT
 public:
@@ -56,15 +50,14 @@ public:
     void UstawUslugiRaportow(UslugiRaportow* uslugi) { this->uslugi = uslugi; }
 
     // After the state took in a document: the assessments listed, the
-    // pupils in OSOBY order, nothing chosen, the tree empty.
+    // pupils in the order of the pupils list sorted by surname, nothing
+    // chosen, the tree empty.
     void PodepnijDokument();
     // The assessments anew from the document, none selected.
     void WypelnijListeOcen();
-    // The pupils in the order of the group's pupil list; the pupil chosen
-    // stays chosen when still listed.
-    void UstawOsoby(const QList<WierszOsoby>& osoby);
-    // The pupils in OSOBY order, each named by surname and first name.
-    static QList<WierszOsoby> OsobyWKolejnosci(const TStanGrupy& stan);
+    // The pupils in the order of the Grupa tab's pupils list (position i is
+    // row i); the pupil chosen stays chosen when still listed.
+    void UstawOsoby(const QList<OsobaNaLiscie>& osoby);
 
     // What the window restores and saves: the item of Osoby_2CB or of
     // ListaOcenCB chosen as the user chooses it, the node of SchematTV that

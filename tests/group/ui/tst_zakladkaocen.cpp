@@ -270,14 +270,22 @@ void TestZakladkaOcen::skrajneOsoby()
 void TestZakladkaOcen::kolejnoscOsob()
 {
     Okno okno;
-    QCOMPARE(ZakladkaOcen::OsobyWKolejnosci(okno.grupa.stan),
-        (QList<WierszOsoby> { { u"Nowak"_s, u"1"_s }, { u"Kowalska"_s, u"2"_s } }));
-    okno.zakladka.UstawOsoby({ { u"Kowalska Ala"_s, u"2"_s }, { u"Nowak Jan"_s, u"1"_s } });
+    const auto id = [&] {
+        QStringList wynik;
+        for (int i = 0; i < okno.zakladka.Osoby_2CB->count(); ++i)
+            wynik << okno.zakladka.Osoby_2CB->itemData(i).toString();
+        return wynik;
+    };
+    // Sorted by surname, as the pupils list starts.
+    okno.grupa.stan.WezelOSOBY.Dziecko(0).UstawAtrybut(u"NA"_s, u"Zieliński"_s);
+    okno.zakladka.PodepnijDokument();
+    QCOMPARE(id(), (QStringList { u"2"_s, u"1"_s }));
     okno.WybierzOsobe(0);
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);
     // A new order keeps the chosen pupil.
-    okno.zakladka.UstawOsoby(ZakladkaOcen::OsobyWKolejnosci(okno.grupa.stan));
+    okno.zakladka.UstawOsoby({ { u"Zieliński"_s, u"1"_s }, { u"Nowakowska"_s, u"2"_s } });
     QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), 1);
+    QCOMPARE(okno.zakladka.Osoby_2CB->currentText(), u"Nowakowska"_s);
 }
 
 void TestZakladkaOcen::modyfikacjaOpisu()

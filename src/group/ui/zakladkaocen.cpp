@@ -268,11 +268,12 @@ void ZakladkaOcen::WypelnijListeOcen()
 
 void ZakladkaOcen::UstawOsoby(const QList<OsobaNaLiscie>& osoby)
 {
-    const QString wybrana = Osoby_2CB->currentData().toString();
+    const int wiersz = WyborPoOdswiezeniu(stan, osoby, Osoby_2CB->currentIndex());
     Osoby_2CB->clear();
     for (const OsobaNaLiscie& osoba : osoby)
         Osoby_2CB->addItem(osoba.tekst, osoba.id);
-    Osoby_2CB->setCurrentIndex(wybrana.isEmpty() ? -1 : Osoby_2CB->findData(wybrana));
+    Osoby_2CB->setCurrentIndex(wiersz);
+    PoWyborzeOsoby();
 }
 
 WidokGrupy ZakladkaOcen::Widok() const
@@ -407,7 +408,12 @@ void ZakladkaOcen::Osoby_2CBChange()
     if (pozycja < 0)
         return;
     ::WybierzOsobe(stan, Osoby_2CB->itemData(pozycja).toString());
-    emit WybranoOsobe(pozycja);
+    PoWyborzeOsoby();
+}
+
+void ZakladkaOcen::PoWyborzeOsoby()
+{
+    emit WybranoOsobe(Osoby_2CB->currentIndex());
     if (!BiezacaOcena(stan))
         return;
     OdswiezDrzewo();

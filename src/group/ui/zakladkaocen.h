@@ -56,7 +56,8 @@ public:
     // The assessments anew from the document, none selected.
     void WypelnijListeOcen();
     // The pupils in the order of the Grupa tab's pupils list (position i is
-    // row i); the pupil chosen stays chosen when still listed.
+    // row i). The row chosen stays chosen while the list still has it, and
+    // the pupil now in it is the current one; past the end none is.
     void UstawOsoby(const QList<OsobaNaLiscie>& osoby);
 
     // What the window restores and saves: the item of Osoby_2CB or of
@@ -193,6 +194,8 @@ private:
     void PoUsunieciuOstatniejOceny();
     XmlWezel GalazWezla(const QTreeWidgetItem* wezel) const;
     void WybierzGalazOceniajaca(bool wPrzod);
+    // The pupil's page and icons after a choice of pupil (or of none).
+    void PoWyborzeOsoby();
     void SchematTVMouseDown(const QPoint& punkt);
 
     void PokazGalazOceniajaca();

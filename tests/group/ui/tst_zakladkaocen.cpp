@@ -280,12 +280,23 @@ void TestZakladkaOcen::kolejnoscOsob()
     okno.grupa.stan.WezelOSOBY.Dziecko(0).UstawAtrybut(u"NA"_s, u"Zieliński"_s);
     okno.zakladka.PodepnijDokument();
     QCOMPARE(id(), (QStringList { u"2"_s, u"1"_s }));
+    okno.NowaOcena(0, u"wrzesień"_s);
     okno.WybierzOsobe(0);
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);
-    // A new order keeps the chosen pupil.
+    // A new order keeps the chosen row, and its pupil is now the current one.
+    QSignalSpy osoby(&okno.zakladka, &ZakladkaOcen::WybranoOsobe);
     okno.zakladka.UstawOsoby({ { u"Zieliński"_s, u"1"_s }, { u"Nowakowska"_s, u"2"_s } });
-    QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), 1);
-    QCOMPARE(okno.zakladka.Osoby_2CB->currentText(), u"Nowakowska"_s);
+    QCOMPARE(okno.zakladka.Osoby_2CB->currentText(), u"Zieliński"_s);
+    QCOMPARE(okno.grupa.stan.IndeksOsoby, 0);
+    QCOMPARE(okno.grupa.stan.BiezaceOS, okno.grupa.Os(QString(), 0, 0));
+    // A row past the end of the list leaves no pupil.
+    okno.WybierzOsobe(1);
+    okno.zakladka.UstawOsoby({ { u"Zieliński"_s, u"1"_s } });
+    QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), -1);
+    QCOMPARE(okno.grupa.stan.IndeksOsoby, -1);
+    QVERIFY(!okno.grupa.stan.BiezaceOS);
+    QCOMPARE(okno.Ikona(QString()), 4);
+    QCOMPARE(osoby.last().at(0).toInt(), -1);
 }
 
 void TestZakladkaOcen::modyfikacjaOpisu()

@@ -8,6 +8,7 @@
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/xml/drzewo.h"
+#include "group/ui/zakladkaocen.h"
 #include "group/ui/zakladkiokna.h"
 #include "group/uslugiraportow.h"
 #include "schema/schemat.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,7 +77,7 @@ TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(PrzelacznikStron);
     connect(PrzelacznikStron, &QTabWidget::currentChanged, this, &TOcenyFORM::PrzelaczStrone);
-    connect(EksportujSchematB, &QPushButton::clicked, this, &TOcenyFORM::EksportujSchematBClick);
+    UtworzZakladkeOcen();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
     UstawPodpis();
@@ -99,10 +99,6 @@ void TOcenyFORM::UtworzStrony()
     PrzelacznikStron = new QTabWidget;
     StronaGrupy = PustaStrona();
     StronaOceny = PustaStrona();
-    // Until the "Oceny" tab brings its own, beside its branch tree.
-    EksportujSchematB = new QPushButton(QStringLiteral("Eksportuj"));
-    StronaOceny->layout()->addWidget(EksportujSchematB);
-    static_cast<QVBoxLayout*>(StronaOceny->layout())->addStretch();
     PrzelacznikStron->addTab(StronaGrupy, QStringLiteral("Grupa"));
     PrzelacznikStron->addTab(StronaOceny, QStringLiteral("Oceny"));
     for (const QString& podpis : { QStringLiteral("Raporty/świadectwa/arkusze"), QStringLiteral("Profile"),
@@ -129,6 +125,19 @@ void TOcenyFORM::UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka)
 {
     static_cast<QVBoxLayout*>(StronaOceny->layout())->insertWidget(0, widzet, 1);
     zakladkaOcen = &zakladka;
+}
+
+void TOcenyFORM::UtworzZakladkeOcen()
+{
+    auto* oceny = new ZakladkaOcen(stan, glowne.Dialogi());
+    oceny->UstawUslugiRaportow(uslugiRaportow.get());
+    UmiescZakladkeOcen(oceny, *oceny);
+    EksportujSchematB = oceny->EksportujSchematB;
+    connect(oceny, &ZakladkaOcen::Zmieniono, this, &TOcenyFORM::ZmienionoDokument);
+    connect(oceny, &ZakladkaOcen::WybranoOcene, this, &TOcenyFORM::ZmienionoWybor);
+    connect(oceny, &ZakladkaOcen::WybranoOsobe, this, &TOcenyFORM::ZmienionoWybor);
+    connect(oceny, &ZakladkaOcen::EksportujSchemat, this, &TOcenyFORM::EksportujSchematBClick);
+    connect(oceny, &ZakladkaOcen::UstalWagi, this, &TOcenyFORM::UstalWagiMIClick);
 }
 
 void TOcenyFORM::UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladka)

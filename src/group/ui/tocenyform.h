@@ -92,7 +92,7 @@ public:
     QTabWidget* PrzelacznikStron;
     QWidget* StronaGrupy; // the page "Grupa", with an empty layout for its tab
     QWidget* StronaOceny; // the page "Oceny", likewise
-    QPushButton* EksportujSchematB;
+    QPushButton* EksportujSchematB; // "Eksportuj" of the "Oceny" tab
 
 Q_SIGNALS:
     // The current assessment or pupil changed on the "Oceny" tab.
@@ -106,6 +106,8 @@ private:
     class WyborBezZakladki;
 
     void UtworzStrony();
+    // The "Oceny" tab of the program, in its page.
+    void UtworzZakladkeOcen();
     void UstawPodpis();
     void Aktywacja(bool aktywuj);
     void UstawPolecenia();

@@ -15,6 +15,7 @@
 #include "group/grupa.h"
 #include "group/osobygrupy.h"
 #include "group/ui/uzupelnianieformdialogami.h"
+#include "group/ui/zakladkiokna.h"
 
 #include <QList>
 #include <QSplitter>
@@ -38,7 +39,7 @@ class QTreeWidgetItem;
 class TStanGrupy;
 class UslugiRaportow;
 
-class ZakladkaOcen : public QSplitter, public WlascicielDrzewaGrupy {
+class ZakladkaOcen : public QSplitter, public ZakladkaOcenOkna, public WlascicielDrzewaGrupy {
     Q_OBJECT
 public:
     // The state and the dialogs outlive the tab.
@@ -52,7 +53,7 @@ public:
     // After the state took in a document: the assessments listed, the
     // pupils in the order of the pupils list sorted by surname, nothing
     // chosen, the tree empty.
-    void PodepnijDokument();
+    void PodepnijDokument() override;
     // The assessments anew from the document, none selected.
     void WypelnijListeOcen();
     // The pupils in the order of the Grupa tab's pupils list (position i is
@@ -64,14 +65,14 @@ public:
     // ListaOcenCB chosen as the user chooses it, the node of SchematTV that
     // the Branch ID path leads to (none when it fails) with its page shown,
     // and what the three show.
-    void WybierzOsobe(int pozycja);
-    void WybierzOcene(int pozycja);
-    void WybierzGalaz(const QString& sciezka);
-    WidokGrupy Widok() const;
+    void WybierzOsobe(int pozycja) override;
+    void WybierzOcene(int pozycja) override;
+    void WybierzGalaz(const QString& sciezka) override;
+    WidokGrupy Widok() const override;
     // The tab became the active page, or a tab guard sent the user back to
     // choose an assessment.
-    void PokazGalaz() { SchematTVChange(); }
-    void DoListyOcen();
+    void PokazGalaz() override { SchematTVChange(); }
+    void DoListyOcen() override;
 
     // Commands and handlers ---------------------------------------------------
 

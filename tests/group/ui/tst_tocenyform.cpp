@@ -490,8 +490,9 @@ void TestTOcenyForm::przywrocenieWidoku_data()
     QTest::addColumn<QString>("galaz");
     QTest::newRow("wszystko") << u"2"_s << u"1"_s << u"1|1|"_s << 2 << 1 << u"Czytanie"_s;
     QTest::newRow("zadne") << u"-1"_s << u"-1"_s << u"9|"_s << -1 << -1 << QString();
-    QTest::newRow("ponizej -1") << u"-4"_s << u"-2"_s << u"1|"_s << -1 << -1 << u"Edukacja polonistyczna"_s;
-    QTest::newRow("poza koncem") << u"3"_s << u"2"_s << QString() << -1 << -1 << u"Schemat"_s;
+    // Without an assessment the tree has no branches to choose.
+    QTest::newRow("ponizej -1") << u"-4"_s << u"-2"_s << u"1|"_s << -1 << -1 << QString();
+    QTest::newRow("poza koncem") << u"3"_s << u"2"_s << QString() << -1 << -1 << QString();
     QTest::newRow("puste to 0") << QString() << QString() << QString() << 0 << 0 << u"Schemat"_s;
 }
 

@@ -1,3 +1,4 @@
+#include "../grupatestowa.h"
 #include "fikstury.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
@@ -19,14 +20,18 @@
 #include "core/xml/dtd.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
+#include "group/ui/listawyrazenoceny.h"
 #include "group/ui/tocenyform.h"
 #include "group/ui/twagigaleziform.h"
+#include "group/ui/twyborpunktuocenyform.h"
+#include "group/ui/zakladkaocen.h"
 #include "group/ui/zakladkiokna.h"
 #include "schema/schemat.h"
 #include "schema/ui/tbazaform.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +92,35 @@ private:
     const TStanGrupy& stan;
 };
 
+// Every pupil's choice, points and score in every branch, "|" between OS.
+QStringList WyboryGrupy(const TStanGrupy& stan)
+{
+    QStringList wybory;
+    for (const XmlWezel& galaz : Galezie(stan.WezelKorzenia))
+        for (const XmlWezel& oc : galaz.Dziecko(2).Dzieci())
+            for (const XmlWezel& os : oc.Dzieci())
+                wybory << os.Atrybut(u"WYR"_s) + u' ' + os.Atrybut(u"PY"_s) + u' ' + os.Atrybut(u"PTS"_s);
+    return wybory;
+}
+
+// Clicks the phrase entry with the id in the tab's list, as the user does.
+void KliknijWyrazenie(ZakladkaOcen& zakladka, int id)
+{
+    ListaWyrazenOceny* lista = zakladka.Wyniki_OcenyLB;
+    QListWidgetItem* element = lista->item(IndeksWgId(lista->Pozycje(), id));
+    QVERIFY(element);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(element).center());
+}
+
+// The ids of the selected entries of the tab's list, in list order.
+QList<int> WybraneWyrazenia(const ZakladkaOcen& zakladka)
+{
+    QList<int> id;
+    for (int pozycja : zakladka.Wyniki_OcenyLB->Wybrane())
+        id << zakladka.Wyniki_OcenyLB->Pozycje().Info(pozycja)->Id;
+    return id;
+}
+
 } // namespace
 
 class TestTOcenyForm : public QObject {
@@ -117,6 +152,7 @@ private Q_SLOTS:
     void eksportSchematu();
     void ustalenieWag();
     void zakladkaOcenPrzezSzew();
+    void ocenianieZapisaneChronione();
 
 private:
     // The fixture, changed by `zmien`, as a plain group file in the
@@ -673,6 +709,80 @@ void TestTOcenyForm::zakladkaOcenPrzezSzew()
     ZakladkaOcenTestowa::osobPrzyZamknieciu = -1;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ZakladkaOcenTestowa::osobPrzyZamknieciu, 3);
+}
+
+void TestTOcenyForm::ocenianieZapisaneChronione()
+{
+    TOcenyFORM* okno = Nowa();
+    QVERIFY(okno);
+    TStanGrupy& stan = okno->Stan();
+    auto* zakladka = okno->findChild<ZakladkaOcen*>();
+    QVERIFY(zakladka);
+    for (const QString& nazwisko : { u"Kowalski"_s, u"Nowakowska"_s })
+        DodajOsobeTestowa(stan, nazwisko);
+    zakladka->UstawOsoby(ListaOsob(stan, 0));
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    QCOMPARE(okno->AktywnaZakladka(), int(TOcenyFORM::WynikiTS));
+
+    GdyPokaze<TWyborPunktuOcenyFORM>([](TWyborPunktuOcenyFORM* d) {
+        d->PunktKontrolnyCB->setCurrentIndex(0);
+        d->OpisE->setText(u"koniec semestru"_s);
+        d->OkBB->click();
+    });
+    zakladka->SpeedButton14->click();
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(zakladka->ListaOcenCB->currentText(), u"Semestr I, koniec semestru"_s);
+    // The tab guard chose the first pupil; the tree is built for him.
+    QCOMPARE(stan.IndeksOsoby, 0);
+    zakladka->WybierzGalaz(u"1|1|"_s);
+    KliknijWyrazenie(*zakladka, 1);
+    zakladka->WybierzGalaz(u"2|"_s);
+    KliknijWyrazenie(*zakladka, 2);
+    zakladka->NastepnaOsoba();
+    zakladka->WybierzGalaz(u"1|1|"_s);
+    KliknijWyrazenie(*zakladka, 2);
+    KliknijWyrazenie(*zakladka, -3);
+    const XmlWezel korzen = stan.WezelKorzenia;
+    QCOMPARE(OcenaOsoby(korzen, 0, 0).Atrybut(u"PTS"_s), u"70"_s); // (90 + 50) / 2
+    QCOMPARE(OcenaOsoby(korzen, 0, 1).Atrybut(u"PTS"_s), u"40"_s);
+    QVERIFY(stan.Zmieniony);
+    const QStringList wybory = WyboryGrupy(stan);
+
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    GdyPokaze<THaslo1Form>([](THaslo1Form* d) {
+        d->Haslo1E->setText(u"Tajne1"_s);
+        d->Haslo2E->setText(u"Tajne1"_s);
+        d->EMailE->setText(u"ania@example.org"_s);
+        d->ZapisCB->setChecked(true);
+        d->OkBB->click();
+    });
+    ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"klasa"_s);
+    glowne->HasloMIClick();
+    QVERIFY(Dialogi().Wykonane());
+    komunikaty->Wyczysc();
+    const QString sciezka = Program().KatalogOcen + u"klasa.grupa2"_s;
+    QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
+    QVERIFY(!stan.Zmieniony);
+
+    GdyPokaze<THaslo2Form>([](THaslo2Form* d) {
+        d->HasloE->setText(u"Tajne1"_s);
+        d->OkBB->click();
+    });
+    TOcenyFORM* drugie = Otworz(sciezka);
+    QVERIFY(drugie && drugie != okno);
+    QVERIFY(drugie->Stan().Szyfrowany);
+    QCOMPARE(WyboryGrupy(drugie->Stan()), wybory);
+    // The view comes back as saved: the second pupil in "Czytanie", his
+    // choice selected; then the first pupil's.
+    auto* ponownie = drugie->findChild<ZakladkaOcen*>();
+    QVERIFY(ponownie);
+    drugie->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    QCOMPARE(ponownie->Osoby_2CB->currentIndex(), 1);
+    QCOMPARE(SciezkaWezla(ponownie->WybranyWezel()), u"1|1|"_s);
+    QCOMPARE(WybraneWyrazenia(*ponownie), (QList<int> { 2, -3 }));
+    ponownie->PoprzedniaOsoba();
+    QCOMPARE(WybraneWyrazenia(*ponownie), QList<int> { 1 });
+    QVERIFY(!drugie->Stan().Zmieniony);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTOcenyForm)

@@ -313,7 +313,7 @@ void TestTOcenyForm::nazwaProponowanaIRozszerzenie_data()
     QTest::newRow("inne rozszerzenie")
         << u"3a"_s << u"3a.grupa2"_s << u"klasa.txt"_s << u"klasa.txt.grupa2"_s;
     QTest::newRow("wielkie litery") << u"3a"_s << u"3a.grupa2"_s << u"KLASA.GRUPA2"_s << u"KLASA.GRUPA2"_s;
-    QTest::newRow("ukosnik w nazwie") << u"../3a"_s << u".._3a.grupa2"_s << u"3a"_s << u"3a.grupa2"_s;
+    QTest::newRow("ukosnik w nazwie") << u"../3a"_s << u"___3a.grupa2"_s << u"3a"_s << u"3a.grupa2"_s;
 }
 
 void TestTOcenyForm::nazwaProponowanaIRozszerzenie()

@@ -19,6 +19,12 @@
 #include <QString>
 #include <QStringList>
 
+// The paths of the fixture's branches; the root's is empty.
+inline const QString Polski = QStringLiteral("1|");
+inline const QString Czytanie = QStringLiteral("1|1|");
+inline const QString Pisanie = QStringLiteral("1|2|");
+inline const QString Matematyka = QStringLiteral("2|");
+
 // A pupil added by the group's own routine, the personal-data dialog
 // standing in with the surname and the sex (a surname ending in "a" is a
 // girl's). Gives the pupil's id.

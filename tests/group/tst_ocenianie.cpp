@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Polski = u"1|"_s;
-const QString Czytanie = u"1|1|"_s;
-const QString Pisanie = u"1|2|"_s;
-const QString Matematyka = u"2|"_s;
-
 // The number of OC in each branch, depth first.
 QList<int> LiczbyOcen(const GrupaTestowa& grupa)
 {

@@ -734,12 +734,12 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     QCOMPARE(zakladka->ListaOcenCB->currentText(), u"Semestr I, koniec semestru"_s);
     // The tab guard chose the first pupil; the tree is built for him.
     QCOMPARE(stan.IndeksOsoby, 0);
-    zakladka->WybierzGalaz(u"1|1|"_s);
+    zakladka->WybierzGalaz(Czytanie);
     KliknijWyrazenie(*zakladka, 1);
-    zakladka->WybierzGalaz(u"2|"_s);
+    zakladka->WybierzGalaz(Matematyka);
     KliknijWyrazenie(*zakladka, 2);
     zakladka->NastepnaOsoba();
-    zakladka->WybierzGalaz(u"1|1|"_s);
+    zakladka->WybierzGalaz(Czytanie);
     KliknijWyrazenie(*zakladka, 2);
     KliknijWyrazenie(*zakladka, -3);
     const XmlWezel korzen = stan.WezelKorzenia;
@@ -778,7 +778,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     QVERIFY(ponownie);
     drugie->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
     QCOMPARE(ponownie->Osoby_2CB->currentIndex(), 1);
-    QCOMPARE(SciezkaWezla(ponownie->WybranyWezel()), u"1|1|"_s);
+    QCOMPARE(SciezkaWezla(ponownie->WybranyWezel()), Czytanie);
     QCOMPARE(WybraneWyrazenia(*ponownie), (QList<int> { 2, -3 }));
     ponownie->PoprzedniaOsoba();
     QCOMPARE(WybraneWyrazenia(*ponownie), QList<int> { 1 });

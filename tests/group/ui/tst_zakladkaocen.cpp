@@ -24,11 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Polski = u"1|"_s;
-const QString Czytanie = u"1|1|"_s;
-const QString Pisanie = u"1|2|"_s;
-const QString Matematyka = u"2|"_s;
-
 // The tab over a group of two pupils, shown, with the program's dialogs.
 struct Okno {
     GrupaTestowa grupa;

@@ -2,6 +2,7 @@
 #include "fikstury.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "wyrazeniatestowe.h"
 
 #include "controls/ui/tweightgrid.h"
 #include "core/pliki/kontenery.h"
@@ -20,7 +21,6 @@
 #include "core/xml/dtd.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
-#include "group/ui/listawyrazenoceny.h"
 #include "group/ui/tocenyform.h"
 #include "group/ui/twagigaleziform.h"
 #include "group/ui/twyborpunktuocenyform.h"
@@ -101,24 +101,6 @@ QStringList WyboryGrupy(const TStanGrupy& stan)
             for (const XmlWezel& os : oc.Dzieci())
                 wybory << os.Atrybut(u"WYR"_s) + u' ' + os.Atrybut(u"PY"_s) + u' ' + os.Atrybut(u"PTS"_s);
     return wybory;
-}
-
-// Clicks the phrase entry with the id in the tab's list, as the user does.
-void KliknijWyrazenie(ZakladkaOcen& zakladka, int id)
-{
-    ListaWyrazenOceny* lista = zakladka.Wyniki_OcenyLB;
-    QListWidgetItem* element = lista->item(IndeksWgId(lista->Pozycje(), id));
-    QVERIFY(element);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(element).center());
-}
-
-// The ids of the selected entries of the tab's list, in list order.
-QList<int> WybraneWyrazenia(const ZakladkaOcen& zakladka)
-{
-    QList<int> id;
-    for (int pozycja : zakladka.Wyniki_OcenyLB->Wybrane())
-        id << zakladka.Wyniki_OcenyLB->Pozycje().Info(pozycja)->Id;
-    return id;
 }
 
 } // namespace
@@ -735,13 +717,13 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     // The tab guard chose the first pupil; the tree is built for him.
     QCOMPARE(stan.IndeksOsoby, 0);
     zakladka->WybierzGalaz(Czytanie);
-    KliknijWyrazenie(*zakladka, 1);
+    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 1);
     zakladka->WybierzGalaz(Matematyka);
-    KliknijWyrazenie(*zakladka, 2);
+    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
     zakladka->NastepnaOsoba();
     zakladka->WybierzGalaz(Czytanie);
-    KliknijWyrazenie(*zakladka, 2);
-    KliknijWyrazenie(*zakladka, -3);
+    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
+    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, -3);
     const XmlWezel korzen = stan.WezelKorzenia;
     QCOMPARE(OcenaOsoby(korzen, 0, 0).Atrybut(u"PTS"_s), u"70"_s); // (90 + 50) / 2
     QCOMPARE(OcenaOsoby(korzen, 0, 1).Atrybut(u"PTS"_s), u"40"_s);
@@ -779,9 +761,9 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     drugie->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
     QCOMPARE(ponownie->Osoby_2CB->currentIndex(), 1);
     QCOMPARE(SciezkaWezla(ponownie->WybranyWezel()), Czytanie);
-    QCOMPARE(WybraneWyrazenia(*ponownie), (QList<int> { 2, -3 }));
+    QCOMPARE(WybraneWyrazenia(ponownie->Wyniki_OcenyLB), (QList<int> { 2, -3 }));
     ponownie->PoprzedniaOsoba();
-    QCOMPARE(WybraneWyrazenia(*ponownie), QList<int> { 1 });
+    QCOMPARE(WybraneWyrazenia(ponownie->Wyniki_OcenyLB), QList<int> { 1 });
     QVERIFY(!drugie->Stan().Zmieniony);
 }
 

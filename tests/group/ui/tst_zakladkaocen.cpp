@@ -1,6 +1,7 @@
 #include "../grupatestowa.h"
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
+#include "wyrazeniatestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -61,23 +62,8 @@ struct Okno {
     void WybierzGalaz(const QString& sciezka) { zakladka.SchematTV->setCurrentItem(Wezel(sciezka)); }
     int Ikona(const QString& sciezka) const { return ObrazWezla(Wezel(sciezka)); }
 
-    // Clicks the phrase entry that carries the id, as the user does.
-    void Kliknij(int id)
-    {
-        ListaWyrazenOceny* lista = zakladka.Wyniki_OcenyLB;
-        const int pozycja = IndeksWgId(lista->Pozycje(), id);
-        QVERIFY(pozycja >= 0);
-        const QPoint punkt = lista->visualItemRect(lista->item(pozycja)).center();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punkt);
-    }
-    // The ids of the selected entries, in list order.
-    QList<int> Wybrane() const
-    {
-        QList<int> id;
-        for (int pozycja : zakladka.Wyniki_OcenyLB->Wybrane())
-            id << zakladka.Wyniki_OcenyLB->Pozycje().Info(pozycja)->Id;
-        return id;
-    }
+    void Kliknij(int id) { KliknijWyrazenie(zakladka.Wyniki_OcenyLB, id); }
+    QList<int> Wybrane() const { return WybraneWyrazenia(zakladka.Wyniki_OcenyLB); }
     QString Os(const QString& sciezka, int osoba, const QString& atrybut, int ocena = 0) const
     {
         return grupa.Atrybut(sciezka, ocena, osoba, atrybut);

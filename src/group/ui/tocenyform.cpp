@@ -137,6 +137,7 @@ void TOcenyFORM::UtworzZakladkeOcen()
     connect(oceny, &ZakladkaOcen::WybranoOcene, this, &TOcenyFORM::ZmienionoWybor);
     connect(oceny, &ZakladkaOcen::WybranoOsobe, this, &TOcenyFORM::ZmienionoWybor);
     connect(oceny, &ZakladkaOcen::EksportujSchemat, this, &TOcenyFORM::EksportujSchematBClick);
+    connect(oceny, &ZakladkaOcen::PokazInformacje, this, &TOcenyFORM::Button4Click);
     connect(oceny, &ZakladkaOcen::UstalWagi, this, &TOcenyFORM::UstalWagiMIClick);
 }
 

@@ -65,6 +65,8 @@ public:
     // "Eksportuj" of the "Oceny" tab: the group's schema, without the
     // pupils and their assessments, in a new untitled schema window.
     void EksportujSchematBClick();
+    // "Informacje" of the "Oceny" tab: the information on the group's schema.
+    void Button4Click();
     // "Ustal wagi gałęzi podrzędnych" of the branch tree's menu: the weights
     // of the current branch's sub-branches at the current level, and every
     // score they weigh into.

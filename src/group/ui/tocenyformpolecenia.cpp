@@ -1,5 +1,6 @@
 // The group window's commands across its tabs: switching pages with their
-// guards, the schema export and the weights of a branch's sub-branches.
+// guards, the schema export, the schema information and the weights of a
+// branch's sub-branches.
 
 #include "group/ui/tocenyform.h"
 
@@ -9,6 +10,7 @@
 #include "core/ui/okno/tmainform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
+#include "group/ui/tinformacjeform.h"
 #include "group/ui/twagigaleziform.h"
 #include "group/ui/zakladkiokna.h"
 #include "group/uslugiraportow.h"
@@ -75,6 +77,13 @@ void TOcenyFORM::EksportujSchematBClick()
         return;
     glowne.NowySchematZPliku(plik);
     QFile::remove(plik);
+}
+
+// Schema information ----------------------------------------------------------------------
+
+void TOcenyFORM::Button4Click()
+{
+    glowne.Dialogi().Dialog<TInformacjeFORM>().PokazInformacjeOSchemacie(stan.WezelINFO);
 }
 
 // Weights ----------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "core/xml/dtd.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
+#include "group/ui/tinformacjeform.h"
 #include "group/ui/tocenyform.h"
 #include "group/ui/twagigaleziform.h"
 #include "group/ui/twyborpunktuocenyform.h"
@@ -37,6 +38,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -132,6 +134,7 @@ private Q_SLOTS:
     void drukowanieWgZakladki_data();
     void drukowanieWgZakladki();
     void eksportSchematu();
+    void informacjeOSchemacie();
     void ustalenieWag();
     void zakladkaOcenPrzezSzew();
     void ocenianieZapisaneChronione();
@@ -627,6 +630,21 @@ void TestTOcenyForm::eksportSchematu()
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
     QVERIFY(!okno->Stan().Zmieniony);
     QCOMPARE(Program().OstatniePliki, QStringList { sciezka });
+}
+
+void TestTOcenyForm::informacjeOSchemacie()
+{
+    TOcenyFORM* okno = Nowa();
+    QVERIFY(okno);
+    auto* zakladka = okno->findChild<ZakladkaOcen*>();
+    QVERIFY(zakladka);
+    GdyPokaze<TInformacjeFORM>([](TInformacjeFORM* d) {
+        QCOMPARE(d->OpisM->toPlainText(), u"Mały schemat do sprawdzania programu."_s);
+        QCOMPARE(d->DataUE->text(), u"2005-09-01"_s);
+        d->OkBB->click();
+    });
+    zakladka->Button4->click();
+    QVERIFY(Dialogi().Wykonane());
 }
 
 void TestTOcenyForm::ustalenieWag()

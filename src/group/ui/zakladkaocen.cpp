@@ -253,6 +253,8 @@ QWidget* ZakladkaOcen::UtworzStronePodsumowujaca()
 void ZakladkaOcen::PodepnijDokument()
 {
     WypelnijListeOcen();
+    // A row chosen in the document before means nothing in this one.
+    Osoby_2CB->clear();
     UstawOsoby(ListaOsob(stan, 0));
     PoUsunieciuOstatniejOceny();
 }

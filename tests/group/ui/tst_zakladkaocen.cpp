@@ -278,6 +278,11 @@ void TestZakladkaOcen::kolejnoscOsob()
     QVERIFY(!okno.grupa.stan.BiezaceOS);
     QCOMPARE(okno.Ikona(QString()), 4);
     QCOMPARE(osoby.last().at(0).toInt(), -1);
+    // A document taken in anew starts with no pupil chosen.
+    okno.WybierzOsobe(0);
+    okno.zakladka.PodepnijDokument();
+    QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), -1);
+    QCOMPARE(okno.zakladka.ListaOcenCB->currentIndex(), -1);
 }
 
 void TestZakladkaOcen::modyfikacjaOpisu()

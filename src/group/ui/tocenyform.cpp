@@ -30,8 +30,14 @@ public:
     {
     }
 
-    void PodepnijDokument() override { }
-    void WybierzOsobe(int pozycja) override { stan.IndeksOsoby = pozycja; }
+    void PodepnijDokument() override { wiersz = -1; }
+    // The chosen row of the pupils' order, as the pupil box would keep it.
+    void WybierzOsobe(int pozycja) override { wiersz = WyborPoOdswiezeniu(stan, osoby, pozycja); }
+    void UstawOsoby(const QList<OsobaNaLiscie>& lista) override
+    {
+        osoby = lista;
+        WybierzOsobe(wiersz);
+    }
     void WybierzOcene(int pozycja) override
     {
         stan.IndeksOceny = pozycja;
@@ -43,13 +49,15 @@ public:
     }
     WidokGrupy Widok() const override
     {
-        return { stan.IndeksOceny, stan.IndeksOsoby, SciezkaElementu(stan.BiezacaGalaz) };
+        return { stan.IndeksOceny, wiersz, SciezkaElementu(stan.BiezacaGalaz) };
     }
     void PokazGalaz() override { }
     void DoListyOcen() override { }
 
 private:
     TStanGrupy& stan;
+    QList<OsobaNaLiscie> osoby;
+    int wiersz = -1;
 };
 
 namespace {
@@ -78,6 +86,7 @@ TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
     uklad->addWidget(PrzelacznikStron);
     connect(PrzelacznikStron, &QTabWidget::currentChanged, this, &TOcenyFORM::PrzelaczStrone);
     UtworzZakladkeOcen();
+    UtworzZakladkeGrupy();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
     UstawPodpis();
@@ -153,9 +162,9 @@ void TOcenyFORM::ZmienionoWybor() { emit WybranoOceneLubOsobe(); }
 
 void TOcenyFORM::PodepnijZakladki()
 {
-    if (zakladkaGrupy)
-        zakladkaGrupy->PodepnijDokument();
+    zakladkaGrupy->PodepnijDokument();
     zakladkaOcen->PodepnijDokument();
+    zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
 }
 
 void TOcenyFORM::ZapiszBiezacyRaport()

@@ -47,10 +47,12 @@ public:
     // OknoGrupy
     bool NowaGrupa(const QString& sciezkaSchematu) override;
     void ZabezpieczHaslem() override;
-    // The dictionary lists and the phrase list are the tabs' own.
-    void DopiszNoweWpisySlownikow(OknoGrupy*) override { }
-    void OdswiezImie(OknoGrupy*, int) override { }
-    void OdswiezMiejsce(OknoGrupy*, int) override { }
+    // The dictionary lists are the "Grupa" tab's, which follows what
+    // another window did; its own broadcasts the window passes over.
+    void DopiszNoweWpisySlownikow(OknoGrupy* nadawca) override;
+    void OdswiezImie(OknoGrupy* nadawca, int wpis) override;
+    void OdswiezMiejsce(OknoGrupy* nadawca, int wpis) override;
+    // The phrase list is the "Oceny" tab's own.
     void OdswiezKolorowanieWyrazen() override { }
 
     // False when the group could not be had (the loaders have said why).
@@ -71,12 +73,19 @@ public:
     // of the current branch's sub-branches at the current level, and every
     // score they weigh into.
     void UstalWagiMIClick();
+    // "Informacje" of the "Oceny" tab: the information on the group's
+    // schema, read-only.
+    void InformacjeClick();
 
     // The tabs' entry points. A tab that changed the document says so here;
     // one that changed the current assessment or pupil tells the window,
     // which spreads the choice to the other pages (WybranoOceneLubOsobe).
     void ZmienionoDokument();
     void ZmienionoWybor();
+    // The "Grupa" tab's pupils were added, edited, deleted or sorted: the
+    // other pages list them in its order, the pupil at the row chosen
+    // before is the current one (none past the end).
+    void ZmienionoListeOsob();
 
     // Puts a tab's widget into its page; the window calls it from then on.
     // Not owned apart from the widget, which its page takes.
@@ -110,6 +119,9 @@ private:
     void UtworzStrony();
     // The "Oceny" tab of the program, in its page.
     void UtworzZakladkeOcen();
+    void UtworzZakladkeGrupy();
+    // The form of address changed: the current pupil is shown in it anew.
+    void ZmienionaFormaOkreslenia();
     void UstawPodpis();
     void Aktywacja(bool aktywuj);
     void UstawPolecenia();

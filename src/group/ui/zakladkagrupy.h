@@ -4,10 +4,12 @@
 // its commands, and the two dictionary lists with theirs. It works on the
 // group's state and the plain rules of group/osobygrupy.h; what the window
 // must follow (the modified flag, the pupil lists of the other tabs, the
-// other group windows) it learns from the signals.
+// other group windows) it learns from the signals; the window calls it
+// through ZakladkaGrupyOkna.
 
 #include "group/listyslownikow.h"
 #include "group/osobygrupy.h"
+#include "group/ui/zakladkiokna.h"
 
 #include <QWidget>
 
@@ -22,7 +24,7 @@ class QTreeWidget;
 class TStanGrupy;
 class UslugiRaportow;
 
-class ZakladkaGrupy : public QWidget {
+class ZakladkaGrupy : public QWidget, public ZakladkaGrupyOkna {
     Q_OBJECT
 public:
     // The report services (null without them) carry new and deleted
@@ -32,11 +34,11 @@ public:
 
     // After the state took in a document: the group's data, the pupils
     // sorted by surname and both dictionary lists. Changes nothing.
-    void PodepnijDokument();
+    void PodepnijDokument() override;
 
     // The pupils in the order of the list (position i is row i), for the
     // pupil boxes of the other tabs.
-    QList<OsobaNaLiscie> Osoby() const;
+    QList<OsobaNaLiscie> Osoby() const override;
     // The column the list is sorted by, 0 to 4.
     int KolumnaSortowania() const { return kolumna; }
     const ListySlownikow& Slowniki() const { return slowniki; }
@@ -59,9 +61,9 @@ public:
 
     // What another group window did to the dictionaries: new entries, one
     // entry changed. The rows follow.
-    void DopiszNoweWpisySlownikow();
-    void OdswiezImie(int wpis);
-    void OdswiezMiejsce(int wpis);
+    void DopiszNoweWpisySlownikow() override;
+    void OdswiezImie(int wpis) override;
+    void OdswiezMiejsce(int wpis) override;
 
     QLineEdit* NazwaZespoluE;
     QLineEdit* OceniajacyE;

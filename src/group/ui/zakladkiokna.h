@@ -7,7 +7,9 @@
 // ZmienionoDokument and ZmienionoWybor.
 
 #include "group/grupa.h"
+#include "group/osobygrupy.h"
 
+#include <QList>
 #include <QString>
 
 // The "Oceny" tab: the assessment list ListaOcenCB, the pupil combo
@@ -24,6 +26,12 @@ public:
     // Osoby_2CBChange. The window passes only positions below the number of
     // items.
     virtual void WybierzOsobe(int pozycja) = 0;
+    // The pupils in the order of the "Grupa" tab's list, which the window
+    // passes after the tab bound its document and whenever its list
+    // changed: Osoby_2CB and its copies refilled, the item chosen before
+    // chosen again while the list still reaches it (none past the end),
+    // then Osoby_2CBChange.
+    virtual void UstawOsoby(const QList<OsobaNaLiscie>& osoby) = 0;
     // The item of ListaOcenCB, likewise, then ListaOcenCBChange.
     virtual void WybierzOcene(int pozycja) = 0;
     // The node of SchematTV that the Branch ID path leads to from the
@@ -48,4 +56,11 @@ public:
     // place lists from the global dictionaries, the pupils' rows and the
     // group's data fields.
     virtual void PodepnijDokument() = 0;
+    // The pupils in the order of its list: position i is row i.
+    virtual QList<OsobaNaLiscie> Osoby() const = 0;
+    // Another group window added dictionary entries, or changed the entry:
+    // the dictionary lists and the pupils' rows follow.
+    virtual void DopiszNoweWpisySlownikow() = 0;
+    virtual void OdswiezImie(int wpis) = 0;
+    virtual void OdswiezMiejsce(int wpis) = 0;
 };

@@ -81,6 +81,10 @@ public:
 
     void PodepnijDokument() override { wywolania << u"podepnij %1"_s.arg(stan.WezelOSOBY.LiczbaDzieci()); }
     void WybierzOsobe(int pozycja) override { wywolania << u"osoba %1"_s.arg(pozycja); }
+    void UstawOsoby(const QList<OsobaNaLiscie>& osoby) override
+    {
+        wywolania << u"osoby %1"_s.arg(osoby.size());
+    }
     void WybierzOcene(int pozycja) override { wywolania << u"ocena %1"_s.arg(pozycja); }
     void WybierzGalaz(const QString& sciezka) override { wywolania << u"galaz "_s + sciezka; }
     WidokGrupy Widok() const override { return { 1, 2, u"2|"_s }; }
@@ -694,7 +698,7 @@ void TestTOcenyForm::zakladkaOcenPrzezSzew()
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     QCOMPARE(ZakladkaOcenTestowa::wywolania,
-        (QStringList { u"podepnij 3"_s, u"osoba 2"_s, u"ocena -1"_s, u"galaz 1|1|"_s }));
+        (QStringList { u"podepnij 3"_s, u"osoby 3"_s, u"osoba 2"_s, u"ocena -1"_s, u"galaz 1|1|"_s }));
     ZakladkaOcenTestowa::wywolania.clear();
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
     QCOMPARE(ZakladkaOcenTestowa::wywolania, QStringList { u"pokaz"_s });

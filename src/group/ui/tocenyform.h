@@ -120,6 +120,9 @@ private:
     // The "Oceny" tab of the program, in its page.
     void UtworzZakladkeOcen();
     void UtworzZakladkeGrupy();
+    // The file's dictionary entries into the global dictionaries; the
+    // other group windows are told of those that were new.
+    void ScalSlownikiGrupy();
     // The form of address changed: the current pupil is shown in it anew.
     void ZmienionaFormaOkreslenia();
     void UstawPodpis();

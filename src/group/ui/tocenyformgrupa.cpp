@@ -4,8 +4,10 @@
 
 #include "group/ui/tocenyform.h"
 
+#include "core/slowniki/slowniki.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/tmainform.h"
+#include "group/grupa.h"
 #include "group/ui/tinformacjeform.h"
 #include "group/ui/zakladkagrupy.h"
 
@@ -33,6 +35,17 @@ void TOcenyFORM::ZmienionaFormaOkreslenia()
 {
     zakladkaOcen->WybierzOsobe(zakladkaOcen->Widok().Osoba);
     ZmienionoWybor();
+}
+
+// A name or place this group brought along is new to the other windows'
+// lists as well, which must hold every entry: a pupil there may be given it.
+void TOcenyFORM::ScalSlownikiGrupy()
+{
+    const int imion = LiczbaImion();
+    const int miejsc = LiczbaMiejsc();
+    ScalSlowniki(stan.DokumentGrupy);
+    if (LiczbaImion() > imion || LiczbaMiejsc() > miejsc)
+        glowne.PowiadomONowychWpisach(this);
 }
 
 // The sender's own tab has followed its change already.

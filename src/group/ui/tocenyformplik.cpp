@@ -36,7 +36,7 @@ bool TOcenyFORM::NowaGrupa(const QString& sciezkaSchematu)
     stan.UstalNazwePliku();
     PrzeksztalcWGrupe(dokument);
     stan.PodepnijWezly(std::move(dokument));
-    ScalSlowniki(stan.DokumentGrupy);
+    ScalSlownikiGrupy();
     PodepnijZakladki();
     stan.Zmieniony = true;
     glowne.WlaczPolecenia();
@@ -82,7 +82,7 @@ bool TOcenyFORM::OtworzGrupe(const QString& sciezka)
     UstawPodpis();
     stan.PodepnijWezly(std::move(dokument));
     stan.UstalNazwePliku();
-    ScalSlowniki(stan.DokumentGrupy);
+    ScalSlownikiGrupy();
     PodepnijZakladki();
     glowne.WlaczPolecenia();
     UstawPolecenia();

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void osobyPrzezZakladke();
     void nowyPierwszyWDrugimOknie();
     void zmianaMiejscaWDrugimOknie();
+    void wpisyOtwartejGrupyWInnymOknie();
     void informacjeOSchemacie();
 
 private:
@@ -278,6 +279,28 @@ void TestTOcenyFormGrupa::zmianaMiejscaWDrugimOknie()
     ZakladkaGrupy& z = Zakladka(drugie);
     QCOMPARE(TekstyListy(z.SlownikMiejscLB), QStringList { u"Tarnowie, woj. małopolskie"_s });
     QCOMPARE(z.OsobyLV->topLevelItem(0)->text(3), u"w Tarnowie, woj. małopolskie"_s);
+    QVERIFY(!drugie->Stan().Zmieniony);
+}
+
+// A group opened with a first name the dictionary lacked brings it into
+// the lists of the windows open already, where a pupil may then be given it.
+void TestTOcenyFormGrupa::wpisyOtwartejGrupyWInnymOknie()
+{
+    TOcenyFORM* pierwsze = Otworz(u"3a.grupa2"_s);
+    QVERIFY(pierwsze);
+    TOcenyFORM* drugie = Otworz(u"3b.grupa2"_s, [](XmlDokument& grupa) {
+        XmlWezel adam = WezelImionPliku(grupa).Dziecko(2).Klonuj();
+        adam.UstawAtrybut(u"ID"_s, u"4"_s);
+        adam.UstawAtrybut(u"IM"_s, u"Adam"_s);
+        adam.UstawAtrybut(u"ZM"_s, u"Adaś"_s);
+        WezelImionPliku(grupa).DodajDziecko(adam);
+        WezelOsob(grupa).Dziecko(2).UstawAtrybut(u"I1"_s, u"4"_s);
+    });
+    QVERIFY(drugie && drugie != pierwsze);
+    const QStringList imiona { u"Adam (Adaś)"_s, u"Jan (Jaś)"_s, u"Piotr (Piotruś)"_s, u"Zofia (Zosia)"_s };
+    QCOMPARE(TekstyListy(Zakladka(drugie).SlownikImionLB), imiona);
+    QCOMPARE(TekstyListy(Zakladka(pierwsze).SlownikImionLB), imiona);
+    QVERIFY(!pierwsze->Stan().Zmieniony);
     QVERIFY(!drugie->Stan().Zmieniony);
 }
 

@@ -7,7 +7,6 @@
 #include "core/pliki/szyfr.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
-#include "core/xml/drzewo.h"
 #include "group/ui/zakladkaocen.h"
 #include "group/ui/zakladkiokna.h"
 #include "group/uslugiraportow.h"
@@ -20,45 +19,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-// Until the "Oceny" tab is in its page, the choice it would show is kept
-// in the state alone, so the view state is still restored and saved.
-class TOcenyFORM::WyborBezZakladki final : public ZakladkaOcenOkna {
-public:
-    explicit WyborBezZakladki(TStanGrupy& stan)
-        : stan(stan)
-    {
-    }
-
-    void PodepnijDokument() override { wiersz = -1; }
-    // The chosen row of the pupils' order, as the pupil box would keep it.
-    void WybierzOsobe(int pozycja) override { wiersz = WyborPoOdswiezeniu(stan, osoby, pozycja); }
-    void UstawOsoby(const QList<OsobaNaLiscie>& lista) override
-    {
-        osoby = lista;
-        WybierzOsobe(wiersz);
-    }
-    void WybierzOcene(int pozycja) override
-    {
-        stan.IndeksOceny = pozycja;
-        stan.BiezacyPoziom = stan.WezelOCENY.Dziecko(pozycja).Atrybut(QStringLiteral("PT"));
-    }
-    void WybierzGalaz(const QString& sciezka) override
-    {
-        stan.BiezacaGalaz = ZnajdzGalazWgSciezki(stan.WezelKorzenia, sciezka);
-    }
-    WidokGrupy Widok() const override
-    {
-        return { stan.IndeksOceny, wiersz, SciezkaElementu(stan.BiezacaGalaz) };
-    }
-    void PokazGalaz() override { }
-    void DoListyOcen() override { }
-
-private:
-    TStanGrupy& stan;
-    QList<OsobaNaLiscie> osoby;
-    int wiersz = -1;
-};
 
 namespace {
 
@@ -76,8 +36,6 @@ TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
     : QWidget(rodzic)
     , glowne(glowne)
     , uslugiRaportow(UtworzUslugiRaportow(stan))
-    , wyborBezZakladki(std::make_unique<WyborBezZakladki>(stan))
-    , zakladkaOcen(wyborBezZakladki.get())
 {
     setMinimumSize(777, 460);
     UtworzStrony();
@@ -97,7 +55,7 @@ TOcenyFORM::~TOcenyFORM()
     disconnect(glowne.Obszar(), nullptr, this, nullptr);
     disconnect(PrzelacznikStron, nullptr, this, nullptr);
     // The tabs hold the state: they go while it is still there.
-    zakladkaOcen = wyborBezZakladki.get();
+    zakladkaOcen = nullptr;
     zakladkaGrupy = nullptr;
     delete PrzelacznikStron;
     WymazTekst(stan.KluczPliku);

@@ -73,9 +73,6 @@ public:
     // of the current branch's sub-branches at the current level, and every
     // score they weigh into.
     void UstalWagiMIClick();
-    // "Informacje" of the "Oceny" tab: the information on the group's
-    // schema, read-only.
-    void InformacjeClick();
 
     // The tabs' entry points. A tab that changed the document says so here;
     // one that changed the current assessment or pupil tells the window,
@@ -114,8 +111,6 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
 
 private:
-    class WyborBezZakladki;
-
     void UtworzStrony();
     // The "Oceny" tab of the program, in its page.
     void UtworzZakladkeOcen();
@@ -143,8 +138,7 @@ private:
     TMainFORM& glowne;
     TStanGrupy stan;
     std::unique_ptr<UslugiRaportow> uslugiRaportow; // null until the reports subsystem provides them
-    std::unique_ptr<WyborBezZakladki> wyborBezZakladki;
-    ZakladkaOcenOkna* zakladkaOcen;
+    ZakladkaOcenOkna* zakladkaOcen = nullptr;
     ZakladkaGrupyOkna* zakladkaGrupy = nullptr;
     int biezacaStrona = DaneUczniowTS;
     bool przelaczanie = false; // a guard is putting the page back

@@ -8,7 +8,6 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/tmainform.h"
 #include "group/grupa.h"
-#include "group/ui/tinformacjeform.h"
 #include "group/ui/zakladkagrupy.h"
 
 void TOcenyFORM::UtworzZakladkeGrupy()
@@ -66,9 +65,4 @@ void TOcenyFORM::OdswiezMiejsce(OknoGrupy* nadawca, int wpis)
 {
     if (nadawca != this)
         zakladkaGrupy->OdswiezMiejsce(wpis);
-}
-
-void TOcenyFORM::InformacjeClick()
-{
-    glowne.Dialogi().Dialog<TInformacjeFORM>().PokazInformacjeOSchemacie(stan.WezelINFO);
 }

@@ -59,7 +59,7 @@ public:
     // The pupils in the order of the Grupa tab's pupils list (position i is
     // row i). The row chosen stays chosen while the list still has it, and
     // the pupil now in it is the current one; past the end none is.
-    void UstawOsoby(const QList<OsobaNaLiscie>& osoby);
+    void UstawOsoby(const QList<OsobaNaLiscie>& osoby) override;
 
     // What the window restores and saves: the item of Osoby_2CB or of
     // ListaOcenCB chosen as the user chooses it, the node of SchematTV that

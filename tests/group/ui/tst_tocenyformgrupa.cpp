@@ -313,7 +313,7 @@ void TestTOcenyFormGrupa::informacjeOSchemacie()
         QCOMPARE(d->OpisM->toPlainText(), u"Mały schemat do sprawdzania programu."_s);
         d->OkBB->click();
     });
-    okno->InformacjeClick();
+    okno->Button4Click();
     QVERIFY(Dialogi().Wykonane());
     QVERIFY(!okno->Stan().Zmieniony);
 }

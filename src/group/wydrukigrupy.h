@@ -1,0 +1,81 @@
+#pragma once
+// The HTML printouts the group window builds itself: the classification
+// summary, the achievement profiles and the open text report of the whole
+// group, as body text for the print window (which turns CR LF into line
+// breaks). Every text of the document is escaped before that, so a name
+// never acts as markup; only the program's own tags are markup. Their
+// pictures go into the private temporary folder as numbered JPEG files
+// (core/wydruk/obrazkiwydruku.h) that the page names.
+//
+// Pupils are named by their ids in the order of the pupils list, and each
+// is found by its id in OSOBY, in every OC and in the report's entries.
+
+#include "group/profil.h"
+#include "group/statystyki.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class RysownikProfilu;
+class TStanGrupy;
+
+// A pupil as the pupils list shows it.
+struct OsobaWydruku {
+    QString id;
+    QString imiona;
+    QString nazwisko;
+};
+
+// The classification summary ------------------------------------------------------
+
+struct OpcjeKlasyfikacji {
+    QString nazwaOceny; // the assessment choice's text
+    bool numerujSkale = false; // the bars carry the numbers of the scales
+    QColor okno = Qt::white; // the background of the bars and icons
+    QFont font; // of the numbers on the bars
+    KoloryIkonSkal kolory; // of the numbers on the bars
+};
+
+// The classification of the state's current assessment at its level: one
+// row per scale used in the subtree of every summary branch and of every
+// assessing branch below one, with the group's choices spread over the
+// scale's degrees as a bar; a scale whose counts are all zero there gives
+// no row. Then the legend of every scale met, numbered in the order met.
+QString HtmlKlasyfikacji(const TStanGrupy& stan, const OpcjeKlasyfikacji& opcje);
+
+// The profiles ---------------------------------------------------------------------
+
+// A shown node of the profile tree, in order: its branch and its depth
+// below the root (0).
+struct WierszDrzewaProfilu {
+    XmlWezel galaz;
+    int glebokosc = 0;
+};
+
+struct OpcjeWydrukuProfilu {
+    OpcjeProfilu profil;
+    QList<WierszDrzewaProfilu> wiersze;
+    const RysownikProfilu* rysownik = nullptr; // the profile grid's scales and colours
+    QFont font;
+    QString idBiezacejOsoby; // whose scales the group page draws with
+};
+
+// One profile page: of the pupil (naTleGrupy adds the group's averages), or
+// of the group for an empty id.
+QString ProfilOsobyHtml(
+    const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje, const OsobaWydruku* osoba, bool naTleGrupy);
+// Every pupil's page in order, with page breaks between them; `postep`
+// hears position * 100 / count before each page.
+QString ProfileWszystkichHtml(const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje,
+    const QList<OsobaWydruku>& osoby, bool naTleGrupy, const std::function<void(int)>& postep = {});
+
+// The open text report of the group ---------------------------------------------------
+
+// Every pupil's entry of the open text report, in the order of the ids,
+// each found by its id; a pupil without an entry is passed over. Page
+// breaks between the pupils.
+QString HtmlRaportuGrupy(const XmlWezel& korzenRaportu, const QStringList& idOsob);

@@ -8,6 +8,11 @@
 #include <QPalette>
 #include <algorithm>
 
+QColor KolorZapisany(quint32 wartosc)
+{
+    return QColor(int(wartosc & 0xFF), int((wartosc >> 8) & 0xFF), int((wartosc >> 16) & 0xFF));
+}
+
 QColor KolorProcentuSiatki(int procent) { return KolorRampy(std::clamp(procent, 0, 100), 0.3); }
 
 QColor KolorCzesci(int j, int n) { return KolorProcentuSiatki(n < 2 ? 0 : j * 100 / (n - 1)); }

@@ -10,6 +10,10 @@ class QPainter;
 class QPalette;
 class QString;
 
+// A colour as the forms store it: red in the lowest byte, then green, then
+// blue (16729156, 0xFF4444, is a blue with red and green at 0x44).
+QColor KolorZapisany(quint32 wartosc);
+
 // The ramp 30 % on white: 0 reddish, 50 yellowish, 100 cyan. Arguments
 // outside 0..100 count as the nearest end.
 QColor KolorProcentuSiatki(int procent);

@@ -1,0 +1,74 @@
+#pragma once
+// What the statistics, profile and notes tabs of the group window share:
+// the branch tree of the current level, the order of its nodes, the
+// collapsing of its last branches, a copy of the window's assessment or
+// pupil list, and the pupil chooser with its previous and next buttons.
+
+#include "core/xml/xml.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TStanGrupy;
+
+// The tree refilled from the root with the branches at the state's current
+// level only, every node expanded.
+void WypelnijDrzewoPoziomu(QTreeWidget* drzewo, const TStanGrupy& stan);
+// The branch of a node, through its Branch ID path; null for no node.
+XmlWezel GalazWezla(const TStanGrupy& stan, const QTreeWidgetItem* wezel);
+// Every node in tree order, collapsed ones' children too, with its depth.
+QList<QTreeWidgetItem*> WezlyDrzewa(const QTreeWidget* drzewo);
+QList<int> GlebokosciWezlow(const QList<QTreeWidgetItem*>& wezly);
+// Expands every node that has a child with children and collapses every
+// node whose children are all leaves.
+void ZwinGalezieKoncowe(QTreeWidget* drzewo);
+// Selects the first or the last node in tree order.
+void WybierzSkrajnyWezel(QTreeWidget* drzewo, bool ostatni);
+// A right mouse press selects the node under the mouse; no text editing.
+void PrzygotujDrzewoStatystyk(QTreeWidget* drzewo);
+
+// The items anew, the one at `wybrana` chosen (-1 none), without signals.
+void UstawPozycjeCombo(QComboBox* lista, const QStringList& pozycje, int wybrana);
+// The item at the position chosen without signals; one out of range
+// leaves none chosen.
+void WybierzPozycjeCombo(QComboBox* lista, int pozycja);
+
+// The left side of a statistics or profile tab: "Ocena:" with the copy of
+// the assessment list, the branch tree and, when asked for, the four
+// buttons first, previous, next and last, which the tab binds.
+class PanelDrzewa : public QWidget {
+public:
+    PanelDrzewa(bool zPrzyciskami, QWidget* rodzic);
+
+    QComboBox* Oceny;
+    QTreeWidget* Drzewo;
+    QToolButton* Pierwszy = nullptr;
+    QToolButton* Poprzedni = nullptr;
+    QToolButton* Nastepny = nullptr;
+    QToolButton* Ostatni = nullptr;
+};
+
+// A pupil combo with the buttons "Poprzedni oceniany" and "Następny
+// oceniany". A choice by the user, in the combo or by a button that moved
+// it, is told through Wybrano; the first entry's previous and the last
+// entry's next do nothing.
+class WyborOsoby : public QWidget {
+    Q_OBJECT
+public:
+    explicit WyborOsoby(const QString& etykieta, QWidget* rodzic = nullptr);
+
+    QComboBox* Lista;
+    QToolButton* Poprzedni;
+    QToolButton* Nastepny;
+
+Q_SIGNALS:
+    void Wybrano(int pozycja);
+
+private:
+    void Przesun(int krok);
+};

@@ -1,0 +1,184 @@
+#include "group/ui/zakladkaprofilu.h"
+
+#include "controls/ui/tscalegrid.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wydruk/twydrukform.h"
+#include "core/wspolne/czekaj.h"
+#include "group/stangrupy.h"
+#include "group/ui/drzewostatystyk.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NapisPrzycisku = QStringLiteral("W gałęziach niejednorodnych użyj skali");
+
+} // namespace
+
+ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic)
+    : QSplitter(rodzic)
+    , stan(stan)
+    , dialogi(dialogi)
+{
+    auto* panel = new PanelDrzewa(false, this);
+    Oceny_ProfilCB = panel->Oceny;
+    Schemat_ProfilTV = panel->Drzewo;
+    addWidget(panel);
+
+    auto* prawy = new QWidget(this);
+    auto* uklad = new QVBoxLayout(prawy);
+    Osoby_ProfilCB = new WyborOsoby(QStringLiteral("Oceniany:"), prawy);
+    uklad->addWidget(Osoby_ProfilCB);
+    WstawDoOCB = new QPushButton(NapisPrzycisku, prawy);
+    WstawDoOCB->setFlat(true);
+    SkalePM = new QMenu(WstawDoOCB);
+    uklad->addWidget(WstawDoOCB);
+    Prawa_ProfilSG = new TScaleGrid(prawy);
+    Prawa_ProfilSG->SetBar2Color(QColor(34, 34, 255));
+    Prawa_ProfilSG->SetColCount(1);
+    Prawa_ProfilSG->SetTreeView(Schemat_ProfilTV);
+    Prawa_ProfilSG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Prawa_ProfilSG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    uklad->addWidget(Prawa_ProfilSG, 1);
+    addWidget(prawy);
+
+    connect(Oceny_ProfilCB, &QComboBox::activated, this, &ZakladkaProfilu::WybranoOcene);
+    connect(Osoby_ProfilCB, &WyborOsoby::Wybrano, this, [this](int pozycja) {
+        Q_EMIT WybranoOsobe(pozycja);
+        WypelnijProfil();
+    });
+    connect(WstawDoOCB, &QPushButton::clicked, this, [this] {
+        const QList<QAction*> pozycje = SkalePM->actions();
+        for (qsizetype i = 0; i < pozycje.size(); ++i)
+            pozycje.at(i)->setChecked(i == skalaNiejednorodnych + 1);
+        SkalePM->popup(WstawDoOCB->mapToGlobal(QPoint(5, 10)));
+    });
+    connect(Schemat_ProfilTV, &QTreeWidget::itemExpanded, this, &ZakladkaProfilu::WypelnijProfil);
+    connect(Schemat_ProfilTV, &QTreeWidget::itemCollapsed, this, &ZakladkaProfilu::WypelnijProfil);
+    connect(Prawa_ProfilSG, &TSiatka::OnResize, this,
+        [this] { Prawa_ProfilSG->SetColWidth(0, Prawa_ProfilSG->width() - 2); });
+    PrzygotujSkaleProfilu();
+}
+
+void ZakladkaProfilu::PrzygotujSkaleProfilu()
+{
+    SkalePM->clear();
+    QStringList nazwy { QStringLiteral("(bez skali)") };
+    for (const XmlWezel& so : stan.WezelSKALE.Dzieci())
+        nazwy.append(so.Atrybut(QStringLiteral("NAZWA")));
+    for (qsizetype i = 0; i < nazwy.size(); ++i) {
+        QAction* pozycja = SkalePM->addAction(nazwy.at(i));
+        pozycja->setCheckable(true);
+        connect(pozycja, &QAction::triggered, this, [this, i] { WybierzSkaleNiejednorodnych(int(i) - 1); });
+    }
+    Prawa_ProfilSG->Scales().Wyczysc();
+    SkaleProfilu wbudowana;
+    TScale* brak = Prawa_ProfilSG->DodajSkale(wbudowana.Klucz(0));
+    *brak = wbudowana.Skala(0);
+    DodajSkaleProfilu(Prawa_ProfilSG->Scales(), stan.WezelSKALE);
+    WybierzSkaleNiejednorodnych(nazwy.size() > 1 ? 0 : -1);
+}
+
+void ZakladkaProfilu::WybierzSkaleNiejednorodnych(int pozycja)
+{
+    skalaNiejednorodnych = pozycja;
+    WstawDoOCB->setText(
+        NapisPrzycisku + QStringLiteral(": ") + SkalePM->actions().value(pozycja + 1)->text());
+    WypelnijProfil();
+}
+
+void ZakladkaProfilu::UstawOsoby(const QList<OsobaWydruku>& osoby)
+{
+    this->osoby = osoby;
+    QStringList teksty;
+    for (const OsobaWydruku& o : osoby)
+        teksty.append(o.imiona + QLatin1Char(' ') + o.nazwisko);
+    UstawPozycjeCombo(Osoby_ProfilCB->Lista, teksty, -1);
+}
+
+void ZakladkaProfilu::UstawOceny(const QStringList& oceny)
+{
+    UstawPozycjeCombo(Oceny_ProfilCB, oceny, stan.IndeksOceny);
+}
+
+void ZakladkaProfilu::WybierzOcene(int pozycja) { WybierzPozycjeCombo(Oceny_ProfilCB, pozycja); }
+
+void ZakladkaProfilu::WybierzOsobe(int pozycja)
+{
+    WybierzPozycjeCombo(Osoby_ProfilCB->Lista, pozycja);
+    WypelnijProfil();
+}
+
+void ZakladkaProfilu::OdswiezDrzewo()
+{
+    Schemat_ProfilTV->setEnabled(false);
+    WypelnijDrzewoPoziomu(Schemat_ProfilTV, stan);
+    {
+        const QSignalBlocker cisza(Schemat_ProfilTV);
+        ZwinGalezieKoncowe(Schemat_ProfilTV);
+    }
+    Schemat_ProfilTV->scrollToTop();
+    Schemat_ProfilTV->setEnabled(true);
+    WypelnijProfil();
+}
+
+QString ZakladkaProfilu::IdBiezacejOsoby() const
+{
+    const int i = Osoby_ProfilCB->Lista->currentIndex();
+    return i >= 0 && i < osoby.size() ? osoby.at(i).id : QString();
+}
+
+OpcjeProfilu ZakladkaProfilu::Opcje() const
+{
+    return { stan.BiezacyPoziom, stan.IndeksOceny, IdSkaliNaPozycji(stan.WezelSKALE, skalaNiejednorodnych) };
+}
+
+QList<WierszDrzewaProfilu> ZakladkaProfilu::WidoczneWiersze() const
+{
+    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(Schemat_ProfilTV);
+    const QList<int> glebokosci = GlebokosciWezlow(wezly);
+    QList<bool> rozwiniete;
+    for (const QTreeWidgetItem* w : wezly)
+        rozwiniete.append(w->isExpanded());
+    const QList<bool> widoczne = WidoczneWezly(glebokosci, rozwiniete);
+    QList<WierszDrzewaProfilu> wiersze;
+    for (qsizetype i = 0; i < wezly.size(); ++i)
+        if (widoczne.at(i))
+            wiersze.append({ GalazWezla(stan, wezly.at(i)), glebokosci.at(i) });
+    return wiersze;
+}
+
+void ZakladkaProfilu::WypelnijProfil()
+{
+    const QList<WierszDrzewaProfilu> wiersze = WidoczneWiersze();
+    const OpcjeProfilu opcje = Opcje();
+    const QString osoba = IdBiezacejOsoby();
+    Prawa_ProfilSG->SetRowCount(int(wiersze.size()));
+    for (qsizetype r = 0; r < wiersze.size(); ++r) {
+        Prawa_ProfilSG->SetCell(0, int(r), KomorkaProfiluOsoby(wiersze.at(r).galaz, opcje, osoba));
+        Prawa_ProfilSG->SetRowHeight(int(r), Prawa_ProfilSG->DefaultRowHeight() - 1);
+    }
+}
+
+void ZakladkaProfilu::DrukujProfile(const WyborWydrukuProfilu& wybor)
+{
+    PokazCzekajTekst(QStringLiteral("Generowanie wydruku ..."));
+    OpcjeWydrukuProfilu opcje;
+    opcje.profil = Opcje();
+    opcje.wiersze = WidoczneWiersze();
+    opcje.rysownik = &Prawa_ProfilSG->Rysownik();
+    opcje.font = font();
+    opcje.idBiezacejOsoby = IdBiezacejOsoby();
+    QString html;
+    if (wybor.wybor == WyborWydrukuProfilu::WszystkieOsoby)
+        html = ProfileWszystkichHtml(stan, opcje, osoby, wybor.naTleGrupy, &UstawPostep);
+    else if (wybor.wybor >= 0 && wybor.wybor < osoby.size())
+        html = ProfilOsobyHtml(stan, opcje, &osoby.at(wybor.wybor), wybor.naTleGrupy);
+    else
+        html = ProfilOsobyHtml(stan, opcje, nullptr, true);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(html);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The "Profile" tab of the group window: the branch tree of the current
+// level beside the profile grid, one bar row level with each shown branch,
+// with the pupil's score and the group's average drawn over the bands of
+// the branch's scale; the choice of the scale for mixed branches; the
+// profile printouts. The rows come from the plain profile routines
+// (group/profil.h, group/wydrukigrupy.h); the tab keeps tree and grid in
+// step.
+
+#include "group/profil.h"
+#include "group/ui/zakladkaraportow.h"
+#include "group/wydrukigrupy.h"
+
+#include <QList>
+#include <QSplitter>
+#include <QStringList>
+
+class DialogiProgramu;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class TScaleGrid;
+class TStanGrupy;
+class WyborOsoby;
+
+class ZakladkaProfilu : public QSplitter {
+    Q_OBJECT
+public:
+    // The state and the dialogs outlive the tab.
+    ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic = nullptr);
+
+    // A group was taken in: the scale menu and the grid's scales anew, the
+    // first scale chosen for mixed branches (PrzygotujSkaleProfilu).
+    void PrzygotujSkaleProfilu();
+    void UstawOsoby(const QList<OsobaWydruku>& osoby);
+    void UstawOceny(const QStringList& oceny);
+    void WybierzOcene(int pozycja);
+    void WybierzOsobe(int pozycja);
+    // The tree of the current level anew, the last branches collapsed, the
+    // rows numbered and filled.
+    void OdswiezDrzewo();
+    // The rows for the current pupil and assessment.
+    void WypelnijProfil();
+    // The mixed-branch scale at that position of SKALE, -1 for none.
+    void WybierzSkaleNiejednorodnych(int pozycja);
+    int SkalaNiejednorodnych() const { return skalaNiejednorodnych; }
+    // The profiles chosen, through the print window.
+    void DrukujProfile(const WyborWydrukuProfilu& wybor);
+
+    QComboBox* Oceny_ProfilCB;
+    QTreeWidget* Schemat_ProfilTV;
+    WyborOsoby* Osoby_ProfilCB;
+    QPushButton* WstawDoOCB;
+    QMenu* SkalePM;
+    TScaleGrid* Prawa_ProfilSG;
+
+Q_SIGNALS:
+    void WybranoOcene(int pozycja);
+    // The pupil at that position of the list was chosen on the tab.
+    void WybranoOsobe(int pozycja);
+
+private:
+    QString IdBiezacejOsoby() const;
+    OpcjeProfilu Opcje() const;
+    QList<WierszDrzewaProfilu> WidoczneWiersze() const;
+
+    TStanGrupy& stan;
+    DialogiProgramu& dialogi;
+    QList<OsobaWydruku> osoby;
+    int skalaNiejednorodnych = 0;
+};

@@ -183,7 +183,7 @@ void ZakladkaKlasyfikacji::KrokWidoczny(bool wPrzod)
         Klasyfikacja_SchematTV->setCurrentItem(nowy);
 }
 
-void ZakladkaKlasyfikacji::DrukujKlasyfikacje()
+void ZakladkaKlasyfikacji::DrukujKlasyfikacje(RodzajWydruku rodzaj)
 {
     KursorKlepsydry();
     PokazCzekajTekst(QStringLiteral("Przygotowanie wydruku ..."));
@@ -194,5 +194,5 @@ void ZakladkaKlasyfikacji::DrukujKlasyfikacje()
     opcje.font = font();
     opcje.kolory = KoloryOkna(this);
     const QString html = HtmlKlasyfikacji(stan, opcje);
-    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(html);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(html, rodzaj);
 }

@@ -7,6 +7,7 @@
 // with its scale's icon. Counting and the printout are plain
 // (group/statystyki.h, group/wydrukigrupy.h).
 
+#include "core/wydruk/wydruk.h"
 #include "group/statystyki.h"
 #include "group/wydrukigrupy.h"
 
@@ -45,7 +46,7 @@ public:
     void PokazKlasyfikacje(QTreeWidgetItem* wezel);
     // The classification summary of the current assessment, through the
     // print window.
-    void DrukujKlasyfikacje();
+    void DrukujKlasyfikacje(RodzajWydruku rodzaj = RodzajWydruku::Podglad);
 
     const NumeracjaSkal& Numeracja() const { return numeracja; }
     QIcon IkonaGalezi(const XmlWezel& galaz);

@@ -164,7 +164,7 @@ void ZakladkaProfilu::WypelnijProfil()
     }
 }
 
-void ZakladkaProfilu::DrukujProfile(const WyborWydrukuProfilu& wybor)
+void ZakladkaProfilu::DrukujProfile(const WyborWydrukuProfilu& wybor, RodzajWydruku rodzaj)
 {
     PokazCzekajTekst(QStringLiteral("Generowanie wydruku ..."));
     OpcjeWydrukuProfilu opcje;
@@ -180,5 +180,5 @@ void ZakladkaProfilu::DrukujProfile(const WyborWydrukuProfilu& wybor)
         html = ProfilOsobyHtml(stan, opcje, &osoby.at(wybor.wybor), wybor.naTleGrupy);
     else
         html = ProfilOsobyHtml(stan, opcje, nullptr, true);
-    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(html);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(html, rodzaj);
 }

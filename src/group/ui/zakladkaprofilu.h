@@ -7,6 +7,7 @@
 // (group/profil.h, group/wydrukigrupy.h); the tab keeps tree and grid in
 // step.
 
+#include "core/wydruk/wydruk.h"
 #include "group/profil.h"
 #include "group/ui/zakladkaraportow.h"
 #include "group/wydrukigrupy.h"
@@ -46,7 +47,7 @@ public:
     void WybierzSkaleNiejednorodnych(int pozycja);
     int SkalaNiejednorodnych() const { return skalaNiejednorodnych; }
     // The profiles chosen, through the print window.
-    void DrukujProfile(const WyborWydrukuProfilu& wybor);
+    void DrukujProfile(const WyborWydrukuProfilu& wybor, RodzajWydruku rodzaj = RodzajWydruku::Podglad);
 
     QComboBox* Oceny_ProfilCB;
     QTreeWidget* Schemat_ProfilTV;

@@ -189,6 +189,21 @@ WyborOsoby::WyborOsoby(const QString& etykieta, QWidget* rodzic)
     connect(Nastepny, &QToolButton::clicked, this, [this] { Przesun(1); });
 }
 
+void WyborOsoby::UstawOsoby(const QList<OsobaWydruku>& osoby)
+{
+    this->osoby = osoby;
+    QStringList teksty;
+    for (const OsobaWydruku& o : osoby)
+        teksty.append(o.imiona + QLatin1Char(' ') + o.nazwisko);
+    UstawPozycjeCombo(Lista, teksty, -1);
+}
+
+QString WyborOsoby::IdWybranej() const
+{
+    const int i = Lista->currentIndex();
+    return i >= 0 && i < osoby.size() ? osoby.at(i).id : QString();
+}
+
 void WyborOsoby::Przesun(int krok)
 {
     const int nowa = Lista->currentIndex() + krok;

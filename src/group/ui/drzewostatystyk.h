@@ -5,6 +5,7 @@
 // pupil list, and the pupil chooser with its previous and next buttons.
 
 #include "core/xml/xml.h"
+#include "group/wydrukigrupy.h"
 
 #include <QList>
 #include <QStringList>
@@ -62,6 +63,12 @@ class WyborOsoby : public QWidget {
 public:
     explicit WyborOsoby(const QString& etykieta, QWidget* rodzic = nullptr);
 
+    // The pupils in the order of the pupils list, none chosen.
+    void UstawOsoby(const QList<OsobaWydruku>& osoby);
+    const QList<OsobaWydruku>& Osoby() const { return osoby; }
+    // The id of the pupil chosen; empty for none.
+    QString IdWybranej() const;
+
     QComboBox* Lista;
     QToolButton* Poprzedni;
     QToolButton* Nastepny;
@@ -71,4 +78,6 @@ Q_SIGNALS:
 
 private:
     void Przesun(int krok);
+
+    QList<OsobaWydruku> osoby;
 };

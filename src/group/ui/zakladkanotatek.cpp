@@ -70,14 +70,7 @@ ZakladkaNotatek::ZakladkaNotatek(
     });
 }
 
-void ZakladkaNotatek::UstawOsoby(const QList<OsobaWydruku>& osoby)
-{
-    this->osoby = osoby;
-    QStringList teksty;
-    for (const OsobaWydruku& o : osoby)
-        teksty.append(o.imiona + QLatin1Char(' ') + o.nazwisko);
-    UstawPozycjeCombo(Notatki_OsobyCB->Lista, teksty, -1);
-}
+void ZakladkaNotatek::UstawOsoby(const QList<OsobaWydruku>& osoby) { Notatki_OsobyCB->UstawOsoby(osoby); }
 
 void ZakladkaNotatek::WybierzOsobe(int pozycja)
 {
@@ -87,8 +80,8 @@ void ZakladkaNotatek::WybierzOsobe(int pozycja)
 
 XmlWezel ZakladkaNotatek::WybranaOsoba() const
 {
-    const int i = Notatki_OsobyCB->Lista->currentIndex();
-    return i >= 0 && i < osoby.size() ? ZnajdzWezelWgId(stan.WezelOSOBY, osoby.at(i).id) : XmlWezel();
+    const QString id = Notatki_OsobyCB->IdWybranej();
+    return id.isEmpty() ? XmlWezel() : ZnajdzWezelWgId(stan.WezelOSOBY, id);
 }
 
 void ZakladkaNotatek::Notatki_OsobyCBChange()

@@ -48,5 +48,4 @@ private:
 
     TStanGrupy& stan;
     std::function<KontekstRozwijania()> kontekst;
-    QList<OsobaWydruku> osoby;
 };

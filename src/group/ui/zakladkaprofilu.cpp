@@ -91,14 +91,7 @@ void ZakladkaProfilu::WybierzSkaleNiejednorodnych(int pozycja)
     WypelnijProfil();
 }
 
-void ZakladkaProfilu::UstawOsoby(const QList<OsobaWydruku>& osoby)
-{
-    this->osoby = osoby;
-    QStringList teksty;
-    for (const OsobaWydruku& o : osoby)
-        teksty.append(o.imiona + QLatin1Char(' ') + o.nazwisko);
-    UstawPozycjeCombo(Osoby_ProfilCB->Lista, teksty, -1);
-}
+void ZakladkaProfilu::UstawOsoby(const QList<OsobaWydruku>& osoby) { Osoby_ProfilCB->UstawOsoby(osoby); }
 
 void ZakladkaProfilu::UstawOceny(const QStringList& oceny)
 {
@@ -126,12 +119,6 @@ void ZakladkaProfilu::OdswiezDrzewo()
     WypelnijProfil();
 }
 
-QString ZakladkaProfilu::IdBiezacejOsoby() const
-{
-    const int i = Osoby_ProfilCB->Lista->currentIndex();
-    return i >= 0 && i < osoby.size() ? osoby.at(i).id : QString();
-}
-
 OpcjeProfilu ZakladkaProfilu::Opcje() const
 {
     return { stan.BiezacyPoziom, stan.IndeksOceny, IdSkaliNaPozycji(stan.WezelSKALE, skalaNiejednorodnych) };
@@ -156,7 +143,7 @@ void ZakladkaProfilu::WypelnijProfil()
 {
     const QList<WierszDrzewaProfilu> wiersze = WidoczneWiersze();
     const OpcjeProfilu opcje = Opcje();
-    const QString osoba = IdBiezacejOsoby();
+    const QString osoba = Osoby_ProfilCB->IdWybranej();
     Prawa_ProfilSG->SetRowCount(int(wiersze.size()));
     for (qsizetype r = 0; r < wiersze.size(); ++r) {
         Prawa_ProfilSG->SetCell(0, int(r), KomorkaProfiluOsoby(wiersze.at(r).galaz, opcje, osoba));
@@ -172,7 +159,8 @@ void ZakladkaProfilu::DrukujProfile(const WyborWydrukuProfilu& wybor, RodzajWydr
     opcje.wiersze = WidoczneWiersze();
     opcje.rysownik = &Prawa_ProfilSG->Rysownik();
     opcje.font = font();
-    opcje.idBiezacejOsoby = IdBiezacejOsoby();
+    opcje.idBiezacejOsoby = Osoby_ProfilCB->IdWybranej();
+    const QList<OsobaWydruku>& osoby = Osoby_ProfilCB->Osoby();
     QString html;
     if (wybor.wybor == WyborWydrukuProfilu::WszystkieOsoby)
         html = ProfileWszystkichHtml(stan, opcje, osoby, wybor.naTleGrupy, &UstawPostep);

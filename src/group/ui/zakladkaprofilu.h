@@ -62,12 +62,10 @@ Q_SIGNALS:
     void WybranoOsobe(int pozycja);
 
 private:
-    QString IdBiezacejOsoby() const;
     OpcjeProfilu Opcje() const;
     QList<WierszDrzewaProfilu> WidoczneWiersze() const;
 
     TStanGrupy& stan;
     DialogiProgramu& dialogi;
-    QList<OsobaWydruku> osoby;
     int skalaNiejednorodnych = 0;
 };

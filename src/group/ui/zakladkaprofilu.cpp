@@ -9,7 +9,9 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +59,17 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
             pozycje.at(i)->setChecked(i == skalaNiejednorodnych + 1);
         SkalePM->popup(WstawDoOCB->mapToGlobal(QPoint(5, 10)));
     });
+    // Shown nodes of odd row number are banded, as their rows are.
+    QPalette paleta = Schemat_ProfilTV->palette();
+    const QColor okno = paleta.color(QPalette::Base);
+    paleta.setColor(QPalette::AlternateBase,
+        QColor(qRound(okno.red() * 0.95), qRound(okno.green() * 0.95), qRound(okno.blue() * 0.95)));
+    Schemat_ProfilTV->setPalette(paleta);
+    Schemat_ProfilTV->setAlternatingRowColors(true);
+    Schemat_ProfilTV->viewport()->installEventFilter(this);
+    Schemat_ProfilTV->viewport()->setMouseTracking(true);
+    connect(Schemat_ProfilTV->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &ZakladkaProfilu::PrzewinSiatke);
     connect(Schemat_ProfilTV, &QTreeWidget::itemExpanded, this, &ZakladkaProfilu::WypelnijProfil);
     connect(Schemat_ProfilTV, &QTreeWidget::itemCollapsed, this, &ZakladkaProfilu::WypelnijProfil);
     connect(Prawa_ProfilSG, &TSiatka::OnResize, this,
@@ -124,23 +137,58 @@ OpcjeProfilu ZakladkaProfilu::Opcje() const
     return { stan.BiezacyPoziom, stan.IndeksOceny, IdSkaliNaPozycji(stan.WezelSKALE, skalaNiejednorodnych) };
 }
 
-QList<WierszDrzewaProfilu> ZakladkaProfilu::WidoczneWiersze() const
+QList<QTreeWidgetItem*> ZakladkaProfilu::WidoczneWezlyDrzewa() const
 {
     const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(Schemat_ProfilTV);
-    const QList<int> glebokosci = GlebokosciWezlow(wezly);
     QList<bool> rozwiniete;
     for (const QTreeWidgetItem* w : wezly)
         rozwiniete.append(w->isExpanded());
-    const QList<bool> widoczne = WidoczneWezly(glebokosci, rozwiniete);
-    QList<WierszDrzewaProfilu> wiersze;
+    const QList<bool> widoczne = WidoczneWezly(GlebokosciWezlow(wezly), rozwiniete);
+    QList<QTreeWidgetItem*> wynik;
     for (qsizetype i = 0; i < wezly.size(); ++i)
         if (widoczne.at(i))
-            wiersze.append({ GalazWezla(stan, wezly.at(i)), glebokosci.at(i) });
+            wynik.append(wezly.at(i));
+    return wynik;
+}
+
+void ZakladkaProfilu::PrzewinSiatke()
+{
+    const qsizetype wiersz = WidoczneWezlyDrzewa().indexOf(Schemat_ProfilTV->itemAt(QPoint(1, 1)));
+    if (wiersz >= 0)
+        Prawa_ProfilSG->SetTopRow(int(wiersz));
+}
+
+void ZakladkaProfilu::UstawWysokoscWierszy()
+{
+    const int wysokosc = Schemat_ProfilTV->visualItemRect(Schemat_ProfilTV->topLevelItem(0)).height();
+    if (wysokoscZDrzewa || wysokosc <= 0)
+        return;
+    Prawa_ProfilSG->SetDefaultRowHeight(wysokosc);
+    wysokoscZDrzewa = true;
+}
+
+bool ZakladkaProfilu::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == Schemat_ProfilTV->viewport() && zdarzenie->type() == QEvent::MouseMove) {
+        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        if (mysz->buttons() == Qt::NoButton && !(mysz->modifiers() & Qt::ShiftModifier))
+            Schemat_ProfilTV->setToolTip(Prawa_ProfilSG->PodpowiedzWiersza(Schemat_ProfilTV->width() - 1,
+                int(mysz->position().y()), Schemat_ProfilTV->mapToGlobal(QPoint(0, 0))));
+    }
+    return QSplitter::eventFilter(obiekt, zdarzenie);
+}
+
+QList<WierszDrzewaProfilu> ZakladkaProfilu::WidoczneWiersze() const
+{
+    QList<WierszDrzewaProfilu> wiersze;
+    for (QTreeWidgetItem* wezel : WidoczneWezlyDrzewa())
+        wiersze.append({ GalazWezla(stan, wezel), int(GlebokosciWezlow({ wezel }).first()) });
     return wiersze;
 }
 
 void ZakladkaProfilu::WypelnijProfil()
 {
+    UstawWysokoscWierszy();
     const QList<WierszDrzewaProfilu> wiersze = WidoczneWiersze();
     const OpcjeProfilu opcje = Opcje();
     const QString osoba = Osoby_ProfilCB->IdWybranej();

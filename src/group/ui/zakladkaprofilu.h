@@ -21,6 +21,7 @@ class QComboBox;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TScaleGrid;
 class TStanGrupy;
 class WyborOsoby;
@@ -64,8 +65,15 @@ Q_SIGNALS:
 private:
     OpcjeProfilu Opcje() const;
     QList<WierszDrzewaProfilu> WidoczneWiersze() const;
+    QList<QTreeWidgetItem*> WidoczneWezlyDrzewa() const;
+    // Tree and grid in step: the grid's top row is the tree's top node's
+    // row, the rows as high as the tree's items, the tree's hint the row's.
+    void PrzewinSiatke();
+    void UstawWysokoscWierszy();
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
     TStanGrupy& stan;
     DialogiProgramu& dialogi;
     int skalaNiejednorodnych = 0;
+    bool wysokoscZDrzewa = false; // the grid's row height was taken from the tree
 };

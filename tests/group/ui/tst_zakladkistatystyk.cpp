@@ -170,6 +170,21 @@ void TestZakladkiStatystyk::profil()
     QCOMPARE(z.WstawDoOCB->text(), u"W gałęziach niejednorodnych użyj skali: (bez skali)"_s);
     QCOMPARE(z.Prawa_ProfilSG->Cell(0, 0).section(u'|', 3, 3), u"-1"_s);
 
+    // Shown nodes of odd row numbers are banded at 95 % of the window
+    // colour; the tree's hint is the row's beside it.
+    QVERIFY(z.Schemat_ProfilTV->alternatingRowColors());
+    const QColor okno = z.Schemat_ProfilTV->palette().color(QPalette::Base);
+    QCOMPARE(z.Schemat_ProfilTV->palette().color(QPalette::AlternateBase).red(), qRound(okno.red() * 0.95));
+    z.resize(600, 400);
+    z.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&z));
+    QCOMPARE(z.Prawa_ProfilSG->DefaultRowHeight(),
+        z.Schemat_ProfilTV->visualItemRect(z.Schemat_ProfilTV->topLevelItem(0)).height());
+    const QRect matematyka = z.Schemat_ProfilTV->visualItemRect(Wezel(z.Schemat_ProfilTV, G::Matematyka));
+    QTest::mouseMove(z.Schemat_ProfilTV->viewport(), matematyka.center());
+    QVERIFY2(
+        z.Schemat_ProfilTV->toolTip().contains(u"Matematyka"_s), qPrintable(z.Schemat_ProfilTV->toolTip()));
+
     // The previous pupil on the first pupil does nothing.
     QSignalSpy osoba(&z, &ZakladkaProfilu::WybranoOsobe);
     z.WybierzOsobe(0);

@@ -191,7 +191,7 @@ QString HtmlKlasyfikacji(const TStanGrupy& stan, const OpcjeKlasyfikacji& opcje)
 }
 
 QString ProfilOsobyHtml(
-    const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje, const OsobaWydruku* osoba, bool naTleGrupy)
+    const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje, const WierszOsoby* osoba, bool naTleGrupy)
 {
     const bool grupa = osoba == nullptr;
     QString html = grupa
@@ -227,7 +227,7 @@ QString ProfilOsobyHtml(
 }
 
 QString ProfileWszystkichHtml(const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje,
-    const QList<OsobaWydruku>& osoby, bool naTleGrupy, const std::function<void(int)>& postep)
+    const QList<WierszOsoby>& osoby, bool naTleGrupy, const std::function<void(int)>& postep)
 {
     QString html = QStringLiteral("<p>&nbsp;</p>");
     for (qsizetype i = 0; i < osoby.size(); ++i) {

@@ -7,9 +7,10 @@
 // pictures go into the private temporary folder as numbered JPEG files
 // (core/wydruk/obrazkiwydruku.h) that the page names.
 //
-// Pupils are named by their ids in the order of the pupils list, and each
-// is found by its id in OSOBY, in every OC and in the report's entries.
+// Pupils are the rows of the pupils list (group/osobygrupy.h) in its
+// order, or their ids, and each is found by its id in OSOBY, in every OC and in the report's entries.
 
+#include "group/osobygrupy.h"
 #include "group/profil.h"
 #include "group/statystyki.h"
 
@@ -22,13 +23,6 @@
 
 class RysownikProfilu;
 class TStanGrupy;
-
-// A pupil as the pupils list shows it.
-struct OsobaWydruku {
-    QString id;
-    QString imiona;
-    QString nazwisko;
-};
 
 // The classification summary ------------------------------------------------------
 
@@ -67,11 +61,11 @@ struct OpcjeWydrukuProfilu {
 // One profile page: of the pupil (naTleGrupy adds the group's averages), or
 // of the group for an empty id.
 QString ProfilOsobyHtml(
-    const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje, const OsobaWydruku* osoba, bool naTleGrupy);
+    const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje, const WierszOsoby* osoba, bool naTleGrupy);
 // Every pupil's page in order, with page breaks between them; `postep`
 // hears position * 100 / count before each page.
 QString ProfileWszystkichHtml(const TStanGrupy& stan, const OpcjeWydrukuProfilu& opcje,
-    const QList<OsobaWydruku>& osoby, bool naTleGrupy, const std::function<void(int)>& postep = {});
+    const QList<WierszOsoby>& osoby, bool naTleGrupy, const std::function<void(int)>& postep = {});
 
 // The open text report of the group ---------------------------------------------------
 

@@ -18,6 +18,7 @@
 #include "core/xml/drzewo.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
+#include "group/osobygrupy.h"
 #include "group/stangrupy.h"
 #include "group/uslugiraportow.h"
 #include "group/wyniki.h"
@@ -112,6 +113,16 @@ struct GrupaStatystyk {
         osoba = stan.WezelOSOBY.DodajDziecko(osoba);
         DodajOsobeDoOcen(stan, nullptr, osoba.Atrybut(QStringLiteral("ID")));
         return osoba.Atrybut(QStringLiteral("ID"));
+    }
+
+    // A row of the pupils list as the printouts and tabs take it.
+    static WierszOsoby Wiersz(const QString& id, const QString& imiona, const QString& nazwisko)
+    {
+        WierszOsoby w;
+        w.id = id;
+        w.imiona = imiona;
+        w.nazwisko = nazwisko;
+        return w;
     }
 
     XmlWezel Galaz(const QString& sciezka) const { return ZnajdzGalazWgSciezki(stan.WezelKorzenia, sciezka); }

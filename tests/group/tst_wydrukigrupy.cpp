@@ -123,12 +123,12 @@ void TestWydrukiGrupy::profileWszystkich()
     // pupil's, with the pupil's own bar.
     G g;
     g.Galaz(G::Matematyka).UstawAtrybut(u"NAZWA"_s, Podstepna);
-    QList<OsobaWydruku> osoby;
+    QList<WierszOsoby> osoby;
     for (int i = 0; i < 30; ++i) {
         const QString nazwisko = u"Nazwisko%1"_s.arg(i);
         const QString id = g.DodajOsobe(nazwisko);
         g.UstawWynik(G::Matematyka, id, QString::number(3 * i));
-        osoby.prepend({ id, u"Imię%1"_s.arg(i), nazwisko });
+        osoby.prepend(G::Wiersz(id, u"Imię%1"_s.arg(i), nazwisko));
     }
     RysownikProfilu rysownik;
     DodajSkaleProfilu(rysownik.Scales, g.stan.WezelSKALE);
@@ -146,7 +146,7 @@ void TestWydrukiGrupy::profileWszystkich()
     QCOMPARE(strony.size(), 30);
     QVERIFY(WszystkieObrazkiSa(html));
     for (int s = 0; s < strony.size(); ++s) {
-        const OsobaWydruku& o = osoby.at(s);
+        const WierszOsoby& o = osoby.at(s);
         QVERIFY(strony.at(s).contains(o.imiona + u' ' + o.nazwisko + u" - <b>profil osiągnięć</b>"_s));
         QVERIFY(strony.at(s).contains(u"<b>&lt;b&gt;X&lt;/b&gt;&amp;&lt;script&gt;</b>"_s));
         QVERIFY(strony.at(s).contains(u"wynik osobisty"_s));

@@ -189,11 +189,11 @@ WyborOsoby::WyborOsoby(const QString& etykieta, QWidget* rodzic)
     connect(Nastepny, &QToolButton::clicked, this, [this] { Przesun(1); });
 }
 
-void WyborOsoby::UstawOsoby(const QList<OsobaWydruku>& osoby)
+void WyborOsoby::UstawOsoby(const QList<WierszOsoby>& osoby)
 {
     this->osoby = osoby;
     QStringList teksty;
-    for (const OsobaWydruku& o : osoby)
+    for (const WierszOsoby& o : osoby)
         teksty.append(o.imiona + QLatin1Char(' ') + o.nazwisko);
     UstawPozycjeCombo(Lista, teksty, -1);
 }

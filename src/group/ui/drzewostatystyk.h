@@ -64,8 +64,8 @@ public:
     explicit WyborOsoby(const QString& etykieta, QWidget* rodzic = nullptr);
 
     // The pupils in the order of the pupils list, none chosen.
-    void UstawOsoby(const QList<OsobaWydruku>& osoby);
-    const QList<OsobaWydruku>& Osoby() const { return osoby; }
+    void UstawOsoby(const QList<WierszOsoby>& osoby);
+    const QList<WierszOsoby>& Osoby() const { return osoby; }
     // The id of the pupil chosen; empty for none.
     QString IdWybranej() const;
 
@@ -79,5 +79,5 @@ Q_SIGNALS:
 private:
     void Przesun(int krok);
 
-    QList<OsobaWydruku> osoby;
+    QList<WierszOsoby> osoby;
 };

@@ -114,7 +114,7 @@ QIcon ZakladkaKlasyfikacji::IkonaGalezi(const XmlWezel& galaz)
     return ikony.value(numeracja.NumerSkali(p.Atrybut(QStringLiteral("SO"))) + 1);
 }
 
-void ZakladkaKlasyfikacji::UstawOsoby(const QList<OsobaWydruku>& osoby) { this->osoby = osoby; }
+void ZakladkaKlasyfikacji::UstawOsoby(const QList<WierszOsoby>& osoby) { this->osoby = osoby; }
 
 void ZakladkaKlasyfikacji::UstawOceny(const QStringList& oceny)
 {
@@ -142,7 +142,7 @@ void ZakladkaKlasyfikacji::PokazKlasyfikacje(QTreeWidgetItem* wezel)
 {
     KursorKlepsydry();
     QStringList ids;
-    for (const OsobaWydruku& o : std::as_const(osoby))
+    for (const WierszOsoby& o : std::as_const(osoby))
         ids.append(o.id);
     Wypelnij(Klasyfikuj(stan, GalazWezla(stan, wezel), ids, numeracja));
 }

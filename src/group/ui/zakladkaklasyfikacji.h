@@ -34,7 +34,7 @@ public:
     // made anew (NarysujIkonySkal).
     void NarysujIkonySkal();
     // The pupils in the order of the pupils list.
-    void UstawOsoby(const QList<OsobaWydruku>& osoby);
+    void UstawOsoby(const QList<WierszOsoby>& osoby);
     void UstawOceny(const QStringList& oceny);
     void WybierzOcene(int pozycja);
     // The tree of the current level anew, each node with its icon, the last
@@ -69,7 +69,7 @@ private:
 
     TStanGrupy& stan;
     DialogiProgramu& dialogi;
-    QList<OsobaWydruku> osoby;
+    QList<WierszOsoby> osoby;
     NumeracjaSkal numeracja;
     QList<QIcon> ikony; // 0 summary branch, 1 not at the level, 2 + k scale number k + 1
 };

@@ -70,7 +70,7 @@ ZakladkaNotatek::ZakladkaNotatek(
     });
 }
 
-void ZakladkaNotatek::UstawOsoby(const QList<OsobaWydruku>& osoby) { Notatki_OsobyCB->UstawOsoby(osoby); }
+void ZakladkaNotatek::UstawOsoby(const QList<WierszOsoby>& osoby) { Notatki_OsobyCB->UstawOsoby(osoby); }
 
 void ZakladkaNotatek::WybierzOsobe(int pozycja)
 {

@@ -24,7 +24,7 @@ public:
     ZakladkaNotatek(
         TStanGrupy& stan, std::function<KontekstRozwijania()> kontekst, QWidget* rodzic = nullptr);
 
-    void UstawOsoby(const QList<OsobaWydruku>& osoby);
+    void UstawOsoby(const QList<WierszOsoby>& osoby);
     // The pupil at that position of the list (-1 none), as the window's
     // current pupil changed elsewhere; then Notatki_OsobyCBChange.
     void WybierzOsobe(int pozycja);

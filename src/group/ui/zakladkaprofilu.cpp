@@ -104,7 +104,7 @@ void ZakladkaProfilu::WybierzSkaleNiejednorodnych(int pozycja)
     WypelnijProfil();
 }
 
-void ZakladkaProfilu::UstawOsoby(const QList<OsobaWydruku>& osoby) { Osoby_ProfilCB->UstawOsoby(osoby); }
+void ZakladkaProfilu::UstawOsoby(const QList<WierszOsoby>& osoby) { Osoby_ProfilCB->UstawOsoby(osoby); }
 
 void ZakladkaProfilu::UstawOceny(const QStringList& oceny)
 {
@@ -208,7 +208,7 @@ void ZakladkaProfilu::DrukujProfile(const WyborWydrukuProfilu& wybor, RodzajWydr
     opcje.rysownik = &Prawa_ProfilSG->Rysownik();
     opcje.font = font();
     opcje.idBiezacejOsoby = Osoby_ProfilCB->IdWybranej();
-    const QList<OsobaWydruku>& osoby = Osoby_ProfilCB->Osoby();
+    const QList<WierszOsoby>& osoby = Osoby_ProfilCB->Osoby();
     QString html;
     if (wybor.wybor == WyborWydrukuProfilu::WszystkieOsoby)
         html = ProfileWszystkichHtml(stan, opcje, osoby, wybor.naTleGrupy, &UstawPostep);

@@ -35,7 +35,7 @@ public:
     // A group was taken in: the scale menu and the grid's scales anew, the
     // first scale chosen for mixed branches (PrzygotujSkaleProfilu).
     void PrzygotujSkaleProfilu();
-    void UstawOsoby(const QList<OsobaWydruku>& osoby);
+    void UstawOsoby(const QList<WierszOsoby>& osoby);
     void UstawOceny(const QStringList& oceny);
     void WybierzOcene(int pozycja);
     void WybierzOsobe(int pozycja);

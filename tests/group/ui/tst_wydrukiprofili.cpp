@@ -65,11 +65,11 @@ void TestWydrukiProfili::profileWszystkichDoPdf()
     // every one with its pictures.
     G g;
     g.Galaz(G::Matematyka).UstawAtrybut(u"NAZWA"_s, u"<b>X</b>&<script>"_s);
-    QList<OsobaWydruku> osoby;
+    QList<WierszOsoby> osoby;
     for (int i = 0; i < 30; ++i) {
         const QString id = g.DodajOsobe(u"Nazwisko%1"_s.arg(i));
         g.Wybierz(G::Matematyka, id, u"1|"_s, u"40|"_s, QString::number(3 * i));
-        osoby.prepend({ id, u"Imię%1"_s.arg(i), u"Nazwisko%1"_s.arg(i) });
+        osoby.prepend(G::Wiersz(id, u"Imię%1"_s.arg(i), u"Nazwisko%1"_s.arg(i)));
     }
     ZakladkaProfilu z(g.stan, dialogi);
     z.UstawOsoby(osoby);

@@ -28,14 +28,14 @@ namespace {
 // The fixture with pupils made as Zając, Adamczyk, Mazur and listed
 // sorted by surname, so list positions and creation order differ.
 struct Grupa : G {
-    QList<OsobaWydruku> osoby;
+    QList<WierszOsoby> osoby;
     Grupa()
     {
         const QString z = DodajOsobe(u"Zając"_s);
         const QString a = DodajOsobe(u"Adamczyk"_s);
         const QString m = DodajOsobe(u"Mazur"_s);
-        osoby = { { a, u"Anna"_s, u"Adamczyk"_s }, { m, u"Marek"_s, u"Mazur"_s },
-            { z, u"Zofia"_s, u"Zając"_s } };
+        osoby = { Wiersz(a, u"Anna"_s, u"Adamczyk"_s), Wiersz(m, u"Marek"_s, u"Mazur"_s),
+            Wiersz(z, u"Zofia"_s, u"Zając"_s) };
     }
     KontekstRozwijania Kontekst() const { return KontekstRozwijania(); }
 };

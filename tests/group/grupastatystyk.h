@@ -14,6 +14,8 @@
 // (70); Matematyka phrase 1 (40). Pupils are added by surname; choices are
 // written straight into their OS.
 
+#include "grupatestowa.h"
+
 #include "core/xml/dokument.h"
 #include "core/xml/drzewo.h"
 #include "core/xml/prototypy.h"
@@ -103,17 +105,8 @@ struct GrupaStatystyk {
         }
     }
 
-    // A pupil under the next id of OSOBY, carried into every assessment.
-    QString DodajOsobe(const QString& nazwisko)
-    {
-        XmlWezel osoba = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
-        osoba.UstawAtrybut(QStringLiteral("ID"), NoweId(stan.WezelOSOBY));
-        osoba.UstawAtrybut(QStringLiteral("NA"), nazwisko);
-        osoba.UstawAtrybut(QStringLiteral("PL"), QStringLiteral("M"));
-        osoba = stan.WezelOSOBY.DodajDziecko(osoba);
-        DodajOsobeDoOcen(stan, nullptr, osoba.Atrybut(QStringLiteral("ID")));
-        return osoba.Atrybut(QStringLiteral("ID"));
-    }
+    // A pupil added by the group's own routine.
+    QString DodajOsobe(const QString& nazwisko) { return DodajOsobeTestowa(stan, nazwisko); }
 
     // A row of the pupils list as the printouts and tabs take it.
     static WierszOsoby Wiersz(const QString& id, const QString& imiona, const QString& nazwisko)

@@ -216,6 +216,7 @@ void TestZakladkiStatystyk::notatki()
 
     // Typing into the memo writes the pupil's notes and tells the window;
     // filling it does not.
+    g.stan.Zmieniony = false;
     QSignalSpy zmiana(&z, &ZakladkaNotatek::Zmieniono);
     z.show();
     QVERIFY(QTest::qWaitForWindowActive(&z));

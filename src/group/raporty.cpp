@@ -35,10 +35,11 @@ void UstawAktualnoscRaportu(XmlWezel oceny, int ocena, int raport, const QString
     if (rap.isNull() || osoba < 0 || flaga.isEmpty()
         || !CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP"))))
         return;
+    // Appending to a string too short for the pupil would set the flag of
+    // another pupil.
     QString akt = rap.Atrybut(QStringLiteral("AKT"));
-    if (osoba < akt.size())
-        akt[osoba] = flaga.front();
-    else
-        akt += flaga.front();
+    if (akt.size() <= osoba)
+        akt = akt.leftJustified(osoba + 1, QLatin1Char('N'));
+    akt[osoba] = flaga.front();
     rap.UstawAtrybut(QStringLiteral("AKT"), akt);
 }

@@ -26,6 +26,7 @@ bool CzyRaportTekstowy(const QString& typ);
 
 // Sets the flag ("T" up to date, "N" out of date) of the pupil at position
 // `osoba` in the text report `raport` of the assessment `ocena` of `OCENY`.
-// Certificates and sheets are left as they are; a flag string too short for
-// the pupil gets the flag appended.
+// Certificates and sheets are left as they are. A flag string too short for
+// the pupil is first filled with "N" up to the pupil's position, so the flag
+// lands on that pupil and no other.
 void UstawAktualnoscRaportu(XmlWezel oceny, int ocena, int raport, const QString& flaga, int osoba);

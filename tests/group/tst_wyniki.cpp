@@ -461,8 +461,9 @@ void TestWyniki::aktualnoscRaportu()
     QCOMPARE(g.Aktualnosc(0, 1), u"TT"_s);
     UstawAktualnoscRaportu(g.Oceny(), 0, 2, u"N"_s, 0); // a certificate
     QCOMPARE(g.Aktualnosc(0, 2), u"TT"_s);
-    UstawAktualnoscRaportu(g.Oceny(), 1, 0, u"N"_s, 5); // too short: appended
-    QCOMPARE(g.Aktualnosc(1, 0), u"TN"_s);
+    // Too short: filled with "N" up to the pupil, so the flag is that pupil's.
+    UstawAktualnoscRaportu(g.Oceny(), 1, 0, u"T"_s, 3);
+    QCOMPARE(g.Aktualnosc(1, 0), u"TNNT"_s);
     UstawAktualnoscRaportu(g.Oceny(), 1, 3, u"N"_s, 0); // no such report
     UstawAktualnoscRaportu(g.Oceny(), 0, 0, u"N"_s, -1);
     QCOMPARE(g.Aktualnosc(0, 0), u"TT"_s);

@@ -431,6 +431,8 @@ void TestWyniki::typRaportu_data()
     QTest::newRow("świadectwo") << u"4|swiadectwo|2009-01-20|"_s << 4 << u"NNNNN"_s << QString() << false;
     QTest::newRow("arkusz") << u"5|arkusz|2009-01-20|"_s << 5 << u"NNNNN"_s << QString() << false;
     QTest::newRow("pusty") << QString() << 0 << u"NNNNN"_s << QString() << true;
+    QTest::newRow("nic nie zawiera") << u"3ONNNN|2009-01-20 10:00:00|"_s << 3 << u"ONNNN"_s << QString()
+                                     << true;
     QTest::newRow("krótki") << u"1O"_s << 1 << u"ONNNN"_s << QString() << true;
     QTest::newRow("bez cyfry") << u"xOTTTT|7|"_s << 0 << u"OTTTT"_s << u"7"_s << true;
 }

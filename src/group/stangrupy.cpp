@@ -12,6 +12,7 @@ void TStanGrupy::PodepnijWezly(XmlDokument dokument)
     BiezaceOS = {};
     Skala = WczytanaSkala();
     KorzenRaportu = {};
+    RekordRaportu = {};
     DokumentGrupy = std::move(dokument);
 
     WezelINFO = WezelInfo(DokumentGrupy);

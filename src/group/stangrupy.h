@@ -49,6 +49,7 @@ public:
 
     // The open report.
     int IndeksRaportu = -1; // among the current assessment's reports; -1 none
+    XmlWezel RekordRaportu; // the RAP the open report was read from; null none
     int StronaDokumentu = 0; // 1..4 a certificate or sheet page shown, 0 none, -1 just made
     XmlDokument DokumentRaportu; // the open text report
     XmlWezel KorzenRaportu; // its root; null while none is open

@@ -1,0 +1,94 @@
+#include "documents/otwartyraport.h"
+
+#include "core/pliki/pakowanie.h"
+#include "core/xml/prototypy.h"
+#include "group/raporty.h"
+#include "group/stangrupy.h"
+
+namespace {
+
+QString KorzenRodzaju(const XmlWezel& rap)
+{
+    return CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP"))) ? QStringLiteral("RAPORTY")
+                                                                 : QStringLiteral("XML");
+}
+
+} // namespace
+
+bool CzytajDokumentRekordu(const XmlWezel& rap, XmlDokument& dokument)
+{
+    dokument = XmlDokument();
+    if (!rap)
+        return false;
+    const QString tekst = RozpakujTekst(rap.Tekst());
+    if (tekst.isEmpty() || !dokument.WczytajTekst(tekst) || dokument.Korzen().Nazwa() != KorzenRodzaju(rap)) {
+        dokument = XmlDokument();
+        return false;
+    }
+    return true;
+}
+
+void ZapiszDokumentRekordu(XmlWezel rap, const XmlWezel& korzen)
+{
+    rap.UstawTekst(SpakujTekst(QString::fromUtf8(korzen.Xml())));
+}
+
+XmlDokument NowyDokumentRaportow()
+{
+    XmlDokument dokument;
+    dokument.WczytajTekst(QStringLiteral("<RAPORTY/>"));
+    return dokument;
+}
+
+XmlWezel DodajTekstOsoby(XmlDokument& dokument, const QString& idOsoby)
+{
+    XmlWezel ra = KopiaPrototypu(dokument, Prototyp::RA);
+    ra.UstawAtrybut(QStringLiteral("ID"), idOsoby);
+    return dokument.Korzen().DodajDziecko(ra);
+}
+
+void ZamknijRaport(TStanGrupy& stan)
+{
+    stan.IndeksRaportu = -1;
+    stan.RekordRaportu = {};
+    stan.KorzenRaportu = {};
+    stan.DokumentRaportu = XmlDokument();
+    stan.DokumentSwiadectwa = XmlDokument();
+}
+
+void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
+{
+    ZamknijRaport(stan);
+    const XmlWezel rap = stan.WezelOCENY.Dziecko(ocena).Dziecko(raport);
+    if (!rap)
+        return;
+    stan.IndeksRaportu = raport;
+    stan.RekordRaportu = rap;
+    if (!CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP")))) {
+        CzytajDokumentRekordu(rap, stan.DokumentSwiadectwa);
+        return;
+    }
+    if (CzytajDokumentRekordu(rap, stan.DokumentRaportu))
+        stan.KorzenRaportu = stan.DokumentRaportu.Korzen();
+}
+
+void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport)
+{
+    if (!stan.RekordRaportu || stan.WezelOCENY.Dziecko(ocena).Dziecko(raport) != stan.RekordRaportu)
+        return;
+    if (CzyRaportTekstowy(stan.RekordRaportu.Atrybut(QStringLiteral("TYP")))) {
+        if (stan.KorzenRaportu)
+            ZapiszDokumentRekordu(stan.RekordRaportu, stan.KorzenRaportu);
+    } else if (!stan.DokumentSwiadectwa.Pusty()) {
+        ZapiszDokumentRekordu(stan.RekordRaportu, stan.DokumentSwiadectwa.Korzen());
+    }
+}
+
+bool RaportNieczytelny(const TStanGrupy& stan)
+{
+    return stan.RekordRaportu && !stan.KorzenRaportu && stan.DokumentSwiadectwa.Pusty();
+}
+
+bool OtwartyRaportTekstowy(const TStanGrupy& stan) { return bool(stan.KorzenRaportu); }
+
+XmlWezel TekstOsobyRaportu(const TStanGrupy& stan, int osoba) { return stan.KorzenRaportu.Dziecko(osoba); }

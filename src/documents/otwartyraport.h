@@ -1,0 +1,46 @@
+#pragma once
+// The one report of the current assessment that the group window has open,
+// and the documents the report records keep. A text report opens into
+// TStanGrupy::DokumentRaportu (its RAPORTY root in KorzenRaportu), a
+// certificate or sheet into DokumentSwiadectwa; the record it came from is
+// RekordRaportu, and storing writes into that record only.
+//
+// A record whose text does not unpack, or does not parse into the document
+// of its kind (RAPORTY for a text report, XML for a certificate or sheet),
+// is unusable: it opens without a document and is never written back, so
+// what it holds survives for whoever can mend it.
+
+#include "core/xml/xml.h"
+
+class TStanGrupy;
+
+// The record's document when its text unpacks and parses into the root its
+// type calls for; false, and the document empty, otherwise.
+bool CzytajDokumentRekordu(const XmlWezel& rap, XmlDokument& dokument);
+// The record's text becomes the packed XML of the root (no declaration).
+void ZapiszDokumentRekordu(XmlWezel rap, const XmlWezel& korzen);
+
+// A new text report document: RAPORTY alone.
+XmlDokument NowyDokumentRaportow();
+// Appends an RA for the pupil, with an empty text.
+XmlWezel DodajTekstOsoby(XmlDokument& dokument, const QString& idOsoby);
+
+// Opens report `raport` of assessment `ocena` of OCENY: IndeksRaportu
+// becomes `raport` and the record's document is the open one. Positions
+// that name no record open nothing (IndeksRaportu -1). An unusable record
+// is open with no document (RaportNieczytelny).
+void WczytajRaport(TStanGrupy& stan, int ocena, int raport);
+// Stores the open report into its record, when the positions name the
+// record it was read from and it has its document. IndeksRaportu and the
+// modified flag stay as they are.
+void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport);
+// Nothing open any more (IndeksRaportu -1, no documents); nothing stored.
+void ZamknijRaport(TStanGrupy& stan);
+
+// True when a report is open and its record could not be read.
+bool RaportNieczytelny(const TStanGrupy& stan);
+// True when the open report is a text report with its document.
+bool OtwartyRaportTekstowy(const TStanGrupy& stan);
+// The RA of the pupil at that position of OSOBY in the open text report;
+// null when there is none.
+XmlWezel TekstOsobyRaportu(const TStanGrupy& stan, int osoba);

@@ -1,5 +1,6 @@
 #include "core/ui/okno/blokglowny.h"
 #include "core/ui/okno/tmainform.h"
+#include "documents/uslugiraportowgrupy.h"
 #include "group/ui/rozwijanieoknaschematu.h"
 #include "group/ui/tocenyform.h"
 #include "schema/ui/tbazaform.h"
@@ -14,5 +15,9 @@ int main(int argc, char* argv[])
         },
         nullptr);
     ZarejestrujOknoGrupy();
+    // Likewise the reports keep their records over the group window's state.
+    ZarejestrujUslugiRaportow([](TStanGrupy& stan) -> std::unique_ptr<UslugiRaportow> {
+        return std::make_unique<UslugiRaportowGrupy>(stan);
+    });
     return BlokGlowny(argc, argv);
 }

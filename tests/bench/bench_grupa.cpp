@@ -8,6 +8,7 @@
 // parsing the same bytes with a validating parse under one DTD of the whole
 // document. Prints the figures per pupil; asserts nothing.
 
+#include "najlepszyczas.h"
 #include "oknatestowe.h"
 
 #include "core/pliki/kontenery.h"
@@ -21,10 +22,8 @@
 #include "group/grupa.h"
 #include "group/rozwijanie.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -120,18 +119,10 @@ bool ParsujZWalidacja(const QByteArray& bajty)
     return dokument.WczytajZWalidacja(bajty);
 }
 
-// Microseconds per pupil of one run, the best of the runs: the machine is
-// shared, and what others do only ever adds.
+// Microseconds per pupil of one run, the best of the runs.
 template <typename F> double NaOsobe(int liczbaOsob, int powtorzen, F&& praca)
 {
-    qint64 najlepszy = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < powtorzen; ++i) {
-        QElapsedTimer zegar;
-        zegar.start();
-        praca();
-        najlepszy = qMin(najlepszy, zegar.nsecsElapsed());
-    }
-    return double(najlepszy) / 1e3 / liczbaOsob;
+    return double(NajlepszyCzas(powtorzen, praca)) / 1e3 / liczbaOsob;
 }
 
 struct Pomiar {

@@ -6,15 +6,14 @@
 // should stay well under a second. Prints the figures; asserts nothing.
 
 #include "../documents/grupatestowa.h"
+#include "najlepszyczas.h"
 #include "oknatestowe.h"
 
 #include "core/xml/dokument.h"
 #include "documents/budowaraportu.h"
 #include "documents/otwartyraport.h"
 
-#include <QElapsedTimer>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -31,19 +30,8 @@ void PowielGalezie(GrupaTestowa& g)
             lista.DodajDziecko(wzor.Klonuj()).UstawAtrybut(QStringLiteral("ID"), NoweId(lista));
 }
 
-// Milliseconds of the best run: the machine is shared, and what others do
-// only ever adds.
-template <typename F> double Najlepszy(F&& praca)
-{
-    qint64 najlepszy = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < powtorzen; ++i) {
-        QElapsedTimer zegar;
-        zegar.start();
-        praca();
-        najlepszy = qMin(najlepszy, zegar.nsecsElapsed());
-    }
-    return double(najlepszy) / 1e6;
-}
+// Milliseconds of the best run.
+template <typename F> double Najlepszy(F&& praca) { return double(NajlepszyCzas(powtorzen, praca)) / 1e6; }
 
 } // namespace
 

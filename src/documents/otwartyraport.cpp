@@ -84,11 +84,20 @@ void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport)
     }
 }
 
-bool RaportNieczytelny(const TStanGrupy& stan)
+XmlWezel RekordOtwartegoRaportu(const TStanGrupy& stan)
 {
-    return stan.RekordRaportu && !stan.KorzenRaportu && stan.DokumentSwiadectwa.Pusty();
+    const XmlWezel rap = stan.WezelOCENY.Dziecko(stan.IndeksOceny).Dziecko(stan.IndeksRaportu);
+    return rap && rap == stan.RekordRaportu ? rap : XmlWezel();
 }
 
-bool OtwartyRaportTekstowy(const TStanGrupy& stan) { return bool(stan.KorzenRaportu); }
+bool RaportNieczytelny(const TStanGrupy& stan)
+{
+    return RekordOtwartegoRaportu(stan) && !stan.KorzenRaportu && stan.DokumentSwiadectwa.Pusty();
+}
+
+bool OtwartyRaportTekstowy(const TStanGrupy& stan)
+{
+    return RekordOtwartegoRaportu(stan) && stan.KorzenRaportu;
+}
 
 XmlWezel TekstOsobyRaportu(const TStanGrupy& stan, int osoba) { return stan.KorzenRaportu.Dziecko(osoba); }

@@ -37,6 +37,10 @@ void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport);
 // Nothing open any more (IndeksRaportu -1, no documents); nothing stored.
 void ZamknijRaport(TStanGrupy& stan);
 
+// The record of the open report while it is open: IndeksRaportu names it
+// in the current assessment. Null once the window left it (IndeksRaportu
+// -1) or chose another assessment, whatever documents are still held.
+XmlWezel RekordOtwartegoRaportu(const TStanGrupy& stan);
 // True when a report is open and its record could not be read.
 bool RaportNieczytelny(const TStanGrupy& stan);
 // True when the open report is a text report with its document.

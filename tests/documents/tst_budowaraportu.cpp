@@ -301,6 +301,14 @@ void TestBudowaRaportu::odNowaWymagaRaportu()
     QVERIFY(!SporzadzRaportOsobyOdNowa(g.stan, kontekst, 0, teraz));
     QCOMPARE(rap.Xml(), przed);
     QVERIFY(!g.stan.Zmieniony);
+
+    // Nor is a report the window has left made again.
+    NowyRaportTekstowy(g.stan, kontekst, u"2OTTTT|1||"_s + Data + u'|');
+    g.stan.IndeksRaportu = -1;
+    const QByteArray opuszczony = g.Rap(0, 1).Xml();
+    QVERIFY(!SporzadzRaportOdNowa(g.stan, kontekst, teraz));
+    QVERIFY(!SporzadzRaportOsobyOdNowa(g.stan, kontekst, 0, teraz));
+    QCOMPARE(g.Rap(0, 1).Xml(), opuszczony);
 }
 
 void TestBudowaRaportu::odnowienieDaty()

@@ -24,6 +24,8 @@ class TestOtwartyRaport : public QObject {
 private Q_SLOTS:
     void tekstowy();
     void zapisDoInnegoRekordu();
+    void opuszczony_data();
+    void opuszczony();
     void nieczytelny_data();
     void nieczytelny();
     void dokument();
@@ -70,6 +72,33 @@ void TestOtwartyRaport::zapisDoInnegoRekordu()
     ZapiszBiezacyRaport(g.stan, 0, 1);
     ZapiszBiezacyRaport(g.stan, -1, 0);
     QCOMPARE(inny.Xml(), przed);
+}
+
+void TestOtwartyRaport::opuszczony_data()
+{
+    QTest::addColumn<int>("ocena");
+    QTest::addColumn<int>("raport");
+    QTest::newRow("raport opuszczony") << 0 << -1;
+    QTest::newRow("inna ocena") << 1 << 0;
+}
+
+// Once the window left the report, or chose another assessment, the
+// documents still held are no open report.
+void TestOtwartyRaport::opuszczony()
+{
+    QFETCH(int, ocena);
+    QFETCH(int, raport);
+    GrupaTestowa g;
+    Rekord(g, u"1OTTNN||"_s, DwaTeksty);
+    XmlWezel w = DodajRekordRaportu(g.stan.DokumentGrupy, g.stan.WezelOCENY.Dziecko(1), u"1OTTNN||"_s);
+    w.UstawTekst(u"uszkodzony"_s);
+    WczytajRaport(g.stan, 0, 0);
+    QCOMPARE(RekordOtwartegoRaportu(g.stan), g.Rap(0, 0));
+    g.stan.IndeksOceny = ocena;
+    g.stan.IndeksRaportu = raport;
+    QVERIFY(!RekordOtwartegoRaportu(g.stan));
+    QVERIFY(!OtwartyRaportTekstowy(g.stan));
+    QVERIFY(!RaportNieczytelny(g.stan));
 }
 
 void TestOtwartyRaport::nieczytelny_data()

@@ -162,6 +162,17 @@ void TestBudowaRaportu::trescOsoby_data()
                    + Oczekiwania(I, u"Uczeń czyta sam krótkie teksty. Pisze w liniaturze. "_s)
                    + Przedmiot(I, u"Edukacja matematyczna"_s) + Oczekiwania(I, u"Liczy w zakresie 20. "_s)
                    + u"\r\nKOMENTARZ / UWAGA: "_s + I + u"Praca Jana jest ceniona. \r\n"_s);
+    // An excluded sub-branch says so in its first-level section; a "#M"
+    // inside a sentence is kept; the closing line stands without a comment.
+    QTest::newRow("pośredni bez komentarza")
+        << 0 << 1 << u"2OTTTN|"_s + Data + u'|'
+        << Tekst(Srodroczna, Ala,
+               Przedmiot(I, u"Edukacja polonistyczna"_s)
+                   + Oczekiwania(I, u"Uczennica czyta sama krótkie teksty. "_s)
+                   + Wyrazenia(I, u"Ala czyta wolno. Niech Ala czyta codziennie. Nie oceniono."_s)
+                   + Przedmiot(I, u"Edukacja matematyczna"_s) + Oczekiwania(I, u"Liczy w zakresie 20. "_s)
+                   + Wyrazenia(I, u"Ala dodaje i odejmuje bez błędów. "_s) + u"\r\nKOMENTARZ / UWAGA: "_s + I
+                   + u"\r\n"_s);
     QTest::newRow("nic do napisania")
         << 0 << 0 << u"3ONNNN|"_s + Data + u'|' << Tekst(Srodroczna, Jan, QString());
     // Excluded from the whole: only "Nie oceniono.", in the root's section

@@ -5,7 +5,7 @@
 // the whole tree once per pupil and expands every chosen template; it
 // should stay well under a second. Prints the figures; asserts nothing.
 
-#include "../documents/grupatestowa.h"
+#include "../documents/klasatestowa.h"
 #include "najlepszyczas.h"
 #include "oknatestowe.h"
 
@@ -21,7 +21,7 @@ constexpr int liczbaOsob = 30;
 constexpr int kopii = 9; // copies of each first-level branch
 constexpr int powtorzen = 20;
 
-void PowielGalezie(GrupaTestowa& g)
+void PowielGalezie(KlasaTestowa& g)
 {
     XmlWezel lista = WezelGL(g.szkola);
     const QList<XmlWezel> wzory = WezlyGL(g.szkola);
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     PrzygotujFolderyTestu();
     KomunikatyTestowe komunikaty;
 
-    GrupaTestowa g(liczbaOsob);
+    KlasaTestowa g(liczbaOsob);
     PowielGalezie(g);
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     const int galezi = int(g.stan.WezelKorzenia.Wybierz(QStringLiteral(".//G")).size()) + 1;

@@ -1,4 +1,4 @@
-#include "grupatestowa.h"
+#include "klasatestowa.h"
 #include "testsrodowisko.h"
 
 #include "core/xml/dtd.h"
@@ -133,7 +133,7 @@ private Q_SLOTS:
 // The fixture is a group the program opens, with the tree as described.
 void TestBudowaRaportu::fikstura()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     bool przekonwertowany = false;
     QVERIFY(SprawdzGrupe(g.stan.DokumentGrupy, przekonwertowany));
     QCOMPARE(PPoziomu(g.szkola, g.poziom).Atrybut(u"OST"_s), u"N"_s);
@@ -200,7 +200,7 @@ void TestBudowaRaportu::trescOsoby()
     QFETCH(int, osoba);
     QFETCH(QString, typ);
     QFETCH(QString, tekst);
-    GrupaTestowa g;
+    KlasaTestowa g;
     g.stan.IndeksOceny = ocena;
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     QCOMPARE(TworzTrescRaportu(g.stan, kontekst, typ, osoba), tekst);
@@ -209,7 +209,7 @@ void TestBudowaRaportu::trescOsoby()
 // A new report has every pupil's text and is open and stored.
 void TestBudowaRaportu::raportGrupy()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     const QString typ = u"3DTTTT|-1||"_s + Data + u'|';
     QVERIFY(NowyRaportTekstowy(g.stan, kontekst, typ));
@@ -233,7 +233,7 @@ void TestBudowaRaportu::raportGrupy()
 // A group without a current assessment gets no report.
 void TestBudowaRaportu::bezOcenyGrupy()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     g.stan.IndeksOceny = -1;
     QVERIFY(!NowyRaportTekstowy(g.stan, KontekstRozwijaniaGrupy(g.stan, nullptr), u"1OTTTT|1||"_s));
     QCOMPARE(g.Rap(0, 0), XmlWezel());
@@ -242,7 +242,7 @@ void TestBudowaRaportu::bezOcenyGrupy()
 
 void TestBudowaRaportu::odNowaDlaGrupy()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     NowyRaportTekstowy(g.stan, kontekst, u"3DTTTT|-1||"_s + Data + u'|');
     XmlWezel rap = g.Rap(0, 0);
@@ -265,7 +265,7 @@ void TestBudowaRaportu::odNowaDlaGrupy()
 
 void TestBudowaRaportu::odNowaDlaOsoby()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     const QString typ = u"3DTTTT|-1||"_s + Data + u'|';
     NowyRaportTekstowy(g.stan, kontekst, typ);
@@ -286,7 +286,7 @@ void TestBudowaRaportu::odNowaDlaOsoby()
 
 void TestBudowaRaportu::odNowaDlaJedynejOsoby()
 {
-    GrupaTestowa g(1);
+    KlasaTestowa g(1);
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     NowyRaportTekstowy(g.stan, kontekst, u"1OTTTT|1||"_s + Data + u'|');
     const QDateTime teraz(QDate(2010, 3, 4), QTime(12, 0, 1));
@@ -298,7 +298,7 @@ void TestBudowaRaportu::odNowaDlaJedynejOsoby()
 // Making again needs an open text report that could be read.
 void TestBudowaRaportu::odNowaWymagaRaportu()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     const QDateTime teraz = QDateTime::currentDateTime();
     QVERIFY(!SporzadzRaportOdNowa(g.stan, kontekst, teraz));
@@ -324,7 +324,7 @@ void TestBudowaRaportu::odNowaWymagaRaportu()
 
 void TestBudowaRaportu::odnowienieDaty()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     XmlWezel oce = g.stan.WezelOCENY.Dziecko(0);
     DodajRekordRaportu(g.stan.DokumentGrupy, oce, u"2OTTTN|"_s + Data + u'|');
     DodajRekordRaportu(g.stan.DokumentGrupy, oce, u"4|Świadectwo|"_s + Data + u'|');

@@ -1,4 +1,4 @@
-#include "grupatestowa.h"
+#include "klasatestowa.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/pakowanie.h"
@@ -8,7 +8,7 @@
 namespace {
 
 // A record of the first assessment whose text is the packed XML.
-XmlWezel Rekord(GrupaTestowa& g, const QString& typ, const QString& xml)
+XmlWezel Rekord(KlasaTestowa& g, const QString& typ, const QString& xml)
 {
     XmlWezel rap = DodajRekordRaportu(g.stan.DokumentGrupy, g.stan.WezelOCENY.Dziecko(0), typ);
     rap.UstawTekst(SpakujTekst(xml));
@@ -36,7 +36,7 @@ private Q_SLOTS:
 
 void TestOtwartyRaport::tekstowy()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     const XmlWezel rap = Rekord(g, u"1OTTNN||"_s, DwaTeksty);
     WczytajRaport(g.stan, 0, 0);
     QCOMPARE(g.stan.IndeksRaportu, 0);
@@ -60,7 +60,7 @@ void TestOtwartyRaport::tekstowy()
 // positions the caller passes.
 void TestOtwartyRaport::zapisDoInnegoRekordu()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     Rekord(g, u"1OTTNN||"_s, DwaTeksty);
     XmlWezel inny = DodajRekordRaportu(g.stan.DokumentGrupy, g.stan.WezelOCENY.Dziecko(1), u"1OTTNN||"_s);
     inny.UstawTekst(SpakujTekst(u"<RAPORTY/>"_s));
@@ -88,7 +88,7 @@ void TestOtwartyRaport::opuszczony()
 {
     QFETCH(int, ocena);
     QFETCH(int, raport);
-    GrupaTestowa g;
+    KlasaTestowa g;
     Rekord(g, u"1OTTNN||"_s, DwaTeksty);
     XmlWezel w = DodajRekordRaportu(g.stan.DokumentGrupy, g.stan.WezelOCENY.Dziecko(1), u"1OTTNN||"_s);
     w.UstawTekst(u"uszkodzony"_s);
@@ -117,7 +117,7 @@ void TestOtwartyRaport::nieczytelny()
 {
     QFETCH(QString, typ);
     QFETCH(QString, tekst);
-    GrupaTestowa g;
+    KlasaTestowa g;
     XmlWezel rap = DodajRekordRaportu(g.stan.DokumentGrupy, g.stan.WezelOCENY.Dziecko(0), typ);
     rap.UstawTekst(tekst);
     const QByteArray przed = rap.Xml();
@@ -134,7 +134,7 @@ void TestOtwartyRaport::nieczytelny()
 // A certificate opens into its own document and is stored from it.
 void TestOtwartyRaport::dokument()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     const XmlWezel rap = Rekord(g, u"5|arkusz|d|"_s, u"<XML><PEOPLE/></XML>"_s);
     WczytajRaport(g.stan, 0, 0);
     QVERIFY(!OtwartyRaportTekstowy(g.stan));
@@ -159,7 +159,7 @@ void TestOtwartyRaport::bezRekordu()
 {
     QFETCH(int, ocena);
     QFETCH(int, raport);
-    GrupaTestowa g;
+    KlasaTestowa g;
     const XmlWezel rap = Rekord(g, u"1OTTNN||"_s, DwaTeksty);
     WczytajRaport(g.stan, 0, 0);
     TekstOsobyRaportu(g.stan, 0).UstawTekst(u"niezapisany"_s);
@@ -172,7 +172,7 @@ void TestOtwartyRaport::bezRekordu()
 
 void TestOtwartyRaport::nowyDokument()
 {
-    GrupaTestowa g;
+    KlasaTestowa g;
     XmlDokument raporty = NowyDokumentRaportow();
     DodajTekstOsoby(raporty, u"7"_s);
     QCOMPARE(raporty.Korzen().Xml(), QByteArray("<RAPORTY><RA ID=\"7\"/></RAPORTY>"));

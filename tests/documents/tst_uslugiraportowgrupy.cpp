@@ -1,4 +1,4 @@
-#include "grupatestowa.h"
+#include "klasatestowa.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/pakowanie.h"
@@ -35,9 +35,9 @@ public:
 // Both assessments with text reports (three in the first, one in the
 // second) and a certificate in the second, the first report open. The
 // flags of the first report say the second pupil's text is out of date.
-struct GrupaZRaportami : GrupaTestowa {
-    explicit GrupaZRaportami(int liczbaOsob = 3)
-        : GrupaTestowa(liczbaOsob)
+struct KlasaZRaportami : KlasaTestowa {
+    explicit KlasaZRaportami(int liczbaOsob = 3)
+        : KlasaTestowa(liczbaOsob)
     {
         const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(stan, nullptr);
         for (const QString& typ : { u"1OTTTT|1||"_s, u"2DTTTN|"_s, u"3OTTTT|-1||"_s })
@@ -101,7 +101,7 @@ private Q_SLOTS:
 // until the report is made again for the pupil.
 void TestUslugiRaportowGrupy::nowaOsoba()
 {
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     UslugiRaportowGrupy uslugi(g.stan);
     const QString swiadectwo = g.Swiadectwo();
     QCOMPARE(NowaOsoba(g.stan, uslugi), u"4"_s);
@@ -121,7 +121,7 @@ void TestUslugiRaportowGrupy::nowaOsoba()
 
 void TestUslugiRaportowGrupy::nowaOsobaWDokumentach()
 {
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     OsobyTestowe osoby;
     UslugiRaportowGrupy uslugi(g.stan, &osoby);
     NowaOsoba(g.stan, uslugi);
@@ -146,7 +146,7 @@ void TestUslugiRaportowGrupy::usunietaOsoba()
 {
     QFETCH(int, osoba);
     QFETCH(QStringList, raporty);
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     UslugiRaportowGrupy uslugi(g.stan);
     const QString swiadectwo = g.Swiadectwo();
     QVERIFY(UsunOsobe(g.stan, &uslugi, QString::number(osoba + 1)));
@@ -157,7 +157,7 @@ void TestUslugiRaportowGrupy::usunietaOsoba()
 
 void TestUslugiRaportowGrupy::usunietaOsobaWDokumentach()
 {
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     OsobyTestowe osoby;
     UslugiRaportowGrupy uslugi(g.stan, &osoby);
     UsunOsobe(g.stan, &uslugi, u"2"_s);
@@ -173,7 +173,7 @@ void TestUslugiRaportowGrupy::usunietaOsobaWDokumentach()
 // Pupils imported at the end: each gets its text and flag, in order.
 void TestUslugiRaportowGrupy::importOsob()
 {
-    GrupaZRaportami g(2);
+    KlasaZRaportami g(2);
     OsobyTestowe osoby;
     for (const QString& id : { u"8"_s, u"9"_s }) {
         XmlWezel oso = KopiaPrototypu(g.stan.DokumentGrupy, Prototyp::OSO);
@@ -194,7 +194,7 @@ void TestUslugiRaportowGrupy::importOsob()
 // report is open again after it, with the change.
 void TestUslugiRaportowGrupy::otwartyRaportPrzetrwa()
 {
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     UslugiRaportowGrupy uslugi(g.stan);
     WczytajRaport(g.stan, 0, 2);
     TekstOsobyRaportu(g.stan, 2).UstawTekst(u"poprawione ręcznie"_s);
@@ -215,7 +215,7 @@ void TestUslugiRaportowGrupy::otwartyRaportPrzetrwa()
 // every byte, its flags included.
 void TestUslugiRaportowGrupy::uszkodzonyRekordPrzetrwa()
 {
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     OsobyTestowe osoby;
     UslugiRaportowGrupy uslugi(g.stan, &osoby);
     XmlWezel uszkodzony = g.Rap(0, 1);
@@ -238,7 +238,7 @@ void TestUslugiRaportowGrupy::uszkodzonyRekordPrzetrwa()
 // report; the reports of the others stay as they were.
 void TestUslugiRaportowGrupy::nowaOcena()
 {
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     const QStringList przed = g.Raporty();
     const XmlWezel oce = DodajOcene(g.stan.DokumentGrupy, g.poziom.toInt(), u"poprawa"_s);
     QCOMPARE(oce.LiczbaDzieci(), 0);
@@ -259,7 +259,7 @@ void TestUslugiRaportowGrupy::nowaOcena()
 
 void TestUslugiRaportowGrupy::zapisBiezacego()
 {
-    GrupaZRaportami g;
+    KlasaZRaportami g;
     const std::unique_ptr<UslugiRaportow> uslugi = std::make_unique<UslugiRaportowGrupy>(g.stan);
     TekstOsobyRaportu(g.stan, 0).UstawTekst(u"poprawione ręcznie"_s);
     uslugi->ZapiszBiezacyRaport(0, 0);

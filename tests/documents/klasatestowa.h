@@ -33,12 +33,12 @@
 
 using namespace Qt::StringLiterals;
 
-struct GrupaTestowa {
+struct KlasaTestowa {
     TStanGrupy stan;
     QString poziom;
     XmlWezel szkola, polonistyczna, czytanie, pisanie, matematyczna;
 
-    explicit GrupaTestowa(int liczbaOsob = 3)
+    explicit KlasaTestowa(int liczbaOsob = 3)
     {
         UtworzPrototypyWezlow();
         WczytajSlowniki(Program().KatalogUzytkownika);

@@ -212,11 +212,11 @@ void Postep(int osoba, int liczba) { UstawPostep(osoba * 100 / liczba); }
 void OdnowTekstOsoby(TStanGrupy& stan, const KontekstRozwijania& kontekst, int osoba)
 {
     XmlWezel ra = TekstOsobyRaportu(stan, osoba);
-    if (!ra)
+    XmlWezel rap = RekordOtwartegoRaportu(stan);
+    if (!ra || !rap)
         return;
-    UstawZnakAktualnosci(stan.RekordRaportu, osoba, QLatin1Char('T'));
-    ra.UstawTekst(
-        TworzTrescRaportu(stan, kontekst, stan.RekordRaportu.Atrybut(QStringLiteral("TYP")), osoba));
+    UstawZnakAktualnosci(rap, osoba, QLatin1Char('T'));
+    ra.UstawTekst(TworzTrescRaportu(stan, kontekst, rap.Atrybut(QStringLiteral("TYP")), osoba));
 }
 
 void ZapiszZmieniony(TStanGrupy& stan)
@@ -253,7 +253,8 @@ bool NowyRaportTekstowy(TStanGrupy& stan, const KontekstRozwijania& kontekst, co
     const XmlWezel rap = DodajRekordRaportu(stan.DokumentGrupy, oce, typ);
     stan.DokumentRaportu = NowyDokumentRaportow();
     stan.KorzenRaportu = stan.DokumentRaportu.Korzen();
-    stan.RekordRaportu = rap;
+    stan.IdOcenyRaportu = oce.Atrybut(QStringLiteral("ID"));
+    stan.IdRaportu = rap.Atrybut(QStringLiteral("ID"));
     stan.IndeksRaportu = rap.Pozycja();
     PokazCzekajTekst(QStringLiteral("Tworzenie raportu ..."));
     const QList<XmlWezel> osoby = stan.WezelOSOBY.Dzieci();

@@ -13,6 +13,17 @@ QString KorzenRodzaju(const XmlWezel& rap)
                                                                  : QStringLiteral("XML");
 }
 
+// The record at the positions when it is the one the open report came from.
+XmlWezel RekordZrodlowy(const TStanGrupy& stan, int ocena, int raport)
+{
+    const XmlWezel oce = stan.WezelOCENY.Dziecko(ocena);
+    const XmlWezel rap = oce.Dziecko(raport);
+    const bool zrodlowy = rap && !stan.IdRaportu.isEmpty()
+        && rap.Atrybut(QStringLiteral("ID")) == stan.IdRaportu
+        && oce.Atrybut(QStringLiteral("ID")) == stan.IdOcenyRaportu;
+    return zrodlowy ? rap : XmlWezel();
+}
+
 } // namespace
 
 bool CzytajDokumentRekordu(const XmlWezel& rap, XmlDokument& dokument)
@@ -50,7 +61,8 @@ XmlWezel DodajTekstOsoby(XmlDokument& dokument, const QString& idOsoby)
 void ZamknijRaport(TStanGrupy& stan)
 {
     stan.IndeksRaportu = -1;
-    stan.RekordRaportu = {};
+    stan.IdOcenyRaportu.clear();
+    stan.IdRaportu.clear();
     stan.KorzenRaportu = {};
     stan.DokumentRaportu = XmlDokument();
     stan.DokumentSwiadectwa = XmlDokument();
@@ -63,7 +75,8 @@ void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
     if (!rap)
         return;
     stan.IndeksRaportu = raport;
-    stan.RekordRaportu = rap;
+    stan.IdOcenyRaportu = stan.WezelOCENY.Dziecko(ocena).Atrybut(QStringLiteral("ID"));
+    stan.IdRaportu = rap.Atrybut(QStringLiteral("ID"));
     if (!CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP")))) {
         CzytajDokumentRekordu(rap, stan.DokumentSwiadectwa);
         return;
@@ -74,20 +87,20 @@ void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
 
 void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport)
 {
-    if (!stan.RekordRaportu || stan.WezelOCENY.Dziecko(ocena).Dziecko(raport) != stan.RekordRaportu)
+    const XmlWezel rap = RekordZrodlowy(stan, ocena, raport);
+    if (!rap)
         return;
-    if (CzyRaportTekstowy(stan.RekordRaportu.Atrybut(QStringLiteral("TYP")))) {
+    if (CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP")))) {
         if (stan.KorzenRaportu)
-            ZapiszDokumentRekordu(stan.RekordRaportu, stan.KorzenRaportu);
+            ZapiszDokumentRekordu(rap, stan.KorzenRaportu);
     } else if (!stan.DokumentSwiadectwa.Pusty()) {
-        ZapiszDokumentRekordu(stan.RekordRaportu, stan.DokumentSwiadectwa.Korzen());
+        ZapiszDokumentRekordu(rap, stan.DokumentSwiadectwa.Korzen());
     }
 }
 
 XmlWezel RekordOtwartegoRaportu(const TStanGrupy& stan)
 {
-    const XmlWezel rap = stan.WezelOCENY.Dziecko(stan.IndeksOceny).Dziecko(stan.IndeksRaportu);
-    return rap && rap == stan.RekordRaportu ? rap : XmlWezel();
+    return RekordZrodlowy(stan, stan.IndeksOceny, stan.IndeksRaportu);
 }
 
 bool RaportNieczytelny(const TStanGrupy& stan)

@@ -2,8 +2,8 @@
 // The one report of the current assessment that the group window has open,
 // and the documents the report records keep. A text report opens into
 // TStanGrupy::DokumentRaportu (its RAPORTY root in KorzenRaportu), a
-// certificate or sheet into DokumentSwiadectwa; the record it came from is
-// RekordRaportu, and storing writes into that record only.
+// certificate or sheet into DokumentSwiadectwa; the ids of the record it
+// came from are kept, and storing writes into that record only.
 //
 // A record whose text does not unpack, or does not parse into the document
 // of its kind (RAPORTY for a text report, XML for a certificate or sheet),

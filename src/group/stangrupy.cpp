@@ -12,7 +12,6 @@ void TStanGrupy::PodepnijWezly(XmlDokument dokument)
     BiezaceOS = {};
     Skala = WczytanaSkala();
     KorzenRaportu = {};
-    RekordRaportu = {};
     DokumentGrupy = std::move(dokument);
 
     WezelINFO = WezelInfo(DokumentGrupy);
@@ -30,6 +29,8 @@ void TStanGrupy::PodepnijWezly(XmlDokument dokument)
     IndeksOsoby = -1;
     IndeksOceny = -1;
     IndeksRaportu = -1;
+    IdOcenyRaportu.clear();
+    IdRaportu.clear();
     StronaDokumentu = 0;
     DokumentRaportu = XmlDokument();
     DokumentSwiadectwa = XmlDokument();

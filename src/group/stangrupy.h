@@ -49,7 +49,10 @@ public:
 
     // The open report.
     int IndeksRaportu = -1; // among the current assessment's reports; -1 none
-    XmlWezel RekordRaportu; // the RAP the open report was read from; null none
+    // The OCE and RAP ids of the record the open report was read from, so
+    // it goes back there and nowhere else (ids are never reused); empty none.
+    QString IdOcenyRaportu;
+    QString IdRaportu;
     int StronaDokumentu = 0; // 1..4 a certificate or sheet page shown, 0 none, -1 just made
     XmlDokument DokumentRaportu; // the open text report
     XmlWezel KorzenRaportu; // its root; null while none is open

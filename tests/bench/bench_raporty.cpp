@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
             if (!NowyRaportTekstowy(g.stan, kontekst, typ))
                 qFatal("no report made");
             // Only the last one is kept, so every run starts alike.
-            g.stan.RekordRaportu.Usun();
+            RekordOtwartegoRaportu(g.stan).Usun();
             ZamknijRaport(g.stan);
         });
         NowyRaportTekstowy(g.stan, kontekst, typ);

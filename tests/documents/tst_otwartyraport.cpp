@@ -24,6 +24,7 @@ class TestOtwartyRaport : public QObject {
 private Q_SLOTS:
     void tekstowy();
     void zapisDoInnegoRekordu();
+    void usunietyRekord();
     void opuszczony_data();
     void opuszczony();
     void nieczytelny_data();
@@ -72,6 +73,23 @@ void TestOtwartyRaport::zapisDoInnegoRekordu()
     ZapiszBiezacyRaport(g.stan, 0, 1);
     ZapiszBiezacyRaport(g.stan, -1, 0);
     QCOMPARE(inny.Xml(), przed);
+}
+
+// A record deleted while its report was open is not found again in the
+// record that takes its place.
+void TestOtwartyRaport::usunietyRekord()
+{
+    KlasaTestowa g;
+    Rekord(g, u"1OTTNN||"_s, DwaTeksty);
+    WczytajRaport(g.stan, 0, 0);
+    TekstOsobyRaportu(g.stan, 0).UstawTekst(u"zmieniony"_s);
+    g.Rap(0, 0).Usun();
+    const XmlWezel nowy = Rekord(g, u"1OTTNN||"_s, u"<RAPORTY/>"_s);
+    const QByteArray przed = nowy.Xml();
+    QVERIFY(!RekordOtwartegoRaportu(g.stan));
+    QVERIFY(!OtwartyRaportTekstowy(g.stan));
+    ZapiszBiezacyRaport(g.stan, 0, 0);
+    QCOMPARE(nowy.Xml(), przed);
 }
 
 void TestOtwartyRaport::opuszczony_data()
@@ -183,9 +201,10 @@ void TestOtwartyRaport::nowyDokument()
     QCOMPARE(odczytany.Korzen().Xml(), raporty.Korzen().Xml());
     // A group that takes a new document forgets the record.
     WczytajRaport(g.stan, 0, 0);
-    QVERIFY(g.stan.RekordRaportu);
+    QVERIFY(RekordOtwartegoRaportu(g.stan));
     g.stan.PodepnijWezly(g.stan.DokumentGrupy.Kopia());
-    QVERIFY(!g.stan.RekordRaportu);
+    QVERIFY(g.stan.IdOcenyRaportu.isEmpty());
+    QVERIFY(g.stan.IdRaportu.isEmpty());
 }
 
 TERVINA_TEST_MAIN(TestOtwartyRaport)

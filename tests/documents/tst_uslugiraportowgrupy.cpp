@@ -200,7 +200,7 @@ void TestUslugiRaportowGrupy::otwartyRaportPrzetrwa()
     TekstOsobyRaportu(g.stan, 2).UstawTekst(u"poprawione ręcznie"_s);
     NowaOsoba(g.stan, uslugi);
     QCOMPARE(g.stan.IndeksRaportu, 2);
-    QCOMPARE(g.stan.RekordRaportu, g.Rap(0, 2));
+    QCOMPARE(RekordOtwartegoRaportu(g.stan), g.Rap(0, 2));
     QCOMPARE(g.stan.KorzenRaportu.LiczbaDzieci(), 4);
     QCOMPARE(TekstOsobyRaportu(g.stan, 2).Tekst(), u"poprawione ręcznie"_s);
 

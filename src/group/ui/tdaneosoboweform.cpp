@@ -100,6 +100,10 @@ TDaneOsoboweFORM::TDaneOsoboweFORM(DialogiProgramu& dialogi, QWidget* rodzic)
     });
 }
 
+// The focus moves while the children go, and by then this is only a QWidget:
+// the application's focus signal must not reach the date check any more.
+TDaneOsoboweFORM::~TDaneOsoboweFORM() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 void TDaneOsoboweFORM::UtworzUklad()
 {
     DataUrE->setInputMask(QStringLiteral("0000-00-00;_"));

@@ -24,6 +24,7 @@ public:
     // Takes the remembered values from the user data folder; the program's
     // exit writes them back.
     TDaneOsoboweFORM(DialogiProgramu& dialogi, QWidget* rodzic = nullptr);
+    ~TDaneOsoboweFORM() override;
 
     // Shows the pupil's element; on OK resolves the typed names and place
     // to dictionary entries (asking for new ones, which the lists then

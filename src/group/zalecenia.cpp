@@ -99,3 +99,41 @@ QString DrukujZalecenia(const TStanGrupy& stan, const KontekstRozwijania& kontek
             + ZnakiHtml(z.tekst) + QStringLiteral("</p><p><br/></p>");
     return html;
 }
+
+namespace {
+
+// A memo's text as the printout shows it: escaped, each line feed a line end.
+QString TekstNotatek(const XmlWezel& wezel) { return ZamienLfNaCrLf(ZnakiHtml(wezel.Tekst())); }
+
+// Five blanks open the justified, indented paragraph of a text printout.
+QString NotatkiOsobyHtml(
+    const TStanGrupy& stan, const KontekstRozwijania& kontekst, const QString& idOsoby, bool zZaleceniami)
+{
+    QString html = QStringLiteral("     ") + TekstNotatek(ZnajdzWezelWgId(stan.WezelOSOBY, idOsoby));
+    if (zZaleceniami)
+        html += CrLf + CrLf + DrukujZalecenia(stan, kontekst, idOsoby);
+    return html;
+}
+
+QString NotatkiWierszaHtml(
+    const TStanGrupy& stan, const KontekstRozwijania& kontekst, const WierszOsoby& osoba, bool zZaleceniami)
+{
+    return QStringLiteral("<p><i>Notatki dotyczące osoby:</i> <b>")
+        + ZnakiHtml(osoba.imiona + QLatin1Char(' ') + osoba.nazwisko) + QStringLiteral("</b><br/>")
+        + NotatkiOsobyHtml(stan, kontekst, osoba.id, zZaleceniami) + QStringLiteral("</p><p><br/></p>");
+}
+
+} // namespace
+
+QString HtmlNotatek(const TStanGrupy& stan, const KontekstRozwijania& kontekst,
+    const QList<WierszOsoby>& osoby, const WyborWydrukuNotatek& wybor)
+{
+    if (wybor.osoba >= 0 && wybor.osoba < osoby.size())
+        return NotatkiWierszaHtml(stan, kontekst, osoby.at(wybor.osoba), wybor.zZaleceniami);
+    QString html = QStringLiteral("<i>Zalecenia dla całej grupy:</i><br/>")
+        + TekstNotatek(stan.WezelGRUPA.Dziecko(QStringLiteral("NOTATKI"))) + CrLf + CrLf;
+    for (qsizetype i = 0; i < osoby.size(); ++i)
+        html += (i > 0 ? QStringLiteral("<hr/>") : QString())
+            + NotatkiWierszaHtml(stan, kontekst, osoby.at(i), wybor.zZaleceniami);
+    return html;
+}

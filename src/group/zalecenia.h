@@ -3,6 +3,7 @@
 // carry (T2 of each WYR), collected per assessment over the whole branch
 // tree, for the notes tab and for the notes printout.
 
+#include "group/osobygrupy.h"
 #include "group/rozwijanie.h"
 
 #include <QList>
@@ -30,3 +31,13 @@ QList<ZaleceniaOceny> ZbierzZalecenia(
 // The block "Zalecenia dla oceniającego" of the notes printout, every text
 // of the document escaped; the heading alone for an empty id.
 QString DrukujZalecenia(const TStanGrupy& stan, const KontekstRozwijania& kontekst, const QString& idOsoby);
+
+// The notes printout: the pupil at `osoba` of the rows, -1 for the group's
+// notes followed by every row's; with the recommendations, each pupil's
+// notes are followed by the block above.
+struct WyborWydrukuNotatek {
+    int osoba = -1;
+    bool zZaleceniami = false;
+};
+QString HtmlNotatek(const TStanGrupy& stan, const KontekstRozwijania& kontekst,
+    const QList<WierszOsoby>& osoby, const WyborWydrukuNotatek& wybor);

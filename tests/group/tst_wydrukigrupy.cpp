@@ -57,6 +57,8 @@ private Q_SLOTS:
     void profileWszystkich();
     void profilGrupy();
     void zalecenia();
+    void notatki_data();
+    void notatki();
     void raportGrupy();
 };
 
@@ -224,6 +226,45 @@ void TestWydrukiGrupy::zalecenia()
     QVERIFY(html.contains(u"Ćwiczyć &lt;głośno&gt;"_s));
     QCOMPARE(DrukujZalecenia(g.stan, KontekstRozwijania(), QString()),
         u"<p><i>Zalecenia dla oceniającego: </i></p>"_s);
+}
+
+void TestWydrukiGrupy::notatki_data()
+{
+    QTest::addColumn<int>("osoba");
+    QTest::addColumn<bool>("zZaleceniami");
+    QTest::addColumn<QString>("html");
+    const QString nowak = u"<p><i>Notatki dotyczące osoby:</i> <b>Jan Nowak</b><br/>     "
+                          u"Pierwsza\r\ndruga &lt;b&gt;</p><p><br/></p>"_s;
+    const QString adamczyk
+        = u"<p><i>Notatki dotyczące osoby:</i> <b>Anna &lt;i&gt;Adamczyk</b><br/>     </p><p><br/></p>"_s;
+    const QString zalecenia = u"\r\n\r\n<p><i>Zalecenia dla oceniającego: </i></p><p><b>Semestr I, "
+                              u"koniec semestru</b></p><p>\r\nPolski / Czytanie: (Wyrażenie 20. )\r\n"
+                              u"Czytać &amp; liczyć. \r\n</p><p><br/></p>"_s;
+    // Position 1 of the list is Nowak, made first; the notes' line feeds
+    // become line ends, their markup text.
+    QTest::newRow("osoba") << 1 << false << nowak;
+    QTest::newRow("osoba z zaleceniami")
+        << 1 << true << QString(nowak).insert(nowak.indexOf(u"</p>"_s), zalecenia);
+    QTest::newRow("grupa i wszyscy") << -1 << false
+                                     << u"<i>Zalecenia dla całej grupy:</i><br/>Klasa &amp; basen\r\n\r\n"_s
+            + adamczyk + u"<hr/>"_s + nowak;
+}
+
+void TestWydrukiGrupy::notatki()
+{
+    QFETCH(int, osoba);
+    QFETCH(bool, zZaleceniami);
+    QFETCH(QString, html);
+    G g;
+    const QString n = g.DodajOsobe(u"Nowak"_s);
+    const QString a = g.DodajOsobe(u"<i>Adamczyk"_s);
+    g.stan.WezelGRUPA.Dziecko(u"NOTATKI"_s).UstawTekst(u"Klasa & basen"_s);
+    ZnajdzWezelWgId(g.stan.WezelOSOBY, n).UstawTekst(u"Pierwsza\ndruga <b>"_s);
+    PPoziomu(g.Galaz(G::Czytanie), G::Poziom).Dziecko(0).UstawAtrybut(u"T2"_s, u"Czytać & liczyć"_s);
+    g.Wybierz(G::Czytanie, n, u"1|"_s, u"20|"_s);
+    const QList<WierszOsoby> osoby
+        = { G::Wiersz(a, u"Anna"_s, u"<i>Adamczyk"_s), G::Wiersz(n, u"Jan"_s, u"Nowak"_s) };
+    QCOMPARE(HtmlNotatek(g.stan, KontekstRozwijania(), osoby, { osoba, zZaleceniami }), html);
 }
 
 void TestWydrukiGrupy::raportGrupy()

@@ -7,6 +7,7 @@
 #include "core/pliki/szyfr.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
+#include "group/ui/uzupelnianieformdialogami.h"
 #include "group/ui/zakladkaocen.h"
 #include "group/ui/zakladkiokna.h"
 #include "group/uslugiraportow.h"
@@ -45,6 +46,7 @@ TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
     connect(PrzelacznikStron, &QTabWidget::currentChanged, this, &TOcenyFORM::PrzelaczStrone);
     UtworzZakladkeOcen();
     UtworzZakladkeGrupy();
+    UtworzZakladkiStatystyk();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
     UstawPodpis();
@@ -57,6 +59,10 @@ TOcenyFORM::~TOcenyFORM()
     // The tabs hold the state: they go while it is still there.
     zakladkaOcen = nullptr;
     zakladkaGrupy = nullptr;
+    zakladkaPodsumowania = nullptr;
+    zakladkaKlasyfikacji = nullptr;
+    zakladkaProfilu = nullptr;
+    zakladkaNotatek = nullptr;
     delete PrzelacznikStron;
     WymazTekst(stan.KluczPliku);
 }
@@ -116,13 +122,18 @@ void TOcenyFORM::UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladk
 
 void TOcenyFORM::ZmienionoDokument() { stan.Zmieniony = true; }
 
-void TOcenyFORM::ZmienionoWybor() { emit WybranoOceneLubOsobe(); }
+void TOcenyFORM::ZmienionoWybor()
+{
+    RozeslijWybor();
+    emit WybranoOceneLubOsobe();
+}
 
 void TOcenyFORM::PodepnijZakladki()
 {
     zakladkaGrupy->PodepnijDokument();
     zakladkaOcen->PodepnijDokument();
     zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
+    PodepnijZakladkiStatystyk();
 }
 
 void TOcenyFORM::ZapiszBiezacyRaport()

@@ -5,8 +5,11 @@
 // main window reaches it as an OknoGrupy.
 
 #include "core/ui/okno/oknodokumentu.h"
+#include "group/osobygrupy.h"
+#include "group/rozwijanie.h"
 #include "group/stangrupy.h"
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -14,8 +17,13 @@ class QPushButton;
 class QTabWidget;
 class TMainFORM;
 class UslugiRaportow;
+class UzupelnianieFormDialogami;
 class ZakladkaGrupyOkna;
+class ZakladkaKlasyfikacji;
+class ZakladkaNotatek;
 class ZakladkaOcenOkna;
+class ZakladkaPodsumowania;
+class ZakladkaProfilu;
 
 class TOcenyFORM : public QWidget, public OknoGrupy {
     Q_OBJECT
@@ -40,7 +48,7 @@ public:
     bool OtworzPlik(const QString& sciezka) override { return OtworzGrupe(sciezka); }
     void Zapisz() override { ZapiszGrupe(false); }
     void ZapiszJako() override { ZapiszGrupe(true); }
-    void Drukuj() override { }
+    void Drukuj() override { DrukujZakladke(); }
     bool ZamknijOkno() override { return ZamknijGrupe(); }
     int AktywnaZakladka() const override;
 
@@ -84,6 +92,11 @@ public:
     // before is the current one (none past the end).
     void ZmienionoListeOsob();
 
+    // The print command: the printout of the active page ("Profile",
+    // "Klasyfikacja" with an assessment chosen, "Notatki"); the other pages
+    // print nothing yet.
+    void DrukujZakladke();
+
     // Puts a tab's widget into its page; the window calls it from then on.
     // Not owned apart from the widget, which its page takes.
     void UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka);
@@ -115,6 +128,21 @@ private:
     // The "Oceny" tab of the program, in its page.
     void UtworzZakladkeOcen();
     void UtworzZakladkeGrupy();
+    // The "Profile", "Klasyfikacja", "Podsumowanie" and "Notatki" tabs.
+    void UtworzZakladkiStatystyk();
+    // The state took in a document: the scales' icons and the profile's
+    // scales anew, the trees of the level and the lists as the window has
+    // them.
+    void PodepnijZakladkiStatystyk();
+    // The window's lists, assessment and pupil to the statistics tabs, the
+    // trees anew when the level changed, the page shown refilled.
+    void RozeslijWybor();
+    // The statistics page became the active one.
+    void PokazStroneStatystyk(int strona);
+    QList<WierszOsoby> WierszeListyOsob() const;
+    KontekstRozwijania Kontekst() const;
+    void DrukujProfile();
+    void DrukujNotatki();
     // The file's dictionary entries into the global dictionaries; the
     // other group windows are told of those that were new.
     void ScalSlownikiGrupy();
@@ -140,6 +168,14 @@ private:
     std::unique_ptr<UslugiRaportow> uslugiRaportow; // null until the reports subsystem provides them
     ZakladkaOcenOkna* zakladkaOcen = nullptr;
     ZakladkaGrupyOkna* zakladkaGrupy = nullptr;
+    // The name-form questions of the expanding done by the statistics and
+    // notes tabs.
+    std::unique_ptr<UzupelnianieFormDialogami> uzupelnianie;
+    ZakladkaPodsumowania* zakladkaPodsumowania = nullptr;
+    ZakladkaKlasyfikacji* zakladkaKlasyfikacji = nullptr;
+    ZakladkaProfilu* zakladkaProfilu = nullptr;
+    ZakladkaNotatek* zakladkaNotatek = nullptr;
+    QString poziomZakladek; // the level the statistics trees were built for
     int biezacaStrona = DaneUczniowTS;
     bool przelaczanie = false; // a guard is putting the page back
     bool aktywne = false;

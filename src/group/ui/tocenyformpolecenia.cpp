@@ -61,6 +61,7 @@ void TOcenyFORM::PrzelacznikStronChange(int strona)
     biezacaStrona = strona;
     if (strona == WynikiTS)
         zakladkaOcen->PokazGalaz();
+    PokazStroneStatystyk(strona);
     UstawPolecenia();
 }
 

@@ -1,0 +1,330 @@
+#include "../grupastatystyk.h"
+#include "komunikatytestowe.h"
+#include "oknatestowe.h"
+#include "plikitestowe.h"
+
+#include "controls/ui/tscalegrid.h"
+#include "controls/ui/tstatgrid2.h"
+#include "core/pliki/kodowanie.h"
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/slowniki/slowniki.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/drzewogalezi.h"
+#include "core/ui/wydruk/bezpiecznywidok.h"
+#include "core/ui/wydruk/tpodgladform.h"
+#include "core/ui/wydruk/twydrukform.h"
+#include "group/ui/drzewostatystyk.h"
+#include "group/ui/tocenyform.h"
+#include "group/ui/ttypwydruku2form.h"
+#include "group/ui/ttypwydruku4form.h"
+#include "group/ui/zakladkaklasyfikacji.h"
+#include "group/ui/zakladkanotatek.h"
+#include "group/ui/zakladkaocen.h"
+#include "group/ui/zakladkapodsumowania.h"
+#include "group/ui/zakladkaprofilu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using G = GrupaStatystyk;
+
+namespace {
+
+// The statistics fixture with two assessments and pupils made as Zając,
+// Adamczyk, Mazur, so the list (sorted by surname) and OSOBY differ in
+// order; their choices in the first assessment, a note and a
+// recommendation that would be markup.
+QString ZapiszGrupeStatystyk()
+{
+    G g;
+    const QString z = g.DodajOsobe(u"Zając"_s);
+    const QString a = g.DodajOsobe(u"Adamczyk"_s);
+    const QString m = g.DodajOsobe(u"Mazur"_s);
+    DodajOcene(g.stan.DokumentGrupy, 1, u"druga"_s);
+    g.Wybierz(G::Czytanie, a, u"1|1|2|"_s, u"20|20|50|"_s, u"30"_s);
+    g.Wybierz(G::Czytanie, m, u"1|2|3|"_s, u"20|50|90|"_s, u"53"_s);
+    g.Wybierz(G::Czytanie, z, u"3|"_s, u"90|"_s, u"90"_s);
+    g.Wybierz(G::Matematyka, m, u"1|"_s, u"40|"_s, u"40"_s);
+    g.stan.WezelGRUPA.Dziecko(u"NOTATKI"_s).UstawTekst(u"Wycieczka & <i>basen</i>"_s);
+    ZnajdzWezelWgId(g.stan.WezelOSOBY, m).UstawTekst(u"Notatka Mazura"_s);
+    PPoziomu(g.Galaz(G::Czytanie), G::Poziom).Dziecko(0).UstawAtrybut(u"T2"_s, u"<b>Czytać</b>"_s);
+    const QString sciezka = Program().KatalogOcen + u"statystyki.grupa2"_s;
+    return ZapiszDokument(g.stan.DokumentGrupy, sciezka) ? sciezka : QString();
+}
+
+QStringList KolumnaSiatki(const TSiatka* siatka, int kolumna)
+{
+    QStringList komorki;
+    for (int r = siatka->FixedRows(); r < siatka->RowCount(); ++r)
+        komorki.append(siatka->Cell(kolumna, r));
+    return komorki;
+}
+
+void Aktywuj(QComboBox* lista, int pozycja)
+{
+    lista->setCurrentIndex(pozycja);
+    emit lista->activated(pozycja);
+}
+
+} // namespace
+
+class TestTOcenyFormStatystyki : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wyborNaWszystkichZakladkach_data();
+    void wyborNaWszystkichZakladkach();
+    void stronyPokazujaGrupeBezZmian();
+    void drukowanieStrony_data();
+    void drukowanieStrony();
+    void profilBezWybranejOsoby();
+
+private:
+    TOcenyFORM* Otworz();
+    // The page of the print window that `polecenie` brought up.
+    QString StronaWydruku(const std::function<void()>& polecenie);
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TMainFORM> glowne;
+    TOcenyFORM* okno = nullptr;
+    ZakladkaOcen* oceny = nullptr;
+    ZakladkaProfilu* profil = nullptr;
+    ZakladkaKlasyfikacji* klasyfikacja = nullptr;
+    ZakladkaPodsumowania* podsumowanie = nullptr;
+    ZakladkaNotatek* notatki = nullptr;
+};
+
+void TestTOcenyFormStatystyki::initTestCase() { UtworzPrototypyWezlow(); }
+
+void TestTOcenyFormStatystyki::init()
+{
+    PrzygotujFolderyTestu();
+    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
+    komunikaty = std::make_unique<KomunikatyTestowe>();
+    ZarejestrujOknoGrupy();
+    glowne = std::make_unique<TMainFORM>();
+    glowne->resize(1100, 800);
+    glowne->show();
+    okno = Otworz();
+    QVERIFY(okno);
+    oceny = okno->findChild<ZakladkaOcen*>();
+    profil = okno->findChild<ZakladkaProfilu*>();
+    klasyfikacja = okno->findChild<ZakladkaKlasyfikacji*>();
+    podsumowanie = okno->findChild<ZakladkaPodsumowania*>();
+    notatki = okno->findChild<ZakladkaNotatek*>();
+    QVERIFY(oceny && profil && klasyfikacja && podsumowanie && notatki);
+}
+
+void TestTOcenyFormStatystyki::cleanup()
+{
+    Dialogi().Zakoncz();
+    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
+    okno = nullptr;
+    glowne.reset();
+    ZarejestrujOkno(RozszerzenieGrupy, {});
+    komunikaty.reset();
+}
+
+TOcenyFORM* TestTOcenyFormStatystyki::Otworz()
+{
+    const QString sciezka = ZapiszGrupeStatystyk();
+    if (sciezka.isEmpty())
+        return nullptr;
+    glowne->OtworzWNowymOknie(sciezka);
+    return dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().value(0));
+}
+
+QString TestTOcenyFormStatystyki::StronaWydruku(const std::function<void()>& polecenie)
+{
+    TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
+    wydruk.Drukarka().setOutputFormat(QPrinter::PdfFormat);
+    QString strona;
+    GdyPokaze<TPodgladFORM>(
+        [&](TPodgladFORM*) { strona = ZCp1250(CzytajPlik(wydruk.WB->url().toLocalFile())); });
+    polecenie();
+    return strona;
+}
+
+// Choosing ----------------------------------------------------------------------------
+
+void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach_data()
+{
+    QTest::addColumn<int>("strona");
+    QTest::addColumn<QString>("wybor");
+    QTest::addColumn<int>("osoba");
+    QTest::addColumn<int>("ocena");
+    QTest::newRow("oceny osoba") << int(TOcenyFORM::WynikiTS) << u"osoba"_s << 1 << 0;
+    QTest::newRow("profil osoba") << int(TOcenyFORM::ProfilTS) << u"osoba"_s << 1 << 0;
+    QTest::newRow("notatki osoba") << int(TOcenyFORM::NotatkiTS) << u"osoba"_s << 1 << 0;
+    QTest::newRow("oceny ocena") << int(TOcenyFORM::WynikiTS) << u"ocena"_s << 0 << 1;
+    QTest::newRow("profil ocena") << int(TOcenyFORM::ProfilTS) << u"ocena"_s << 0 << 1;
+    QTest::newRow("klasyfikacja ocena") << int(TOcenyFORM::WynikiStatTS) << u"ocena"_s << 0 << 1;
+    QTest::newRow("podsumowanie ocena") << int(TOcenyFORM::StatystykaTS) << u"ocena"_s << 0 << 1;
+}
+
+void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
+{
+    QFETCH(int, strona);
+    QFETCH(QString, wybor);
+    QFETCH(int, osoba);
+    QFETCH(int, ocena);
+    okno->PrzelacznikStron->setCurrentIndex(strona);
+    QCOMPARE(okno->AktywnaZakladka(), strona);
+    QCOMPARE(oceny->Osoby_2CB->currentIndex(), 0);
+    QCOMPARE(oceny->ListaOcenCB->currentIndex(), 0);
+    if (wybor == u"osoba"_s) {
+        switch (strona) {
+        case TOcenyFORM::WynikiTS:
+            oceny->NastepnaOsoba();
+            break;
+        case TOcenyFORM::ProfilTS:
+            profil->Osoby_ProfilCB->Nastepny->click();
+            break;
+        default:
+            notatki->Notatki_OsobyCB->Nastepny->click();
+        }
+    } else {
+        QComboBox* lista = strona == TOcenyFORM::WynikiTS ? oceny->ListaOcenCB
+            : strona == TOcenyFORM::ProfilTS              ? profil->Oceny_ProfilCB
+            : strona == TOcenyFORM::WynikiStatTS          ? klasyfikacja->Klasyfikacja_OcenyCB
+                                                          : podsumowanie->Podsumowanie_OcenyCB;
+        Aktywuj(lista, 1);
+        if (lista == oceny->ListaOcenCB)
+            oceny->ListaOcenCBChange();
+    }
+    // The list holds Adamczyk, Mazur, Zając; OSOBY Zając, Adamczyk, Mazur.
+    QCOMPARE(okno->Stan().IndeksOsoby, osoba + 1);
+    QCOMPARE(oceny->Osoby_2CB->currentIndex(), osoba);
+    QCOMPARE(profil->Osoby_ProfilCB->Lista->currentIndex(), osoba);
+    QCOMPARE(notatki->Notatki_OsobyCB->Lista->currentIndex(), osoba);
+    QCOMPARE(okno->Stan().IndeksOceny, ocena);
+    for (QComboBox* lista : { oceny->ListaOcenCB, profil->Oceny_ProfilCB, klasyfikacja->Klasyfikacja_OcenyCB,
+             podsumowanie->Podsumowanie_OcenyCB })
+        QCOMPARE(lista->currentIndex(), ocena);
+    QCOMPARE(okno->AktywnaZakladka(), strona);
+    QVERIFY(!okno->Stan().Zmieniony);
+}
+
+// Looking -------------------------------------------------------------------------------
+
+void TestTOcenyFormStatystyki::stronyPokazujaGrupeBezZmian()
+{
+    const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
+
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    podsumowanie->Podsumowanie_SchematTV->setCurrentItem(
+        ZnajdzWezelWgSciezki(podsumowanie->Podsumowanie_SchematTV->topLevelItem(0), G::Czytanie));
+    // 7 choices: 3 slabo, 2 dobrze, 2 bardzo dobrze; the highest degree first.
+    QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
+
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiStatTS);
+    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladDlaOsobSG, 1),
+        (QStringList { u"Adamczyk "_s, u"Mazur "_s, u"Zając "_s }));
+    klasyfikacja->SpeedButton15->click(); // the root
+    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 4);
+    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladLacznySG, 2), QStringList { u"3|2|2|"_s });
+
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
+    // Root, Polski (collapsed) and Matematyka: Mazur's 40 there beside the
+    // group's mean of its one score.
+    QCOMPARE(profil->Prawa_ProfilSG->RowCount(), 3);
+    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 2), u"40|40||1|"_s);
+
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
+    QCOMPARE(notatki->Notatki_GrupaM->toPlainText(), u"Wycieczka & <i>basen</i>"_s);
+    QCOMPARE(notatki->Notatki_OcenianyM->toPlainText(), u"Notatka Mazura"_s);
+    QVERIFY(notatki->ZaleceniaNotM->toPlainText().contains(u"<b>Czytać</b>"_s));
+
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(!okno->Stan().Zmieniony);
+    QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
+}
+
+// Printing ------------------------------------------------------------------------------
+
+void TestTOcenyFormStatystyki::drukowanieStrony_data()
+{
+    QTest::addColumn<int>("strona");
+    QTest::addColumn<QStringList>("tresc"); // in the order printed
+    QTest::newRow("profil") << int(TOcenyFORM::ProfilTS)
+                            << QStringList { u"Mazur - <b>profil osiągnięć</b>"_s, u"wynik grupy"_s };
+    QTest::newRow("klasyfikacja") << int(TOcenyFORM::WynikiStatTS)
+                                  << QStringList { u"Klasyfikacja zbiorcza"_s,
+                                         u"Semestr I, koniec semestru"_s };
+    QTest::newRow("notatki") << int(TOcenyFORM::NotatkiTS)
+                             << QStringList { u"Wycieczka &amp; &lt;i&gt;basen&lt;/i&gt;"_s,
+                                    u"Adamczyk</b>"_s, u"Mazur</b>"_s, u"Notatka Mazura"_s,
+                                    u"&lt;b&gt;Czytać&lt;/b&gt;"_s, u"Zając</b>"_s };
+}
+
+void TestTOcenyFormStatystyki::drukowanieStrony()
+{
+    QFETCH(int, strona);
+    QFETCH(QStringList, tresc);
+    okno->PrzelacznikStron->setCurrentIndex(strona);
+    QVERIFY(glowne->DrukujMI->isEnabled());
+    if (strona == TOcenyFORM::ProfilTS)
+        GdyPokaze<TTypWydruku4FORM>([](TTypWydruku4FORM* d) {
+            // The current pupil is preselected.
+            QCOMPARE(d->OsobyCB->currentIndex(), 0);
+            d->OsobyCB->setCurrentIndex(1);
+            d->OkBB->click();
+        });
+    if (strona == TOcenyFORM::NotatkiTS)
+        GdyPokaze<TTypWydruku2FORM>([](TTypWydruku2FORM* d) {
+            QCOMPARE(d->OsobyCB->count(), 3);
+            QVERIFY(d->GrupaRG->isChecked());
+            d->ZaleceniaCB->setChecked(true);
+            d->OkBB->click();
+        });
+    const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
+    const QString html = StronaWydruku([this] { glowne->DrukujMI->trigger(); });
+    QVERIFY(Dialogi().Wykonane());
+    // Each in its order: the pupils as the list holds them.
+    qsizetype od = 0;
+    for (const QString& t : tresc) {
+        od = html.indexOf(t, od);
+        QVERIFY2(od >= 0, qPrintable(t));
+    }
+    QVERIFY(!okno->Stan().Zmieniony);
+    QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
+}
+
+void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
+{
+    // One pupil's profile with none chosen is refused and the dialog stays.
+    TTypWydruku4FORM& d = glowne->Dialogi().Dialog<TTypWydruku4FORM>();
+    const std::optional<WyborWydrukuProfilu> wybor = ZDialogiem(
+        d,
+        [&] {
+            d.OkBB->click();
+            QVERIFY(d.isVisible());
+            QCOMPARE(komunikaty->bledy, QStringList { u"Nie wybrano żadnej osoby!"_s });
+            d.SredniaRG->setChecked(true);
+            QVERIFY(!d.SredniaCB->isEnabled());
+            d.OkBB->click();
+        },
+        [&] { return d.WybierzWydrukProfilu({ u"Anna Adamczyk"_s }, -1); });
+    QVERIFY(wybor);
+    QCOMPARE(wybor->wybor, WyborWydrukuProfilu::ProfilGrupy);
+    QVERIFY(!wybor->naTleGrupy);
+}
+
+TERVINA_TEST_MAIN_OKIEN(TestTOcenyFormStatystyki)
+#include "tst_tocenyformstatystyki.moc"

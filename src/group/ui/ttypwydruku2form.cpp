@@ -1,6 +1,7 @@
 #include "group/ui/ttypwydruku2form.h"
 
 #include "core/ui/wspolne/przyciskiokanuluj.h"
+#include "group/ui/drzewostatystyk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,9 +42,7 @@ TTypWydruku2FORM::TTypWydruku2FORM(QWidget* rodzic)
 std::optional<WyborWydrukuNotatek> TTypWydruku2FORM::WybierzWydrukNotatek(
     const QStringList& osoby, int wybranaOsoba)
 {
-    OsobyCB->clear();
-    OsobyCB->addItems(osoby);
-    OsobyCB->setCurrentIndex(wybranaOsoba < osoby.size() ? wybranaOsoba : -1);
+    UstawPozycjeCombo(OsobyCB, osoby, wybranaOsoba);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return WyborWydrukuNotatek { GrupaRG->isChecked() ? -1 : OsobyCB->currentIndex(),

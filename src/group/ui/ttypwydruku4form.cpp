@@ -2,6 +2,7 @@
 
 #include "core/ui/wspolne/przyciskiokanuluj.h"
 #include "core/wspolne/komunikaty.h"
+#include "group/ui/drzewostatystyk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,9 +47,7 @@ TTypWydruku4FORM::TTypWydruku4FORM(QWidget* rodzic)
 std::optional<WyborWydrukuProfilu> TTypWydruku4FORM::WybierzWydrukProfilu(
     const QStringList& osoby, int wybranaOsoba)
 {
-    OsobyCB->clear();
-    OsobyCB->addItems(osoby);
-    OsobyCB->setCurrentIndex(wybranaOsoba < osoby.size() ? wybranaOsoba : -1);
+    UstawPozycjeCombo(OsobyCB, osoby, wybranaOsoba);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     if (SredniaRG->isChecked())

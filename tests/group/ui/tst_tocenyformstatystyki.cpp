@@ -2,10 +2,10 @@
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "wydrukitestowe.h"
 
 #include "controls/ui/tscalegrid.h"
 #include "controls/ui/tstatgrid2.h"
-#include "core/pliki/kodowanie.h"
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
 #include "core/slowniki/slowniki.h"
@@ -13,8 +13,6 @@
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wspolne/drzewogalezi.h"
-#include "core/ui/wydruk/bezpiecznywidok.h"
-#include "core/ui/wydruk/tpodgladform.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "group/ui/drzewostatystyk.h"
 #include "group/ui/tocenyform.h"
@@ -30,7 +28,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -95,8 +92,6 @@ private Q_SLOTS:
 
 private:
     TOcenyFORM* Otworz();
-    // The page of the print window that `polecenie` brought up.
-    QString StronaWydruku(const std::function<void()>& polecenie);
 
     std::unique_ptr<KomunikatyTestowe> komunikaty;
     std::unique_ptr<TMainFORM> glowne;
@@ -146,17 +141,6 @@ TOcenyFORM* TestTOcenyFormStatystyki::Otworz()
         return nullptr;
     glowne->OtworzWNowymOknie(sciezka);
     return dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().value(0));
-}
-
-QString TestTOcenyFormStatystyki::StronaWydruku(const std::function<void()>& polecenie)
-{
-    TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
-    wydruk.Drukarka().setOutputFormat(QPrinter::PdfFormat);
-    QString strona;
-    GdyPokaze<TPodgladFORM>(
-        [&](TPodgladFORM*) { strona = ZCp1250(CzytajPlik(wydruk.WB->url().toLocalFile())); });
-    polecenie();
-    return strona;
 }
 
 // Choosing ----------------------------------------------------------------------------
@@ -294,7 +278,8 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
             d->OkBB->click();
         });
     const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
-    const QString html = StronaWydruku([this] { glowne->DrukujMI->trigger(); });
+    const QString html
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     // Each in its order: the pupils as the list holds them.
     qsizetype od = 0;

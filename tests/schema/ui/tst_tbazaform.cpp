@@ -4,6 +4,7 @@
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "wydrukitestowe.h"
 
 #include "controls/ui/tweightgrid.h"
 #include "core/pliki/kodowanie.h"
@@ -227,13 +228,7 @@ QString TestTBazaForm::ZapiszPlanRaportu()
 
 QString TestTBazaForm::StronaWydruku(const std::function<void()>& polecenie)
 {
-    TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
-    wydruk.Drukarka().setOutputFormat(QPrinter::PdfFormat);
-    QString strona;
-    GdyPokaze<TPodgladFORM>(
-        [&](TPodgladFORM*) { strona = ZCp1250(CzytajPlik(wydruk.WB->url().toLocalFile())); });
-    polecenie();
-    return strona;
+    return ::StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), polecenie);
 }
 
 TBazaFORM* TestTBazaForm::Otworz(const QString& sciezka)

@@ -11,6 +11,7 @@ PAKIETY=(
   libxml2-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
   qt6-translations-l10n
   poppler-utils python3 openssl fonts-dejavu-core
+  python3-pyftpdlib python3-openssl
 )
 
 brakujace=()

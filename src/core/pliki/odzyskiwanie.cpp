@@ -1,9 +1,9 @@
 #include "core/pliki/odzyskiwanie.h"
 
+#include "core/pliki/uchwytcurl.h"
 #include "core/xml/xml.h"
 
 #include <QUrl>
-#include <curl/curl.h>
 #include <memory>
 
 namespace {
@@ -13,20 +13,10 @@ const QString przestrzenSoap = QStringLiteral("http://schemas.xmlsoap.org/soap/e
 // Far more than any answer of the service; a longer one is not its answer.
 constexpr qsizetype maksOdpowiedzi = 1 << 20;
 
-struct ZwolnijCurl {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
 struct ZwolnijNaglowki {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
-using Curl = std::unique_ptr<CURL, ZwolnijCurl>;
 using Naglowki = std::unique_ptr<curl_slist, ZwolnijNaglowki>;
-
-void PrzygotujCurl()
-{
-    static const bool gotowe = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)gotowe;
-}
 
 bool DozwolonyWXml(QChar z)
 {

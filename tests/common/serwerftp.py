@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""A small FTP server for the tests of the internet schema library.
+
+It listens on 127.0.0.1 on a port the system picks, writes "PORT <n>" to
+standard output once it accepts connections, and serves one folder to one
+account until it is killed. Options make it misbehave the ways a real
+server can: a raw name listing, a slow data connection, a connection that
+drops in the middle of a download, and TLS on both connections.
+"""
+
+import argparse
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def handler_class(args):
+    base = FTPHandler
+    if args.certyfikat:
+        from pyftpdlib.handlers import TLS_FTPHandler
+
+        base = TLS_FTPHandler
+
+    class Handler(base):
+        def ftp_NLST(self, path):
+            if not args.lista:
+                return super().ftp_NLST(path)
+            with open(args.lista, "rb") as f:
+                self.push_dtp_data(f.read(), cmd="NLST")
+            return path
+
+        def ftp_RETR(self, file):
+            wynik = super().ftp_RETR(file)
+            if args.zerwij and file.rsplit("/", 1)[-1].startswith(args.zerwij):
+                self.ioloop.call_later(0.3, self.close)
+            return wynik
+
+    if args.certyfikat:
+        from pyftpdlib.handlers import TLS_DTPHandler
+
+        class Dtp(TLS_DTPHandler):
+            # pyftpdlib closes a data connection that is readable before its
+            # command came; a client that starts TLS only after the command
+            # (curl does) would lose it. Until then it is simply not read.
+            def readable(self):
+                if not self.receive and not self._initialized:
+                    return False
+                return super().readable()
+
+        Handler.dtp_handler = Dtp
+        Handler.certfile = args.certyfikat
+        Handler.tls_control_required = True
+        Handler.tls_data_required = True
+    if args.wolno:
+        dtp = ThrottledDTPHandler
+        dtp.read_limit = args.wolno
+        dtp.write_limit = args.wolno
+        Handler.dtp_handler = dtp
+    return Handler
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--katalog", required=True)
+    p.add_argument("--uzytkownik", required=True)
+    p.add_argument("--haslo", required=True)
+    p.add_argument("--certyfikat", help="PEM file with the key and the certificate")
+    p.add_argument("--lista", help="file whose bytes are the reply to every NLST")
+    p.add_argument("--wolno", type=int, default=0, help="bytes a second on data connections")
+    p.add_argument("--zerwij", help="drop the connection during downloads of names starting so")
+    args = p.parse_args()
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(args.uzytkownik, args.haslo, args.katalog, perm="elrw")
+    handler = handler_class(args)
+    handler.authorizer = authorizer
+    handler.banner = "serwer testowy"
+    server = FTPServer(("127.0.0.1", 0), handler)
+    print("PORT %d" % server.socket.getsockname()[1], flush=True)
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

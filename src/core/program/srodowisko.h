@@ -4,20 +4,22 @@
 // start. The main window fills it (set-up steps 2-14); nothing else writes
 // the folders. Folder paths end in "/" unless they are empty.
 
+#include "core/pliki/polaczenieftp.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
 
 struct Srodowisko {
-    QString KatalogObrazow;     // documents + "Moje obrazy/"
-    QString KatalogOcen;        // documents + "Moje oceny/"
+    QString KatalogObrazow; // documents + "Moje obrazy/"
+    QString KatalogOcen; // documents + "Moje oceny/"
     QString KatalogUzytkownika; // user data + "KORVEL/Tervina Stelvar/"
-    QString KatalogWspolny;     // the program's installed data folder
-    QString KatalogTymczasowy;  // the private temporary folder
-    QString PlikTymczasowy1;    // shared by every load, save and printout
+    QString KatalogWspolny; // the program's installed data folder
+    QString KatalogTymczasowy; // the private temporary folder
+    QString PlikTymczasowy1; // shared by every load, save and printout
     QString PlikTymczasowy2;
     QString PlikTymczasowy3;
-    QString KatalogPoczatkowy;  // initial folder of the file dialogs
+    QString KatalogPoczatkowy; // initial folder of the file dialogs
 
     QString NazwaUzytkownika;
     QString SchematDomyslny;
@@ -25,24 +27,28 @@ struct Srodowisko {
     QString SzablonDomyslnyA;
 
     QChar SeparatorDziesietny = QLatin1Char(',');
-    QStringList NazwyMiesiecy;  // genitive month names, January first
+    QStringList NazwyMiesiecy; // genitive month names, January first
 
     quint16 WersjaGlowna = 0;
     quint16 WersjaPodrzedna = 0;
     quint16 WersjaWydania = 0;
 
-    QFont CzcionkaWydruku;      // print font of every text printout
-    bool PasekNarzedzi = true;  // the tool bar is shown
+    QFont CzcionkaWydruku; // print font of every text printout
+    bool PasekNarzedzi = true; // the tool bar is shown
     bool EtykietyTekstowe = true;
-    bool HintyWyrazen = true;   // long-text hints switch
+    bool HintyWyrazen = true; // long-text hints switch
     bool KolorujWyrazenia = true;
     QString KatalogOdczytywany; // folder of the group last chosen in the open dialog
-    QString AdresOdzyskiwania;  // password-recovery service; empty: the built-in one
-    QString AdresAktualizacji;  // web page "Aktualizacja programu"
-    QString AdresPorad;         // web page "Porady"
+    QString AdresOdzyskiwania; // password-recovery service; empty: the built-in one
+    QString AdresAktualizacji; // web page "Aktualizacja programu"
+    QString AdresPorad; // web page "Porady"
+    SerwerFtp SerwerBiblioteki; // the internet schema library
+    KontoFtp KontoPobierania;
+    KontoFtp KontoPublikacji;
+    QStringList AdresPocztowy; // the maker's, for the declaration of a publication
 
-    QStringList OstatniePliki;  // at most four, most recent first
-    int LicznikObrazkow = 0;    // numbers the pictures of printouts
+    QStringList OstatniePliki; // at most four, most recent first
+    int LicznikObrazkow = 0; // numbers the pictures of printouts
 };
 
 // The one instance of the run.

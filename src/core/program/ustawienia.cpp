@@ -7,11 +7,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
 const QString czcionka = QStringLiteral("Czcionka");
 const QString ogolne = QStringLiteral("Ogolne");
+const QString biblioteka = QStringLiteral("Biblioteka");
 const QString pliki = QStringLiteral("Pliki");
 
 const QString tak = QStringLiteral("TAK");
@@ -188,6 +190,40 @@ QString Ustawienia::AdresPorad() const
     return adres.isEmpty() ? QStringLiteral("https://tervina.invalid/porady") : adres;
 }
 
+SerwerFtp Ustawienia::SerwerBiblioteki() const
+{
+    static const QRegularExpression wzor(
+        QStringLiteral("^([A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?)(?::([0-9]{1,5}))?$"));
+    SerwerFtp serwer;
+    serwer.szyfrowanie = !Flaga(biblioteka, QStringLiteral("ZwykleFtp"), false);
+    serwer.certyfikaty = plik.Wartosc(biblioteka, QStringLiteral("Certyfikaty")).trimmed();
+    const QRegularExpressionMatch adres
+        = wzor.match(plik.Wartosc(biblioteka, QStringLiteral("Serwer")).trimmed());
+    const uint port = adres.captured(2).isEmpty() ? 21 : adres.captured(2).toUInt();
+    if (adres.hasMatch() && port >= 1 && port <= 65535) {
+        serwer.host = adres.captured(1);
+        serwer.port = quint16(port);
+    }
+    return serwer;
+}
+
+KontoFtp Ustawienia::KontoPobierania() const
+{
+    return { plik.Wartosc(biblioteka, QStringLiteral("UzytkownikPobierania")),
+        plik.Wartosc(biblioteka, QStringLiteral("HasloPobierania")) };
+}
+
+KontoFtp Ustawienia::KontoPublikacji() const
+{
+    return { plik.Wartosc(biblioteka, QStringLiteral("UzytkownikPublikacji")),
+        plik.Wartosc(biblioteka, QStringLiteral("HasloPublikacji")) };
+}
+
+QStringList Ustawienia::AdresPocztowy() const
+{
+    return plik.Wartosc(biblioteka, QStringLiteral("AdresPocztowy")).split(u'|', Qt::SkipEmptyParts);
+}
+
 bool WczytajUstawienia(Srodowisko& s)
 {
     Ustawienia u(s.KatalogUzytkownika, s.KatalogWspolny);
@@ -208,6 +244,10 @@ bool WczytajUstawienia(Srodowisko& s)
     s.AdresOdzyskiwania = u.AdresOdzyskiwania();
     s.AdresAktualizacji = u.AdresAktualizacji();
     s.AdresPorad = u.AdresPorad();
+    s.SerwerBiblioteki = u.SerwerBiblioteki();
+    s.KontoPobierania = u.KontoPobierania();
+    s.KontoPublikacji = u.KontoPublikacji();
+    s.AdresPocztowy = u.AdresPocztowy();
     return u.PierwszeUruchomienie();
 }
 

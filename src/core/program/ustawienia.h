@@ -3,6 +3,7 @@
 // remembered lists kept beside it. Only this module reads or writes them.
 // Flags are written "TAK" or "NIE"; only the exact text "TAK" reads as on.
 
+#include "core/pliki/polaczenieftp.h"
 #include "core/program/plikini.h"
 
 #include <QString>
@@ -72,6 +73,19 @@ public:
     // built-in address. Only read: the program never writes them.
     QString AdresAktualizacji() const;
     QString AdresPorad() const;
+
+    // The internet schema library, section "Biblioteka". Only read: the
+    // program never writes them, and ships with none. The server comes from
+    // "Serwer" (a host name or IPv4 address, ":port" optional); missing or
+    // malformed it is one with no host, which no call reaches. FTPS unless
+    // "ZwykleFtp" is "TAK"; "Certyfikaty" may name a PEM file of the
+    // authorities to trust in place of the system's.
+    SerwerFtp SerwerBiblioteki() const;
+    KontoFtp KontoPobierania() const;
+    KontoFtp KontoPublikacji() const;
+    // "AdresPocztowy": the lines of the maker's postal address, "|" between
+    // them, for the declaration of a publication.
+    QStringList AdresPocztowy() const;
 
     QString Sciezka() const { return sciezka; }
 

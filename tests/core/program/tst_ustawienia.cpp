@@ -37,6 +37,9 @@ private Q_SLOTS:
     void wczytanieDoProgramu();
     void zapisNaWyjsciu();
     void pierwszeUruchomienieRazTylko();
+    void serwerBiblioteki_data();
+    void serwerBiblioteki();
+    void kontaBibliotekiTylkoCzytane();
 
     void listyKoncaWierszy_data();
     void listyKoncaWierszy();
@@ -193,6 +196,12 @@ void TestUstawienia::domyslne()
     QCOMPARE(u.KluczPubliczny().size(), 368);
     QCOMPARE(u.AdresOdzyskiwania(), QString());
     QCOMPARE(u.Sciezka(), katalog + QStringLiteral("Ustawienia.ini"));
+    // The program ships without a library: no host, no account, FTPS.
+    QCOMPARE(u.SerwerBiblioteki().host, QString());
+    QVERIFY(u.SerwerBiblioteki().szyfrowanie);
+    QCOMPARE(u.KontoPobierania().uzytkownik, QString());
+    QCOMPARE(u.KontoPublikacji().haslo, QString());
+    QCOMPARE(u.AdresPocztowy(), QStringList());
 }
 
 void TestUstawienia::flagi_data()
@@ -308,6 +317,65 @@ void TestUstawienia::zapisNaWyjsciu()
     QCOMPARE(u.DomyslnySchemat(), s.SchematDomyslny);
     QVERIFY(!u.PasekNarzedzi());
     QVERIFY(u.HintyWyrazen());
+}
+
+void TestUstawienia::serwerBiblioteki_data()
+{
+    QTest::addColumn<QByteArray>("sekcja");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("szyfrowanie");
+    QTest::newRow("nazwa") << QByteArray("Serwer=ftp.example.pl\r\n") << QStringLiteral("ftp.example.pl")
+                           << 21 << true;
+    QTest::newRow("z portem") << QByteArray("Serwer= 127.0.0.1:2121 \r\nZwykleFtp=TAK\r\n")
+                              << QStringLiteral("127.0.0.1") << 2121 << false;
+    QTest::newRow("zwykłe FTP tylko na TAK")
+        << QByteArray("Serwer=a.pl\r\nZwykleFtp=tak\r\n") << QStringLiteral("a.pl") << 21 << true;
+    QTest::newRow("adres z kontem") << QByteArray("Serwer=jan:haslo@a.pl\r\n") << QString() << 21 << true;
+    QTest::newRow("adres ze ścieżką") << QByteArray("Serwer=a.pl/../b\r\n") << QString() << 21 << true;
+    QTest::newRow("schemat w adresie") << QByteArray("Serwer=ftp://a.pl\r\n") << QString() << 21 << true;
+    QTest::newRow("port zerowy") << QByteArray("Serwer=a.pl:0\r\n") << QString() << 21 << true;
+    QTest::newRow("port za duży") << QByteArray("Serwer=a.pl:65536\r\n") << QString() << 21 << true;
+    QTest::newRow("myślnik na początku") << QByteArray("Serwer=-a.pl\r\n") << QString() << 21 << true;
+}
+
+void TestUstawienia::serwerBiblioteki()
+{
+    QFETCH(QByteArray, sekcja);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(bool, szyfrowanie);
+    QVERIFY(ZapiszPlik(katalog + QStringLiteral("Ustawienia.ini"), "[Biblioteka]\r\n" + sekcja));
+    Ustawienia u(katalog, {});
+    QVERIFY(u.Wczytaj());
+    const SerwerFtp serwer = u.SerwerBiblioteki();
+    QCOMPARE(serwer.host, host);
+    QCOMPARE(serwer.port, quint16(port));
+    QCOMPARE(serwer.szyfrowanie, szyfrowanie);
+}
+
+void TestUstawienia::kontaBibliotekiTylkoCzytane()
+{
+    const QByteArray biblioteka = "[Biblioteka]\r\nSerwer=ftp.example.pl\r\nCertyfikaty=/etc/ca.pem\r\n"
+                                  "UzytkownikPobierania=pobierz\r\nHasloPobierania=a=b,c\r\n"
+                                  "UzytkownikPublikacji=publikuj\r\nHasloPublikacji=tajne\r\n"
+                                  "AdresPocztowy=KORVEL Sp. z o.o.|ul. Polna 1||00-001 Wieś\r\n";
+    QVERIFY(ZapiszPlik(katalog + QStringLiteral("Ustawienia.ini"), biblioteka));
+    Srodowisko& s = Program();
+    WczytajUstawienia(s);
+    QCOMPARE(s.SerwerBiblioteki.host, QStringLiteral("ftp.example.pl"));
+    QCOMPARE(s.SerwerBiblioteki.certyfikaty, QStringLiteral("/etc/ca.pem"));
+    QCOMPARE(s.KontoPobierania.uzytkownik, QStringLiteral("pobierz"));
+    QCOMPARE(s.KontoPobierania.haslo, QStringLiteral("a=b,c"));
+    QCOMPARE(s.KontoPublikacji.uzytkownik, QStringLiteral("publikuj"));
+    QCOMPARE(s.KontoPublikacji.haslo, QStringLiteral("tajne"));
+    QCOMPARE(s.AdresPocztowy,
+        QStringList({ QStringLiteral("KORVEL Sp. z o.o."), QStringLiteral("ul. Polna 1"),
+            QStringLiteral("00-001 Wieś") }));
+    // The exit writes its own keys and leaves the section as it was.
+    s.KontoPublikacji.haslo = QStringLiteral("zmienione w programie");
+    QVERIFY(ZapiszUstawienia(s));
+    QVERIFY(CzytajPlik(katalog + QStringLiteral("Ustawienia.ini")).contains(biblioteka));
 }
 
 void TestUstawienia::pierwszeUruchomienieRazTylko()

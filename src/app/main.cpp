@@ -3,6 +3,7 @@
 #include "documents/uslugiraportowgrupy.h"
 #include "group/ui/rozwijanieoknaschematu.h"
 #include "group/ui/tocenyform.h"
+#include "schema/ui/bibliotekainternetowa.h"
 #include "schema/ui/tbazaform.h"
 
 int main(int argc, char* argv[])
@@ -19,5 +20,6 @@ int main(int argc, char* argv[])
     ZarejestrujUslugiRaportow([](TStanGrupy& stan) -> std::unique_ptr<UslugiRaportow> {
         return std::make_unique<UslugiRaportowGrupy>(stan);
     });
+    ZarejestrujBibliotekeInternetowa();
     return BlokGlowny(argc, argv);
 }

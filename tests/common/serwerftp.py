@@ -70,10 +70,11 @@ def main():
     p.add_argument("--lista", help="file whose bytes are the reply to every NLST")
     p.add_argument("--wolno", type=int, default=0, help="bytes a second on data connections")
     p.add_argument("--zerwij", help="drop the connection during downloads of names starting so")
+    p.add_argument("--tylko-odczyt", action="store_true", help="the account may not upload")
     args = p.parse_args()
 
     authorizer = DummyAuthorizer()
-    authorizer.add_user(args.uzytkownik, args.haslo, args.katalog, perm="elrw")
+    authorizer.add_user(args.uzytkownik, args.haslo, args.katalog, perm="elr" if args.tylko_odczyt else "elrw")
     handler = handler_class(args)
     handler.authorizer = authorizer
     handler.banner = "serwer testowy"

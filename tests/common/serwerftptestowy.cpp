@@ -55,6 +55,8 @@ SerwerFtpTestowy::SerwerFtpTestowy(OpcjeSerweraFtp opcje)
         argumenty << QStringLiteral("--wolno") << QString::number(opcje.bajtowNaSekunde);
     if (!opcje.zerwij.isEmpty())
         argumenty << QStringLiteral("--zerwij") << opcje.zerwij;
+    if (opcje.tylkoOdczyt)
+        argumenty << QStringLiteral("--tylko-odczyt");
     // Its log goes to a file, so a full pipe never stops the server.
     const QString dziennik = dir.filePath(QStringLiteral("serwer.log"));
     proces.setStandardErrorFile(dziennik);

@@ -16,6 +16,7 @@ struct OpcjeSerweraFtp {
     QByteArray lista {}; // when not empty: the bytes of every NLST reply
     int bajtowNaSekunde = 0; // the data connections' limit; 0 for none
     QString zerwij {}; // the connection drops during a download of a name starting so
+    bool tylkoOdczyt = false; // uploads are refused
 };
 
 class SerwerFtpTestowy {

@@ -256,12 +256,17 @@ void StronaDodatki::PodepnijSchemat()
     TypFrazyCB->setCurrentIndex(0);
     WypelnijFrazyPomocnicze();
     PokazOkreslenie();
+    PokazInfo();
+    PokazDaty();
+}
+
+void StronaDodatki::PokazInfo()
+{
     wypelnianie = true;
     const XmlWezel info = WezelInfo(stan.DokumentSchematu);
     AutorzyM->setPlainText(info.Dziecko(QStringLiteral("AUTORZY")).Tekst());
     KomentarzM->setPlainText(info.Dziecko(QStringLiteral("KOMENTARZ")).Tekst());
     wypelnianie = false;
-    PokazDaty();
 }
 
 void StronaDodatki::PokazOkreslenie()

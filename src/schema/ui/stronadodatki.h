@@ -50,6 +50,8 @@ public:
     void PokazOkreslenie();
     // The dates of INFO, after a save too.
     void PokazDaty();
+    // The authors and the description of INFO, after a publication too.
+    void PokazInfo();
     // The pictures of a complete and an incomplete branch, for the kinds.
     void UstawObrazy(const QList<QIcon>& obrazy);
 

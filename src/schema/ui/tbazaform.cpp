@@ -11,15 +11,18 @@
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/xml/dtd.h"
+#include "schema/bibliotekaschematow.h"
 #include "schema/rozwijanieogolne.h"
 #include "schema/ui/dialogischematu.h"
 #include "schema/ui/panelgalezi.h"
 #include "schema/ui/stronadodatki.h"
+#include "schema/ui/tinternetform.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -245,8 +248,23 @@ void TBazaFORM::ZapiszSchemat(const QString& nazwa, bool jako)
     ZapiszPod(sciezka, jako);
 }
 
-// The publishing of the internet schema library comes with the library.
-void TBazaFORM::OpublikujSchemat() { }
+void TBazaFORM::OpublikujSchemat()
+{
+    const OpisBiblioteki przed = OpisDoPublikacji(stan.DokumentSchematu);
+    const bool opublikowany = glowne.Dialogi()
+                                  .Dialog<TInternetFORM>()
+                                  .PobierzLubOpublikuj(TrybBiblioteki::Publikacja,
+                                      QFileInfo(stan.SciezkaPliku).fileName(), &stan.DokumentSchematu)
+                                  .has_value();
+    // INFO takes the edited texts before the upload, so a failed or
+    // cancelled one may have changed it too: the page shows what the
+    // document holds, and the change is the user's to save.
+    const OpisBiblioteki po = OpisDoPublikacji(stan.DokumentSchematu);
+    if (opublikowany || po.autorzy != przed.autorzy || po.komentarz != przed.komentarz) {
+        Dodatki->PokazInfo();
+        stan.Zmieniony = true;
+    }
+}
 
 // Close and activation ------------------------------------------------------------------
 

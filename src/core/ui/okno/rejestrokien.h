@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class DialogiProgramu;
 class OknoDokumentu;
 class TMainFORM;
 
@@ -26,16 +27,17 @@ void ZarejestrujOkno(const QString& rozszerzenie, FabrykaOkna fabryka);
 // The factory of the extension (letter case not counting); empty when none.
 FabrykaOkna FabrykaOknaDla(const QString& rozszerzenie);
 
-// The internet schema library of the schema subsystem.
+// The internet schema library of the schema subsystem; its dialogs are
+// those of the owner given.
 class BibliotekaSchematow {
 public:
     virtual ~BibliotekaSchematow() = default;
     // The download dialog: the chosen schema's name, the schema written to
     // PlikTymczasowy2; nothing when none was downloaded.
-    virtual std::optional<QString> PobierzSchemat() = 0;
+    virtual std::optional<QString> PobierzSchemat(DialogiProgramu& dialogi) = 0;
     // The terms of publishing, shown before a publish: true when the user
     // agreed.
-    virtual bool ZgodaNaPublikacje() = 0;
+    virtual bool ZgodaNaPublikacje(DialogiProgramu& dialogi) = 0;
 };
 // Not owned; nullptr takes it away.
 void ZarejestrujBiblioteke(BibliotekaSchematow* biblioteka);

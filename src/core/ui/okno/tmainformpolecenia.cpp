@@ -207,7 +207,7 @@ void TMainFORM::InternetPobierzMIClick()
         PokazInformacje(NiedostepneOkno);
         return;
     }
-    const std::optional<QString> nazwa = biblioteka->PobierzSchemat();
+    const std::optional<QString> nazwa = biblioteka->PobierzSchemat(*dialogi);
     if (!nazwa)
         return;
     const QString pobrany = Program().PlikTymczasowy2;
@@ -230,7 +230,7 @@ void TMainFORM::InternetOpublikujMIClick()
 {
     auto* schemat = dynamic_cast<OknoSchematu*>(AktywneOkno());
     BibliotekaSchematow* biblioteka = Biblioteka();
-    if (schemat && biblioteka && biblioteka->ZgodaNaPublikacje())
+    if (schemat && biblioteka && biblioteka->ZgodaNaPublikacje(*dialogi))
         schemat->OpublikujSchemat();
 }
 

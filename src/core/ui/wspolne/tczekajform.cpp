@@ -149,20 +149,27 @@ void TCzekajFORM::NamalujOdRazu()
 
 void TCzekajFORM::showEvent(QShowEvent* zdarzenie)
 {
-    if (const QScreen* ekran = screen())
-        move(ekran->geometry().center() - rect().center());
+    WysrodkujNaEkranie(*this);
     QDialog::showEvent(zdarzenie);
 }
 
-void TCzekajFORM::paintEvent(QPaintEvent*)
+void TCzekajFORM::paintEvent(QPaintEvent*) { NamalujRamkeCzekania(*this); }
+
+void NamalujRamkeCzekania(QWidget& okno)
 {
-    QPainter p(this);
-    const QRect calosc = rect();
+    QPainter p(&okno);
+    const QRect calosc = okno.rect();
     p.fillRect(calosc, Qt::red);
     // Raised bevel outside, lowered bevel inside the red frame.
-    const QPalette paleta = palette();
+    const QPalette paleta = okno.palette();
     qDrawShadePanel(&p, calosc, paleta, false, 2);
     const QRect srodek = calosc.adjusted(ramka, ramka, -ramka, -ramka);
     p.fillRect(srodek, paleta.color(QPalette::Window));
     qDrawShadePanel(&p, srodek.adjusted(-2, -2, 2, 2), paleta, true, 2);
+}
+
+void WysrodkujNaEkranie(QWidget& okno)
+{
+    if (const QScreen* ekran = okno.screen())
+        okno.move(ekran->geometry().center() - okno.rect().center());
 }

@@ -46,3 +46,9 @@ private:
     // Set while a modal wait runs: what it waits for.
     std::function<bool()> oczekiwanie;
 };
+
+// The look of the wait windows: the red frame with its bevels round the
+// window's own colour, painted in the window's paint event.
+void NamalujRamkeCzekania(QWidget& okno);
+// A wait window stands in the middle of its screen.
+void WysrodkujNaEkranie(QWidget& okno);

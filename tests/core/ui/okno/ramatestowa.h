@@ -152,7 +152,7 @@ private:
 
 class BibliotekaTestowa : public BibliotekaSchematow {
 public:
-    std::optional<QString> PobierzSchemat() override
+    std::optional<QString> PobierzSchemat(DialogiProgramu&) override
     {
         dziennik << QStringLiteral("biblioteka:PobierzSchemat");
         if (!pobiera)
@@ -162,7 +162,7 @@ public:
         plik.write("schemat");
         return QStringLiteral("Pobrany");
     }
-    bool ZgodaNaPublikacje() override
+    bool ZgodaNaPublikacje(DialogiProgramu&) override
     {
         dziennik << QStringLiteral("biblioteka:ZgodaNaPublikacje");
         return zgoda;

@@ -58,6 +58,9 @@ SprawdzonaNazwa SprawdzNazwePliku(const QString& nazwa)
 {
     SprawdzonaNazwa wynik;
     std::copy_if(nazwa.cbegin(), nazwa.cend(), std::back_inserter(wynik.nazwa), DozwolonyWNazwie);
+    // A name with ".." is never sent: one dot of each run is kept.
+    while (wynik.nazwa.contains(QLatin1String("..")))
+        wynik.nazwa.replace(QLatin1String(".."), QLatin1String("."));
     wynik.poprawna = !wynik.nazwa.isEmpty() && wynik.nazwa.size() == nazwa.size();
     return wynik;
 }

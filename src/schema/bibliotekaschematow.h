@@ -24,7 +24,9 @@ QStringList PlikiBiblioteki(const QByteArray& lista);
 bool NazwaZajeta(const QStringList& pliki, const QString& nazwa);
 
 // The name filter of publishing: every character outside the blank, "()-._",
-// the digits, the letters A-Z and a-z and the Polish letters goes.
+// the digits, the letters A-Z and a-z and the Polish letters goes, and so
+// does every dot but one of a run, since the server is never asked for a
+// name with "..".
 struct SprawdzonaNazwa {
     QString nazwa; // what is left
     bool poprawna = false; // nothing went and the name is not empty

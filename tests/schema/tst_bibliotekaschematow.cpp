@@ -88,6 +88,8 @@ void TestBibliotekaSchematow::filtrNazwy_data()
     QTest::newRow("ukośnik") << u"Klasa/1"_s << u"Klasa1"_s << false;
     QTest::newRow("inne znaki") << u"a\\b:c*?\"<>|d\te"_s << u"abcde"_s << false;
     QTest::newRow("spoza windows-1250") << u"ñaé€ü"_s << u"a"_s << false;
+    QTest::newRow("dwie kropki") << u"a..schemat2"_s << u"a.schemat2"_s << false;
+    QTest::newRow("same kropki") << u"....."_s << u"."_s << false;
     QTest::newRow("pusta") << QString() << QString() << false;
     QTest::newRow("nic nie zostaje") << u"//"_s << QString() << false;
 }

@@ -5,7 +5,8 @@ It listens on 127.0.0.1 on a port the system picks, writes "PORT <n>" to
 standard output once it accepts connections, and serves one folder to one
 account until it is killed. Options make it misbehave the ways a real
 server can: a raw name listing, a slow data connection, a connection that
-drops in the middle of a download, and TLS on both connections.
+drops in the middle of a download, an upload answered late, a folder that
+may not be written, and TLS on both connections.
 """
 
 import argparse
@@ -36,6 +37,18 @@ def handler_class(args):
             if args.zerwij and file.rsplit("/", 1)[-1].startswith(args.zerwij):
                 self.ioloop.call_later(0.3, self.close)
             return wynik
+
+        def ftp_STOR(self, file, mode="w"):
+            if not (args.zwlekaj and file.rsplit("/", 1)[-1].startswith(args.zwlekaj)):
+                return super().ftp_STOR(file, mode)
+            przodek = super()
+
+            def pozniej():
+                if not self._closed:
+                    przodek.ftp_STOR(file, mode)
+
+            self.ioloop.call_later(3, pozniej)
+            return file
 
     if args.certyfikat:
         from pyftpdlib.handlers import TLS_DTPHandler
@@ -70,6 +83,7 @@ def main():
     p.add_argument("--lista", help="file whose bytes are the reply to every NLST")
     p.add_argument("--wolno", type=int, default=0, help="bytes a second on data connections")
     p.add_argument("--zerwij", help="drop the connection during downloads of names starting so")
+    p.add_argument("--zwlekaj", help="answer uploads of names starting so only after 3 seconds")
     p.add_argument("--tylko-odczyt", action="store_true", help="the account may not upload")
     args = p.parse_args()
 

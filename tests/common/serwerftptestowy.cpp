@@ -55,6 +55,8 @@ SerwerFtpTestowy::SerwerFtpTestowy(OpcjeSerweraFtp opcje)
         argumenty << QStringLiteral("--wolno") << QString::number(opcje.bajtowNaSekunde);
     if (!opcje.zerwij.isEmpty())
         argumenty << QStringLiteral("--zerwij") << opcje.zerwij;
+    if (!opcje.zwlekaj.isEmpty())
+        argumenty << QStringLiteral("--zwlekaj") << opcje.zwlekaj;
     if (opcje.tylkoOdczyt)
         argumenty << QStringLiteral("--tylko-odczyt");
     // Its log goes to a file, so a full pipe never stops the server.
@@ -99,6 +101,15 @@ SerwerFtp SerwerFtpTestowy::Serwer() const
     s.czasPolaczeniaMs = 5000;
     s.czasOdczytuMs = 5000;
     return s;
+}
+
+int SerwerFtpTestowy::OtwarteSesje() const
+{
+    QFile log(dir.filePath(QStringLiteral("serwer.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray tekst = log.readAll();
+    return int(tekst.count("FTP session opened") - tekst.count("FTP session closed"));
 }
 
 KontoFtp SerwerFtpTestowy::Konto() const { return { uzytkownik, haslo }; }

@@ -16,6 +16,7 @@ struct OpcjeSerweraFtp {
     QByteArray lista {}; // when not empty: the bytes of every NLST reply
     int bajtowNaSekunde = 0; // the data connections' limit; 0 for none
     QString zerwij {}; // the connection drops during a download of a name starting so
+    QString zwlekaj {}; // an upload of a name starting so is answered after 3 s
     bool tylkoOdczyt = false; // uploads are refused
 };
 
@@ -38,6 +39,10 @@ public:
     KontoFtp Konto() const;
     // The certificate alone (PEM), for a client that trusts it.
     QString Certyfikat() const;
+
+    // Sessions the server has open now, as its log tells: a client that
+    // let go of its connection has none.
+    int OtwarteSesje() const;
 
     // A file of the folder with the bytes.
     bool Umiesc(const QString& nazwa, const QByteArray& bajty) const;

@@ -96,8 +96,10 @@ void TestPolaczenieFtp::listaPobranieIWysylanie()
     QCOMPARE(postep.constLast(), schemat.size());
     QVERIFY(ftp.Polaczone());
 
+    QCOMPARE(serwer.OtwarteSesje(), 1);
     ftp.Rozlacz();
     QVERIFY(!ftp.Polaczone());
+    QTRY_COMPARE(serwer.OtwarteSesje(), 0);
 }
 
 void TestPolaczenieFtp::zleHaslo()

@@ -27,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +131,9 @@ void TestTInternetForm::cleanup()
     ZarejestrujOkno(RozszerzenieSchematu, {});
     ZarejestrujBiblioteke(nullptr);
     komunikaty.reset();
+    // However the dialog ended, it let go of its connection.
+    if (serwer)
+        QTRY_COMPARE(serwer->OtwarteSesje(), 0);
     serwer.reset();
 }
 
@@ -450,21 +452,17 @@ void TestTInternetForm::nieudanaPublikacjaPokazujeInfo_data()
 void TestTInternetForm::nieudanaPublikacjaPokazujeInfo()
 {
     QFETCH(bool, anuluj);
-    QVERIFY(Uruchom({ .bajtowNaSekunde = anuluj ? 2000 : 0, .tylkoOdczyt = !anuluj }));
+    // The server answers the upload late, so it is under way while
+    // "Anuluj" is pressed.
+    QVERIFY(Uruchom({ .zwlekaj = anuluj ? u"nowy"_s : QString(), .tylkoOdczyt = !anuluj }));
     TBazaFORM* schemat = NowySchemat();
     QVERIFY(schemat);
     QVERIFY(!schemat->Stan().Zmieniony);
-    // Enough for the upload to be under way while "Anuluj" is pressed, even
-    // packed.
-    QString dlugi;
-    QRandomGenerator losowe(7);
-    for (int i = 0; i < 40000; ++i)
-        dlugi += QChar(u'a' + losowe.bounded(26));
-    WezelInfo(schemat->Stan().DokumentSchematu).Dziecko(u"KOMENTARZ"_s).UstawTekst(dlugi);
     GdyPokaze<TZgodaFORM>(Zgoda);
     GdyPokaze<TInternetFORM>([anuluj](TInternetFORM* okno) {
         okno->PlikE->setText(u"nowy.schemat2"_s);
         okno->AutorzyM->setPlainText(u"Nowi autorzy"_s);
+        okno->OpisM->setPlainText(u"Nowy opis"_s);
         okno->DrukujBB->click();
         if (anuluj)
             AnulujPoPostepie(*okno);
@@ -476,6 +474,7 @@ void TestTInternetForm::nieudanaPublikacjaPokazujeInfo()
     // INFO took the texts before the upload: the window shows them and
     // knows it has a change to save.
     QCOMPARE(schemat->Dodatki->AutorzyM->toPlainText(), u"Nowi autorzy"_s);
+    QCOMPARE(schemat->Dodatki->KomentarzM->toPlainText(), u"Nowy opis"_s);
     QVERIFY(schemat->Stan().Zmieniony);
     QVERIFY(!QFile::exists(serwer->Katalog() + u"nowy.schemat2.opis"_s));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));

@@ -1,10 +1,10 @@
 #include "schema/bibliotekaschematow.h"
 
+#include "core/pliki/kodowanie.h"
 #include "core/pliki/polaczenieftp.h"
 #include "core/wspolne/teksty.h"
 #include "schema/schemat.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -12,15 +12,6 @@ namespace {
 const QString pustyOpis = QStringLiteral("<OPIS><AUTORZY/><DATAU/><DATAM/><KOMENTARZ/></OPIS>");
 const QString autorzyInfo = QStringLiteral("AUTORZY");
 const QString komentarzInfo = QStringLiteral("KOMENTARZ");
-
-std::optional<QString> Utf8(const QByteArray& bajty)
-{
-    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString tekst = dekoder.decode(bajty);
-    if (dekoder.hasError())
-        return std::nullopt;
-    return tekst;
-}
 
 bool DozwolonyWNazwie(QChar z)
 {
@@ -38,10 +29,12 @@ QStringList PlikiBiblioteki(const QByteArray& lista)
     for (QByteArray wiersz : lista.split('\n')) {
         if (wiersz.endsWith('\r'))
             wiersz.chop(1);
-        const std::optional<QString> nazwa = Utf8(wiersz);
-        if (!nazwa || !BezpiecznaNazwaPliku(*nazwa) || !nazwa->endsWith(RozszerzenieOpisu))
+        // The library's names are windows-1250, as every copy of the program
+        // writes them; the undefined bytes come out as controls and are dropped.
+        const QString nazwa = ZCp1250(wiersz);
+        if (!BezpiecznaNazwaPliku(nazwa) || !nazwa.endsWith(RozszerzenieOpisu))
             continue;
-        const QString schemat = nazwa->chopped(RozszerzenieOpisu.size());
+        const QString schemat = nazwa.chopped(RozszerzenieOpisu.size());
         if (BezpiecznaNazwaPliku(schemat))
             pliki << schemat;
     }

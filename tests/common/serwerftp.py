@@ -25,11 +25,23 @@ def handler_class(args):
         base = TLS_FTPHandler
 
     class Handler(base):
+        # The library's names travel as windows-1250, both in the commands
+        # and in the listing.
+        def decode(self, data):
+            return data.decode("cp1250", self.unicode_errors)
+
         def ftp_NLST(self, path):
-            if not args.lista:
-                return super().ftp_NLST(path)
-            with open(args.lista, "rb") as f:
-                self.push_dtp_data(f.read(), cmd="NLST")
+            if args.lista:
+                with open(args.lista, "rb") as f:
+                    self.push_dtp_data(f.read(), cmd="NLST")
+                return path
+            try:
+                nazwy = sorted(self.run_as_current_user(self.fs.listdir, path))
+            except OSError as blad:
+                self.respond("550 %s." % blad.strerror)
+                return None
+            dane = "".join(n + "\r\n" for n in nazwy)
+            self.push_dtp_data(dane.encode("cp1250", self.unicode_errors), cmd="NLST")
             return path
 
         def ftp_RETR(self, file):

@@ -35,8 +35,9 @@ void TestBibliotekaSchematow::lista_data()
     QTest::addColumn<QStringList>("pliki");
     QTest::newRow("opis i schemat") << QByteArray("a.schemat2\na.schemat2.opis\n")
                                     << QStringList { u"a.schemat2"_s };
-    QTest::newRow("CR LF i bez końca wiersza") << QByteArray("Klasa 1.schemat2.opis\r\nŁąka.schemat2.opis")
-                                               << QStringList { u"Klasa 1.schemat2"_s, u"Łąka.schemat2"_s };
+    QTest::newRow("CR LF i bez końca wiersza")
+        << QByteArray("Klasa 1.schemat2.opis\r\n\xa3\xb9ka.schemat2.opis")
+        << QStringList { u"Klasa 1.schemat2"_s, u"Łąka.schemat2"_s };
     QTest::newRow("wielkość liter się liczy")
         << QByteArray("A.SCHEMAT2.OPIS\nb.schemat2.Opis\nc.opisy\n") << QStringList();
     QTest::newRow("sam opis") << QByteArray(".opis\n") << QStringList();
@@ -46,7 +47,10 @@ void TestBibliotekaSchematow::lista_data()
     QTest::newRow("CR w nazwie") << QByteArray("x\ry.opis\n") << QStringList();
     QTest::newRow("sterujące") << QByteArray("\x01z.opis\na\tb.opis\n\x1b[2Jc.opis\nd\x7f.opis\n")
                                << QStringList();
-    QTest::newRow("nie UTF-8") << QByteArray("\xb3\xb9ka.opis\n") << QStringList();
+    QTest::newRow("windows-1250") << QByteArray("\xb3\xb9ka.opis\n\x8c"
+                                                "ciana.opis\n")
+                                  << QStringList { u"łąka"_s, u"Ściana"_s };
+    QTest::newRow("bajty spoza strony kodowej") << QByteArray("\x98x.opis\n\x81.opis\n") << QStringList();
     QTest::newRow("złe obok dobrych")
         << QByteArray("a/b.opis\ndobry.schemat2.opis\n\x02.opis\n") << QStringList { u"dobry.schemat2"_s };
 }

@@ -1,5 +1,6 @@
 #include "core/pliki/polaczenieftp.h"
 
+#include "core/pliki/kodowanie.h"
 #include "core/pliki/uchwytcurl.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,11 @@
 #include <thread>
 
 namespace {
+
+// The library's file names are windows-1250 on the wire, as every copy of
+// the program has always sent them, so a name with Polish letters is the
+// same file for all of them.
+QByteArray NazwaNaSerwerze(const QString& nazwa) { return NaCp1250(nazwa).toPercentEncoding(); }
 
 // A listing longer than this is no folder of schemas.
 constexpr qint64 najwiekszaLista = 4 * 1024 * 1024;
@@ -163,14 +169,14 @@ std::optional<QByteArray> PolaczenieFtp::ListaNazw()
 
 std::optional<qint64> PolaczenieFtp::Rozmiar(const QString& nazwa)
 {
-    if (!BezpiecznaNazwaPliku(nazwa))
+    if (!BezpiecznaNazwaPliku(nazwa) || !MiesciSieWCp1250(nazwa))
         return std::nullopt;
     // curl hands on what it learnt as header lines; they are not needed.
     QByteArray naglowki;
     Przebieg przebieg;
     przebieg.bufor = &naglowki;
     przebieg.limit = najwiekszaLista;
-    if (!Przygotuj(QUrl::toPercentEncoding(nazwa))
+    if (!Przygotuj(NazwaNaSerwerze(nazwa))
         || curl_easy_setopt(uchwyt->curl.get(), CURLOPT_NOBODY, 1L) != CURLE_OK || !Wykonaj(przebieg))
         return std::nullopt;
     curl_off_t rozmiar = -1;
@@ -182,14 +188,14 @@ std::optional<qint64> PolaczenieFtp::Rozmiar(const QString& nazwa)
 
 bool PolaczenieFtp::Pobierz(const QString& nazwa, const QString& sciezka)
 {
-    if (!BezpiecznaNazwaPliku(nazwa))
+    if (!BezpiecznaNazwaPliku(nazwa) || !MiesciSieWCp1250(nazwa))
         return false;
     QFile plik(sciezka);
     Przebieg przebieg;
     przebieg.plik = &plik;
     przebieg.limit = NajwiekszyPlik;
-    const bool ok = plik.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && Przygotuj(QUrl::toPercentEncoding(nazwa)) && Wykonaj(przebieg) && plik.flush();
+    const bool ok = plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && Przygotuj(NazwaNaSerwerze(nazwa))
+        && Wykonaj(przebieg) && plik.flush();
     plik.close();
     if (!ok)
         plik.remove();
@@ -198,12 +204,12 @@ bool PolaczenieFtp::Pobierz(const QString& nazwa, const QString& sciezka)
 
 bool PolaczenieFtp::Wyslij(const QString& sciezka, const QString& nazwa)
 {
-    if (!BezpiecznaNazwaPliku(nazwa))
+    if (!BezpiecznaNazwaPliku(nazwa) || !MiesciSieWCp1250(nazwa))
         return false;
     QFile plik(sciezka);
     Przebieg przebieg;
     przebieg.plik = &plik;
-    if (!plik.open(QIODevice::ReadOnly) || !Przygotuj(QUrl::toPercentEncoding(nazwa)))
+    if (!plik.open(QIODevice::ReadOnly) || !Przygotuj(NazwaNaSerwerze(nazwa)))
         return false;
     CURL* h = uchwyt->curl.get();
     return curl_easy_setopt(h, CURLOPT_UPLOAD, 1L) == CURLE_OK

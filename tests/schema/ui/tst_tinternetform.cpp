@@ -249,7 +249,7 @@ void TestTInternetForm::wrogieNazwyNaLiscie()
     QVERIFY(
         Uruchom({ .lista = QByteArray("../gora.schemat2.opis\r\nkatalog\\plik.schemat2.opis\r\n"
                                       "..schemat2.opis\r\nzly\x01.schemat2.opis\r\n\x1b[2J.schemat2.opis\r\n"
-                                      "\xff\xfe.schemat2.opis\r\nbrak.schemat2.opis\r\n") }));
+                                      "\x98\x90.schemat2.opis\r\nbrak.schemat2.opis\r\n") }));
     GdyPokaze<TInternetFORM>([](TInternetFORM* okno) {
         QCOMPARE(Wpisy(okno->PlikiLB), QStringList { u"brak.schemat2"_s });
         okno->PlikiLB->setCurrentRow(0);

@@ -15,8 +15,8 @@ inline const QString RozszerzenieOpisu = QStringLiteral(".opis");
 
 // The schema names of the folder's listing (lines ended by LF; a CR before
 // the LF is taken away): the lines ending in ".opis" (letter case counts),
-// without it. Names are the server's, so a line that is not UTF-8 or is no
-// BezpiecznaNazwaPliku, before or after the cut, is dropped.
+// without it, read as windows-1250. Names are the server's, so a line that is
+// no BezpiecznaNazwaPliku, before or after the cut, is dropped.
 QStringList PlikiBiblioteki(const QByteArray& lista);
 
 // The name, or the name followed by ".opis", is one of the listed ones,

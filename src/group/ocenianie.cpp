@@ -175,6 +175,42 @@ int IkonaPodsumowania(int ikona) { return ikona == 1 || ikona == 3 ? 0 : ikona; 
 
 // Phrases -------------------------------------------------------------------------
 
+ListaTekstow WyrazeniaPoziomu(
+    const KontekstRozwijania& kontekst, const XmlWezel& p, int osoba, int wpisImienia)
+{
+    ListaTekstow pozycje;
+    for (const XmlWezel& wyrazenie : p.Dzieci()) {
+        const int punkty = TekstNaLiczbe(wyrazenie.Atrybut(QStringLiteral("PTS")), 0);
+        const int id = TekstNaLiczbe(wyrazenie.Atrybut(atrybutId), 0);
+        bool pominiecie = false;
+        const QString tekst
+            = RozwinWyrazenie(kontekst, wyrazenie.Tekst(), pominiecie, osoba, wpisImienia, false);
+        pozycje.Dodaj(tekst, TInfo(id, punkty));
+        const QString zalecenie = wyrazenie.Atrybut(QStringLiteral("T1"));
+        if (zalecenie.isEmpty())
+            continue;
+        // The recommendation goes on from the flag the phrase left.
+        const QString rozwiniete
+            = RozwinWyrazenie(kontekst, zalecenie, pominiecie, osoba, wpisImienia, false);
+        pozycje.Dodaj(tekst + QStringLiteral(" < ") + rozwiniete + QStringLiteral(" >"), TInfo(-id, punkty));
+    }
+    int sledzony = -1;
+    SortujWgWartosci(pozycje, sledzony);
+    return pozycje;
+}
+
+QList<int> PozycjeWyboru(const ListaTekstow& pozycje, const QString& wybor)
+{
+    QList<int> wybrane;
+    for (const QString& czesc : wybor.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const int pozycja = IndeksWgId(pozycje, TekstNaLiczbe(czesc, 0));
+        if (pozycja >= 0 && !wybrane.contains(pozycja))
+            wybrane.append(pozycja);
+    }
+    std::sort(wybrane.begin(), wybrane.end());
+    return wybrane;
+}
+
 WyrazeniaOceny WypelnijWyrazenia(TStanGrupy& stan, const KontekstRozwijania& kontekst)
 {
     WyrazeniaOceny wynik;
@@ -182,41 +218,13 @@ WyrazeniaOceny WypelnijWyrazenia(TStanGrupy& stan, const KontekstRozwijania& kon
     WczytajSkale(stan.Skala, stan.WezelSKALE, p.Atrybut(QStringLiteral("SO")));
     if (!p || !stan.BiezaceOS)
         return wynik;
-    const int osoba = stan.IndeksOsoby;
-    const int imie = WpisImieniaOsoby(stan);
-    for (const XmlWezel& wyrazenie : p.Dzieci()) {
-        const int punkty = TekstNaLiczbe(wyrazenie.Atrybut(QStringLiteral("PTS")), 0);
-        const int id = TekstNaLiczbe(wyrazenie.Atrybut(atrybutId), 0);
-        bool pominiecie = false;
-        const QString tekst = RozwinWyrazenie(kontekst, wyrazenie.Tekst(), pominiecie, osoba, imie, false);
-        wynik.pozycje.Dodaj(tekst, TInfo(id, punkty));
-        const QString zalecenie = wyrazenie.Atrybut(QStringLiteral("T1"));
-        if (zalecenie.isEmpty())
-            continue;
-        // The recommendation goes on from the flag the phrase left.
-        const QString rozwiniete = RozwinWyrazenie(kontekst, zalecenie, pominiecie, osoba, imie, false);
-        wynik.pozycje.Dodaj(
-            tekst + QStringLiteral(" < ") + rozwiniete + QStringLiteral(" >"), TInfo(-id, punkty));
-    }
-    int sledzony = -1;
-    SortujWgWartosci(wynik.pozycje, sledzony);
-    const QStringList wybor
-        = stan.BiezaceOS.Atrybut(QStringLiteral("WYR")).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (const QString& czesc : wybor) {
-        const int pozycja = IndeksWgId(wynik.pozycje, TekstNaLiczbe(czesc, 0));
-        if (pozycja >= 0 && !wynik.wybrane.contains(pozycja))
-            wynik.wybrane.append(pozycja);
-    }
-    std::sort(wynik.wybrane.begin(), wynik.wybrane.end());
+    wynik.pozycje = WyrazeniaPoziomu(kontekst, p, stan.IndeksOsoby, WpisImieniaOsoby(stan));
+    wynik.wybrane = PozycjeWyboru(wynik.pozycje, stan.BiezaceOS.Atrybut(QStringLiteral("WYR")));
     return wynik;
 }
 
-bool ZapiszWybor(TStanGrupy& stan, const ListaTekstow& pozycje, const QList<int>& wybrane)
+void ZapiszWyborOS(XmlWezel os, const ListaTekstow& pozycje, const QList<int>& wybrane, bool jedenStopien)
 {
-    XmlWezel os = stan.BiezaceOS;
-    if (!os)
-        return false;
-    const bool jedenStopien = stan.Skala.LiczbaStopni == 1;
     QString wyr;
     QString py;
     double suma = 0;
@@ -239,6 +247,13 @@ bool ZapiszWybor(TStanGrupy& stan, const ListaTekstow& pozycje, const QList<int>
     os.UstawAtrybut(QStringLiteral("WYR"), wyr);
     os.UstawAtrybut(QStringLiteral("PY"), py);
     os.UstawAtrybut(QStringLiteral("PTS"), Wynik(suma, dzielnik, jedenStopien));
+}
+
+bool ZapiszWybor(TStanGrupy& stan, const ListaTekstow& pozycje, const QList<int>& wybrane)
+{
+    if (!stan.BiezaceOS)
+        return false;
+    ZapiszWyborOS(stan.BiezaceOS, pozycje, wybrane, stan.Skala.LiczbaStopni == 1);
     if (const XmlWezel rodzic = GalazNadrzedna(stan.BiezacaGalaz))
         PrzeliczOcenyWypadkowe(rodzic, stan.IndeksOceny, stan.IndeksOsoby, stan.BiezacyPoziom);
     stan.Zmieniony = true;
@@ -248,9 +263,7 @@ bool ZapiszWybor(TStanGrupy& stan, const ListaTekstow& pozycje, const QList<int>
 
 void OznaczRaportyNieaktualne(TStanGrupy& stan)
 {
-    const int raporty = BiezacaOcena(stan).LiczbaDzieci();
-    for (int r = 0; r < raporty; ++r)
-        UstawAktualnoscRaportu(stan.WezelOCENY, stan.IndeksOceny, r, QStringLiteral("N"), stan.IndeksOsoby);
+    OznaczRaportyOsobyNieaktualne(stan.WezelOCENY, stan.IndeksOceny, stan.IndeksOsoby);
 }
 
 std::optional<QColor> KolorStopnia(int stopien, int liczbaStopni)

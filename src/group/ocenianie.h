@@ -99,6 +99,14 @@ int IkonaPodsumowania(int ikona);
 // descending, equal points by text descending. `wybrane` are the positions
 // of the pupil's choice, ascending. The scale of the P is loaded into the
 // state. Empty without a P or without the pupil's OS.
+// The phrases of the level element P expanded for the pupil at position
+// `osoba`, listed and sorted as the phrase list shows them.
+ListaTekstow WyrazeniaPoziomu(
+    const KontekstRozwijania& kontekst, const XmlWezel& p, int osoba, int wpisImienia);
+// The positions of `pozycje` that a stored choice (ids each followed by
+// "|") selects, ascending; an id no entry carries is skipped.
+QList<int> PozycjeWyboru(const ListaTekstow& pozycje, const QString& wybor);
+
 struct WyrazeniaOceny {
     ListaTekstow pozycje;
     QList<int> wybrane;
@@ -112,6 +120,10 @@ WyrazeniaOceny WypelnijWyrazenia(TStanGrupy& stan, const KontekstRozwijania& kon
 // marked out of date and the document modified. False (nothing written)
 // while the OS is missing.
 bool ZapiszWybor(TStanGrupy& stan, const ListaTekstow& pozycje, const QList<int>& wybrane);
+
+// The same choice written into any OS: WYR, PY and PTS alone, nothing
+// recomputed above it.
+void ZapiszWyborOS(XmlWezel os, const ListaTekstow& pozycje, const QList<int>& wybrane, bool jedenStopien);
 
 // Marks the current pupil's text reports of the current assessment out of
 // date.

@@ -161,3 +161,10 @@ void UstawZnakAktualnosci(XmlWezel rap, int osoba, QChar flaga)
     akt[osoba] = flaga;
     rap.UstawAtrybut(QStringLiteral("AKT"), akt);
 }
+
+void OznaczRaportyOsobyNieaktualne(XmlWezel oceny, int ocena, int osoba)
+{
+    const int raporty = oceny.Dziecko(ocena).LiczbaDzieci();
+    for (int r = 0; r < raporty; ++r)
+        UstawAktualnoscRaportu(oceny, ocena, r, QStringLiteral("N"), osoba);
+}

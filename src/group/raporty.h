@@ -71,3 +71,7 @@ bool RaportAktualny(const XmlWezel& oceny, int ocena, int raport, int osoba);
 void UstawAktualnoscRaportu(XmlWezel oceny, int ocena, int raport, const QString& flaga, int osoba);
 // The same on a record itself, whatever its type.
 void UstawZnakAktualnosci(XmlWezel rap, int osoba, QChar flaga);
+
+// Marks every text report of the assessment `ocena` of `OCENY` out of date
+// for the pupil at position `osoba`.
+void OznaczRaportyOsobyNieaktualne(XmlWezel oceny, int ocena, int osoba);

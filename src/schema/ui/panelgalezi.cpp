@@ -2,6 +2,7 @@
 
 #include "controls/ui/tweightgrid.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/menuwstawiania.h"
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
@@ -171,23 +172,8 @@ QWidget* PanelGalezi::UtworzStroneBrakuPoziomow()
 
 void PanelGalezi::UtworzMenuWstaw()
 {
-    WstawPM = new QMenu(this);
-    WstawPM->addAction(QStringLiteral("Określenie osoby w ..."))->setEnabled(false);
-    const QList<std::pair<QString, QString>> przypadki { { QStringLiteral("&mianowniku"),
-                                                             QStringLiteral("#M ") },
-        { QStringLiteral("&dopełniaczu"), QStringLiteral("#D ") },
-        { QStringLiteral("&celowniku"), QStringLiteral("#C ") },
-        { QStringLiteral("&bierniku"), QStringLiteral("#B ") },
-        { QStringLiteral("&narzędniku"), QStringLiteral("#N ") },
-        { QStringLiteral("miej&scowniku"), QStringLiteral("#S ") },
-        { QStringLiteral("&wołaczu"), QStringLiteral("#W ") } };
-    for (int i = 0; i < przypadki.size(); ++i) {
-        const QString znacznik = przypadki.at(i).second;
-        WstawPM->addAction(przypadki.at(i).first, this, [this, znacznik] { WstawTekst(znacznik); })
-            ->setData(i + 1);
-    }
-    WstawPM->addSeparator();
-    WstawPM->addAction(QStringLiteral("&Formę rodzajową"), this, &PanelGalezi::WstawFormeRodzajowa);
+    WstawPM = UtworzMenuWstawiania(
+        this, [this](const QString& znacznik) { WstawTekst(znacznik); }, [this] { WstawFormeRodzajowa(); });
 }
 
 void PanelGalezi::Odlacz()
@@ -439,26 +425,17 @@ void PanelGalezi::WstawFormeRodzajowa()
 
 void PanelGalezi::PokazPostacKoncowa(const QString& tekst)
 {
-    auto* okno = qobject_cast<QLabel*>(OknoPodpowiedzi());
-    if (!okno)
+    // Nothing is expanded for a hint nobody would see.
+    if (!OknoPodpowiedzi())
         return;
     bool pominiecieM = false;
     bool pominiecieK = false;
     const QString meska = RozwinOgolnie(stan.Rozwijanie, stan.Oceniani(), tekst, true, true, pominiecieM);
     const QString zenska = RozwinOgolnie(stan.Rozwijanie, stan.Oceniani(), tekst, false, true, pominiecieK);
-    const QString podpowiedz = QStringLiteral("Ostateczna postać wyrażeń\r\n\r\nO nim:      ") + meska
-        + QStringLiteral("\r\nO niej:      ") + zenska + QStringLiteral("\r\n");
-    // Phrases are the user's text, never markup.
-    okno->setTextFormat(Qt::PlainText);
-    okno->setText(QString(podpowiedz).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    okno->setWordWrap(true);
-    const QPoint lewyDolny = WymaganiaM->mapToGlobal(QPoint(0, WymaganiaM->height()));
-    // The memo's left edge on the screen bounds the width; a memo near the
-    // screen's edge still leaves room to read.
-    okno->setMaximumWidth(qMax(lewyDolny.x(), 300));
-    okno->adjustSize();
-    okno->move(lewyDolny);
-    okno->show();
+    PokazPodpowiedzPrzy(WymaganiaM,
+        QStringLiteral("Ostateczna postać wyrażeń\r\n\r\nO nim:      ") + meska
+            + QStringLiteral("\r\nO niej:      ") + zenska + QStringLiteral("\r\n"),
+        MiejscePodpowiedzi::Pod);
 }
 
 bool PanelGalezi::eventFilter(QObject* obiekt, QEvent* zdarzenie)

@@ -3,15 +3,13 @@
 QString RozwijanieSchematu::Rozwin(
     const XmlWezel& oceniani, const QString& szablon, bool meski, bool oznaczony, bool& pominiecie) const
 {
-    return RozwinWyrazenieOgolne(
-        Kontekst(oceniani), OknoRozwijania::Schematu, szablon, meski, false, !oznaczony, pominiecie);
+    return RozwinWyrazenieOgolne(Kontekst(oceniani), okno, szablon, meski, false, !oznaczony, pominiecie);
 }
 
 QString RozwijanieSchematu::RozwinDoOsoby(
     const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const
 {
-    return RozwinWyrazenieOgolne(
-        Kontekst(oceniani), OknoRozwijania::Schematu, szablon, meski, true, true, pominiecie);
+    return RozwinWyrazenieOgolne(Kontekst(oceniani), okno, szablon, meski, true, true, pominiecie);
 }
 
 KontekstRozwijania RozwijanieSchematu::Kontekst(const XmlWezel& oceniani) const

@@ -1,6 +1,7 @@
 #pragma once
 // The expander as the schema window uses it: the general designation of
-// the assessed, by the schema window's rules (OknoRozwijania::Schematu).
+// the assessed, by the schema window's rules (OknoRozwijania::Schematu),
+// or by a group window's for the phrase editor run from one.
 
 #include "group/rozwijanie.h"
 #include "schema/rozwijanieogolne.h"
@@ -9,8 +10,10 @@ class RozwijanieSchematu final : public RozwijanieOgolne {
 public:
     // Missing forms are asked for through `uzupelnianie` when one is given
     // (not owned); without one they are left as placeholders.
-    explicit RozwijanieSchematu(UzupelnianieForm* uzupelnianie = nullptr)
+    explicit RozwijanieSchematu(
+        UzupelnianieForm* uzupelnianie = nullptr, OknoRozwijania okno = OknoRozwijania::Schematu)
         : uzupelnianie(uzupelnianie)
+        , okno(okno)
     {
     }
 
@@ -22,4 +25,5 @@ public:
 private:
     KontekstRozwijania Kontekst(const XmlWezel& oceniani) const;
     UzupelnianieForm* uzupelnianie;
+    OknoRozwijania okno;
 };

@@ -67,6 +67,8 @@ void ListaWyrazenOceny::mousePressEvent(QMouseEvent* zdarzenie)
     if (zdarzenie->button() == Qt::RightButton) {
         const QModelIndex indeks = indexAt(zdarzenie->position().toPoint());
         selectionModel()->setCurrentIndex(indeks, QItemSelectionModel::NoUpdate);
+        if (indeks.isValid())
+            emit MenuWyrazenia(zdarzenie->globalPosition().toPoint());
         return;
     }
     QListWidget::mousePressEvent(zdarzenie);

@@ -30,6 +30,9 @@ Q_SIGNALS:
     // The user toggled an entry with the mouse or typed a character key
     // (the space key toggles the focused entry).
     void Kliknieto();
+    // The right button went down on an entry, now the focus-marked one; the
+    // point is on the screen.
+    void MenuWyrazenia(const QPoint& punkt);
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;

@@ -164,6 +164,9 @@ void TOcenyFORM::UstawPolecenia()
 
 void TOcenyFORM::Aktywacja(bool aktywuj)
 {
+    // The hint of an editor being left for another window goes with it.
+    if (aktywne && !aktywuj)
+        TMainFORM::PrzyDezaktywacji();
     aktywne = aktywuj;
     UstawPolecenia();
 }

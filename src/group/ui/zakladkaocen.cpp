@@ -3,6 +3,7 @@
 #include "group/ui/zakladkaocen.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wspolne/menuwstawiania.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
@@ -41,9 +42,18 @@ QToolButton* Przycisk(const QString& tekst, const QString& podpowiedz)
 QTextEdit* Edytor()
 {
     auto* edytor = new QTextEdit;
-    // Editing the expectations and the comments comes with its own work.
+    // Editable only while an edit is under way.
     edytor->setReadOnly(true);
+    edytor->setAcceptRichText(false);
     return edytor;
+}
+
+QToolButton* PrzyciskWstaw()
+{
+    auto* przycisk = new QToolButton;
+    przycisk->setText(QStringLiteral("Wstaw"));
+    przycisk->setEnabled(false);
+    return przycisk;
 }
 
 } // namespace
@@ -73,10 +83,12 @@ ZakladkaOcen::~ZakladkaOcen()
 {
     // The controls go after the tab and may still signal as they do (a
     // tree taking its selection away); nothing of the tab answers then.
-    for (QObject* kontrolka :
-        std::initializer_list<QObject*> { ListaOcenCB, Osoby_2CB, SchematTV, Wyniki_OcenyLB })
+    for (QObject* kontrolka : std::initializer_list<QObject*> {
+             ListaOcenCB, Osoby_2CB, SchematTV, Wyniki_OcenyLB, OczekiwaniaM, UwagiRE })
         disconnect(kontrolka, nullptr, this, nullptr);
-    SchematTV->viewport()->removeEventFilter(this);
+    for (QObject* kontrolka :
+        std::initializer_list<QObject*> { SchematTV->viewport(), SchematTV, OczekiwaniaM, UwagiRE })
+        kontrolka->removeEventFilter(this);
 }
 
 void ZakladkaOcen::UtworzMenu()
@@ -86,8 +98,27 @@ void ZakladkaOcen::UtworzMenu()
         = OcenaPM->addAction(QStringLiteral("Modyfikuj"), this, &ZakladkaOcen::ModyfikujNazweOcenyMIClick);
     UsunOceneMI = OcenaPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaOcen::UsunOceneMIClick);
     SchematPM = new QMenu(this);
+    NiePodlegaOcenieJedenMI = SchematPM->addAction(QStringLiteral("Nie podlega ocenie"), this, [this] {
+        NiePodlegaOcenieCB->setChecked(true);
+        NiePodlegaOcenieCBClick();
+    });
+    PodlegaOcenieJedenMI = SchematPM->addAction(QStringLiteral("Podlega ocenie"), this, [this] {
+        NiePodlegaOcenieCB->setChecked(false);
+        NiePodlegaOcenieCBClick();
+    });
+    NiePodlegajaOcenieMI = SchematPM->addAction(QStringLiteral("Nie podlega ocenie (dla wszystkich)"), this,
+        &ZakladkaOcen::NiePodlegajaOcenieMIClick);
+    PodlegajaOcenieMI = SchematPM->addAction(
+        QStringLiteral("Podlega ocenie (dla wszystkich)"), this, &ZakladkaOcen::PodlegajaOcenieMIClick);
+    SchematPM->addSeparator();
     UstalWagiMI = SchematPM->addAction(
         QStringLiteral("Ustal wagi gałęzi podrzędnych"), this, &ZakladkaOcen::UstalWagi);
+    OcenyPM = new QMenu(this);
+    Dodaj2 = OcenyPM->addAction(QStringLiteral("Dodaj"), this, &ZakladkaOcen::DodajOceneBClick);
+    Modyfikuj2 = OcenyPM->addAction(QStringLiteral("Modyfikuj"), this, &ZakladkaOcen::ModyfikujWyrazenie);
+    OcenyPM->setDefaultAction(Modyfikuj2);
+    WstawPM = UtworzMenuWstawiania(
+        this, [this](const QString& znacznik) { WstawDoEdytora(znacznik); }, [this] { WstawForme(); });
 }
 
 QWidget* ZakladkaOcen::UtworzLewyPanel()
@@ -118,6 +149,7 @@ QWidget* ZakladkaOcen::UtworzLewyPanel()
                                      QColor(70, 110, 200), QColor(200, 90, 90), QColor(190, 190, 190) }),
             {}, SchematTV));
     SchematTV->viewport()->installEventFilter(this);
+    SchematTV->installEventFilter(this);
     connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &ZakladkaOcen::SchematTVChange);
     auto* drzewo = new QHBoxLayout;
     drzewo->addWidget(SchematTV, 1);
@@ -183,10 +215,10 @@ QWidget* ZakladkaOcen::UtworzPrawyPanel()
 
     NazwaAktywnosciE = new QLineEdit;
     NazwaAktywnosciE->setReadOnly(true);
-    // Exclusion from the assessment comes with its own work; the box shows
-    // the pupil's state meanwhile.
-    NiePodlegaOcenieCB = new QCheckBox(QStringLiteral("Nie podlega ocenie"));
+    NiePodlegaOcenieCB = new QCheckBox(QStringLiteral("&nie podlega ocenie"));
     NiePodlegaOcenieCB->setEnabled(false);
+    // A click of the user's; showing a page only sets the mark.
+    connect(NiePodlegaOcenieCB, &QCheckBox::clicked, this, &ZakladkaOcen::NiePodlegaOcenieCBClick);
     auto* galaz = new QHBoxLayout;
     galaz->addWidget(NazwaAktywnosciE, 1);
     galaz->addWidget(NiePodlegaOcenieCB);
@@ -207,19 +239,30 @@ QWidget* ZakladkaOcen::UtworzPrawyPanel()
 
 QWidget* ZakladkaOcen::UtworzStroneOceniajaca()
 {
-    OczekiwaniaGL_RB = new QRadioButton(QStringLiteral("Oczekiwania wspólne"));
-    OczekiwaniaIN_RB = new QRadioButton(QStringLiteral("Oczekiwania indywidualne"));
+    OczekiwaniaGL_RB = new QRadioButton(QStringLiteral("&wspólne"));
+    OczekiwaniaIN_RB = new QRadioButton(QStringLiteral("&indywidualne"));
+    connect(OczekiwaniaGL_RB, &QRadioButton::clicked, this, &ZakladkaOcen::OczekiwaniaGL_RBClick);
+    connect(OczekiwaniaIN_RB, &QRadioButton::clicked, this, &ZakladkaOcen::OczekiwaniaIN_RBClick);
     OczekiwaniaM = Edytor();
+    OczekiwaniaM->setObjectName(QStringLiteral("OczekiwaniaM"));
+    OczekiwaniaM->installEventFilter(this);
+    connect(OczekiwaniaM, &QTextEdit::textChanged, this, [this] { ZmianaTekstu(OczekiwaniaM); });
+    WstawDoOczSB = PrzyciskWstaw();
+    connect(WstawDoOczSB, &QToolButton::clicked, this, [this] { PokazWstawPM(WstawDoOczSB); });
     Wyniki_OcenyLB = new ListaWyrazenOceny(stan.Skala);
     Wyniki_OcenyLB->setObjectName(QStringLiteral("Wyniki_OcenyLB"));
     connect(Wyniki_OcenyLB, &ListaWyrazenOceny::Kliknieto, this, &ZakladkaOcen::Wyniki_OcenyLBClick);
+    connect(Wyniki_OcenyLB, &ListaWyrazenOceny::MenuWyrazenia, OcenyPM,
+        [this](const QPoint& punkt) { OcenyPM->popup(punkt); });
     DodajOceneB = new QPushButton(QStringLiteral("Nowe wyrażenie"));
-    // Adding phrases in the group comes with its own work.
     DodajOceneB->setEnabled(false);
+    connect(DodajOceneB, &QPushButton::clicked, this, &ZakladkaOcen::DodajOceneBClick);
     auto* oczekiwania = new QHBoxLayout;
+    oczekiwania->addWidget(new QLabel(QStringLiteral("Oczekiwania:")));
     oczekiwania->addWidget(OczekiwaniaGL_RB);
     oczekiwania->addWidget(OczekiwaniaIN_RB);
     oczekiwania->addStretch();
+    oczekiwania->addWidget(WstawDoOczSB);
     auto* strona = new QWidget;
     auto* uklad = new QVBoxLayout(strona);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -236,6 +279,15 @@ QWidget* ZakladkaOcen::UtworzStronePodsumowujaca()
     OczekiwaniaPosrM = Edytor();
     WyrazeniaPodsM = Edytor();
     UwagiRE = Edytor();
+    UwagiRE->setObjectName(QStringLiteral("UwagiRE"));
+    UwagiRE->installEventFilter(this);
+    connect(UwagiRE, &QTextEdit::textChanged, this, [this] { ZmianaTekstu(UwagiRE); });
+    WstawDoUwagSB = PrzyciskWstaw();
+    connect(WstawDoUwagSB, &QToolButton::clicked, this, [this] { PokazWstawPM(WstawDoUwagSB); });
+    auto* uwagi = new QHBoxLayout;
+    uwagi->addWidget(new QLabel(QStringLiteral("Komentarze i uwagi:")));
+    uwagi->addStretch();
+    uwagi->addWidget(WstawDoUwagSB);
     auto* strona = new QWidget;
     auto* uklad = new QVBoxLayout(strona);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -243,7 +295,7 @@ QWidget* ZakladkaOcen::UtworzStronePodsumowujaca()
     uklad->addWidget(OczekiwaniaPosrM, 1);
     uklad->addWidget(new QLabel(QStringLiteral("Wyrażenia oceniające:")));
     uklad->addWidget(WyrazeniaPodsM, 2);
-    uklad->addWidget(new QLabel(QStringLiteral("Uwagi:")));
+    uklad->addLayout(uwagi);
     uklad->addWidget(UwagiRE, 1);
     return strona;
 }
@@ -377,6 +429,7 @@ void ZakladkaOcen::PoUsunieciuOstatniejOceny()
     Wyniki_OcenyLB->Wyczysc();
     NazwaAktywnosciE->clear();
     NiePodlegaOcenieCB->setChecked(false);
+    NiePodlegaOcenieCB->setEnabled(false);
 }
 
 void ZakladkaOcen::Wykonaj2SBClick()

@@ -10,20 +10,31 @@
 // window does in its turn: mark itself modified, spread the choice of
 // assessment and pupil to its other tabs, export the schema, show its
 // information.
+//
+// The expectations and the comments are edited in place: entering their
+// editor shows the template as stored and makes it editable, each change is
+// stored at once, and leaving it shows the text expanded again.
 
 #include "core/ui/wspolne/drzewogalezi.h"
 #include "group/grupa.h"
 #include "group/osobygrupy.h"
+#include "group/rozwijanieschematu.h"
+#include "group/tekstygalezi.h"
 #include "group/ui/uzupelnianieformdialogami.h"
 #include "group/ui/zakladkiokna.h"
+#include "group/wykluczenia.h"
 
 #include <QList>
+#include <QPalette>
 #include <QSplitter>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class DialogiProgramu;
+struct DaneWyrazenia;
 class ListaWyrazenOceny;
+class QAbstractScrollArea;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -94,6 +105,21 @@ public:
     void SpeedButton20Click(); // the parent node
     void Wyniki_OcenyLBClick();
 
+    // Exclusion of the current pupil (the box, or its menu items) or of
+    // every pupil, in the current branch and below it.
+    void NiePodlegaOcenieCBClick();
+    void NiePodlegajaOcenieMIClick();
+    void PodlegajaOcenieMIClick();
+    // The user chose the common or the individual expectations.
+    void OczekiwaniaGL_RBClick();
+    void OczekiwaniaIN_RBClick();
+    // A new phrase of the branch, and the phrase under the list's focus
+    // mark changed, in the phrase editor.
+    void DodajOceneBClick();
+    void ModyfikujWyrazenie();
+    // "?" in the tree: the command prompt.
+    void SchematTVKeyPress();
+
     // WlascicielDrzewaGrupy
     void OznaczGalaz(QTreeWidgetItem* wezel, const XmlWezel& galaz) override;
     void OznaczWszystkieGalezie();
@@ -120,6 +146,10 @@ public:
     QToolButton* SpeedButton20;
     QMenu* SchematPM;
     QAction* UstalWagiMI;
+    QAction* NiePodlegaOcenieJedenMI;
+    QAction* PodlegaOcenieJedenMI;
+    QAction* NiePodlegajaOcenieMI;
+    QAction* PodlegajaOcenieMI;
     QPushButton* EksportujSchematB;
     QPushButton* Button4;
     // Right panel
@@ -135,10 +165,16 @@ public:
     QTextEdit* OczekiwaniaM;
     ListaWyrazenOceny* Wyniki_OcenyLB;
     QPushButton* DodajOceneB;
+    QToolButton* WstawDoOczSB;
+    QMenu* OcenyPM; // the phrase list's menu
+    QAction* Dodaj2;
+    QAction* Modyfikuj2;
     // Page 1, the summary branch
     QTextEdit* OczekiwaniaPosrM;
     QTextEdit* WyrazeniaPodsM;
     QTextEdit* UwagiRE;
+    QToolButton* WstawDoUwagSB;
+    QMenu* WstawPM;
 
     enum Strona { GalazKonTS = 0, GalazPosrTS = 1 };
 
@@ -206,6 +242,27 @@ private:
     void WypelnijWyrazenia();
     KontekstRozwijania Kontekst();
 
+    // The background of a list or an editor in the colour of that role: the
+    // window colour, or the button face of a control that offers nothing.
+    static void UstawTlo(QAbstractScrollArea* kontrolka, QPalette::ColorRole rola);
+    void ZmienWykluczenieGalezi(bool wylacz, ZakresWykluczenia zakres);
+    void PokazOczekiwania();
+    void PokazUwagi();
+    void RozpocznijEdycje(QTextEdit* edytor);
+    void ZmianaTekstu(QTextEdit* edytor);
+    void ZakonczEdycje();
+    void PokazPostacKoncowa();
+    void WstawDoEdytora(const QString& tekst);
+    void WstawForme();
+    void PokazWstawPM(QToolButton* przycisk);
+    bool ZdarzenieEdytora(QTextEdit* edytor, QEvent* zdarzenie);
+    std::optional<DaneWyrazenia> EdytujWyrazenie(const DaneWyrazenia& dane);
+    // Every node after the root in turn, its page shown; `naStronie` runs
+    // on each assessing page with phrases to choose. The node chosen before
+    // is chosen again at the end.
+    void PrzejdzGalezie(const std::function<void()>& naStronie);
+    void ZaznaczWyrazenie(int pozycja);
+
     TStanGrupy& stan;
     DialogiProgramu& dialogi;
     UslugiRaportow* uslugi = nullptr;
@@ -213,4 +270,11 @@ private:
     // The level the tree was built for; none before the first build and
     // after the last assessment went.
     std::optional<QString> poziomDrzewa;
+    // The phrase editor's preview, by the group window's rules.
+    RozwijanieSchematu rozwijanieOgolne { nullptr, OknoRozwijania::Grupy };
+    // The edit of the expectations or the comments under way, and its editor.
+    std::optional<EdycjaTekstu> edycja;
+    QTextEdit* edytorEdycji = nullptr;
+    // Whether the warning on editing the common expectations is still to come.
+    bool ostrzezenieOczekiwan = true;
 };

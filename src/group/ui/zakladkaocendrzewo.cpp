@@ -4,6 +4,7 @@
 #include "group/ui/zakladkaocen.h"
 
 #include "core/wspolne/czekaj.h"
+#include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
 #include "core/xml/drzewo.h"
 #include "group/ocenianie.h"
@@ -11,11 +12,14 @@
 #include "group/ui/listawyrazenoceny.h"
 #include "group/wyniki.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextCursor>
@@ -148,6 +152,13 @@ void ZakladkaOcen::SpeedButton20Click()
 
 bool ZakladkaOcen::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (obiekt == OczekiwaniaM || obiekt == UwagiRE)
+        return ZdarzenieEdytora(static_cast<QTextEdit*>(obiekt), zdarzenie);
+    if (obiekt == SchematTV && zdarzenie->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(zdarzenie)->text() == QLatin1String("?")) {
+        SchematTVKeyPress();
+        return true;
+    }
     if (obiekt == SchematTV->viewport() && zdarzenie->type() == QEvent::MouseButtonPress) {
         const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
         if (mysz->button() == Qt::RightButton && mysz->buttons() == Qt::RightButton
@@ -170,6 +181,13 @@ void ZakladkaOcen::SchematTVMouseDown(const QPoint& punkt)
         SchematPM->popup(SchematTV->viewport()->mapToGlobal(punkt));
 }
 
+void ZakladkaOcen::UstawTlo(QAbstractScrollArea* kontrolka, QPalette::ColorRole rola)
+{
+    QPalette paleta = kontrolka->palette();
+    paleta.setColor(QPalette::Base, QApplication::palette().color(rola));
+    kontrolka->setPalette(paleta);
+}
+
 // The pages ---------------------------------------------------------------------
 
 void ZakladkaOcen::SchematTVChange()
@@ -182,6 +200,9 @@ void ZakladkaOcen::SchematTVChange()
     if (!wezel || !BiezacaOcena(stan))
         return;
     ::WybierzGalaz(stan, GalazWezla(wezel));
+    // The root is excluded through the tree's menu only; a branch out of the
+    // level has nothing to exclude from.
+    NiePodlegaOcenieCB->setEnabled(wezel->parent() && BiezacyP(stan));
     NazwaAktywnosciE->setText(stan.BiezacaGalaz.Atrybut(QStringLiteral("NAZWA")));
     if (StronaBiezacejGalezi(stan) == StronaGalezi::Oceniajaca) {
         PrawyPC->setCurrentIndex(GalazKonTS);
@@ -200,26 +221,33 @@ void ZakladkaOcen::PokazGalazOceniajaca()
     WlaczStroneOceniajaca(oceniany);
     if (!oceniany)
         return;
-    const bool indywidualne = os.Tekst() != QLatin1String("N");
-    (indywidualne ? OczekiwaniaIN_RB : OczekiwaniaGL_RB)->setChecked(true);
+    (os.Tekst() != QLatin1String("N") ? OczekiwaniaIN_RB : OczekiwaniaGL_RB)->setChecked(true);
+    PokazOczekiwania();
+    UstawTlo(OczekiwaniaM, QPalette::Base);
+    WypelnijWyrazenia();
+}
+
+void ZakladkaOcen::PokazOczekiwania()
+{
+    const XmlWezel os = stan.BiezaceOS;
+    const bool indywidualne = os && OczekiwaniaIN_RB->isChecked();
     const QString szablon = indywidualne ? os.Tekst() : BiezacyP(stan).Atrybut(QStringLiteral("OST"));
     bool pominiecie = false;
+    const QSignalBlocker blokada(OczekiwaniaM);
     OczekiwaniaM->setPlainText(RozwinWyrazenieOgolne(
-        Kontekst(), OknoRozwijania::Grupy, szablon.mid(2), OsobaMeska(stan), false, false, pominiecie));
-    WypelnijWyrazenia();
+        Kontekst(), OknoRozwijania::Grupy, UsunPrefiks(szablon), OsobaMeska(stan), false, false, pominiecie));
 }
 
 void ZakladkaOcen::WlaczStroneOceniajaca(bool wlaczona)
 {
-    // The choice between common and individual expectations comes with the
-    // editing of expectations; meanwhile the buttons show which holds.
-    OczekiwaniaGL_RB->setEnabled(false);
-    OczekiwaniaIN_RB->setEnabled(false);
-    OczekiwaniaM->setEnabled(wlaczona);
-    Wyniki_OcenyLB->setEnabled(wlaczona);
+    for (QWidget* kontrolka : std::initializer_list<QWidget*> {
+             OczekiwaniaGL_RB, OczekiwaniaIN_RB, OczekiwaniaM, Wyniki_OcenyLB, DodajOceneB })
+        kontrolka->setEnabled(wlaczona);
+    UstawTlo(Wyniki_OcenyLB, wlaczona ? QPalette::Base : QPalette::Button);
     if (wlaczona)
         return;
     OczekiwaniaGL_RB->setChecked(true);
+    const QSignalBlocker blokada(OczekiwaniaM);
     OczekiwaniaM->clear();
     Wyniki_OcenyLB->Wyczysc();
 }
@@ -235,6 +263,7 @@ void ZakladkaOcen::PokazGalazPodsumowujaca()
         return;
     }
     NiePodlegaOcenieCB->setChecked(false);
+    NiePodlegaOcenieCB->setEnabled(bool(BiezacyP(stan)));
     UwagiRE->setEnabled(true);
     const KontekstRozwijania kontekst = Kontekst();
     const int osoba = stan.IndeksOsoby;
@@ -247,16 +276,27 @@ void ZakladkaOcen::PokazGalazPodsumowujaca()
             TekstOcenyGalezi(kontekst, stan.BiezacaGalaz, poziom, ocena, osoba, imie)
                 + QStringLiteral("\n\n"));
     }
-    bool pominiecie = false;
-    UwagiRE->setPlainText(RozwinWyrazenie(kontekst, os.Tekst().mid(2), pominiecie, osoba, imie, false));
+    PokazUwagi();
     OczekiwaniaPosrM->setPlainText(
         TekstOczekiwanGalezi(kontekst, stan.BiezacaGalaz, stan.BiezacyPoziom, stan.IndeksOceny, osoba));
+}
+
+void ZakladkaOcen::PokazUwagi()
+{
+    const XmlWezel os = stan.BiezaceOS;
+    if (!os)
+        return;
+    bool pominiecie = false;
+    const QSignalBlocker blokada(UwagiRE);
+    UwagiRE->setPlainText(RozwinWyrazenie(
+        Kontekst(), UsunPrefiks(os.Tekst()), pominiecie, stan.IndeksOsoby, WpisImieniaOsoby(stan), false));
 }
 
 void ZakladkaOcen::WyczyscStronePodsumowujaca()
 {
     OczekiwaniaPosrM->clear();
     WyrazeniaPodsM->clear();
+    const QSignalBlocker blokada(UwagiRE);
     UwagiRE->clear();
     UwagiRE->setEnabled(false);
 }

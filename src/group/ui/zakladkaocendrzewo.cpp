@@ -263,7 +263,6 @@ void ZakladkaOcen::PokazGalazPodsumowujaca()
         return;
     }
     NiePodlegaOcenieCB->setChecked(false);
-    NiePodlegaOcenieCB->setEnabled(bool(BiezacyP(stan)));
     UwagiRE->setEnabled(true);
     const KontekstRozwijania kontekst = Kontekst();
     const int osoba = stan.IndeksOsoby;

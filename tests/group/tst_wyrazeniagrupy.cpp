@@ -12,8 +12,11 @@ namespace {
 // text report. In "Czytanie" of the first assessment the first pupil chose
 // phrase 2, the second 1 and 2, the third nothing; in the second the first
 // chose 1, the other two 2. The first assessment and pupil are current.
-void Przygotuj(GrupaTestowa& grupa)
+// `wyrazenia` replace the fixture's phrases there, on a scale of one degree.
+void Przygotuj(GrupaTestowa& grupa, const QString& wyrazenia)
 {
+    if (!wyrazenia.isEmpty())
+        UstawWyrazenia(grupa, Czytanie, wyrazenia, true);
     DodajOsobeTestowa(grupa.stan, u"Wiśniewski"_s);
     for (int poziom : { 1, 1, 2 })
         NowaOcena(grupa.stan, nullptr, poziom, u"okoliczności"_s);
@@ -111,9 +114,7 @@ void TestWyrazeniaGrupy::modyfikacja()
     QFETCH(QStringList, raporty);
 
     GrupaTestowa grupa;
-    if (!wyrazenia.isEmpty())
-        UstawWyrazenia(grupa, Czytanie, wyrazenia, true);
-    Przygotuj(grupa);
+    Przygotuj(grupa, wyrazenia);
     XmlWezel wyrazenie = WyrazenieWgId(grupa.stan, -2);
     QVERIFY(wyrazenie);
     DaneWyrazenia dane = DaneZWyrazenia(wyrazenie);
@@ -149,10 +150,8 @@ void TestWyrazeniaGrupy::dodanie()
     QFETCH(QStringList, raporty);
 
     GrupaTestowa grupa;
-    if (!wyrazenia.isEmpty())
-        UstawWyrazenia(grupa, Czytanie, wyrazenia, true);
+    Przygotuj(grupa, wyrazenia);
     PPoziomu(grupa.Galaz(Czytanie), u"1"_s).UstawAtrybut(u"MID"_s, u"12"_s);
-    Przygotuj(grupa);
     const DaneWyrazenia dane { u"czyta chętnie"_s, u"czytać więcej"_s, u"chwalić"_s, 50 };
     QCOMPARE(DodajWyrazenieDoPoziomu(grupa.stan, dane), u"13"_s);
     const XmlWezel p = PPoziomu(grupa.Galaz(Czytanie), u"1"_s);
@@ -167,7 +166,7 @@ void TestWyrazeniaGrupy::dodanie()
 void TestWyrazeniaGrupy::dodanieBezP()
 {
     GrupaTestowa grupa;
-    Przygotuj(grupa);
+    Przygotuj(grupa, QString());
     WybierzGalaz(grupa.stan, grupa.Galaz(Czytanie));
     grupa.stan.BiezacyPoziom = u"2"_s;
     QVERIFY(DodajWyrazenieDoPoziomu(grupa.stan, { u"coś"_s, {}, {}, 10 }).isEmpty());

@@ -192,6 +192,8 @@ void ZakladkaOcen::UstawTlo(QAbstractScrollArea* kontrolka, QPalette::ColorRole 
 
 void ZakladkaOcen::SchematTVChange()
 {
+    // An edit belongs to the page it started on.
+    ZakonczEdycje();
     if (isVisible() && BiezacaOcena(stan)) {
         SchematTV->setEnabled(true);
         SchematTV->setFocus();

@@ -53,6 +53,8 @@ void ZakladkaOcen::ZmienWykluczenieGalezi(bool wylacz, ZakresWykluczenia zakres)
     // The page again, with the box as the document has it.
     SchematTV->setFocus();
     SchematTVChange();
+    // The hourglass lasts as long as the walk, however it ended.
+    KursorDomyslny();
 }
 
 // Expectations ------------------------------------------------------------------------
@@ -248,6 +250,7 @@ void ZakladkaOcen::ModyfikujWyrazenie()
     WypelnijWyrazenia();
     emit Zmieniono();
     OznaczGalaz(WybranyWezel(), stan.BiezacaGalaz);
+    KursorDomyslny();
 }
 
 // The command prompt ------------------------------------------------------------------------

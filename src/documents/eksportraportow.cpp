@@ -1,0 +1,105 @@
+#include "documents/eksportraportow.h"
+
+#include "core/pliki/zapis.h"
+#include "core/slowniki/slowniki.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/liczby.h"
+#include "core/xml/dokument.h"
+#include "documents/otwartyraport.h"
+#include "group/stangrupy.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+bool ZnakBezpieczny(QChar znak)
+{
+    static const QString dozwolone = QStringLiteral(" ()-._ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+    const char16_t kod = znak.unicode();
+    return (kod >= u'0' && kod <= u'9') || (kod >= u'A' && kod <= u'Z') || (kod >= u'a' && kod <= u'z')
+        || dozwolone.contains(znak);
+}
+
+bool NazwaSpecjalna(const QString& nazwa)
+{
+    return nazwa == QLatin1String(".") || nazwa == QLatin1String("..");
+}
+
+// "Kowalski Jan.txt", then "Kowalski Jan (2).txt" for the second one.
+QString WolnaNazwa(const QString& nazwa, QSet<QString>& uzyte)
+{
+    QString plik = nazwa + QStringLiteral(".txt");
+    for (int n = 2; uzyte.contains(plik); ++n)
+        plik = nazwa + QStringLiteral(" (%1).txt").arg(n);
+    uzyte.insert(plik);
+    return plik;
+}
+
+QString NazwaOsoby(const TStanGrupy& stan, const KontekstRozwijania& kontekst, int osoba)
+{
+    const XmlWezel oso = stan.WezelOSOBY.Dziecko(osoba);
+    return FormaNazwiskaOsoby(kontekst, osoba, 0) + QLatin1Char(' ')
+        + FormaImienia(TekstNaLiczbe(oso.Atrybut(QStringLiteral("I1")), -1), 0);
+}
+
+} // namespace
+
+QString BezpiecznaNazwaOceny(const QString& tekst)
+{
+    QString wynik = tekst;
+    for (QChar& znak : wynik)
+        if (!ZnakBezpieczny(znak))
+            znak = QLatin1Char('_');
+    return NazwaSpecjalna(wynik) ? QStringLiteral("_") : wynik;
+}
+
+QString NazwaPlikuZNazwy(const QString& nazwa)
+{
+    QString wynik = nazwa;
+    for (QChar& znak : wynik)
+        if (znak == QLatin1Char('/') || znak == QLatin1Char('\\') || znak.category() == QChar::Other_Control)
+            znak = QLatin1Char('_');
+    return NazwaSpecjalna(wynik.trimmed()) ? QString() : wynik.trimmed();
+}
+
+bool ZapiszTekstRaportu(const QString& sciezka, const QString& tekst)
+{
+    static const QRegularExpression koniecWiersza(QStringLiteral("\r\n|\r|\n"));
+    QString wiersze;
+    if (!tekst.isEmpty())
+        wiersze = tekst.split(koniecWiersza).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return ZapiszAtomowo(sciezka, wiersze.toUtf8());
+}
+
+QString KatalogEksportuRaportu(const TStanGrupy& stan, const QString& katalogOcen, const QString& nazwaOceny)
+{
+    const XmlWezel rap = RekordOtwartegoRaportu(stan);
+    return katalogOcen + QStringLiteral("Eksportowane raporty/") + stan.NazwaPliku + QLatin1Char('/')
+        + BezpiecznaNazwaOceny(nazwaOceny) + QStringLiteral("/Raport ") + rap.Atrybut(QStringLiteral("ID"))
+        + QLatin1Char('/');
+}
+
+WynikEksportu EksportujRaportGrupy(const TStanGrupy& stan, const KontekstRozwijania& kontekst,
+    const QStringList& idOsob, const QStringList& podpisy, const QString& katalog)
+{
+    WynikEksportu wynik;
+    QSet<QString> uzyte;
+    for (qsizetype i = 0; i < idOsob.size(); ++i) {
+        const int osoba = IndeksWezlaWgId(stan.WezelOSOBY, idOsob.at(i));
+        const XmlWezel ra = osoba < 0 ? XmlWezel() : TekstOsobyRaportu(stan, osoba);
+        const QString nazwa = ra ? NazwaPlikuZNazwy(NazwaOsoby(stan, kontekst, osoba)) : QString();
+        if (!ra || nazwa.isEmpty()) {
+            PokazBlad(QStringLiteral("Błąd eksportu raportu dla osoby: ") + podpisy.value(i));
+            continue;
+        }
+        const QString plik = WolnaNazwa(nazwa, uzyte);
+        if (!ZapiszTekstRaportu(katalog + plik, ra.Tekst())) {
+            PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
+            wynik.przerwany = true;
+            return wynik;
+        }
+        wynik.pliki.append(plik);
+    }
+    return wynik;
+}

@@ -1,6 +1,6 @@
 #include "core/ui/okno/blokglowny.h"
 #include "core/ui/okno/tmainform.h"
-#include "documents/uslugiraportowgrupy.h"
+#include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/ui/rozwijanieoknaschematu.h"
 #include "group/ui/tocenyform.h"
 #include "schema/ui/bibliotekainternetowa.h"
@@ -16,10 +16,9 @@ int main(int argc, char* argv[])
         },
         nullptr);
     ZarejestrujOknoGrupy();
-    // Likewise the reports keep their records over the group window's state.
-    ZarejestrujUslugiRaportow([](TStanGrupy& stan) -> std::unique_ptr<UslugiRaportow> {
-        return std::make_unique<UslugiRaportowGrupy>(stan);
-    });
+    // Likewise the reports keep their records over the group window's
+    // state and bring their tab to its window.
+    ZarejestrujRaporty();
     ZarejestrujBibliotekeInternetowa();
     return BlokGlowny(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "core/ui/okno/tmainform.h"
 #include "group/ui/uzupelnianieformdialogami.h"
 #include "group/ui/zakladkaocen.h"
+#include "group/ui/zakladkaraportow.h"
 #include "group/ui/zakladkiokna.h"
 #include "group/uslugiraportow.h"
 #include "schema/schemat.h"
@@ -47,6 +48,7 @@ TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
     UtworzZakladkeOcen();
     UtworzZakladkeGrupy();
     UtworzZakladkiStatystyk();
+    UtworzStroneRaportow();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
     UstawPodpis();
@@ -63,6 +65,8 @@ TOcenyFORM::~TOcenyFORM()
     zakladkaKlasyfikacji = nullptr;
     zakladkaProfilu = nullptr;
     zakladkaNotatek = nullptr;
+    zakladkaRaportow = nullptr;
+    stan.PoPodpieciuWezlow = nullptr;
     delete PrzelacznikStron;
     WymazTekst(stan.KluczPliku);
 }
@@ -134,10 +138,13 @@ void TOcenyFORM::PodepnijZakladki()
     zakladkaOcen->PodepnijDokument();
     zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
     PodepnijZakladkiStatystyk();
+    PodepnijZakladkeRaportow();
 }
 
 void TOcenyFORM::ZapiszBiezacyRaport()
 {
+    if (zakladkaRaportow)
+        zakladkaRaportow->PobierzPolaDokumentu(true);
     if (uslugiRaportow)
         uslugiRaportow->ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
 }

@@ -24,6 +24,7 @@ class ZakladkaNotatek;
 class ZakladkaOcenOkna;
 class ZakladkaPodsumowania;
 class ZakladkaProfilu;
+class ZakladkaRaportow;
 
 class TOcenyFORM : public QWidget, public OknoGrupy {
     Q_OBJECT
@@ -143,6 +144,12 @@ private:
     KontekstRozwijania Kontekst() const;
     void DrukujProfile();
     void DrukujNotatki();
+    // The reports tab, when the reports subsystem provides one, in its page
+    // (tocenyformraporty.cpp); it follows the "Oceny" tab's choices.
+    void UtworzStroneRaportow();
+    void PodepnijZakladkeRaportow();
+    void OdswiezOsobyRaportow();
+    void PokazStroneRaportow();
     // The file's dictionary entries into the global dictionaries; the
     // other group windows are told of those that were new.
     void ScalSlownikiGrupy();
@@ -176,6 +183,7 @@ private:
     ZakladkaProfilu* zakladkaProfilu = nullptr;
     ZakladkaNotatek* zakladkaNotatek = nullptr;
     QString poziomZakladek; // the level the statistics trees were built for
+    ZakladkaRaportow* zakladkaRaportow = nullptr; // its widget is its page's; null without the subsystem
     int biezacaStrona = DaneUczniowTS;
     bool przelaczanie = false; // a guard is putting the page back
     bool aktywne = false;

@@ -27,6 +27,7 @@ void TOcenyFORM::UtworzZakladkeGrupy()
 void TOcenyFORM::ZmienionoListeOsob()
 {
     zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
+    OdswiezOsobyRaportow();
     ZmienionoWybor();
 }
 

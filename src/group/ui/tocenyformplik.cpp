@@ -121,8 +121,8 @@ bool TOcenyFORM::WybierzPlikZapisu()
 
 bool TOcenyFORM::ZapiszGrupe(bool jako)
 {
-    if (stan.StronaDokumentu > 0)
-        ZapiszBiezacyRaport();
+    // A text report's edits are in its open document as much as a page's.
+    ZapiszBiezacyRaport();
     const QString sciezka = stan.SciezkaPliku;
     const QString katalog = stan.KatalogPliku;
     const QString nazwa = stan.NazwaPliku;

@@ -61,6 +61,8 @@ void TOcenyFORM::PrzelacznikStronChange(int strona)
     biezacaStrona = strona;
     if (strona == WynikiTS)
         zakladkaOcen->PokazGalaz();
+    else if (strona == RaportyTS)
+        PokazStroneRaportow();
     PokazStroneStatystyk(strona);
     UstawPolecenia();
 }

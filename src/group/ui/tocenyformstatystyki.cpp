@@ -19,6 +19,7 @@
 #include "group/ui/zakladkanotatek.h"
 #include "group/ui/zakladkapodsumowania.h"
 #include "group/ui/zakladkaprofilu.h"
+#include "group/ui/zakladkaraportow.h"
 #include "group/ui/zakladkiokna.h"
 #include "group/zalecenia.h"
 
@@ -159,6 +160,10 @@ void TOcenyFORM::PokazStroneStatystyk(int strona)
 void TOcenyFORM::DrukujZakladke()
 {
     switch (PrzelacznikStron->currentIndex()) {
+    case RaportyTS:
+        if (zakladkaRaportow)
+            zakladkaRaportow->DrukujRaport();
+        break;
     case ProfilTS:
         DrukujProfile();
         break;

@@ -7,15 +7,29 @@
 // subsystem registers a provider, a group window has no reports tab.
 
 #include "core/wspolne/dostawca.h"
+#include "group/osobygrupy.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class DialogiProgramu;
+class QWidget;
 class TStanGrupy;
 class UslugiRaportow;
 class XmlWezel;
+
+// What the reports tab tells its window. The tab's assessment and pupil
+// lists are copies of the "Oceny" tab's, so a choice made on the reports tab
+// is made there by the window, which then tells every tab.
+struct OknoZakladkiRaportow {
+    std::function<void()> zmieniono; // the document changed; the state is marked modified already
+    std::function<void(int pozycja)> wybranoOcene; // the position in ListaOcenCB
+    std::function<void(int pozycja)> wybranoOsobe; // the position in Osoby_2CB
+};
 
 // A browser event of the document page shown on the reports tab.
 struct ZdarzenieDokumentu {
@@ -36,6 +50,18 @@ struct WyborWydrukuProfilu {
 class ZakladkaRaportow {
 public:
     virtual ~ZakladkaRaportow() = default;
+
+    // The tab's page, which the window places and then owns.
+    virtual QWidget* Widzet() = 0;
+    // The assessment list anew from the document, the current assessment
+    // chosen, and the reports list refilled (WypelnijListeRaportow): run
+    // after every choice or change of assessments on the "Oceny" tab.
+    virtual void WypelnijListeOcen() = 0;
+    // The pupils in the order of the "Grupa" tab's list, and the one at a
+    // position chosen (-1 none) as the window's current pupil changed
+    // elsewhere; nothing else runs.
+    virtual void UstawOsoby(const QList<OsobaNaLiscie>& osoby) = 0;
+    virtual void WybierzOsobe(int pozycja) = 0;
 
     // Reads a field of the certificate or sheet page shown on the reports
     // tab back into its document: the one being edited, or with false the
@@ -76,16 +102,18 @@ public:
 };
 
 // The provider of the reports subsystem: it makes the reports tab of one
-// group window over that window's state and record upkeep. Empty until the
+// group window over that window's state, record upkeep and dialogs. Empty until the
 // subsystem registers.
-using DostawcaZakladkiRaportow = Dostawca<ZakladkaRaportow, TStanGrupy&, UslugiRaportow&>;
+using DostawcaZakladkiRaportow
+    = Dostawca<ZakladkaRaportow, TStanGrupy&, UslugiRaportow&, DialogiProgramu&, const OknoZakladkiRaportow&>;
 using FabrykaZakladkiRaportow = DostawcaZakladkiRaportow::Fabryka;
 inline void ZarejestrujZakladkeRaportow(FabrykaZakladkiRaportow fabryka)
 {
     DostawcaZakladkiRaportow::Zarejestruj(std::move(fabryka));
 }
 // The tab for a group's state; null when no provider is registered.
-inline std::unique_ptr<ZakladkaRaportow> UtworzZakladkeRaportow(TStanGrupy& stan, UslugiRaportow& uslugi)
+inline std::unique_ptr<ZakladkaRaportow> UtworzZakladkeRaportow(
+    TStanGrupy& stan, UslugiRaportow& uslugi, DialogiProgramu& dialogi, const OknoZakladkiRaportow& okno)
 {
-    return DostawcaZakladkiRaportow::Utworz(stan, uslugi);
+    return DostawcaZakladkiRaportow::Utworz(stan, uslugi, dialogi, okno);
 }

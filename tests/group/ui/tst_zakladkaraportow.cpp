@@ -1,5 +1,6 @@
 #include "oknatestowe.h"
 
+#include "core/ui/okno/dialogiprogramu.h"
 #include "group/stangrupy.h"
 #include "group/ui/zakladkaraportow.h"
 #include "group/uslugiraportow.h"
@@ -25,6 +26,10 @@ public:
     TStanGrupy& stan;
     UslugiRaportow& uslugi;
 
+    QWidget* Widzet() override { return nullptr; }
+    void WypelnijListeOcen() override { }
+    void UstawOsoby(const QList<OsobaNaLiscie>&) override { }
+    void WybierzOsobe(int) override { }
     void PobierzPolaDokumentu(bool) override { }
     void RaportyCBChange() override { }
     void Raporty_OsobyCBChange() override { }
@@ -52,21 +57,25 @@ void TestZakladkaRaportow::rejestracjaOsobnaOdUslug()
 {
     TStanGrupy stan;
     UslugiPuste uslugi;
+    DialogiProgramu dialogi(nullptr);
+    const OknoZakladkiRaportow okno;
     ZarejestrujUslugiRaportow([](TStanGrupy&) { return std::make_unique<UslugiPuste>(); });
-    QVERIFY(!UtworzZakladkeRaportow(stan, uslugi));
+    QVERIFY(!UtworzZakladkeRaportow(stan, uslugi, dialogi, okno));
 
     ZarejestrujUslugiRaportow({});
     ZarejestrujZakladkeRaportow(
-        [](TStanGrupy& s, UslugiRaportow& u) { return std::make_unique<ZakladkaTestowa>(s, u); });
+        [](TStanGrupy& s, UslugiRaportow& u, DialogiProgramu&, const OknoZakladkiRaportow&) {
+            return std::make_unique<ZakladkaTestowa>(s, u);
+        });
     QVERIFY(!UtworzUslugiRaportow(stan));
-    const std::unique_ptr<ZakladkaRaportow> zakladka = UtworzZakladkeRaportow(stan, uslugi);
+    const std::unique_ptr<ZakladkaRaportow> zakladka = UtworzZakladkeRaportow(stan, uslugi, dialogi, okno);
     const auto* testowa = dynamic_cast<const ZakladkaTestowa*>(zakladka.get());
     QVERIFY(testowa);
     QCOMPARE(&testowa->stan, &stan);
     QCOMPARE(&testowa->uslugi, &uslugi);
 
     ZarejestrujZakladkeRaportow({});
-    QVERIFY(!UtworzZakladkeRaportow(stan, uslugi));
+    QVERIFY(!UtworzZakladkeRaportow(stan, uslugi, dialogi, okno));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportow)

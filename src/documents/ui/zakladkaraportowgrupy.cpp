@@ -1,0 +1,496 @@
+#include "documents/ui/zakladkaraportowgrupy.h"
+
+#include "core/program/srodowisko.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/oknaplikow.h"
+#include "core/ui/wydruk/twydrukform.h"
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/teksty.h"
+#include "documents/budowaraportu.h"
+#include "documents/eksportraportow.h"
+#include "documents/otwartyraport.h"
+#include "documents/ui/tnowyraportform.h"
+#include "documents/uslugiraportowgrupy.h"
+#include "group/ocenianie.h"
+#include "group/raporty.h"
+#include "group/stangrupy.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString WybierzRaport = QStringLiteral("Wybierz istniejący raport lub dodaj nowy!");
+constexpr int NajmniejszaCzcionka = 8;
+constexpr int NajwiekszaCzcionka = 20;
+
+QToolButton* Przycisk(const QString& tekst, const QString& podpowiedz)
+{
+    auto* przycisk = new QToolButton;
+    przycisk->setText(tekst);
+    przycisk->setToolTip(podpowiedz);
+    return przycisk;
+}
+
+QComboBox* Lista(const char* nazwa)
+{
+    auto* lista = new QComboBox;
+    lista->setObjectName(QString::fromLatin1(nazwa));
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return lista;
+}
+
+// The editor shows line ends as the parser gives them back.
+QString TekstDoEdytora(QString tekst)
+{
+    return tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+} // namespace
+
+void ZakladkaRaportowGrupy::Uzupelnianie::OznaczZmiane() { zakladka.OznaczZmiane(); }
+
+ZakladkaRaportowGrupy::ZakladkaRaportowGrupy(
+    TStanGrupy& stan, UslugiRaportow& uslugi, DialogiProgramu& dialogi, const OknoZakladkiRaportow& okno)
+    : stan(stan)
+    , uslugi(uslugi)
+    , dialogi(dialogi)
+    , okno(okno)
+    , uzupelnianie(dialogi, *this)
+{
+    UtworzMenu();
+    RaportyPC = new QStackedWidget;
+    RaportyPC->addWidget(UtworzStroneRaportu());
+    RaportyPC->addWidget(UtworzStroneDokumentu());
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(UtworzWybor());
+    uklad->addWidget(RaportyPC, 1);
+    PokazKomunikat(WybierzRaport);
+}
+
+ZakladkaRaportowGrupy::~ZakladkaRaportowGrupy()
+{
+    // The editor goes after the tab and may still tell of its text.
+    disconnect(RaportRE, nullptr, this, nullptr);
+}
+
+QWidget* ZakladkaRaportowGrupy::UtworzWybor()
+{
+    Oceny_RaportyCB = Lista("Oceny_RaportyCB");
+    connect(Oceny_RaportyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::Oceny_RaportyCBChange);
+    Raporty_OsobyCB = Lista("Raporty_OsobyCB");
+    connect(Raporty_OsobyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::Raporty_OsobyCBChange);
+    Raporty_PopSB = Przycisk(QStringLiteral("<"), QStringLiteral("Poprzedni oceniany"));
+    connect(Raporty_PopSB, &QToolButton::clicked, this, [this] { PrzesunOsobe(-1); });
+    Raporty_NastSB = Przycisk(QStringLiteral(">"), QStringLiteral("Następny oceniany"));
+    connect(Raporty_NastSB, &QToolButton::clicked, this, [this] { PrzesunOsobe(1); });
+    RaportyCB = Lista("RaportyCB");
+    RaportyCB->setMaxVisibleItems(15);
+    connect(RaportyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::RaportyCBChange);
+    SpeedButton4 = Przycisk(QStringLiteral("+"), QStringLiteral("Nowy raport, świadectwo lub arkusz"));
+    connect(SpeedButton4, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::GenerujRaportBClick);
+
+    auto* wybor = new QWidget;
+    auto* uklad = new QHBoxLayout(wybor);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(new QLabel(QStringLiteral("Ocena:")));
+    uklad->addWidget(Oceny_RaportyCB, 1);
+    uklad->addWidget(new QLabel(QStringLiteral("Oceniany:")));
+    uklad->addWidget(Raporty_OsobyCB, 1);
+    uklad->addWidget(Raporty_PopSB);
+    uklad->addWidget(Raporty_NastSB);
+    uklad->addWidget(new QLabel(QStringLiteral("Raport, świadectwo lub arkusz:")));
+    uklad->addWidget(RaportyCB, 2);
+    uklad->addWidget(SpeedButton4);
+    return wybor;
+}
+
+QWidget* ZakladkaRaportowGrupy::UtworzStroneRaportu()
+{
+    RaportRE = new QTextEdit;
+    RaportRE->setObjectName(QStringLiteral("RaportRE"));
+    RaportRE->setAcceptRichText(false);
+    RaportRE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RaportRE->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RaportRE->setFont(QFont(QStringLiteral("Arial"), NajmniejszaCzcionka));
+    connect(RaportRE, &QTextEdit::textChanged, this, &ZakladkaRaportowGrupy::RaportREChange);
+    Raport_UwagaL = new QLabel(QStringLiteral("Ocena uległa zmianie od chwili sporządzenia raportu."));
+    Raport_UwagaL->setStyleSheet(QStringLiteral("color: #b00000"));
+    Raport_UwagaL->hide();
+    SpeedButton24 = Przycisk(QStringLiteral("A-"), QStringLiteral("Zmniejszenie rozmiaru czcionki"));
+    connect(SpeedButton24, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::SpeedButton24Click);
+    SpeedButton23 = Przycisk(QStringLiteral("A+"), QStringLiteral("Zwiększenie rozmiaru czcionki"));
+    connect(SpeedButton23, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::SpeedButton23Click);
+    WykonajSB = Przycisk(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
+    connect(WykonajSB, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
+
+    auto* strona = new QWidget;
+    auto* pasek = new QHBoxLayout;
+    pasek->addWidget(SpeedButton24);
+    pasek->addWidget(SpeedButton23);
+    pasek->addWidget(Raport_UwagaL, 1);
+    pasek->addWidget(WykonajSB);
+    auto* uklad = new QVBoxLayout(strona);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addLayout(pasek);
+    uklad->addWidget(RaportRE, 1);
+    return strona;
+}
+
+// Certificates and sheets show their pages here.
+QWidget* ZakladkaRaportowGrupy::UtworzStroneDokumentu()
+{
+    SpeedButton25 = Przycisk(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
+    connect(SpeedButton25, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
+    auto* strona = new QWidget;
+    auto* pasek = new QHBoxLayout;
+    pasek->addStretch(1);
+    pasek->addWidget(SpeedButton25);
+    auto* uklad = new QVBoxLayout(strona);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addLayout(pasek);
+    uklad->addStretch(1);
+    return strona;
+}
+
+void ZakladkaRaportowGrupy::UtworzMenu()
+{
+    RaportyPM = new QMenu(this);
+    QMenu* sporzadz = RaportyPM->addMenu(QStringLiteral("Sporządź od nowa"));
+    SporzadzMI = sporzadz->menuAction();
+    sporzadz->addAction(
+        QStringLiteral("dla wybranej osoby"), this, &ZakladkaRaportowGrupy::SporzadzDlaOsobyClick);
+    sporzadz->addAction(
+        QStringLiteral("dla całej grupy"), this, &ZakladkaRaportowGrupy::SporzadzDlaGrupyClick);
+    DrukujMI = RaportyPM->addAction(QStringLiteral("Drukuj"), this, &ZakladkaRaportowGrupy::DrukujRaport);
+    QMenu* eksportuj = RaportyPM->addMenu(QStringLiteral("Eksportuj"));
+    EksportujMI = eksportuj->menuAction();
+    eksportuj->addAction(
+        QStringLiteral("dla wybranej osoby"), this, &ZakladkaRaportowGrupy::wybranejosoby1Click);
+    eksportuj->addAction(QStringLiteral("dla całej grupy"), this, &ZakladkaRaportowGrupy::caejgrupy1Click);
+    UsunRaportMI
+        = RaportyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
+    DokumentyPM = new QMenu(this);
+    UsunDokumentMI
+        = DokumentyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
+}
+
+// Lists ----------------------------------------------------------------------------------
+
+void ZakladkaRaportowGrupy::WypelnijListeOcen()
+{
+    const ListaTekstow oceny = ListaOcenGrupy(stan);
+    Oceny_RaportyCB->clear();
+    for (int i = 0; i < oceny.Liczba(); ++i)
+        Oceny_RaportyCB->addItem(oceny.Tekst(i));
+    Oceny_RaportyCB->setCurrentIndex(stan.IndeksOceny);
+    WypelnijListeRaportow();
+}
+
+void ZakladkaRaportowGrupy::UstawOsoby(const QList<OsobaNaLiscie>& osoby)
+{
+    this->osoby = osoby;
+    Raporty_OsobyCB->clear();
+    for (const OsobaNaLiscie& osoba : osoby)
+        Raporty_OsobyCB->addItem(osoba.tekst, osoba.id);
+}
+
+void ZakladkaRaportowGrupy::WybierzOsobe(int pozycja) { Raporty_OsobyCB->setCurrentIndex(pozycja); }
+
+void ZakladkaRaportowGrupy::WypelnijListeRaportow()
+{
+    RaportyCB->clear();
+    for (const XmlWezel& rap : BiezacaOcena(stan).Dzieci())
+        RaportyCB->addItem(OpisTypuRaportu(stan.WezelSKALE, rap.Atrybut(QStringLiteral("TYP"))));
+    RaportyCB->setCurrentIndex(-1);
+    RaportyPC->setCurrentIndex(RaportTS);
+    PokazKomunikat(WybierzRaport);
+}
+
+// Choices ---------------------------------------------------------------------------------
+
+void ZakladkaRaportowGrupy::Oceny_RaportyCBChange()
+{
+    if (okno.wybranoOcene)
+        okno.wybranoOcene(Oceny_RaportyCB->currentIndex());
+}
+
+void ZakladkaRaportowGrupy::Raporty_OsobyCBChange()
+{
+    if (okno.wybranoOsobe)
+        okno.wybranoOsobe(Raporty_OsobyCB->currentIndex());
+    PobierzPolaDokumentu(true);
+    RaportyCBChange();
+}
+
+void ZakladkaRaportowGrupy::PrzesunOsobe(int krok)
+{
+    const int nowa = Raporty_OsobyCB->currentIndex() + krok;
+    if (Raporty_OsobyCB->currentIndex() < 0 || nowa < 0 || nowa >= Raporty_OsobyCB->count())
+        return;
+    Raporty_OsobyCB->setCurrentIndex(nowa);
+    Raporty_OsobyCBChange();
+}
+
+void ZakladkaRaportowGrupy::RaportyCBChange()
+{
+    PobierzPolaDokumentu(true);
+    uslugi.ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
+    const int wybrany = RaportyCB->currentIndex();
+    if (wybrany < 0) {
+        RaportyPC->setCurrentIndex(RaportTS);
+        PokazKomunikat(WybierzRaport);
+        stan.StronaDokumentu = 0;
+        return;
+    }
+    if (wybrany != stan.IndeksRaportu || !RekordOtwartegoRaportu(stan))
+        WczytajRaport(stan, stan.IndeksOceny, wybrany);
+    if (RaportNieczytelny(stan)) {
+        // What the record holds stays there for whoever can mend it.
+        RaportyPC->setCurrentIndex(RaportTS);
+        PokazKomunikat(QStringLiteral("Raport jest uszkodzony i nie może zostać odczytany."));
+        return;
+    }
+    if (!OtwartyRaportTekstowy(stan)) {
+        RaportyPC->setCurrentIndex(DokumentyTS);
+        return;
+    }
+    RaportyPC->setCurrentIndex(RaportTS);
+    stan.StronaDokumentu = 0;
+    PokazTekstOsoby();
+}
+
+void ZakladkaRaportowGrupy::PokazTekstOsoby()
+{
+    const XmlWezel ra = stan.IndeksOsoby < 0 ? XmlWezel() : TekstOsobyRaportu(stan, stan.IndeksOsoby);
+    if (!ra) {
+        // Without a pupil, or a text for the pupil, there is nothing to edit.
+        PokazKomunikat(QString());
+        return;
+    }
+    UstawTekstEdytora(TekstDoEdytora(ra.Tekst()));
+    RaportRE->setEnabled(true);
+    Raport_UwagaL->setVisible(
+        !RaportAktualny(stan.WezelOCENY, stan.IndeksOceny, stan.IndeksRaportu, stan.IndeksOsoby));
+}
+
+void ZakladkaRaportowGrupy::PokazKomunikat(const QString& tekst)
+{
+    RaportRE->setEnabled(false);
+    Raport_UwagaL->hide();
+    UstawTekstEdytora(tekst);
+}
+
+void ZakladkaRaportowGrupy::UstawTekstEdytora(const QString& tekst)
+{
+    wypelnianie = true;
+    RaportRE->setPlainText(tekst);
+    wypelnianie = false;
+}
+
+bool ZakladkaRaportowGrupy::RaportWybrany() const { return RaportyCB->currentIndex() >= 0; }
+
+// Editing ----------------------------------------------------------------------------------
+
+void ZakladkaRaportowGrupy::RaportREChange()
+{
+    if (wypelnianie || !RaportRE->isEnabled() || !OtwartyRaportTekstowy(stan) || stan.IndeksOsoby < 0)
+        return;
+    XmlWezel ra = TekstOsobyRaportu(stan, stan.IndeksOsoby);
+    if (!ra)
+        return;
+    ra.UstawTekst(RaportRE->toPlainText());
+    OznaczZmiane();
+}
+
+void ZakladkaRaportowGrupy::OznaczZmiane()
+{
+    stan.Zmieniony = true;
+    if (okno.zmieniono)
+        okno.zmieniono();
+}
+
+void ZakladkaRaportowGrupy::ZmienRozmiar(int krok)
+{
+    QFont czcionka = RaportRE->font();
+    const int rozmiar = czcionka.pointSize() + krok;
+    if (rozmiar < NajmniejszaCzcionka || rozmiar > NajwiekszaCzcionka)
+        return;
+    czcionka.setPointSize(rozmiar);
+    RaportRE->setFont(czcionka);
+}
+
+void ZakladkaRaportowGrupy::SpeedButton23Click() { ZmienRozmiar(1); }
+
+void ZakladkaRaportowGrupy::SpeedButton24Click() { ZmienRozmiar(-1); }
+
+// New, again and delete -----------------------------------------------------------------------
+
+KontekstRozwijania ZakladkaRaportowGrupy::Kontekst() { return KontekstRozwijaniaGrupy(stan, &uzupelnianie); }
+
+void ZakladkaRaportowGrupy::GenerujRaportBClick()
+{
+    uslugi.ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
+    stan.IndeksRaportu = -1;
+    const std::optional<QString> typ = dialogi.Dialog<TNowyRaportFORM>().WybierzNowyRaport(stan.WezelSKALE);
+    if (!typ)
+        return;
+    PokazCzekajTekst(QStringLiteral("Tworzenie raportu ..."));
+    if (NowyRaportTekstowy(stan, Kontekst(), *typ)) {
+        WypelnijListeRaportow();
+        RaportyCB->setCurrentIndex(RaportyCB->count() - 1);
+        RaportyCBChange();
+    }
+    OznaczZmiane();
+}
+
+void ZakladkaRaportowGrupy::SporzadzDlaOsobyClick()
+{
+    PoSporzadzeniu(
+        SporzadzRaportOsobyOdNowa(stan, Kontekst(), stan.IndeksOsoby, QDateTime::currentDateTime()));
+}
+
+void ZakladkaRaportowGrupy::SporzadzDlaGrupyClick()
+{
+    PoSporzadzeniu(SporzadzRaportOdNowa(stan, Kontekst(), QDateTime::currentDateTime()));
+}
+
+void ZakladkaRaportowGrupy::PoSporzadzeniu(bool sporzadzony)
+{
+    if (!sporzadzony)
+        return;
+    const XmlWezel rap = RekordOtwartegoRaportu(stan);
+    RaportyCB->setItemText(
+        stan.IndeksRaportu, OpisTypuRaportu(stan.WezelSKALE, rap.Atrybut(QStringLiteral("TYP"))));
+    OznaczZmiane();
+    RaportyCBChange();
+}
+
+void ZakladkaRaportowGrupy::UsunRaportMIClick()
+{
+    const int wybrany = RaportyCB->currentIndex();
+    if (wybrany < 0
+        || ZadajPytanie(
+               QStringLiteral("Czy na pewno usunąć wybrany raport (dla wszystkich osób)?"), Pytanie::TakNie)
+            != Odpowiedz::Tak)
+        return;
+    if (XmlWezel rap = BiezacaOcena(stan).Dziecko(wybrany))
+        rap.Usun();
+    ZamknijRaport(stan);
+    WypelnijListeRaportow();
+    OznaczZmiane();
+}
+
+// Menus -----------------------------------------------------------------------------------------
+
+void ZakladkaRaportowGrupy::WykonajSBClick()
+{
+    const bool wybrany = RaportWybrany();
+    if (RaportyPC->currentIndex() == RaportTS) {
+        // A damaged record can only be deleted.
+        const bool czytelny = wybrany && !RaportNieczytelny(stan);
+        for (QAction* pozycja : { SporzadzMI, EksportujMI, DrukujMI })
+            pozycja->setEnabled(czytelny);
+        UsunRaportMI->setEnabled(wybrany);
+        OtworzMenu(WykonajSB, RaportyPM);
+    } else {
+        UsunDokumentMI->setEnabled(wybrany);
+        OtworzMenu(SpeedButton25, DokumentyPM);
+    }
+}
+
+void ZakladkaRaportowGrupy::OtworzMenu(QToolButton* przycisk, QMenu* menu)
+{
+    const QRect prostokat = przycisk->rect();
+    QPoint punkt = przycisk->mapToGlobal(prostokat.bottomLeft());
+    const QPoint prawy = przycisk->mapToGlobal(prostokat.bottomRight());
+    const QScreen* ekran = przycisk->screen() ? przycisk->screen() : QGuiApplication::primaryScreen();
+    if (ekran && prawy.x() + 100 >= ekran->geometry().right())
+        punkt = prawy;
+    menu->popup(punkt);
+}
+
+// Printing and export -----------------------------------------------------------------------------
+
+void ZakladkaRaportowGrupy::DrukujRaport()
+{
+    if (stan.IndeksOceny < 0 || stan.IndeksOsoby < 0 || !RaportWybrany()) {
+        PokazBlad(QStringLiteral("Należy wybrać raport!"));
+        return;
+    }
+    if (!OtwartyRaportTekstowy(stan))
+        return;
+    KursorKlepsydry();
+    // The text is the teacher's; only the print page's own tags are markup.
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(ZnakiHtml(RaportRE->toPlainText()));
+}
+
+QStringList ZakladkaRaportowGrupy::IdOsob() const
+{
+    QStringList id;
+    for (const OsobaNaLiscie& osoba : osoby)
+        id.append(osoba.id);
+    return id;
+}
+
+void ZakladkaRaportowGrupy::wybranejosoby1Click()
+{
+    if (!OtwartyRaportTekstowy(stan) || Raporty_OsobyCB->currentIndex() < 0)
+        return;
+    QFileDialog* dialog = dialogi.Pliki().ZapiszTxtSD();
+    dialog->setDirectory(stan.KatalogPliku + stan.NazwaPliku);
+    dialog->selectFile(NazwaPlikuZNazwy(QStringLiteral("Raport - ") + Raporty_OsobyCB->currentText())
+        + QStringLiteral(".TXT"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    if (!ZapiszTekstRaportu(dialog->selectedFiles().constFirst(), RaportRE->toPlainText()))
+        PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
+}
+
+void ZakladkaRaportowGrupy::caejgrupy1Click()
+{
+    if (!OtwartyRaportTekstowy(stan))
+        return;
+    const QString katalog
+        = KatalogEksportuRaportu(stan, Program().KatalogOcen, Oceny_RaportyCB->currentText());
+    if (QDir(katalog).exists()) {
+        if (ZadajPytanie(QStringLiteral("Raport o podanej nazwie istnieje na dysku. Czy zastąpić pliki?"),
+                Pytanie::TakNie)
+            != Odpowiedz::Tak)
+            return;
+    } else if (!QDir().mkpath(katalog)) {
+        PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
+        return;
+    }
+    QStringList podpisy;
+    for (const OsobaNaLiscie& osoba : osoby)
+        podpisy.append(osoba.tekst);
+    if (EksportujRaportGrupy(stan, Kontekst(), IdOsob(), podpisy, katalog).przerwany)
+        return;
+    PokazInformacje(
+        QStringLiteral("Raport został zapisany w katalogu:\r\n") + QDir::toNativeSeparators(katalog));
+}
+
+// Registration --------------------------------------------------------------------------------------
+
+void ZarejestrujRaporty()
+{
+    ZarejestrujUslugiRaportow([](TStanGrupy& stan) -> std::unique_ptr<UslugiRaportow> {
+        return std::make_unique<UslugiRaportowGrupy>(stan);
+    });
+    ZarejestrujZakladkeRaportow([](TStanGrupy& stan, UslugiRaportow& uslugi, DialogiProgramu& dialogi,
+                                    const OknoZakladkiRaportow& okno) -> std::unique_ptr<ZakladkaRaportow> {
+        return std::make_unique<ZakladkaRaportowGrupy>(stan, uslugi, dialogi, okno);
+    });
+}

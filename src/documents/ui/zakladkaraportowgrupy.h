@@ -1,0 +1,132 @@
+#pragma once
+// The "Raporty/świadectwa/arkusze" tab of the group window: the assessment,
+// the pupil and the report chosen; a text report's text of the pupil in an
+// editor, written into the open report as it is typed, with the warning
+// when the pupil's assessment changed after the text was made; the
+// "Wykonaj" menu (make again, print, export, delete) and a new report.
+// Certificates and sheets have their page here, which shows nothing yet.
+//
+// The open report is the state's (documents/otwartyraport.h); the tab
+// stores it through the record upkeep before it opens another one, and the
+// window before a save, a close or a walk over the reports.
+
+#include "group/ui/uzupelnianieformdialogami.h"
+#include "group/ui/zakladkaraportow.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTextEdit;
+class QToolButton;
+
+class ZakladkaRaportowGrupy final : public QWidget, public ZakladkaRaportow {
+    Q_OBJECT
+public:
+    // The state, the upkeep and the dialogs outlive the tab.
+    ZakladkaRaportowGrupy(
+        TStanGrupy& stan, UslugiRaportow& uslugi, DialogiProgramu& dialogi, const OknoZakladkiRaportow& okno);
+    ~ZakladkaRaportowGrupy() override;
+
+    // ZakladkaRaportow
+    QWidget* Widzet() override { return this; }
+    void WypelnijListeOcen() override;
+    void UstawOsoby(const QList<OsobaNaLiscie>& osoby) override;
+    void WybierzOsobe(int pozycja) override;
+    void PobierzPolaDokumentu(bool) override { }
+    void RaportyCBChange() override;
+    void Raporty_OsobyCBChange() override;
+    void WypelnijListeRaportow() override;
+    void BudujMenuSpojnikow(const XmlWezel&) override { }
+    void DrukujRaport() override;
+    std::optional<WyborWydrukuProfilu> WybierzWydrukProfilu(const QStringList&, int, bool) override
+    {
+        return std::nullopt;
+    }
+    void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu&) override { }
+
+    // Commands and handlers ---------------------------------------------------
+
+    void Oceny_RaportyCBChange();
+    void GenerujRaportBClick();
+    void RaportREChange();
+    void UsunRaportMIClick();
+    void WykonajSBClick();
+    void SpeedButton23Click(); // font size up
+    void SpeedButton24Click(); // font size down
+    void SporzadzDlaOsobyClick();
+    void SporzadzDlaGrupyClick();
+    void wybranejosoby1Click(); // export for the chosen pupil
+    void caejgrupy1Click(); // export for the whole group
+
+    QComboBox* Oceny_RaportyCB;
+    QComboBox* Raporty_OsobyCB;
+    QToolButton* Raporty_PopSB;
+    QToolButton* Raporty_NastSB;
+    QComboBox* RaportyCB;
+    QToolButton* SpeedButton4; // "Nowy raport, świadectwo lub arkusz"
+    QStackedWidget* RaportyPC; // page 0 text report, page 1 document
+    QTextEdit* RaportRE;
+    QLabel* Raport_UwagaL;
+    QToolButton* SpeedButton24;
+    QToolButton* SpeedButton23;
+    QToolButton* WykonajSB; // page 0
+    QToolButton* SpeedButton25; // page 1
+    QMenu* RaportyPM;
+    QMenu* DokumentyPM;
+    QAction* SporzadzMI;
+    QAction* DrukujMI;
+    QAction* EksportujMI;
+    QAction* UsunRaportMI;
+    QAction* UsunDokumentMI;
+
+    enum Strona { RaportTS = 0, DokumentyTS = 1 };
+
+private:
+    QWidget* UtworzWybor();
+    QWidget* UtworzStroneRaportu();
+    QWidget* UtworzStroneDokumentu();
+    void UtworzMenu();
+    // The editor disabled with the text in it, the warning hidden.
+    void PokazKomunikat(const QString& tekst);
+    void PokazTekstOsoby();
+    void UstawTekstEdytora(const QString& tekst);
+    void ZmienRozmiar(int krok);
+    void PrzesunOsobe(int krok);
+    void OtworzMenu(QToolButton* przycisk, QMenu* menu);
+    void PoSporzadzeniu(bool sporzadzony);
+    bool RaportWybrany() const;
+    QStringList IdOsob() const;
+    KontekstRozwijania Kontekst();
+
+    class Uzupelnianie final : public UzupelnianieFormDialogami {
+    public:
+        Uzupelnianie(DialogiProgramu& dialogi, ZakladkaRaportowGrupy& zakladka)
+            : UzupelnianieFormDialogami(dialogi)
+            , zakladka(zakladka)
+        {
+        }
+        void OznaczZmiane() override;
+        void PokazOkreslenieOgolne(bool, const QString&) override { }
+
+    private:
+        ZakladkaRaportowGrupy& zakladka;
+    };
+
+    void OznaczZmiane();
+
+    TStanGrupy& stan;
+    UslugiRaportow& uslugi;
+    DialogiProgramu& dialogi;
+    OknoZakladkiRaportow okno;
+    Uzupelnianie uzupelnianie;
+    QList<OsobaNaLiscie> osoby;
+    bool wypelnianie = false; // the editor is being filled, not typed into
+};
+
+// Registers the reports tab and the record upkeep of the reports with the
+// group windows.
+void ZarejestrujRaporty();

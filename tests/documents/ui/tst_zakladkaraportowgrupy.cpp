@@ -1,0 +1,292 @@
+#include "../klasatestowa.h"
+#include "oknatestowe.h"
+
+#include "core/pliki/pakowanie.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/xml/dtd.h"
+#include "documents/ui/tnowyraportform.h"
+#include "documents/ui/zakladkaraportowgrupy.h"
+#include "group/raporty.h"
+#include "group/ui/listawyrazenoceny.h"
+#include "group/ui/tocenyform.h"
+#include "group/ui/zakladkaocen.h"
+#include "group/uslugiraportow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// The reports' record of the group file at the path, first assessment.
+XmlWezel RekordWPliku(XmlDokument& grupa, const QString& sciezka, int raport)
+{
+    bool przekonwertowany = false;
+    if (!WczytajGrupe(sciezka, grupa, przekonwertowany))
+        return {};
+    return WezelGrupy(grupa).Dziecko(1).Dziecko(0).Dziecko(raport);
+}
+
+} // namespace
+
+class TestZakladkaRaportowGrupy : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void nowyRaportEdycjaIZapis();
+    void ostrzezeniePoZmianieWyrazen();
+    void eksportDwochOsobOTymSamymNazwisku();
+    void uszkodzonyRekord();
+    void rodzajeDokumentowOdrzucone();
+
+private:
+    // The fixture as a group file in the documents folder, opened with its
+    // first assessment and pupil chosen, on the reports page.
+    TOcenyFORM* Otworz(KlasaTestowa& klasa);
+    TOcenyFORM* Otworz(const QString& sciezka);
+    ZakladkaRaportowGrupy* Zakladka(TOcenyFORM* okno) const;
+    // A report of the default kind through the dialog.
+    void NowyRaport(ZakladkaRaportowGrupy* zakladka);
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TMainFORM> glowne;
+};
+
+void TestZakladkaRaportowGrupy::init()
+{
+    PrzygotujFolderyTestu();
+    komunikaty = std::make_unique<KomunikatyTestowe>();
+    ZarejestrujOknoGrupy();
+    ZarejestrujRaporty();
+    glowne = std::make_unique<TMainFORM>();
+    glowne->resize(1100, 800);
+    glowne->show();
+}
+
+void TestZakladkaRaportowGrupy::cleanup()
+{
+    Dialogi().Zakoncz();
+    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
+    glowne.reset();
+    ZarejestrujOkno(RozszerzenieGrupy, {});
+    ZarejestrujUslugiRaportow({});
+    ZarejestrujZakladkeRaportow({});
+    komunikaty.reset();
+}
+
+TOcenyFORM* TestZakladkaRaportowGrupy::Otworz(KlasaTestowa& klasa)
+{
+    const QString sciezka = Program().KatalogOcen + u"1a.grupa2"_s;
+    return ZapiszPlikGrupy(klasa.stan, sciezka, WidokGrupy { 0, 0, QString() }) ? Otworz(sciezka) : nullptr;
+}
+
+TOcenyFORM* TestZakladkaRaportowGrupy::Otworz(const QString& sciezka)
+{
+    glowne->OtworzWNowymOknie(sciezka);
+    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
+    auto* okno = okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
+    if (okno)
+        okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    return okno;
+}
+
+ZakladkaRaportowGrupy* TestZakladkaRaportowGrupy::Zakladka(TOcenyFORM* okno) const
+{
+    return okno ? okno->findChild<ZakladkaRaportowGrupy*>() : nullptr;
+}
+
+void TestZakladkaRaportowGrupy::NowyRaport(ZakladkaRaportowGrupy* zakladka)
+{
+    GdyPokaze<TNowyRaportFORM>([](TNowyRaportFORM* d) {
+        d->Typ1->click();
+        d->OczekiwaniaCB->setChecked(true);
+        d->OkBB->click();
+    });
+    zakladka->SpeedButton4->click();
+}
+
+void TestZakladkaRaportowGrupy::nowyRaportEdycjaIZapis()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    QCOMPARE(okno->AktywnaZakladka(), int(TOcenyFORM::RaportyTS));
+    QCOMPARE(z->Oceny_RaportyCB->currentText(), u"Semestr I, śródroczna"_s);
+    QCOMPARE(z->Raporty_OsobyCB->currentText(), u"Jan Kowalski"_s);
+    QCOMPARE(z->RaportyCB->count(), 0);
+    QVERIFY(!z->RaportRE->isEnabled());
+    QCOMPARE(z->RaportRE->toPlainText(), u"Wybierz istniejący raport lub dodaj nowy!"_s);
+
+    NowyRaport(z);
+    QCOMPARE(z->RaportyCB->count(), 1);
+    QCOMPARE(z->RaportyCB->currentIndex(), 0);
+    QVERIFY(z->RaportyCB->currentText().startsWith(u"Raport zbiorczy o ocenianym, zawierający: oczekiwania, "
+                                                   u"wyrażenia oceniające ["_s));
+    QVERIFY(z->RaportRE->isEnabled());
+    QVERIFY(z->Raport_UwagaL->isHidden());
+    const QString janTekst = z->RaportRE->toPlainText();
+    QVERIFY(
+        janTekst.startsWith(u"OCENA: Semestr I, śródroczna\nOCENIANA OSOBA: Jan Kowalski, ur. 2017-05-04"_s));
+    QVERIFY(janTekst.contains(u"Jan czyta płynnie."_s));
+    QVERIFY(janTekst.endsWith(u"OCENIAJĄCY: Anna Nowak"_s));
+
+    // The next pupil's text, then back to Jan to edit his.
+    z->Raporty_NastSB->click();
+    QCOMPARE(z->Raporty_OsobyCB->currentText(), u"Ala Nowak"_s);
+    QVERIFY(z->RaportRE->toPlainText().contains(u"OCENIANA OSOBA: Ala Nowak"_s));
+    z->Raporty_PopSB->click();
+    QCOMPARE(z->RaportRE->toPlainText(), janTekst);
+    z->RaportRE->setPlainText(u"Jan pracuje samodzielnie.\nCzyta płynnie."_s);
+    QVERIFY(okno->Stan().Zmieniony);
+    okno->Zapisz();
+    QVERIFY(!okno->Stan().Zmieniony);
+
+    // A copy of the saved file opened anew shows the edit.
+    const QString kopia = Program().KatalogOcen + u"kopia.grupa2"_s;
+    QVERIFY(QFile::copy(okno->Stan().SciezkaPliku, kopia));
+    TOcenyFORM* drugie = Otworz(kopia);
+    ZakladkaRaportowGrupy* z2 = Zakladka(drugie);
+    QVERIFY(z2 && z2 != z);
+    QCOMPARE(z2->RaportyCB->count(), 1);
+    z2->RaportyCB->setCurrentIndex(0);
+    z2->RaportyCB->activated(0);
+    QCOMPARE(z2->RaportRE->toPlainText(), u"Jan pracuje samodzielnie.\nCzyta płynnie."_s);
+    QVERIFY(z2->RaportRE->isEnabled());
+    // Only Jan's text changed.
+    z2->Raporty_NastSB->click();
+    QVERIFY(z2->RaportRE->toPlainText().contains(u"OCENIANA OSOBA: Ala Nowak"_s));
+}
+
+void TestZakladkaRaportowGrupy::ostrzezeniePoZmianieWyrazen()
+{
+    KlasaTestowa klasa;
+    const QString czytanie
+        = klasa.polonistyczna.Atrybut(u"ID"_s) + u"|"_s + klasa.czytanie.Atrybut(u"ID"_s) + u"|"_s;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    QVERIFY(z->Raport_UwagaL->isHidden());
+
+    // Jan's phrases of Czytanie change on the "Oceny" tab.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    auto* oceny = okno->findChild<ZakladkaOcen*>();
+    QVERIFY(oceny);
+    oceny->WybierzGalaz(czytanie);
+    QVERIFY(oceny->Wyniki_OcenyLB->count() > 1);
+    QListWidgetItem* pozycja = oceny->Wyniki_OcenyLB->item(oceny->Wyniki_OcenyLB->count() - 1);
+    pozycja->setSelected(!pozycja->isSelected());
+    emit oceny->Wyniki_OcenyLB->Kliknieto();
+
+    // The report stays chosen; Jan's text is out of date, Ala's is not.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    QCOMPARE(z->RaportyCB->currentIndex(), 0);
+    QVERIFY(z->RaportRE->isEnabled());
+    QVERIFY(!z->Raport_UwagaL->isHidden());
+    QCOMPARE(z->Raport_UwagaL->text(), u"Ocena uległa zmianie od chwili sporządzenia raportu."_s);
+    z->Raporty_NastSB->click();
+    QVERIFY(z->Raport_UwagaL->isHidden());
+
+    // Made again for Jan, his text is up to date again.
+    z->Raporty_PopSB->click();
+    QVERIFY(!z->Raport_UwagaL->isHidden());
+    z->SporzadzDlaOsobyClick();
+    QVERIFY(z->Raport_UwagaL->isHidden());
+}
+
+void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()
+{
+    KlasaTestowa klasa(4);
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    z->caejgrupy1Click();
+    const QString katalog
+        = Program().KatalogOcen + u"Eksportowane raporty/1a/Semestr I_ śródroczna/Raport 1/"_s;
+    QCOMPARE(komunikaty->informacje,
+        QStringList { u"Raport został zapisany w katalogu:\r\n"_s + QDir::toNativeSeparators(katalog) });
+    QCOMPARE(QDir(katalog).entryList(QDir::Files),
+        (QStringList {
+            u"Kowalski Jan (2).txt"_s, u"Kowalski Jan.txt"_s, u"Nowak Ala.txt"_s, u"Wiśniewska Ola.txt"_s }));
+    QFile plik(katalog + u"Nowak Ala.txt"_s);
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    QVERIFY(plik.readAll().startsWith("OCENA: Semestr I, śródroczna\r\nOCENIANA OSOBA: Ala Nowak"));
+
+    // Again: the folder is there, and No leaves it as it is.
+    komunikaty->Wyczysc();
+    komunikaty->odpowiedzi = { Odpowiedz::Nie };
+    z->caejgrupy1Click();
+    QCOMPARE(komunikaty->pytania,
+        QStringList { u"Raport o podanej nazwie istnieje na dysku. Czy zastąpić pliki?"_s });
+    QVERIFY(komunikaty->informacje.isEmpty());
+}
+
+void TestZakladkaRaportowGrupy::uszkodzonyRekord()
+{
+    KlasaTestowa klasa;
+    XmlWezel rap = DodajRekordRaportu(
+        klasa.stan.DokumentGrupy, klasa.stan.WezelOCENY.Dziecko(0), u"1OTTNN|2009-01-20 10:00:00|"_s);
+    rap.UstawTekst(u"to nie jest spakowany tekst"_s);
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    QCOMPARE(z->RaportyCB->count(), 1);
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    QVERIFY(!z->RaportRE->isEnabled());
+    QCOMPARE(z->RaportRE->toPlainText(), u"Raport jest uszkodzony i nie może zostać odczytany."_s);
+    z->WykonajSBClick();
+    QVERIFY(!z->SporzadzMI->isEnabled());
+    QVERIFY(!z->EksportujMI->isEnabled());
+    QVERIFY(z->UsunRaportMI->isEnabled());
+    z->RaportyPM->hide();
+
+    // Saving leaves the record as it came.
+    okno->Stan().Zmieniony = true;
+    okno->Zapisz();
+    XmlDokument grupa;
+    QCOMPARE(RekordWPliku(grupa, okno->Stan().SciezkaPliku, 0).Tekst(), u"to nie jest spakowany tekst"_s);
+
+    // It can be deleted.
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
+    z->UsunRaportMIClick();
+    QCOMPARE(z->RaportyCB->count(), 0);
+    QVERIFY(!z->RaportRE->isEnabled());
+    QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
+}
+
+void TestZakladkaRaportowGrupy::rodzajeDokumentowOdrzucone()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    GdyPokaze<TNowyRaportFORM>([this](TNowyRaportFORM* d) {
+        d->Typ4->click();
+        QVERIFY(!d->WyrazeniaCB->isEnabled());
+        d->OkBB->click();
+        QVERIFY(d->isVisible());
+        QCOMPARE(komunikaty->bledy,
+            QStringList {
+                u"Nie znaleziono folderu z szablonami! Utworzenie raportu wg szablonu jest niemożliwe."_s });
+        d->AnulujBB->click();
+    });
+    z->SpeedButton4->click();
+    QCOMPARE(z->RaportyCB->count(), 0);
+    QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
+}
+
+TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)
+#include "tst_zakladkaraportowgrupy.moc"

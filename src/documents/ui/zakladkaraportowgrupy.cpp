@@ -3,6 +3,7 @@
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
+#include "core/ui/wspolne/menuprzycisku.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
@@ -19,11 +20,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -403,22 +402,11 @@ void ZakladkaRaportowGrupy::WykonajSBClick()
         for (QAction* pozycja : { SporzadzMI, EksportujMI, DrukujMI })
             pozycja->setEnabled(czytelny);
         UsunRaportMI->setEnabled(wybrany);
-        OtworzMenu(WykonajSB, RaportyPM);
+        OtworzMenuPrzycisku(WykonajSB, RaportyPM);
     } else {
         UsunDokumentMI->setEnabled(wybrany);
-        OtworzMenu(SpeedButton25, DokumentyPM);
+        OtworzMenuPrzycisku(SpeedButton25, DokumentyPM);
     }
-}
-
-void ZakladkaRaportowGrupy::OtworzMenu(QToolButton* przycisk, QMenu* menu)
-{
-    const QRect prostokat = przycisk->rect();
-    QPoint punkt = przycisk->mapToGlobal(prostokat.bottomLeft());
-    const QPoint prawy = przycisk->mapToGlobal(prostokat.bottomRight());
-    const QScreen* ekran = przycisk->screen() ? przycisk->screen() : QGuiApplication::primaryScreen();
-    if (ekran && prawy.x() + 100 >= ekran->geometry().right())
-        punkt = prawy;
-    menu->popup(punkt);
 }
 
 // Printing and export -----------------------------------------------------------------------------

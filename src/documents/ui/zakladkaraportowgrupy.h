@@ -96,7 +96,6 @@ private:
     void UstawTekstEdytora(const QString& tekst);
     void ZmienRozmiar(int krok);
     void PrzesunOsobe(int krok);
-    void OtworzMenu(QToolButton* przycisk, QMenu* menu);
     void PoSporzadzeniu(bool sporzadzony);
     bool RaportWybrany() const;
     QStringList IdOsob() const;

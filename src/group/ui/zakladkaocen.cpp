@@ -3,6 +3,7 @@
 #include "group/ui/zakladkaocen.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wspolne/menuprzycisku.h"
 #include "core/ui/wspolne/menuwstawiania.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
@@ -15,14 +16,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -432,16 +431,7 @@ void ZakladkaOcen::PoUsunieciuOstatniejOceny()
     NiePodlegaOcenieCB->setEnabled(false);
 }
 
-void ZakladkaOcen::Wykonaj2SBClick()
-{
-    const QRect prostokat = Wykonaj2SB->rect();
-    QPoint punkt = Wykonaj2SB->mapToGlobal(prostokat.bottomLeft());
-    const QPoint prawy = Wykonaj2SB->mapToGlobal(prostokat.bottomRight());
-    const QScreen* ekran = Wykonaj2SB->screen() ? Wykonaj2SB->screen() : QGuiApplication::primaryScreen();
-    if (ekran && prawy.x() + 100 >= ekran->geometry().width())
-        punkt = prawy;
-    OcenaPM->popup(punkt);
-}
+void ZakladkaOcen::Wykonaj2SBClick() { OtworzMenuPrzycisku(Wykonaj2SB, OcenaPM); }
 
 void ZakladkaOcen::ListaOcenCBChange()
 {

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void nowyRaportEdycjaIZapis();
     void ostrzezeniePoZmianieWyrazen();
     void eksportDwochOsobOTymSamymNazwisku();
+    void zmianaOcenyZamykaRaport();
     void uszkodzonyRekord();
     void rodzajeDokumentowOdrzucone();
 
@@ -231,6 +232,35 @@ void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()
     QCOMPARE(komunikaty->pytania,
         QStringList { u"Raport o podanej nazwie istnieje na dysku. Czy zastąpić pliki?"_s });
     QVERIFY(komunikaty->informacje.isEmpty());
+}
+
+// Each assessment's report keeps its own texts: the one open before the
+// assessment changed is never written into the other's.
+void TestZakladkaRaportowGrupy::zmianaOcenyZamykaRaport()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    z->RaportRE->setPlainText(u"śródroczny Jana"_s);
+
+    z->Oceny_RaportyCB->setCurrentIndex(1);
+    z->Oceny_RaportyCB->activated(1);
+    QCOMPARE(okno->Stan().IndeksOceny, 1);
+    QCOMPARE(okno->findChild<ZakladkaOcen*>()->ListaOcenCB->currentIndex(), 1);
+    QCOMPARE(okno->Stan().IndeksRaportu, -1);
+    QCOMPARE(z->RaportyCB->count(), 0);
+    QVERIFY(!z->RaportRE->isEnabled());
+    NowyRaport(z);
+    QVERIFY(z->RaportRE->toPlainText().startsWith(u"OCENA: Semestr I, roczna\n"_s));
+
+    z->Oceny_RaportyCB->setCurrentIndex(0);
+    z->Oceny_RaportyCB->activated(0);
+    QCOMPARE(okno->Stan().IndeksRaportu, -1);
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    QCOMPARE(z->RaportRE->toPlainText(), u"śródroczny Jana"_s);
 }
 
 void TestZakladkaRaportowGrupy::uszkodzonyRekord()

@@ -437,7 +437,10 @@ void ZakladkaRaportowGrupy::wybranejosoby1Click()
     if (!OtwartyRaportTekstowy(stan) || Raporty_OsobyCB->currentIndex() < 0)
         return;
     QFileDialog* dialog = dialogi.Pliki().ZapiszTxtSD();
-    dialog->setDirectory(stan.KatalogPliku + stan.NazwaPliku);
+    // Beside the group file, in a folder named like it; an untitled group
+    // has neither, and the dialog starts in "Moje oceny".
+    dialog->setDirectory(
+        stan.SciezkaPliku.isEmpty() ? Program().KatalogOcen : stan.KatalogPliku + stan.NazwaPliku);
     dialog->selectFile(NazwaPlikuZNazwy(QStringLiteral("Raport - ") + Raporty_OsobyCB->currentText())
         + QStringLiteral(".TXT"));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())

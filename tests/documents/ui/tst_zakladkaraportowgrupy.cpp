@@ -2,6 +2,8 @@
 #include "oknatestowe.h"
 
 #include "core/pliki/pakowanie.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/xml/dtd.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -46,6 +50,7 @@ private Q_SLOTS:
     void nowyRaportEdycjaIZapis();
     void ostrzezeniePoZmianieWyrazen();
     void eksportDwochOsobOTymSamymNazwisku();
+    void eksportWybranejOsoby();
     void zmianaOcenyZamykaRaport();
     void uszkodzonyRekord();
     void rodzajeDokumentowOdrzucone();
@@ -236,6 +241,29 @@ void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()
 
 // Each assessment's report keeps its own texts: the one open before the
 // assessment changed is never written into the other's.
+void TestZakladkaRaportowGrupy::eksportWybranejOsoby()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    z->RaportRE->setPlainText(u"Pierwszy wiersz.\nDrugi wiersz."_s);
+    QFileDialog* dialog = glowne->Dialogi().Pliki().ZapiszTxtSD();
+    QString proponowana;
+    const QString cel = Program().KatalogOcen + u"jan.txt"_s;
+    Dialogi().Dodaj(dialog, [dialog, cel, &proponowana] {
+        proponowana = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(cel);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    z->wybranejosoby1Click();
+    QCOMPARE(proponowana, u"Raport - Jan Kowalski.TXT"_s);
+    QFile plik(cel);
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    QCOMPARE(plik.readAll(), QByteArray("Pierwszy wiersz.\r\nDrugi wiersz.\r\n"));
+}
+
 void TestZakladkaRaportowGrupy::zmianaOcenyZamykaRaport()
 {
     KlasaTestowa klasa;

@@ -91,12 +91,6 @@ public:
     // group's report, a certificate or sheet through the document print
     // dialog. The group window's DrukujZakladke hands the reports tab here.
     virtual void DrukujRaport() = 0;
-    // The options of the profile printout: the pupils listed as given with
-    // one preselected, and the flag as it was. Empty on cancel; the group's
-    // profile gives the flag back as it was.
-    virtual std::optional<WyborWydrukuProfilu> WybierzWydrukProfilu(
-        const QStringList& osoby, int wybranaOsoba, bool naTleGrupy)
-        = 0;
     // The page's clicks and context menu.
     virtual void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu& zdarzenie) = 0;
 };

@@ -36,10 +36,6 @@ public:
     void WypelnijListeRaportow() override { }
     void BudujMenuSpojnikow(const XmlWezel&) override { }
     void DrukujRaport() override { }
-    std::optional<WyborWydrukuProfilu> WybierzWydrukProfilu(const QStringList&, int, bool) override
-    {
-        return std::nullopt;
-    }
     void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu&) override { }
 };
 

@@ -1,11 +1,13 @@
 #include "../klasatestowa.h"
 #include "oknatestowe.h"
+#include "wydrukitestowe.h"
 
 #include "core/pliki/pakowanie.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wydruk/twydrukform.h"
 #include "core/xml/dtd.h"
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
@@ -15,6 +17,7 @@
 #include "group/ui/zakladkaocen.h"
 #include "group/uslugiraportow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void eksportDwochOsobOTymSamymNazwisku();
     void eksportWybranejOsoby();
     void zmianaOcenyZamykaRaport();
+    void wydrukTekstu();
     void uszkodzonyRekord();
     void rodzajeDokumentowOdrzucone();
 
@@ -289,6 +293,25 @@ void TestZakladkaRaportowGrupy::zmianaOcenyZamykaRaport()
     z->RaportyCB->setCurrentIndex(0);
     z->RaportyCB->activated(0);
     QCOMPARE(z->RaportRE->toPlainText(), u"śródroczny Jana"_s);
+}
+
+// The main window's print command on the reports page prints the text
+// shown, as text: what the teacher typed never acts as markup.
+void TestZakladkaRaportowGrupy::wydrukTekstu()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    glowne->DrukujMI->trigger();
+    QCOMPARE(komunikaty->bledy, QStringList { u"Należy wybrać raport!"_s });
+
+    NowyRaport(z);
+    z->RaportRE->setPlainText(u"<b>Jan</b> & Ala"_s);
+    const QString html
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+    QVERIFY(html.contains(u"&lt;b&gt;Jan&lt;/b&gt; &amp; Ala"_s));
+    QVERIFY(!html.contains(u"<b>Jan"_s));
 }
 
 void TestZakladkaRaportowGrupy::uszkodzonyRekord()

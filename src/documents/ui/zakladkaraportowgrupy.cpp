@@ -12,10 +12,12 @@
 #include "documents/eksportraportow.h"
 #include "documents/otwartyraport.h"
 #include "documents/ui/tnowyraportform.h"
+#include "documents/ui/ttypwydruku3form.h"
 #include "documents/uslugiraportowgrupy.h"
 #include "group/ocenianie.h"
 #include "group/raporty.h"
 #include "group/stangrupy.h"
+#include "group/wydrukigrupy.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -419,9 +421,15 @@ void ZakladkaRaportowGrupy::DrukujRaport()
     }
     if (!OtwartyRaportTekstowy(stan))
         return;
+    const std::optional<TTypWydruku3FORM::Zakres> zakres
+        = dialogi.Dialog<TTypWydruku3FORM>().WybierzWydrukRaportu(false);
+    if (!zakres)
+        return;
     KursorKlepsydry();
-    // The text is the teacher's; only the print page's own tags are markup.
-    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(ZnakiHtml(RaportRE->toPlainText()));
+    // The texts are the teacher's; only the print page's own tags are markup.
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(*zakres == TTypWydruku3FORM::Zakres::WybranaOsoba
+            ? ZnakiHtml(RaportRE->toPlainText())
+            : HtmlRaportuGrupy(stan.KorzenRaportu, IdOsob()));
 }
 
 QStringList ZakladkaRaportowGrupy::IdOsob() const

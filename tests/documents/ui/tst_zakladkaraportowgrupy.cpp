@@ -10,6 +10,7 @@
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/xml/dtd.h"
 #include "documents/ui/tnowyraportform.h"
+#include "documents/ui/ttypwydruku3form.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/raporty.h"
 #include "group/ui/listawyrazenoceny.h"
@@ -308,10 +309,27 @@ void TestZakladkaRaportowGrupy::wydrukTekstu()
 
     NowyRaport(z);
     z->RaportRE->setPlainText(u"<b>Jan</b> & Ala"_s);
-    const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+    TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
+    GdyPokaze<TTypWydruku3FORM>([](TTypWydruku3FORM* d) {
+        QCOMPARE(d->RaportRB->text(), u"&raport dla wybranej osoby"_s);
+        QVERIFY(d->RaportRB->isChecked());
+        d->OkBB->click();
+    });
+    QString html = StronaWydruku(wydruk, [this] { glowne->DrukujMI->trigger(); });
     QVERIFY(html.contains(u"&lt;b&gt;Jan&lt;/b&gt; &amp; Ala"_s));
     QVERIFY(!html.contains(u"<b>Jan"_s));
+    QVERIFY(!html.contains(u"Ala Nowak, ur."_s));
+
+    // Every pupil's text, in the order of the pupils list.
+    GdyPokaze<TTypWydruku3FORM>([](TTypWydruku3FORM* d) {
+        d->RaportDlaWszystkichRB->setChecked(true);
+        d->OkBB->click();
+    });
+    html = StronaWydruku(wydruk, [this] { glowne->DrukujMI->trigger(); });
+    const qsizetype jan = html.indexOf(u"&lt;b&gt;Jan&lt;/b&gt;"_s);
+    const qsizetype ala = html.indexOf(u"Ala Nowak, ur."_s);
+    const qsizetype ola = html.indexOf(u"Ola Wiśniewska, ur."_s);
+    QVERIFY(jan >= 0 && jan < ala && ala < ola);
 }
 
 void TestZakladkaRaportowGrupy::uszkodzonyRekord()

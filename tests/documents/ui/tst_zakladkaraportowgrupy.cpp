@@ -244,8 +244,6 @@ void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()
     QVERIFY(komunikaty->informacje.isEmpty());
 }
 
-// Each assessment's report keeps its own texts: the one open before the
-// assessment changed is never written into the other's.
 void TestZakladkaRaportowGrupy::eksportWybranejOsoby()
 {
     KlasaTestowa klasa;
@@ -269,6 +267,8 @@ void TestZakladkaRaportowGrupy::eksportWybranejOsoby()
     QCOMPARE(plik.readAll(), QByteArray("Pierwszy wiersz.\r\nDrugi wiersz.\r\n"));
 }
 
+// Each assessment's report keeps its own texts: the one open before the
+// assessment changed is never written into the other's.
 void TestZakladkaRaportowGrupy::zmianaOcenyZamykaRaport()
 {
     KlasaTestowa klasa;

@@ -4,6 +4,7 @@
 #include "core/slowniki/slowniki.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
+#include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
 #include "documents/otwartyraport.h"
 #include "group/stangrupy.h"
@@ -56,11 +57,8 @@ QString BezpiecznaNazwaOceny(const QString& tekst)
 
 QString NazwaPlikuZNazwy(const QString& nazwa)
 {
-    QString wynik = nazwa;
-    for (QChar& znak : wynik)
-        if (znak == QLatin1Char('/') || znak == QLatin1Char('\\') || znak.category() == QChar::Other_Control)
-            znak = QLatin1Char('_');
-    return NazwaSpecjalna(wynik.trimmed()) ? QString() : wynik.trimmed();
+    const QString przyciete = nazwa.trimmed();
+    return NazwaSpecjalna(przyciete) ? QString() : NazwaPlikuZTekstu(przyciete);
 }
 
 bool ZapiszTekstRaportu(const QString& sciezka, const QString& tekst)

@@ -1,6 +1,7 @@
 #include "group/stangrupy.h"
 
 #include "core/pliki/kontenery.h"
+#include "core/wspolne/teksty.h"
 #include "schema/schemat.h"
 
 #include <algorithm>
@@ -64,20 +65,8 @@ bool ZapiszPlikGrupy(TStanGrupy& stan, const QString& sciezka, const WidokGrupy&
 
 QString ProponowanaNazwaPliku(const QString& nazwaGrupy)
 {
-    QString nazwa = nazwaGrupy;
-    for (QChar& znak : nazwa)
-        if (znak == QLatin1Char('/') || znak == QLatin1Char('\\') || znak.category() == QChar::Other_Control)
-            znak = QLatin1Char('_');
-    // A leading dot would hide the file from the teacher's file manager, and
-    // a bare ".grupa2" is nothing but such a hidden file.
-    for (QChar& znak : nazwa) {
-        if (znak != QLatin1Char('.'))
-            break;
-        znak = QLatin1Char('_');
-    }
-    if (nazwa.trimmed().isEmpty())
-        return QString();
-    return nazwa + QStringLiteral(".grupa2");
+    const QString nazwa = NazwaPlikuZTekstu(nazwaGrupy);
+    return nazwa.isEmpty() ? QString() : nazwa + QStringLiteral(".grupa2");
 }
 
 std::optional<int> PozycjaDoPrzywrocenia(int zapisana, int liczba)

@@ -87,7 +87,7 @@ void TestEksportRaportow::nazwaPliku_data()
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<QString>("wynik");
     QTest::newRow("zwykła") << u"Wiśniewska Ola"_s << u"Wiśniewska Ola"_s;
-    QTest::newRow("ukośniki") << u"../../etc/x Jan"_s << u".._.._etc_x Jan"_s;
+    QTest::newRow("ukośniki") << u"../../etc/x Jan"_s << u"___.._etc_x Jan"_s;
     QTest::newRow("ukośnik wsteczny") << u"a\\b"_s << u"a_b"_s;
     QTest::newRow("znaki sterujące") << u"a\nb\tc\u0001"_s << u"a_b_c_"_s;
     QTest::newRow("kropka") << u"."_s << QString();
@@ -186,7 +186,7 @@ void TestEksportRaportow::nazwyOsobWKatalogu()
     KomunikatyTestowe komunikaty;
     const WynikEksportu wynik = EksportujRaportGrupy(klasa.stan, KontekstRozwijaniaGrupy(klasa.stan, nullptr),
         klasa.Id().mid(0, 2), { u"Jan"_s, u"Ala"_s }, katalog);
-    QCOMPARE(wynik.pliki, QStringList { u".._.._x Jan.txt"_s });
+    QCOMPARE(wynik.pliki, QStringList { u"___.._x Jan.txt"_s });
     QCOMPARE(QDir(katalog).entryList(QDir::Files | QDir::Hidden), wynik.pliki);
     QCOMPARE(QDir(nadrzedny.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(komunikaty.bledy, QStringList { u"Błąd eksportu raportu dla osoby: Ala"_s });

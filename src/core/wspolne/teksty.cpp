@@ -77,3 +77,17 @@ void SortujDwieListy(QStringList& klucze, QStringList& wartosci)
             wartosci.swapItemsAt(i, j);
         });
 }
+
+QString NazwaPlikuZTekstu(const QString& tekst)
+{
+    QString nazwa = tekst.trimmed();
+    for (QChar& znak : nazwa)
+        if (znak == QLatin1Char('/') || znak == QLatin1Char('\\') || znak.category() == QChar::Other_Control)
+            znak = QLatin1Char('_');
+    for (QChar& znak : nazwa) {
+        if (znak != QLatin1Char('.'))
+            break;
+        znak = QLatin1Char('_');
+    }
+    return nazwa;
+}

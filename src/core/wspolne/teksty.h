@@ -6,6 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+// A text of the user's (a group's or a pupil's name) as one file name in a
+// folder: trimmed, path separators and control characters as "_", and
+// leading dots as "_" too, so the file is never hidden. Empty for a blank
+// text.
+QString NazwaPlikuZTekstu(const QString& tekst);
+
 // "&", "<" and ">" as HTML character references, so a document's text
 // never acts as markup in a page.
 QString ZnakiHtml(const QString& tekst);

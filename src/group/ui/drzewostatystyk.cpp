@@ -2,6 +2,7 @@
 
 #include "core/ui/wspolne/drzewogalezi.h"
 #include "core/xml/drzewo.h"
+#include "group/ocenianie.h"
 #include "group/profil.h"
 #include "group/stangrupy.h"
 
@@ -115,6 +116,24 @@ void PrzygotujDrzewoStatystyk(QTreeWidget* drzewo)
     drzewo->setHeaderHidden(true);
     drzewo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     drzewo->viewport()->installEventFilter(new PrawyPrzyciskWybiera(drzewo));
+}
+
+void UstawObrazyStanow(QTreeWidget* drzewo)
+{
+    // Assessed, not yet assessed, summary, pupil excluded, nothing to assess.
+    drzewo->setItemDelegate(
+        new ObrazyDrzewaDelegate(ObrazyStanowGalezi({ QColor(60, 170, 60), QColor(230, 170, 30),
+                                     QColor(70, 110, 200), QColor(200, 90, 90), QColor(190, 190, 190) }),
+            {}, drzewo));
+}
+
+void OznaczStanyGalezi(QTreeWidget* drzewo, const TStanGrupy& stan, int (*zamiana)(int))
+{
+    for (QTreeWidgetItem* wezel : WezlyDrzewa(drzewo)) {
+        const int stanGalezi = IkonaGalezi(stan, GalazWezla(stan, wezel));
+        const int ikona = zamiana ? zamiana(stanGalezi) : stanGalezi;
+        UstawObrazyWezla(wezel, ikona, ikona, ikona);
+    }
 }
 
 void UstawPozycjeCombo(QComboBox* lista, const QStringList& pozycje, int wybrana)

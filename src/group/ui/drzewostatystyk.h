@@ -33,6 +33,15 @@ void WybierzSkrajnyWezel(QTreeWidget* drzewo, bool ostatni);
 // A right mouse press selects the node under the mouse; no text editing.
 void PrzygotujDrzewoStatystyk(QTreeWidget* drzewo);
 
+// The pictures of the branch states on the Oceny tab's tree, for that tree
+// and the trees that show the same states.
+void UstawObrazyStanow(QTreeWidget* drzewo);
+// Every node marked with its branch's state for the current pupil and
+// assessment (IkonaGalezi), passed through `zamiana` when one is given.
+// The node's own branch decides, so a tree that leaves out the branches
+// outside the level is marked as rightly as the full one.
+void OznaczStanyGalezi(QTreeWidget* drzewo, const TStanGrupy& stan, int (*zamiana)(int) = nullptr);
+
 // The items anew, the one at `wybrana` chosen (-1 none), without signals.
 void UstawPozycjeCombo(QComboBox* lista, const QStringList& pozycje, int wybrana);
 // The item at the position chosen without signals; one out of range

@@ -11,6 +11,7 @@
 #include "core/xml/drzewo.h"
 #include "group/ocenianie.h"
 #include "group/stangrupy.h"
+#include "group/ui/drzewostatystyk.h"
 #include "group/ui/listawyrazenoceny.h"
 #include "group/ui/twyborpunktuocenyform.h"
 
@@ -142,11 +143,7 @@ QWidget* ZakladkaOcen::UtworzLewyPanel()
     SchematTV->setHeaderHidden(true);
     SchematTV->setIndentation(23);
     SchematTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Assessed, not yet assessed, summary, pupil excluded, nothing to assess.
-    SchematTV->setItemDelegate(
-        new ObrazyDrzewaDelegate(ObrazyStanowGalezi({ QColor(60, 170, 60), QColor(230, 170, 30),
-                                     QColor(70, 110, 200), QColor(200, 90, 90), QColor(190, 190, 190) }),
-            {}, SchematTV));
+    UstawObrazyStanow(SchematTV);
     SchematTV->viewport()->installEventFilter(this);
     SchematTV->installEventFilter(this);
     connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &ZakladkaOcen::SchematTVChange);

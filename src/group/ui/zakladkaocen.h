@@ -124,11 +124,6 @@ public:
     void OznaczGalaz(QTreeWidgetItem* wezel, const XmlWezel& galaz) override;
     void OznaczWszystkieGalezie();
 
-    // The icons of the branch tree, node by node, in a copy of the tree on
-    // another tab: as they stand, or as the summary tree shows them.
-    void KopiujIkonyDrzewa(QTreeWidget* cel) const;
-    void OznaczDrzewoPodsumowania(QTreeWidget* cel) const;
-
     QTreeWidgetItem* WybranyWezel() const;
 
     // Left panel

@@ -9,6 +9,7 @@
 #include "core/xml/drzewo.h"
 #include "group/ocenianie.h"
 #include "group/stangrupy.h"
+#include "group/ui/drzewostatystyk.h"
 #include "group/ui/listawyrazenoceny.h"
 #include "group/wyniki.h"
 
@@ -101,15 +102,7 @@ void ZakladkaOcen::OznaczGalaz(QTreeWidgetItem* wezel, const XmlWezel& galaz)
 void ZakladkaOcen::OznaczWszystkieGalezie()
 {
     PokazCzekajTekst(QStringLiteral("Oznaczanie gałęzi ..."));
-    for (QTreeWidgetItem* wezel : WezlyWKolejnosci(SchematTV))
-        OznaczGalaz(wezel, GalazWezla(wezel));
-}
-
-void ZakladkaOcen::KopiujIkonyDrzewa(QTreeWidget* cel) const { ::KopiujIkonyDrzewa(SchematTV, cel); }
-
-void ZakladkaOcen::OznaczDrzewoPodsumowania(QTreeWidget* cel) const
-{
-    ::KopiujIkonyDrzewa(SchematTV, cel, IkonaPodsumowania);
+    OznaczStanyGalezi(SchematTV, stan);
 }
 
 void ZakladkaOcen::SpeedButton5Click()

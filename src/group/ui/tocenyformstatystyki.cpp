@@ -25,7 +25,6 @@
 
 #include <QComboBox>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -137,9 +136,7 @@ void TOcenyFORM::PokazStroneStatystyk(int strona)
 {
     switch (strona) {
     case ProfilTS:
-        zakladkaProfilu->WypelnijProfil();
-        if (QTreeWidgetItem* korzen = zakladkaProfilu->Schemat_ProfilTV->topLevelItem(0))
-            korzen->setExpanded(true);
+        zakladkaProfilu->Pokaz();
         break;
     case WynikiStatTS:
         zakladkaKlasyfikacji->Pokaz();

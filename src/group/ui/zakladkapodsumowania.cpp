@@ -4,6 +4,7 @@
 #include "controls/ui/tstatgrid2.h"
 #include "core/ui/wspolne/drzewogalezi.h"
 #include "core/xml/dokument.h"
+#include "group/ocenianie.h"
 #include "group/stangrupy.h"
 #include "group/statystyki.h"
 #include "group/ui/drzewostatystyk.h"
@@ -75,6 +76,7 @@ QWidget* ZakladkaPodsumowania::UtworzLewyPanel()
     auto* panel = new PanelDrzewa(true, this);
     Podsumowanie_OcenyCB = panel->Oceny;
     Podsumowanie_SchematTV = panel->Drzewo;
+    UstawObrazyStanow(Podsumowanie_SchematTV);
     SpeedButton11 = panel->Pierwszy;
     SpeedButton8 = panel->Poprzedni;
     SpeedButton9 = panel->Nastepny;
@@ -109,10 +111,20 @@ void ZakladkaPodsumowania::WybierzOcene(int pozycja) { WybierzPozycjeCombo(Podsu
 void ZakladkaPodsumowania::OdswiezDrzewo()
 {
     WypelnijDrzewoPoziomu(Podsumowanie_SchematTV, stan);
+    OznaczDrzewoPodsumowania();
     Wyczysc();
 }
 
-void ZakladkaPodsumowania::Pokaz() { Podsumowanie_SchematTVChange(); }
+void ZakladkaPodsumowania::Pokaz()
+{
+    OznaczDrzewoPodsumowania();
+    Podsumowanie_SchematTVChange();
+}
+
+void ZakladkaPodsumowania::OznaczDrzewoPodsumowania()
+{
+    OznaczStanyGalezi(Podsumowanie_SchematTV, stan, IkonaPodsumowania);
+}
 
 void ZakladkaPodsumowania::Podsumowanie_SchematTVChange()
 {

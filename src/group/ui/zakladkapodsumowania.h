@@ -33,8 +33,12 @@ public:
     void WybierzOcene(int pozycja);
     // The tree of the current level anew; nothing selected.
     void OdswiezDrzewo();
-    // The tab became the active one: the selected branch is shown again.
+    // The tab became the active one: the tree marked for the current pupil
+    // and assessment, the selected branch shown again.
     void Pokaz();
+    // The tree's nodes marked with the branches' states, what is left to
+    // assess counting as assessed (IkonaPodsumowania).
+    void OznaczDrzewoPodsumowania();
     // Fills the tab for the assessing branch at the path.
     void PokazPodsumowanie(const QString& sciezka);
 

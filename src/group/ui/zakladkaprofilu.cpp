@@ -29,6 +29,7 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
     auto* panel = new PanelDrzewa(false, this);
     Oceny_ProfilCB = panel->Oceny;
     Schemat_ProfilTV = panel->Drzewo;
+    UstawObrazyStanow(Schemat_ProfilTV);
     addWidget(panel);
 
     auto* prawy = new QWidget(this);
@@ -130,6 +131,14 @@ void ZakladkaProfilu::OdswiezDrzewo()
     Schemat_ProfilTV->scrollToTop();
     Schemat_ProfilTV->setEnabled(true);
     WypelnijProfil();
+}
+
+void ZakladkaProfilu::Pokaz()
+{
+    OznaczStanyGalezi(Schemat_ProfilTV, stan);
+    WypelnijProfil();
+    if (QTreeWidgetItem* korzen = Schemat_ProfilTV->topLevelItem(0))
+        korzen->setExpanded(true);
 }
 
 OpcjeProfilu ZakladkaProfilu::Opcje() const

@@ -44,6 +44,10 @@ public:
     void OdswiezDrzewo();
     // The rows for the current pupil and assessment.
     void WypelnijProfil();
+    // The tab became the active one, or the pupil or the assessment changed
+    // while it is: the tree marked with the branches' states for them, the
+    // rows filled, the root expanded.
+    void Pokaz();
     // The mixed-branch scale at that position of SKALE, -1 for none.
     void WybierzSkaleNiejednorodnych(int pozycja);
     int SkalaNiejednorodnych() const { return skalaNiejednorodnych; }

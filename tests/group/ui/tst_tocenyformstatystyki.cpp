@@ -3,6 +3,7 @@
 #include "oknatestowe.h"
 #include "plikitestowe.h"
 #include "wydrukitestowe.h"
+#include "wyrazeniatestowe.h"
 
 #include "controls/ui/tscalegrid.h"
 #include "controls/ui/tstatgrid2.h"
@@ -14,6 +15,7 @@
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wspolne/drzewogalezi.h"
 #include "core/ui/wydruk/twydrukform.h"
+#include "group/ocenianie.h"
 #include "group/ui/drzewostatystyk.h"
 #include "group/ui/tocenyform.h"
 #include "group/ui/ttypwydruku2form.h"
@@ -27,6 +29,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +77,22 @@ void Aktywuj(QComboBox* lista, int pozycja)
     emit lista->activated(pozycja);
 }
 
+// The state icon of every node of a tree, by its Branch ID path.
+QMap<QString, int> IkonyWezlow(const QTreeWidget* drzewo)
+{
+    QMap<QString, int> ikony;
+    for (const QTreeWidgetItem* wezel : WezlyDrzewa(drzewo))
+        ikony.insert(SciezkaWezla(wezel), ObrazWezla(wezel));
+    return ikony;
+}
+
+QMap<QString, int> IkonyPodsumowania(QMap<QString, int> ikony)
+{
+    for (int& ikona : ikony)
+        ikona = IkonaPodsumowania(ikona);
+    return ikony;
+}
+
 } // namespace
 
 class TestTOcenyFormStatystyki : public QObject {
@@ -86,6 +105,7 @@ private Q_SLOTS:
     void wyborNaWszystkichZakladkach_data();
     void wyborNaWszystkichZakladkach();
     void stronyPokazujaGrupeBezZmian();
+    void ikonyStanowNaZakladkach();
     void drukowanieStrony_data();
     void drukowanieStrony();
     void profilBezWybranejOsoby();
@@ -238,6 +258,37 @@ void TestTOcenyFormStatystyki::stronyPokazujaGrupeBezZmian()
     QVERIFY(komunikaty->bledy.isEmpty());
     QVERIFY(!okno->Stan().Zmieniony);
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
+}
+
+void TestTOcenyFormStatystyki::ikonyStanowNaZakladkach()
+{
+    // Adamczyk chose in Czytanie; a choice in Pisanie on the Oceny tab.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    oceny->SchematTV->setCurrentItem(ZnajdzWezelWgSciezki(oceny->SchematTV->topLevelItem(0), G::Pisanie));
+    KliknijWyrazenie(oceny->Wyniki_OcenyLB, 1);
+    const QMap<QString, int> adamczyk { { QString(), 2 }, { G::Polski, 2 }, { G::Czytanie, 0 },
+        { G::Pisanie, 0 }, { G::Matematyka, 1 } };
+    QCOMPARE(IkonyWezlow(oceny->SchematTV), adamczyk);
+
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), adamczyk);
+    // Mazur chose in Czytanie and Matematyka only; the tree follows him.
+    profil->Osoby_ProfilCB->Nastepny->click();
+    const QMap<QString, int> mazur { { QString(), 2 }, { G::Polski, 2 }, { G::Czytanie, 0 },
+        { G::Pisanie, 1 }, { G::Matematyka, 0 } };
+    QCOMPARE(IkonyWezlow(oceny->SchematTV), mazur);
+    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), mazur);
+
+    // The summary tree counts what is left to assess as assessed.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    QCOMPARE(IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(mazur));
+    // In the second assessment nobody chose anything.
+    Aktywuj(podsumowanie->Podsumowanie_OcenyCB, 1);
+    QCOMPARE(IkonyWezlow(oceny->SchematTV).value(G::Czytanie), 1);
+    QCOMPARE(
+        IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(IkonyWezlow(oceny->SchematTV)));
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), IkonyWezlow(oceny->SchematTV));
 }
 
 // Printing ------------------------------------------------------------------------------

@@ -173,6 +173,21 @@ int IkonaGalezi(const TStanGrupy& stan, const XmlWezel& galaz)
 
 int IkonaPodsumowania(int ikona) { return ikona == 1 || ikona == 3 ? 0 : ikona; }
 
+int IkonaKlasyfikacji(int ikona, bool bezPodgalezi)
+{
+    switch (ikona) {
+    case 0:
+    case 1:
+        return IkonaSkali;
+    case 3:
+        return bezPodgalezi ? IkonaSkali : 0;
+    case 4:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // Phrases -------------------------------------------------------------------------
 
 ListaTekstow WyrazeniaPoziomu(

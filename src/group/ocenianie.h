@@ -91,6 +91,14 @@ int IkonaGalezi(const TStanGrupy& stan, const XmlWezel& galaz);
 // tree: what is left to assess there counts as done (1 and 3 become 0).
 int IkonaPodsumowania(int ikona);
 
+// What the classification tree shows for a branch of that icon in the branch
+// tree: the branch's scale (IkonaSkali) where it is assessed or left to
+// assess, and where the pupil is excluded from a branch without
+// sub-branches; 0 (summary) for a summary branch and for an excluded one
+// with sub-branches; 1 where there is nothing to assess.
+constexpr int IkonaSkali = -1;
+int IkonaKlasyfikacji(int ikona, bool bezPodgalezi);
+
 // Phrases -------------------------------------------------------------------------
 
 // The phrases of the current branch's P expanded for the current pupil,

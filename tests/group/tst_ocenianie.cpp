@@ -43,6 +43,8 @@ private Q_SLOTS:
     void ikonaGalezi();
     void ikonaPodsumowania_data();
     void ikonaPodsumowania();
+    void ikonaKlasyfikacji_data();
+    void ikonaKlasyfikacji();
     void wypelnienieWyrazen();
     void wypelnienieBezOS();
     void zapisWyboru_data();
@@ -216,6 +218,28 @@ void TestOcenianie::ikonaPodsumowania()
     QFETCH(int, ikona);
     QFETCH(int, podsumowania);
     QCOMPARE(IkonaPodsumowania(ikona), podsumowania);
+}
+
+void TestOcenianie::ikonaKlasyfikacji_data()
+{
+    QTest::addColumn<int>("ikona");
+    QTest::addColumn<bool>("bezPodgalezi");
+    QTest::addColumn<int>("klasyfikacji");
+    QTest::newRow("wybrano") << 0 << true << IkonaSkali;
+    QTest::newRow("do oceny") << 1 << true << IkonaSkali;
+    QTest::newRow("podsumowujaca") << 2 << false << 0;
+    // An excluded pupil leaves a last branch its scale, a parent none.
+    QTest::newRow("wykluczony, bez podgalezi") << 3 << true << IkonaSkali;
+    QTest::newRow("wykluczony, z podgaleziami") << 3 << false << 0;
+    QTest::newRow("nic do oceny") << 4 << true << 1;
+}
+
+void TestOcenianie::ikonaKlasyfikacji()
+{
+    QFETCH(int, ikona);
+    QFETCH(bool, bezPodgalezi);
+    QFETCH(int, klasyfikacji);
+    QCOMPARE(IkonaKlasyfikacji(ikona, bezPodgalezi), klasyfikacji);
 }
 
 void TestOcenianie::wypelnienieWyrazen()

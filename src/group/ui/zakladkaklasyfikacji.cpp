@@ -5,6 +5,7 @@
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/xml/dokument.h"
+#include "group/ocenianie.h"
 #include "group/stangrupy.h"
 #include "group/ui/drzewostatystyk.h"
 
@@ -102,16 +103,22 @@ void ZakladkaKlasyfikacji::NarysujIkonySkal()
     Klasyfikacja_SchematTV->setIconSize(QSize(szerokosc, 16));
 }
 
-QIcon ZakladkaKlasyfikacji::IkonaGalezi(const XmlWezel& galaz)
+QIcon ZakladkaKlasyfikacji::IkonaWezla(const QTreeWidgetItem* wezel)
 {
-    const XmlWezel p = ZnajdzWezelWgId(WezelPTY(galaz), stan.BiezacyPoziom);
-    if (p.isNull())
-        return ikony.value(1);
-    if (p.Atrybut(QStringLiteral("OST")) == QLatin1String("N"))
-        return ikony.value(0);
+    const XmlWezel galaz = GalazWezla(stan, wezel);
+    const int ikona = IkonaKlasyfikacji(::IkonaGalezi(stan, galaz), wezel->childCount() == 0);
+    if (ikona != IkonaSkali)
+        return ikony.value(ikona);
     if (!numeracja.NumerujSkale)
         return ikony.value(2);
+    const XmlWezel p = ZnajdzWezelWgId(WezelPTY(galaz), stan.BiezacyPoziom);
     return ikony.value(numeracja.NumerSkali(p.Atrybut(QStringLiteral("SO"))) + 1);
+}
+
+void ZakladkaKlasyfikacji::OznaczDrzewoKlasyfikacji()
+{
+    for (QTreeWidgetItem* wezel : WezlyDrzewa(Klasyfikacja_SchematTV))
+        wezel->setIcon(0, IkonaWezla(wezel));
 }
 
 void ZakladkaKlasyfikacji::UstawOsoby(const QList<WierszOsoby>& osoby) { this->osoby = osoby; }
@@ -126,13 +133,13 @@ void ZakladkaKlasyfikacji::WybierzOcene(int pozycja) { WybierzPozycjeCombo(Klasy
 void ZakladkaKlasyfikacji::OdswiezDrzewo()
 {
     WypelnijDrzewoPoziomu(Klasyfikacja_SchematTV, stan);
-    for (QTreeWidgetItem* wezel : WezlyDrzewa(Klasyfikacja_SchematTV))
-        wezel->setIcon(0, IkonaGalezi(GalazWezla(stan, wezel)));
+    OznaczDrzewoKlasyfikacji();
     ZwinGalezieKoncowe(Klasyfikacja_SchematTV);
 }
 
 void ZakladkaKlasyfikacji::Pokaz()
 {
+    OznaczDrzewoKlasyfikacji();
     Klasyfikacja_SchematTV->setCurrentItem(nullptr);
     Klasyfikacja_SchematTV->clearSelection();
     PokazKlasyfikacje(nullptr);

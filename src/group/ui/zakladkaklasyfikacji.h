@@ -40,16 +40,18 @@ public:
     // The tree of the current level anew, each node with its icon, the last
     // branches collapsed.
     void OdswiezDrzewo();
-    // The tab became the active one: no node selected, the classification
-    // of no branch.
+    // The tab became the active one: the nodes marked for the current pupil
+    // and assessment, no node selected, the classification of no branch.
     void Pokaz();
+    // Each node's icon from its branch's state (IkonaKlasyfikacji).
+    void OznaczDrzewoKlasyfikacji();
     void PokazKlasyfikacje(QTreeWidgetItem* wezel);
     // The classification summary of the current assessment, through the
     // print window.
     void DrukujKlasyfikacje(RodzajWydruku rodzaj = RodzajWydruku::Podglad);
 
     const NumeracjaSkal& Numeracja() const { return numeracja; }
-    QIcon IkonaGalezi(const XmlWezel& galaz);
+    QIcon IkonaWezla(const QTreeWidgetItem* wezel);
 
     QComboBox* Klasyfikacja_OcenyCB;
     QTreeWidget* Klasyfikacja_SchematTV;

@@ -30,7 +30,11 @@ QToolButton* Przycisk(const QString& tekst, int szerokosc, QWidget* rodzic)
 
 TPodgladFORM::TPodgladFORM(
     const StronyWydruku& strony, QPrinter& drukarka, Polecenia polecenia, QWidget* parent)
-    : QDialog(parent, Qt::Window)
+    // A dialog, not a plain window, so the window manager keeps it over the
+    // window it was asked from instead of placing it behind.
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint)
     , drukarka(drukarka)
     , polecenia(std::move(polecenia))
 {
@@ -116,6 +120,6 @@ void TPodgladFORM::ZoomEnter()
 void TPodgladFORM::DrukujClick()
 {
     // After the last page the job ends and the preview has done its work.
-    if (polecenia.drukuj && polecenia.drukuj())
+    if (polecenia.drukuj && polecenia.drukuj(this))
         accept();
 }

@@ -17,8 +17,9 @@ public:
     struct Polecenia {
         // Lays the printout out anew for the printer's page setup.
         std::function<bool()> ulozPonownie;
-        // The print dialog and printing; true when the pages were printed.
-        std::function<bool()> drukuj;
+        // The print dialog, over the preview, and printing; true when the
+        // pages were printed.
+        std::function<bool(QWidget* podglad)> drukuj;
     };
 
     TPodgladFORM(

@@ -58,6 +58,19 @@ ZakresStron ZakresDrukarki(const QPrinter& drukarka)
     return zakres;
 }
 
+// The window the printout was asked from, taken before the print window
+// shows itself for the layout and becomes the active one. The preview and
+// the print dialog go over it, so the window manager keeps them on top.
+// Neither the print window nor the wait window the caller may have shown
+// stand for it: both are hidden by the time the preview comes.
+QWidget* OknoZamawiajace(const QWidget& wydruk)
+{
+    for (QWidget* okno : { QApplication::activeModalWidget(), QApplication::activeWindow() })
+        if (okno && okno != &wydruk && !dynamic_cast<const TCzekajFORM*>(okno))
+            return okno;
+    return wydruk.parentWidget();
+}
+
 } // namespace
 
 struct TWydrukFORM::Ukladanie {
@@ -118,6 +131,7 @@ void TWydrukFORM::Drukuj(
         PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
         return;
     }
+    QWidget* zamawiajace = OknoZamawiajace(*this);
     StronyWydruku strony(szablon, tytul);
     if (!Zaladuj(sciezka, strony)) {
         PokazBlad(QStringLiteral("Nie udało się przygotować wydruku!"));
@@ -125,10 +139,10 @@ void TWydrukFORM::Drukuj(
     }
     switch (rodzaj) {
     case RodzajWydruku::Podglad:
-        Podglad(strony);
+        Podglad(strony, zamawiajace);
         break;
     case RodzajWydruku::DrukujZPytaniem:
-        DrukujZPytaniem(strony);
+        DrukujZPytaniem(strony, zamawiajace);
         break;
     case RodzajWydruku::DrukujBezPytania:
         DrukujStrony(strony, ZakresDrukarki(*drukarka));
@@ -184,7 +198,7 @@ bool TWydrukFORM::Przyjmij(const Ukladanie& stan, StronyWydruku& strony)
     return strony.Ustaw(stan.pdf, stan.marginesy, stan.niedrukowalne);
 }
 
-void TWydrukFORM::Podglad(StronyWydruku& strony)
+void TWydrukFORM::Podglad(StronyWydruku& strony, QWidget* nad)
 {
     TPodgladFORM::Polecenia polecenia;
     polecenia.ulozPonownie = [this, &strony] {
@@ -193,16 +207,17 @@ void TWydrukFORM::Podglad(StronyWydruku& strony)
         PokazBlad(QStringLiteral("Nie udało się przygotować wydruku!"));
         return false;
     };
-    polecenia.drukuj = [this, &strony] { return DrukujZPytaniem(strony); };
-    TPodgladFORM podglad(strony, *drukarka, std::move(polecenia), QApplication::activeWindow());
+    polecenia.drukuj = [this, &strony](QWidget* podglad) { return DrukujZPytaniem(strony, podglad); };
+    TPodgladFORM podglad(strony, *drukarka, std::move(polecenia), nad);
     podglad.showMaximized();
+    podglad.activateWindow();
     podglad.exec();
 }
 
-bool TWydrukFORM::DrukujZPytaniem(const StronyWydruku& strony)
+bool TWydrukFORM::DrukujZPytaniem(const StronyWydruku& strony, QWidget* nad)
 {
     drukarka->setPrintRange(QPrinter::AllPages);
-    OknoDrukowania okno(drukarka.get(), QApplication::activeWindow());
+    OknoDrukowania okno(drukarka.get(), nad);
     okno.setWindowTitle(nazwaZadania);
     if (okno.exec() != QDialog::Accepted)
         return false;

@@ -41,8 +41,9 @@ private:
     bool UlozPonownie(StronyWydruku& strony);
     void ZacznijUkladanie(const std::shared_ptr<Ukladanie>& stan, SzablonWydruku szablon);
     bool Przyjmij(const Ukladanie& stan, StronyWydruku& strony);
-    void Podglad(StronyWydruku& strony);
-    bool DrukujZPytaniem(const StronyWydruku& strony);
+    // The preview and the print dialog go over the window `nad`.
+    void Podglad(StronyWydruku& strony, QWidget* nad);
+    bool DrukujZPytaniem(const StronyWydruku& strony, QWidget* nad);
     bool DrukujStrony(const StronyWydruku& strony, const ZakresStron& zakres);
 
     DialogiProgramu& dialogi;

@@ -26,6 +26,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -135,6 +136,8 @@ private Q_SLOTS:
     void przedzialStronZOstrzezeniami();
     void podglad();
     void drukowanieZPytaniemAnulowane();
+    void nadDialogiemModalnym_data();
+    void nadDialogiemModalnym();
     void przedzialZOknaDrukowania_data();
     void przedzialZOknaDrukowania();
     void zapisTekstuHtml();
@@ -340,6 +343,52 @@ void TestWydruk::drukowanieZPytaniemAnulowane()
     dialogi.Dialog<TWydrukFORM>().DrukujGotowyHtml(stronaSwiadectwa, false);
     QCOMPARE(tytul, QStringLiteral("Tervina Stelvar"));
     QVERIFY(!QFile::exists(plik));
+}
+
+void TestWydruk::nadDialogiemModalnym_data()
+{
+    QTest::addColumn<bool>("podglad");
+    QTest::newRow("podglad") << true;
+    QTest::newRow("okno drukowania") << false;
+}
+
+// A printout asked from a modal dialog comes over that dialog, not over
+// the print window that was shown for the layout, so the window manager
+// keeps it on top; the print window is gone afterwards.
+void TestWydruk::nadDialogiemModalnym()
+{
+    QFETCH(bool, podglad);
+    TWydrukFORM& wydruk = dialogi.Dialog<TWydrukFORM>();
+    wydruk.Drukarka().setOutputFileName(Wyjscie(QStringLiteral("nad.pdf")));
+    QDialog zamawiajacy;
+    QWidget* nadOknemDrukowania = nullptr;
+    QWidget* nadPodgladem = nullptr;
+    Dialogi().Dodaj(&zamawiajacy, [&] {
+        wydruk.DrukujTekstHtml(
+            DlugiTekst(), podglad ? RodzajWydruku::Podglad : RodzajWydruku::DrukujZPytaniem);
+        zamawiajacy.accept();
+    });
+    const auto oknoDrukowania = [&](QPrintDialog* d) {
+        nadOknemDrukowania = d->parentWidget();
+        QVERIFY(!wydruk.isVisible());
+        d->reject();
+    };
+    if (podglad)
+        Dialogi().Dodaj<TPodgladFORM>([&](TPodgladFORM* p) {
+            auto zamknij = qScopeGuard([p] { p->reject(); });
+            nadPodgladem = p->parentWidget();
+            QCOMPARE(p->windowType(), Qt::Dialog);
+            QCOMPARE(p->windowHandle()->transientParent(), zamawiajacy.windowHandle());
+            QVERIFY(!wydruk.isVisible());
+            Dialogi().Dodaj<QPrintDialog>(oknoDrukowania);
+            p->DrukujClick();
+            QCOMPARE(nadOknemDrukowania, p);
+        });
+    else
+        Dialogi().Dodaj<QPrintDialog>(oknoDrukowania);
+    zamawiajacy.exec();
+    QCOMPARE(podglad ? nadPodgladem : nadOknemDrukowania, &zamawiajacy);
+    QVERIFY(!wydruk.isVisible());
 }
 
 void TestWydruk::przedzialZOknaDrukowania_data()

@@ -100,6 +100,15 @@ void TestPolaczenieFtp::listaPobranieIWysylanie()
     ftp.Rozlacz();
     QVERIFY(!ftp.Polaczone());
     QTRY_COMPARE(serwer.OtwarteSesje(), 0);
+
+    // A connection whose last call succeeded is closed by the object going.
+    {
+        PolaczenieFtp drugie(serwer.Serwer(), serwer.Konto());
+        QVERIFY(drugie.Polacz());
+        QVERIFY(drugie.Pobierz(u"Klasa 1.schemat2.opis"_s, Lokalny(u"opis"_s)));
+        QTRY_COMPARE(serwer.OtwarteSesje(), 1);
+    }
+    QTRY_COMPARE(serwer.OtwarteSesje(), 0);
 }
 
 void TestPolaczenieFtp::zleHaslo()

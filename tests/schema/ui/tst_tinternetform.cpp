@@ -127,13 +127,14 @@ void TestTInternetForm::cleanup()
 {
     Dialogi().Zakoncz();
     QCOMPARE(komunikaty->odpowiedzi.size(), 0);
+    // However the dialog ended, it let go of its connection, though the
+    // dialog itself is kept for the next use.
+    if (serwer)
+        QTRY_COMPARE(serwer->OtwarteSesje(), 0);
     glowne.reset();
     ZarejestrujOkno(RozszerzenieSchematu, {});
     ZarejestrujBiblioteke(nullptr);
     komunikaty.reset();
-    // However the dialog ended, it let go of its connection.
-    if (serwer)
-        QTRY_COMPARE(serwer->OtwarteSesje(), 0);
     serwer.reset();
 }
 

@@ -81,11 +81,16 @@ bool PrzesunPoziom(const XmlDokument& schemat, int pozycja, bool wGore)
 
 XmlWezel ListaPomocnicza(const XmlDokument& schemat, int rodzaj)
 {
+    return ListaPomocnicza(WezelListy(schemat), rodzaj);
+}
+
+XmlWezel ListaPomocnicza(const XmlWezel& listy, int rodzaj)
+{
     // Paths of child positions from LISTY.
     static const QList<QList<int>> sciezki { { 3, 0 }, { 3, 1 }, { 2 }, { 4 } };
     if (rodzaj < 0 || rodzaj >= sciezki.size())
         return {};
-    XmlWezel wezel = WezelListy(schemat);
+    XmlWezel wezel = listy;
     for (int pozycja : sciezki.at(rodzaj))
         wezel = wezel.Dziecko(pozycja);
     return wezel;

@@ -38,8 +38,10 @@ bool PrzesunPoziom(const XmlDokument& schemat, int pozycja, bool wGore);
 // of contrasting sentences, the phrases of change in time, the phrases
 // comparing with other members of the group.
 inline constexpr int LiczbaRodzajowWyrazen = 4;
-// The list element of the kind; null for a kind out of range.
+// The list element of the kind; null for a kind out of range. A group
+// document holds the same LISTY as its schema.
 XmlWezel ListaPomocnicza(const XmlDokument& schemat, int rodzaj);
+XmlWezel ListaPomocnicza(const XmlWezel& listy, int rodzaj);
 
 // A new entry of the list, under the list's next id; gives the id.
 QString DodajWpis(XmlDokument& schemat, XmlWezel lista, const QString& tekst);

@@ -1,7 +1,9 @@
 #include "documents/ui/tnowyraportform.h"
 
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/wspolne/przyciskiokanuluj.h"
-#include "core/wspolne/komunikaty.h"
+#include "documents/listaszablonow.h"
+#include "documents/ui/tlistaszablonowform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +25,9 @@ template <class T> T* Nazwana(T* kontrolka, const char* nazwa)
 
 } // namespace
 
-TNowyRaportFORM::TNowyRaportFORM(QWidget* rodzic)
+TNowyRaportFORM::TNowyRaportFORM(DialogiProgramu& dialogi, QWidget* rodzic)
     : QDialog(rodzic)
+    , dialogi(dialogi)
 {
     setWindowTitle(QStringLiteral("Nowy raport, świadectwo lub arkusz"));
     auto* typy = new QGroupBox(QStringLiteral("Typ dokumentu:"), this);
@@ -63,6 +66,7 @@ TNowyRaportFORM::TNowyRaportFORM(QWidget* rodzic)
     SzablonE = Nazwana(new QLineEdit, "SzablonE");
     SzablonE->setReadOnly(true);
     ZmienSzablonB = Nazwana(new QPushButton(QStringLiteral("Zmień ...")), "ZmienSzablonB");
+    connect(ZmienSzablonB, &QPushButton::clicked, this, &TNowyRaportFORM::ZmienSzablonBClick);
     auto* ukladSzablonu = new QHBoxLayout(SzabSwiadArkGB);
     ukladSzablonu->addWidget(SzablonE, 1);
     ukladSzablonu->addWidget(ZmienSzablonB);
@@ -71,7 +75,7 @@ TNowyRaportFORM::TNowyRaportFORM(QWidget* rodzic)
     OkBB = przyciski.ok;
     AnulujBB = przyciski.anuluj;
     OkBB->setDefault(true);
-    connect(OkBB, &QPushButton::clicked, this, &TNowyRaportFORM::OkBBClick);
+    connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* gora = new QHBoxLayout;
     gora->addWidget(typy);
@@ -82,7 +86,8 @@ TNowyRaportFORM::TNowyRaportFORM(QWidget* rodzic)
     uklad->addLayout(przyciski.uklad);
 }
 
-std::optional<QString> TNowyRaportFORM::WybierzNowyRaport(const XmlWezel& skale)
+std::optional<WyborNowegoRaportu> TNowyRaportFORM::WybierzNowyRaport(
+    const XmlWezel& skale, const SzablonyRaportow& szablony)
 {
     const int zapamietana = std::max(SkaleCB->currentIndex(), 0);
     SkaleCB->clear();
@@ -90,11 +95,16 @@ std::optional<QString> TNowyRaportFORM::WybierzNowyRaport(const XmlWezel& skale)
     for (const XmlWezel& so : skale.Dzieci())
         SkaleCB->addItem(so.Atrybut(QStringLiteral("NAZWA")), so.Atrybut(QStringLiteral("ID")));
     SkaleCB->setCurrentIndex(zapamietana < SkaleCB->count() ? zapamietana : 0);
+    this->szablony = szablony;
     UstawWidocznosc();
     WyrazeniaCBClick();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return TypRaportuTekstowego(Typ(), TekstDatyRaportu(QDateTime::currentDateTime()));
+    const QString teraz = TekstDatyRaportu(QDateTime::currentDateTime());
+    if (TekstowyWybrany())
+        return WyborNowegoRaportu { TypRaportuTekstowego(Typ(), teraz), szablony };
+    return WyborNowegoRaportu { TypRaportuDokumentu(Typ4->isChecked(), SzablonRodzaju(), teraz),
+        this->szablony };
 }
 
 TTypRaportu TNowyRaportFORM::Typ() const
@@ -123,10 +133,33 @@ void TNowyRaportFORM::UstawWidocznosc()
     SkaleCB->setEnabled(tekstowy && OcenyWypadkoweCB->isChecked());
     SzablonE->setEnabled(!tekstowy);
     ZmienSzablonB->setEnabled(!tekstowy);
-    SzablonE->clear();
     SzabSwiadArkGB->setTitle(tekstowy ? QStringLiteral("Szablon świadectwa lub arkusza:")
             : Typ4->isChecked()       ? QStringLiteral("Szablon świadectwa:")
                                       : QStringLiteral("Szablon arkusza:"));
+    PokazSzablon(tekstowy ? QString() : SzablonRodzaju());
+}
+
+const QString& TNowyRaportFORM::SzablonRodzaju() const
+{
+    return Typ4->isChecked() ? szablony.swiadectwa : szablony.arkusza;
+}
+
+void TNowyRaportFORM::PokazSzablon(const QString& sciezka)
+{
+    const QString opis = OpisSzablonu(sciezka);
+    SzablonE->setText(opis);
+    SzablonE->setToolTip(opis);
+    SzablonE->setCursorPosition(0);
+}
+
+void TNowyRaportFORM::ZmienSzablonBClick()
+{
+    const bool swiadectwa = Typ4->isChecked();
+    const std::optional<QString> wybrany = dialogi.Dialog<TListaSzablonowFORM>().WybierzSzablon(swiadectwa);
+    if (!wybrany)
+        return;
+    (swiadectwa ? szablony.swiadectwa : szablony.arkusza) = *wybrany;
+    PokazSzablon(*wybrany);
 }
 
 void TNowyRaportFORM::WyrazeniaCBClick()
@@ -144,16 +177,4 @@ void TNowyRaportFORM::OcenyWypadkoweCBClick()
 {
     OcenyWypadkoweL->setEnabled(OcenyWypadkoweCB->isChecked());
     SkaleCB->setEnabled(OcenyWypadkoweCB->isChecked());
-}
-
-void TNowyRaportFORM::OkBBClick()
-{
-    // Without the template folders no certificate or sheet can be made; the
-    // user is told rather than given a report that cannot open.
-    if (!TekstowyWybrany()) {
-        PokazBlad(QStringLiteral(
-            "Nie znaleziono folderu z szablonami! Utworzenie raportu wg szablonu jest niemożliwe."));
-        return;
-    }
-    accept();
 }

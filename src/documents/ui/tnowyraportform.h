@@ -1,10 +1,8 @@
 #pragma once
 // TNowyRaportFORM, "Nowy raport, świadectwo lub arkusz": what the new
 // report is, a text report's kind, contents, form of address and grading
-// scale, or a certificate or sheet. The dialog is one for the run, so its
-// choices stay as the user left them. Certificates and sheets are made from
-// templates, which this version cannot load yet: choosing one is refused
-// with an error box and the dialog stays open.
+// scale, or a certificate or sheet and the template it is made from. The
+// dialog is one for the run, so its choices stay as the user left them.
 
 #include "group/raporty.h"
 
@@ -12,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+class DialogiProgramu;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,15 +19,32 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// The last chosen templates of a certificate and of a sheet.
+struct SzablonyRaportow {
+    QString swiadectwa;
+    QString arkusza;
+};
+
+struct WyborNowegoRaportu {
+    QString typ; // dated now
+    // As they came in for a text report; for a certificate or a sheet the
+    // ones the user left in the dialog, which the caller keeps as the last
+    // chosen.
+    SzablonyRaportow szablony;
+};
+
 class TNowyRaportFORM : public QDialog {
     Q_OBJECT
 public:
-    explicit TNowyRaportFORM(QWidget* rodzic = nullptr);
+    TNowyRaportFORM(DialogiProgramu& dialogi, QWidget* rodzic = nullptr);
 
     // The scales of SKALE offered for heterogeneous branches after
     // "(nie oceniaj)", the position chosen last kept when the list still
-    // has it. The type string on OK (dated now), empty on cancel.
-    std::optional<QString> WybierzNowyRaport(const XmlWezel& skale);
+    // has it. Nothing on cancel. The dialog checks none of the choices: a
+    // certificate without a template gets an empty template name, which the
+    // making of the document then refuses.
+    std::optional<WyborNowegoRaportu> WybierzNowyRaport(
+        const XmlWezel& skale, const SzablonyRaportow& szablony);
 
     // The type of the text report the controls describe.
     TTypRaportu Typ() const;
@@ -53,10 +69,17 @@ public:
     QPushButton* OkBB;
     QPushButton* AnulujBB;
 
+    // The template of the kind whose button is down.
+    const QString& SzablonRodzaju() const;
+
 private:
     void UstawWidocznosc();
     void WyrazeniaCBClick();
     void OcenyWypadkoweCBClick();
-    void OkBBClick();
+    void ZmienSzablonBClick();
     bool TekstowyWybrany() const;
+    void PokazSzablon(const QString& sciezka);
+
+    DialogiProgramu& dialogi;
+    SzablonyRaportow szablony;
 };

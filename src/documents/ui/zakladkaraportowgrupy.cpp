@@ -11,6 +11,7 @@
 #include "documents/budowaraportu.h"
 #include "documents/eksportraportow.h"
 #include "documents/otwartyraport.h"
+#include "documents/ui/menuraportu.h"
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/ttypwydruku3form.h"
 #include "documents/uslugiraportowgrupy.h"
@@ -126,6 +127,8 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneRaportu()
     RaportRE->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RaportRE->setFont(QFont(QStringLiteral("Arial"), NajmniejszaCzcionka));
     connect(RaportRE, &QTextEdit::textChanged, this, &ZakladkaRaportowGrupy::RaportREChange);
+    RaportPM = new MenuRaportu(RaportRE, stan.DokumentGrupy, dialogi,
+        { [this] { SporzadzDlaOsobyClick(); }, [this] { OznaczZmiane(); } });
     Raport_UwagaL = new QLabel(QStringLiteral("Ocena uległa zmianie od chwili sporządzenia raportu."));
     Raport_UwagaL->setStyleSheet(QStringLiteral("color: #b00000"));
     Raport_UwagaL->hide();
@@ -315,6 +318,8 @@ void ZakladkaRaportowGrupy::RaportREChange()
     OznaczZmiane();
 }
 
+void ZakladkaRaportowGrupy::BudujMenuSpojnikow(const XmlWezel& listy) { RaportPM->BudujMenuSpojnikow(listy); }
+
 void ZakladkaRaportowGrupy::OznaczZmiane()
 {
     stan.Zmieniony = true;
@@ -344,16 +349,34 @@ void ZakladkaRaportowGrupy::GenerujRaportBClick()
 {
     uslugi.ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
     stan.IndeksRaportu = -1;
-    const std::optional<QString> typ = dialogi.Dialog<TNowyRaportFORM>().WybierzNowyRaport(stan.WezelSKALE);
-    if (!typ)
+    Srodowisko& program = Program();
+    const std::optional<WyborNowegoRaportu> wybor = dialogi.Dialog<TNowyRaportFORM>().WybierzNowyRaport(
+        stan.WezelSKALE, { program.SzablonDomyslny, program.SzablonDomyslnyA });
+    if (!wybor)
         return;
-    PokazCzekajTekst(QStringLiteral("Tworzenie raportu ..."));
-    if (NowyRaportTekstowy(stan, Kontekst(), *typ)) {
-        WypelnijListeRaportow();
-        RaportyCB->setCurrentIndex(RaportyCB->count() - 1);
-        RaportyCBChange();
+    if (CzyRaportTekstowy(wybor->typ)) {
+        PokazCzekajTekst(QStringLiteral("Tworzenie raportu ..."));
+        if (NowyRaportTekstowy(stan, Kontekst(), wybor->typ)) {
+            WypelnijListeRaportow();
+            RaportyCB->setCurrentIndex(RaportyCB->count() - 1);
+            RaportyCBChange();
+        }
+    } else {
+        program.SzablonDomyslny = wybor->szablony.swiadectwa;
+        program.SzablonDomyslnyA = wybor->szablony.arkusza;
+        NowyRaportDokumentu(
+            wybor->typ, wybor->typ.startsWith(u'5') ? wybor->szablony.arkusza : wybor->szablony.swiadectwa);
     }
     OznaczZmiane();
+}
+
+bool ZakladkaRaportowGrupy::NowyRaportDokumentu(const QString& typ, const QString& szablon)
+{
+    Q_UNUSED(typ);
+    Q_UNUSED(szablon);
+    // No template loads in this version, so no certificate or sheet is made.
+    PokazBlad(QStringLiteral("Utworzenie raportu wg szablonu jest niemożliwe."));
+    return false;
 }
 
 void ZakladkaRaportowGrupy::SporzadzDlaOsobyClick()

@@ -15,6 +15,7 @@
 
 #include <QWidget>
 
+class MenuRaportu;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -40,7 +41,7 @@ public:
     void RaportyCBChange() override;
     void Raporty_OsobyCBChange() override;
     void WypelnijListeRaportow() override;
-    void BudujMenuSpojnikow(const XmlWezel&) override { }
+    void BudujMenuSpojnikow(const XmlWezel& listy) override;
     void DrukujRaport() override;
     void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu&) override { }
 
@@ -50,6 +51,10 @@ public:
     void GenerujRaportBClick();
     void RaportREChange();
     void UsunRaportMIClick();
+    // A certificate or sheet (the type string of kind 4 or 5) from the
+    // template made the open report for all pupils and selected in the list;
+    // false, nothing made, when the template is refused.
+    bool NowyRaportDokumentu(const QString& typ, const QString& szablon);
     void WykonajSBClick();
     void SpeedButton23Click(); // font size up
     void SpeedButton24Click(); // font size down
@@ -66,6 +71,7 @@ public:
     QToolButton* SpeedButton4; // "Nowy raport, świadectwo lub arkusz"
     QStackedWidget* RaportyPC; // page 0 text report, page 1 document
     QTextEdit* RaportRE;
+    MenuRaportu* RaportPM; // the editor's popup menu
     QLabel* Raport_UwagaL;
     QToolButton* SpeedButton24;
     QToolButton* SpeedButton23;

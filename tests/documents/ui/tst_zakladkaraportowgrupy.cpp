@@ -9,6 +9,8 @@
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/xml/dtd.h"
+#include "documents/otwartyraport.h"
+#include "documents/ui/menuraportu.h"
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/ttypwydruku3form.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void wydrukTekstu();
     void uszkodzonyRekord();
     void rodzajeDokumentowOdrzucone();
+    void laczenieZdanWEdytorze();
 
 private:
     // The fixture as a group file in the documents folder, opened with its
@@ -372,19 +375,44 @@ void TestZakladkaRaportowGrupy::rodzajeDokumentowOdrzucone()
     TOcenyFORM* okno = Otworz(klasa);
     ZakladkaRaportowGrupy* z = Zakladka(okno);
     QVERIFY(z);
-    GdyPokaze<TNowyRaportFORM>([this](TNowyRaportFORM* d) {
+    Program().SzablonDomyslny = Program().KatalogWspolny + u"Szablony/Świadectwo.szablon"_s;
+    Program().SzablonDomyslnyA = u"/gdzie/indziej/Arkusz.szablon"_s;
+    GdyPokaze<TNowyRaportFORM>([](TNowyRaportFORM* d) {
         d->Typ4->click();
         QVERIFY(!d->WyrazeniaCB->isEnabled());
         d->OkBB->click();
-        QVERIFY(d->isVisible());
-        QCOMPARE(komunikaty->bledy,
-            QStringList {
-                u"Nie znaleziono folderu z szablonami! Utworzenie raportu wg szablonu jest niemożliwe."_s });
-        d->AnulujBB->click();
     });
     z->SpeedButton4->click();
+    // The templates chosen are remembered, though no certificate is made.
+    QCOMPARE(komunikaty->bledy, QStringList { u"Utworzenie raportu wg szablonu jest niemożliwe."_s });
+    QCOMPARE(Program().SzablonDomyslnyA, u"/gdzie/indziej/Arkusz.szablon"_s);
     QCOMPARE(z->RaportyCB->count(), 0);
     QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
+}
+
+void TestZakladkaRaportowGrupy::laczenieZdanWEdytorze()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    // The window gave the editor the connectives of its group.
+    QVERIFY(z->RaportPM->PolaczMI->actions().size() > 3);
+    NowyRaport(z);
+    z->RaportRE->setPlainText(u"Jan czyta. Pisze ładnie."_s);
+    QTextCursor kursor = z->RaportRE->textCursor();
+    kursor.setPosition(6);
+    z->RaportPM->RaportREMouseDown(z->RaportRE->cursorRect(kursor).center());
+    z->RaportPM->RaportPM->hide();
+    QAction* oraz = nullptr;
+    for (QAction* a : z->RaportPM->PolaczMI->actions())
+        if (a->text() == u"oraz"_s)
+            oraz = a;
+    QVERIFY(oraz);
+    oraz->trigger();
+    QCOMPARE(z->RaportRE->toPlainText(), u"Jan czyta oraz pisze ładnie."_s);
+    QCOMPARE(TekstOsobyRaportu(okno->Stan(), 0).Tekst(), u"Jan czyta oraz pisze ładnie."_s);
+    QVERIFY(okno->Stan().Zmieniony);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)

@@ -52,6 +52,9 @@ private Q_SLOTS:
 
 private:
     QString Szablon(const QString& folder, const QString& nazwa, const QStringList& atrybuty = Atrybuty);
+    // The new report dialog run with the templates, doing `dzialanie` on it.
+    std::optional<WyborNowegoRaportu> NowyRaport(
+        const SzablonyRaportow& szablony, const std::function<void(TNowyRaportFORM&)>& dzialanie);
 
     std::unique_ptr<KomunikatyTestowe> komunikaty;
     std::unique_ptr<DialogiProgramu> dialogi;
@@ -82,6 +85,15 @@ QString TestTListaSzablonowFORM::Szablon(
 {
     const QString sciezka = Program().KatalogWspolny + folder + u'/' + nazwa + u".szablon"_s;
     return ZapiszSzablonTestowy(sciezka, atrybuty) ? sciezka : QString();
+}
+
+std::optional<WyborNowegoRaportu> TestTListaSzablonowFORM::NowyRaport(
+    const SzablonyRaportow& szablony, const std::function<void(TNowyRaportFORM&)>& dzialanie)
+{
+    TNowyRaportFORM& d = dialogi->Dialog<TNowyRaportFORM>();
+    XmlDokument skale;
+    return ZDialogiem(
+        d, [&] { dzialanie(d); }, [&] { return d.WybierzNowyRaport(skale.Korzen(), szablony); });
 }
 
 void TestTListaSzablonowFORM::listaSzablonow()
@@ -190,29 +202,23 @@ void TestTListaSzablonowFORM::swiadectwoZZapamietanegoSzablonu()
 {
     const QString swiadectwo = Szablon(u"Szablony"_s, u"Świadectwo"_s);
     const QString zniknal = Program().KatalogWspolny + u"SzablonyA/Stary.szablon"_s;
-    TNowyRaportFORM& d = dialogi->Dialog<TNowyRaportFORM>();
-    XmlDokument skale;
-    const std::optional<WyborNowegoRaportu> wybor = ZDialogiem(
-        d,
-        [&] {
-            d.Typ4->click();
-            QCOMPARE(d.SzabSwiadArkGB->title(), u"Szablon świadectwa:"_s);
-            QVERIFY(d.ZmienSzablonB->isEnabled());
-            QVERIFY(!d.WyrazeniaCB->isEnabled());
-            const QString opis
-                = u"Świadectwo (system szkół: podstawowa, typ szkoły: SP, uczniowie, roczne, 1-3)"_s;
-            QCOMPARE(d.SzablonE->text(), opis);
-            QCOMPARE(d.SzablonE->toolTip(), opis);
-            // A remembered sheet whose file is gone shows nothing, but stays.
-            d.Typ5->click();
-            QCOMPARE(d.SzabSwiadArkGB->title(), u"Szablon arkusza:"_s);
-            QCOMPARE(d.SzablonE->text(), QString());
-            d.Typ4->click();
-            d.OkBB->click();
-        },
-        [&] {
-            return d.WybierzNowyRaport(skale.Korzen(), { swiadectwo, zniknal });
-        });
+    const std::optional<WyborNowegoRaportu> wybor
+        = NowyRaport({ swiadectwo, zniknal }, [&](TNowyRaportFORM& d) {
+              d.Typ4->click();
+              QCOMPARE(d.SzabSwiadArkGB->title(), u"Szablon świadectwa:"_s);
+              QVERIFY(d.ZmienSzablonB->isEnabled());
+              QVERIFY(!d.WyrazeniaCB->isEnabled());
+              const QString opis
+                  = u"Świadectwo (system szkół: podstawowa, typ szkoły: SP, uczniowie, roczne, 1-3)"_s;
+              QCOMPARE(d.SzablonE->text(), opis);
+              QCOMPARE(d.SzablonE->toolTip(), opis);
+              // A remembered sheet whose file is gone shows nothing, but stays.
+              d.Typ5->click();
+              QCOMPARE(d.SzabSwiadArkGB->title(), u"Szablon arkusza:"_s);
+              QCOMPARE(d.SzablonE->text(), QString());
+              d.Typ4->click();
+              d.OkBB->click();
+          });
     QVERIFY(wybor);
     QVERIFY(wybor->typ.startsWith(u"4|Świadectwo|"_s));
     QVERIFY(wybor->typ.endsWith(u'|'));
@@ -224,24 +230,18 @@ void TestTListaSzablonowFORM::swiadectwoZZapamietanegoSzablonu()
 void TestTListaSzablonowFORM::zmianaSzablonuArkusza()
 {
     const QString arkusz = Szablon(u"SzablonyA"_s, u"Arkusz"_s);
-    TNowyRaportFORM& d = dialogi->Dialog<TNowyRaportFORM>();
-    XmlDokument skale;
-    const std::optional<WyborNowegoRaportu> wybor = ZDialogiem(
-        d,
-        [&] {
-            d.Typ5->click();
-            QCOMPARE(d.SzablonE->text(), QString());
-            GdyPokaze<TListaSzablonowFORM>([](TListaSzablonowFORM* lista) {
-                WybierzWiersz(lista, 0);
-                lista->OkBB->click();
-            });
-            d.ZmienSzablonB->click();
-            QVERIFY(d.SzablonE->text().startsWith(u"Arkusz (system szkół: "_s));
-            d.OkBB->click();
-        },
-        [&] {
-            return d.WybierzNowyRaport(skale.Korzen(), { u"/s/Świadectwo.szablon"_s, QString() });
-        });
+    const std::optional<WyborNowegoRaportu> wybor
+        = NowyRaport({ u"/s/Świadectwo.szablon"_s, QString() }, [&](TNowyRaportFORM& d) {
+              d.Typ5->click();
+              QCOMPARE(d.SzablonE->text(), QString());
+              GdyPokaze<TListaSzablonowFORM>([](TListaSzablonowFORM* lista) {
+                  WybierzWiersz(lista, 0);
+                  lista->OkBB->click();
+              });
+              d.ZmienSzablonB->click();
+              QVERIFY(d.SzablonE->text().startsWith(u"Arkusz (system szkół: "_s));
+              d.OkBB->click();
+          });
     QVERIFY(wybor);
     QVERIFY(wybor->typ.startsWith(u"5|Arkusz|"_s));
     QCOMPARE(wybor->szablony.arkusza, arkusz);
@@ -251,29 +251,23 @@ void TestTListaSzablonowFORM::zmianaSzablonuArkusza()
 void TestTListaSzablonowFORM::raportTekstowyBezSzablonow()
 {
     const QString swiadectwo = Szablon(u"Szablony"_s, u"Świadectwo"_s);
-    TNowyRaportFORM& d = dialogi->Dialog<TNowyRaportFORM>();
-    XmlDokument skale;
-    const std::optional<WyborNowegoRaportu> wybor = ZDialogiem(
-        d,
-        [&] {
-            d.Typ4->click();
-            // Unticking the phrases unticks the comments and the address form;
-            // a type button then enables them by the type rules alone.
-            d.Typ2->click();
-            d.KomentarzeCB->setChecked(true);
-            d.WyrazeniaCB->click();
-            QVERIFY(!d.KomentarzeCB->isChecked());
-            QVERIFY(!d.KomentarzeCB->isEnabled());
-            d.Typ1->click();
-            QVERIFY(d.KomentarzeCB->isEnabled());
-            QCOMPARE(d.SzabSwiadArkGB->title(), u"Szablon świadectwa lub arkusza:"_s);
-            QCOMPARE(d.SzablonE->text(), QString());
-            QVERIFY(!d.ZmienSzablonB->isEnabled());
-            d.OkBB->click();
-        },
-        [&] {
-            return d.WybierzNowyRaport(skale.Korzen(), { swiadectwo, QString() });
-        });
+    const std::optional<WyborNowegoRaportu> wybor
+        = NowyRaport({ swiadectwo, QString() }, [&](TNowyRaportFORM& d) {
+              d.Typ4->click();
+              // Unticking the phrases unticks the comments and the address form;
+              // a type button then enables them by the type rules alone.
+              d.Typ2->click();
+              d.KomentarzeCB->setChecked(true);
+              d.WyrazeniaCB->click();
+              QVERIFY(!d.KomentarzeCB->isChecked());
+              QVERIFY(!d.KomentarzeCB->isEnabled());
+              d.Typ1->click();
+              QVERIFY(d.KomentarzeCB->isEnabled());
+              QCOMPARE(d.SzabSwiadArkGB->title(), u"Szablon świadectwa lub arkusza:"_s);
+              QCOMPARE(d.SzablonE->text(), QString());
+              QVERIFY(!d.ZmienSzablonB->isEnabled());
+              d.OkBB->click();
+          });
     QVERIFY(wybor);
     QVERIFY(wybor->typ.startsWith(u"1ONNNN"_s));
     QCOMPARE(wybor->szablony.swiadectwa, swiadectwo);

@@ -102,6 +102,8 @@ void SortujSzablony(QList<WierszSzablonu>& wiersze, const PorzadekSzablonow& por
 
 QString TypRaportuDokumentu(bool swiadectwo, const QString& sciezkaSzablonu, const QString& dataICzas)
 {
-    return (swiadectwo ? QStringLiteral("4|") : QStringLiteral("5|"))
-        + QFileInfo(sciezkaSzablonu).completeBaseName() + u'|' + dataICzas + u'|';
+    // The fields of a type string end at "|", so a file name holding one
+    // must not move the date.
+    const QString nazwa = QFileInfo(sciezkaSzablonu).completeBaseName().replace(u'|', u'_');
+    return (swiadectwo ? QStringLiteral("4|") : QStringLiteral("5|")) + nazwa + u'|' + dataICzas + u'|';
 }

@@ -54,5 +54,5 @@ void SortujSzablony(QList<WierszSzablonu>& wiersze, const PorzadekSzablonow& por
 
 // The type string of a certificate (kind 4) or a sheet (kind 5) made from
 // the template: the kind, the template's file name without folder and
-// extension, and the moment, each followed by "|".
+// extension ("|" in it becoming "_"), and the moment, each followed by "|".
 QString TypRaportuDokumentu(bool swiadectwo, const QString& sciezkaSzablonu, const QString& dataICzas);

@@ -137,6 +137,7 @@ void TestListaSzablonow::typRaportu_data()
                                 << u"4|Świadectwo 1|2025-01-02 10:00|"_s;
     QTest::newRow("arkusz z kropka w nazwie")
         << false << u"/x/Arkusz v1.2.szablon"_s << u"5|Arkusz v1.2|2025-01-02 10:00|"_s;
+    QTest::newRow("kreska w nazwie") << true << u"/x/a|b.szablon"_s << u"4|a_b|2025-01-02 10:00|"_s;
     QTest::newRow("bez szablonu") << true << QString() << u"4||2025-01-02 10:00|"_s;
 }
 

@@ -15,6 +15,20 @@ public:
     }
 };
 
+// The view shows the page the program loads and nothing else: a link, a
+// form, a refresh or a redirect in a document's text never takes it to
+// another file, nor does a frame bring one in.
+class ZamknietaStrona final : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl&, NavigationType rodzaj, bool glownaRamka) override
+    {
+        return glownaRamka && rodzaj == NavigationTypeTyped;
+    }
+};
+
 bool AdresDozwolony(const QUrl& adres)
 {
     const QString schemat = adres.scheme().toLower();
@@ -27,7 +41,7 @@ BezpiecznyWidok::BezpiecznyWidok(QWidget* parent)
 {
     // The profile belongs to the page, so it is released after the page.
     auto* profil = new QWebEngineProfile;
-    auto* strona = new QWebEnginePage(profil, this);
+    auto* strona = new ZamknietaStrona(profil, this);
     profil->setParent(strona);
     strona->setUrlRequestInterceptor(new BlokadaSieci(strona));
     QWebEngineSettings* s = strona->settings();

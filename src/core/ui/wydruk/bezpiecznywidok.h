@@ -1,6 +1,7 @@
 #pragma once
 // A web view for pages built from documents that other people made: no
-// scripts, and nothing is fetched from outside the machine. It keeps its own
+// scripts, nothing fetched from outside the machine, and no way from the
+// page the program loaded to another one. It keeps its own
 // off-the-record profile, so nothing of it is stored and no other view's
 // settings change.
 

@@ -1,4 +1,5 @@
 #include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void przedzialZOknaDrukowania();
     void zapisTekstuHtml();
     void bezSkryptowISieci();
+    void bezPrzejsciaNaInnaStrone();
 
 private:
     QString Wyjscie(const QString& nazwa) const { return katalog.filePath(nazwa); }
@@ -504,6 +506,28 @@ void TestWydruk::bezSkryptowISieci()
     QVERIFY(!AdresDozwolony(QUrl(adres)));
     QVERIFY(!AdresDozwolony(QUrl(QStringLiteral("https://example.org/a.png"))));
     QVERIFY(!AdresDozwolony(QUrl(QStringLiteral("ftp://example.org/a"))));
+}
+
+void TestWydruk::bezPrzejsciaNaInnaStrone()
+{
+    // A refresh in a page's text must not take the view to another file of
+    // the machine; the view stays on the page it was given.
+    const QString inna = Program().KatalogTymczasowy + QStringLiteral("inna.html");
+    const QString sciezka = Program().KatalogTymczasowy + QStringLiteral("odswiezana.html");
+    QVERIFY(ZapiszPlik(inna, "<html><head><title>Inna</title></head><body>inna</body></html>"));
+    QVERIFY(ZapiszPlik(sciezka,
+        QStringLiteral("<html><head><title>Wydruk</title><meta http-equiv=\"refresh\" content=\"0; url=%1\">"
+                       "</head><body>wydruk</body></html>")
+            .arg(QUrl::fromLocalFile(inna).toString())
+            .toUtf8()));
+    BezpiecznyWidok widok;
+    int zaladowane = 0;
+    connect(&widok, &QWebEngineView::loadFinished, this, [&](bool) { ++zaladowane; });
+    widok.load(QUrl::fromLocalFile(sciezka));
+    QTRY_VERIFY_WITH_TIMEOUT(zaladowane > 0, 30000);
+    QTest::qWait(500);
+    QCOMPARE(widok.title(), QStringLiteral("Wydruk"));
+    QCOMPARE(widok.url(), QUrl::fromLocalFile(sciezka));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestWydruk)

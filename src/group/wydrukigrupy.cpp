@@ -2,6 +2,7 @@
 
 #include "controls/siatkaprofilu.h"
 #include "controls/siatkastatystyk.h"
+#include "core/slowniki/slowniki.h"
 #include "core/wspolne/teksty.h"
 #include "core/wydruk/obrazkiwydruku.h"
 #include "core/xml/dokument.h"
@@ -253,4 +254,67 @@ QString HtmlRaportuGrupy(const XmlWezel& korzenRaportu, const QStringList& idOso
             html += QStringLiteral("</P>") + PodzialStrony + QStringLiteral("<P>");
     }
     return html;
+}
+
+// The personal-data reports -----------------------------------------------------------
+
+namespace {
+
+// An attribute of the pupil's, escaped; an empty one reads "brak danych"
+// when the report says so of a missing value.
+QString Dana(const XmlWezel& osoba, const char* atrybut, bool brakDanych = false)
+{
+    const QString wartosc = osoba.Atrybut(QLatin1String(atrybut));
+    if (brakDanych && wartosc.isEmpty())
+        return QStringLiteral("brak danych");
+    return ZnakiHtml(wartosc);
+}
+
+QString Pozycja(const QString& tytul, const QString& wartosc)
+{
+    return QStringLiteral("<LI>") + tytul + QStringLiteral(": <I>") + wartosc + QStringLiteral("</I></LI>");
+}
+
+QString RaportOsoby(const XmlWezel& osoba, const SporzadzenieRaportu& sporzadzenie)
+{
+    return QStringLiteral(
+               "<P><B>Raport sporządzony na podstawie § 7.3 Rozporządzenia Ministra Spraw Wewnętrznych "
+               "i&nbsp;Administracji z&nbsp;dnia 29 kwietnia 2004&nbsp;r. w&nbsp;sprawie dokumentacji "
+               "przetwarzania danych osobowych oraz warunków technicznych i&nbsp;organizacyjnych, jakim "
+               "powinny odpowiadać urządzenia i&nbsp;systemy informatyczne służące do przetwarzania danych "
+               "osobowych.</B></P><P/><BR/><BR/><P/><P>Sporządzono dla:</P><P/><BR/><P/><P>Imię: <I>")
+        + ZnakiHtml(WierszDlaOsoby(osoba).imiona.trimmed()) + QStringLiteral("</I></P><P>Nazwisko: <I>")
+        + Dana(osoba, "NA") + QStringLiteral("</I></P><P>PESEL: <I>") + Dana(osoba, "PE")
+        + QStringLiteral("</I></P><P/><BR/><BR/><P/>"
+                         "<P>Informacje, o których mowa w § 7. 1. rozporządzenia: <UL>")
+        + Pozycja(QStringLiteral("data pierwszego wprowadzenia danych do systemu"), Dana(osoba, "DW"))
+        + Pozycja(QStringLiteral("użytkownik wprowadzający dane osobowe do systemu"), Dana(osoba, "UZ", true))
+        + Pozycja(QStringLiteral("źródło danych"), Dana(osoba, "ZR", true))
+        + Pozycja(QStringLiteral("informacje o odbiorcach, w rozumieniu art. 7 pkt 6 ustawy"),
+            Dana(osoba, "OD", true))
+        + Pozycja(QStringLiteral("informacje o wyrażonym sprzeciwie, o którym mowa w art. 32 ust. 1 pkt 8 "
+                                 "Ustawy z dnia<BR/>29 sierpnia 1997 r. o ochronie danych osobowych"),
+            Dana(osoba, "SP", true))
+        + Pozycja(QStringLiteral("data sporządzenia raportu"), TekstDaty(sporzadzenie.dzien))
+        + Pozycja(QStringLiteral("użytkownik sporządzający raport"), ZnakiHtml(sporzadzenie.uzytkownik))
+        + Pozycja(QStringLiteral("system informatyczny, za pomocą którego raport został sporządzony"),
+            QStringLiteral("Tervina Stelvar"))
+        + QStringLiteral("</UL></P>");
+}
+
+} // namespace
+
+QString RaportDanychOsobowych(
+    const XmlWezel& osoby, const QString& idOsoby, const SporzadzenieRaportu& sporzadzenie)
+{
+    const XmlWezel osoba = ZnajdzWezelWgId(osoby, idOsoby);
+    return osoba.isNull() ? QString() : RaportOsoby(osoba, sporzadzenie);
+}
+
+QString RaportyDanychOsobowych(const XmlWezel& osoby, const SporzadzenieRaportu& sporzadzenie)
+{
+    QStringList raporty;
+    for (const XmlWezel& osoba : osoby.Dzieci())
+        raporty.append(RaportOsoby(osoba, sporzadzenie));
+    return raporty.join(PodzialStrony);
 }

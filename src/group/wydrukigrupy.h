@@ -1,7 +1,7 @@
 #pragma once
 // The HTML printouts the group window builds itself: the classification
-// summary, the achievement profiles and the open text report of the whole
-// group, as body text for the print window (which turns CR LF into line
+// summary, the achievement profiles, the open text report of the whole
+// group and the pupils' personal-data reports, as body text for the print window (which turns CR LF into line
 // breaks). Every text of the document is escaped before that, so a name
 // never acts as markup; only the program's own tags are markup. Their
 // pictures go into the private temporary folder as numbered JPEG files
@@ -15,6 +15,7 @@
 #include "group/statystyki.h"
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -73,3 +74,22 @@ QString ProfileWszystkichHtml(const TStanGrupy& stan, const OpcjeWydrukuProfilu&
 // each found by its id; a pupil without an entry is passed over. Page
 // breaks between the pupils.
 QString HtmlRaportuGrupy(const XmlWezel& korzenRaportu, const QStringList& idOsob);
+
+// The personal-data reports -----------------------------------------------------------
+
+// Who makes a personal-data report, and when.
+struct SporzadzenieRaportu {
+    QDate dzien;
+    QString uzytkownik;
+};
+
+// The report on the personal data of the pupil with the id, as the data
+// protection rules ask of a system that processes them: the pupil's names,
+// PESEL, when and by whom the data were entered, their source, recipients
+// and any objection ("brak danych" for the last four when empty), and who
+// made the report and when. Empty for an id no pupil has.
+QString RaportDanychOsobowych(
+    const XmlWezel& osoby, const QString& idOsoby, const SporzadzenieRaportu& sporzadzenie);
+// The report of every pupil in the order of the group's file, with page
+// breaks between them.
+QString RaportyDanychOsobowych(const XmlWezel& osoby, const SporzadzenieRaportu& sporzadzenie);

@@ -2,12 +2,14 @@
 
 #include "controls/siatkaprofilu.h"
 #include "core/program/srodowisko.h"
+#include "core/slowniki/slowniki.h"
 #include "group/wydrukigrupy.h"
 #include "group/zalecenia.h"
 #include "grupastatystyk.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using G = GrupaStatystyk;
 
@@ -47,6 +49,13 @@ double Roznica(const QImage& a, const QImage& b)
     return suma / (3.0 * x.width() * x.height());
 }
 
+int Imie(const QString& mianownik)
+{
+    return ZnajdzLubDodajImie(mianownik, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, u"M"_s);
+}
+
+const SporzadzenieRaportu Sporzadzenie { QDate(2027, 1, 5), u"Ola <Nowa> & syn"_s };
+
 } // namespace
 
 class TestWydrukiGrupy : public QObject {
@@ -60,6 +69,9 @@ private Q_SLOTS:
     void notatki_data();
     void notatki();
     void raportGrupy();
+    void raportDanychOsobowych_data();
+    void raportDanychOsobowych();
+    void raportyDanychOsobowychWKolejnosciPliku();
 };
 
 void TestWydrukiGrupy::klasyfikacja()
@@ -277,6 +289,77 @@ void TestWydrukiGrupy::raportGrupy()
     QCOMPARE(html,
         u"</P><HR/><P>Trzeci &lt;i&gt;</P><P STYLE=\"page-break-after: always\">&nbsp;</P><P>"
         u"Pierwszy\r\nwiersz"_s);
+}
+
+void TestWydrukiGrupy::raportDanychOsobowych_data()
+{
+    QTest::addColumn<QStringList>("atrybuty"); // name, value, name, value ...
+    QTest::addColumn<QStringList>("tresc"); // in the order printed
+    QTest::newRow("pełne, z markupem")
+        << QStringList { u"I2"_s, u"drugie"_s, u"NA"_s, u"Nowak <b>"_s, u"PE"_s, u"17250512345"_s, u"DW"_s,
+               u"2026-09-01"_s, u"UZ"_s, u"Anna & Ewa"_s, u"ZR"_s, u"<script>x</script>"_s, u"OD"_s,
+               u"szkoła"_s, u"SP"_s, u"nie"_s }
+        << QStringList { u"Sporządzono dla:</P>"_s, u"Imię: <I>Jan Paweł</I>"_s,
+               u"Nazwisko: <I>Nowak &lt;b&gt;</I>"_s, u"PESEL: <I>17250512345</I>"_s,
+               u"wprowadzenia danych do systemu: <I>2026-09-01</I>"_s,
+               u"dane osobowe do systemu: <I>Anna &amp; Ewa</I>"_s,
+               u"źródło danych: <I>&lt;script&gt;x&lt;/script&gt;</I>"_s,
+               u"art. 7 pkt 6 ustawy: <I>szkoła</I>"_s, u"ochronie danych osobowych: <I>nie</I>"_s,
+               u"data sporządzenia raportu: <I>2027-01-05</I>"_s,
+               u"sporządzający raport: <I>Ola &lt;Nowa&gt; &amp; syn</I>"_s,
+               u"sporządzony: <I>Tervina Stelvar</I></LI></UL></P>"_s };
+    QTest::newRow("bez danych") << QStringList { u"I2"_s, QString(), u"PE"_s, QString(), u"UZ"_s, QString(),
+        u"ZR"_s, QString(), u"OD"_s, QString(), u"SP"_s, QString() }
+                                << QStringList { u"Imię: <I>Jan</I>"_s, u"PESEL: <I></I>"_s,
+                                       u"dane osobowe do systemu: <I>brak danych</I>"_s,
+                                       u"źródło danych: <I>brak danych</I>"_s,
+                                       u"art. 7 pkt 6 ustawy: <I>brak danych</I>"_s,
+                                       u"ochronie danych osobowych: <I>brak danych</I>"_s };
+}
+
+void TestWydrukiGrupy::raportDanychOsobowych()
+{
+    QFETCH(QStringList, atrybuty);
+    QFETCH(QStringList, tresc);
+    QTemporaryDir katalog;
+    QVERIFY(WczytajSlowniki(katalog.path() + u"/"_s));
+    G g;
+    const QString id = g.DodajOsobe(u"Nowak"_s);
+    XmlWezel osoba = ZnajdzWezelWgId(g.stan.WezelOSOBY, id);
+    osoba.UstawAtrybut(u"I1"_s, QString::number(Imie(u"Jan"_s)));
+    // A second first name is the dictionary's, whatever the row says.
+    for (qsizetype i = 0; i + 1 < atrybuty.size(); i += 2)
+        osoba.UstawAtrybut(atrybuty.at(i),
+            atrybuty.at(i) == u"I2"_s && !atrybuty.at(i + 1).isEmpty() ? QString::number(Imie(u"Paweł"_s))
+                                                                       : atrybuty.at(i + 1));
+    const QString html = RaportDanychOsobowych(g.stan.WezelOSOBY, id, Sporzadzenie);
+    QVERIFY(html.startsWith(u"<P><B>Raport sporządzony na podstawie § 7.3 Rozporządzenia"_s));
+    qsizetype od = 0;
+    for (const QString& t : tresc) {
+        od = html.indexOf(t, od);
+        QVERIFY2(od >= 0, qPrintable(t));
+    }
+    QVERIFY(!html.contains(u"<script>"_s));
+    QVERIFY(!html.contains(u"<b>"_s));
+}
+
+void TestWydrukiGrupy::raportyDanychOsobowychWKolejnosciPliku()
+{
+    // The pupils list sorts Adamczyk first; the reports follow the file.
+    G g;
+    g.DodajOsobe(u"Zając"_s);
+    const QString a = g.DodajOsobe(u"Adamczyk"_s);
+    g.DodajOsobe(u"Mazur"_s);
+    const QString html = RaportyDanychOsobowych(g.stan.WezelOSOBY, Sporzadzenie);
+    const QStringList raporty = html.split(u"<P STYLE=\"page-break-after: always\">&nbsp;</P>"_s);
+    QCOMPARE(raporty.size(), 3);
+    const QStringList nazwiska { u"Zając"_s, u"Adamczyk"_s, u"Mazur"_s };
+    for (qsizetype i = 0; i < raporty.size(); ++i) {
+        QVERIFY(raporty.at(i).contains(u"Nazwisko: <I>"_s + nazwiska.at(i) + u"</I>"_s));
+        QCOMPARE(raporty.at(i).count(u"Nazwisko:"_s), 1);
+    }
+    QCOMPARE(RaportDanychOsobowych(g.stan.WezelOSOBY, a, Sporzadzenie), raporty.at(1));
+    QVERIFY(RaportDanychOsobowych(g.stan.WezelOSOBY, u"999"_s, Sporzadzenie).isEmpty());
 }
 
 TERVINA_TEST_MAIN_GUI(TestWydrukiGrupy)

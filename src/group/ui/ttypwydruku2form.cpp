@@ -2,40 +2,33 @@
 
 #include "core/ui/wspolne/przyciskiokanuluj.h"
 #include "group/ui/drzewostatystyk.h"
+#include "group/ui/wyborosobywydruku.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 TTypWydruku2FORM::TTypWydruku2FORM(QWidget* rodzic)
     : QDialog(rodzic)
 {
     setWindowTitle(QStringLiteral("Typ wydruku"));
-    auto* grupa = new QGroupBox(QStringLiteral("Drukuj notatki:"), this);
-    GrupaRG = new QRadioButton(QStringLiteral("dotyczące &grupy i wszystkich osób"), grupa);
-    GrupaRG->setChecked(true);
-    OsobaRG = new QRadioButton(QStringLiteral("dotyczące wybranej &osoby:"), grupa);
-    OsobyCB = new QComboBox(grupa);
-    OsobyCB->setEnabled(false);
+    wyborOsoby = UtworzWyborOsobyWydruku(this, QStringLiteral("Drukuj notatki:"),
+        QStringLiteral("dotyczące &grupy i wszystkich osób"), QStringLiteral("dotyczące wybranej &osoby:"));
+    GrupaRG = wyborOsoby.grupa;
+    OsobaRG = wyborOsoby.osoba;
+    OsobyCB = wyborOsoby.osoby;
     ZaleceniaCB = new QCheckBox(QStringLiteral("wraz z &zaleceniami dla oceniającego"), this);
     const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
     OkBB = przyciski.ok;
     AnulujBB = przyciski.anuluj;
     OkBB->setDefault(true);
 
-    auto* ukladGrupy = new QVBoxLayout(grupa);
-    ukladGrupy->addWidget(GrupaRG);
-    ukladGrupy->addWidget(OsobaRG);
-    ukladGrupy->addWidget(OsobyCB);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(grupa);
+    uklad->addWidget(wyborOsoby.ramka);
     uklad->addWidget(ZaleceniaCB);
     uklad->addLayout(przyciski.uklad);
 
-    connect(OsobaRG, &QRadioButton::toggled, OsobyCB, &QComboBox::setEnabled);
     connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -45,6 +38,5 @@ std::optional<WyborWydrukuNotatek> TTypWydruku2FORM::WybierzWydrukNotatek(
     UstawPozycjeCombo(OsobyCB, osoby, wybranaOsoba);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return WyborWydrukuNotatek { GrupaRG->isChecked() ? -1 : OsobyCB->currentIndex(),
-        ZaleceniaCB->isChecked() };
+    return WyborWydrukuNotatek { wyborOsoby.Wybor(), ZaleceniaCB->isChecked() };
 }

@@ -3,6 +3,7 @@
 // or one pupil's, with or without the recommendations for the assessor.
 // The choices stay from one printout to the next.
 
+#include "group/ui/wyborosobywydruku.h"
 #include "group/zalecenia.h"
 
 #include <QDialog>
@@ -30,4 +31,7 @@ public:
     QCheckBox* ZaleceniaCB;
     QPushButton* OkBB;
     QPushButton* AnulujBB;
+
+private:
+    WyborOsobyWydruku wyborOsoby;
 };

@@ -93,9 +93,10 @@ public:
     // before is the current one (none past the end).
     void ZmienionoListeOsob();
 
-    // The print command: the printout of the active page ("Profile",
-    // "Klasyfikacja" with an assessment chosen, "Notatki"); the other pages
-    // print nothing yet.
+    // The print command: the printout of the active page ("Grupa" with
+    // pupils, "Raporty/świadectwa/arkusze", "Profile", "Klasyfikacja" with
+    // an assessment chosen, "Notatki"); "Oceny" and "Podsumowanie" print
+    // nothing.
     void DrukujZakladke();
 
     // Puts a tab's widget into its page; the window calls it from then on.
@@ -142,6 +143,8 @@ private:
     void PokazStroneStatystyk(int strona);
     QList<WierszOsoby> WierszeListyOsob() const;
     KontekstRozwijania Kontekst() const;
+    // The printouts of the pages (tocenyformwydruki.cpp).
+    void DrukujDaneOsobowe();
     void DrukujProfile();
     void DrukujNotatki();
     // The reports tab, when the reports subsystem provides one, in its page

@@ -1,19 +1,15 @@
 // The group window's "Profile", "Klasyfikacja", "Podsumowanie" and "Notatki"
 // pages: the tabs it places there, the choice of assessment and pupil that
-// goes between them and the "Oceny" tab both ways, and their printouts.
+// goes between them and the "Oceny" tab both ways.
 
 #include "group/ui/tocenyform.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/tmainform.h"
-#include "core/ui/wydruk/twydrukform.h"
-#include "core/wspolne/czekaj.h"
 #include "core/xml/dokument.h"
 #include "core/xml/listainfo.h"
 #include "group/ocenianie.h"
 #include "group/ui/drzewostatystyk.h"
-#include "group/ui/ttypwydruku2form.h"
-#include "group/ui/ttypwydruku4form.h"
 #include "group/ui/uzupelnianieformdialogami.h"
 #include "group/ui/zakladkaklasyfikacji.h"
 #include "group/ui/zakladkanotatek.h"
@@ -21,7 +17,6 @@
 #include "group/ui/zakladkaprofilu.h"
 #include "group/ui/zakladkaraportow.h"
 #include "group/ui/zakladkiokna.h"
-#include "group/zalecenia.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -49,14 +44,6 @@ private:
 void Umiesc(QTabWidget* strony, int strona, QWidget* zakladka)
 {
     strony->widget(strona)->layout()->addWidget(zakladka);
-}
-
-QStringList NazwyOsob(const QList<WierszOsoby>& osoby)
-{
-    QStringList nazwy;
-    for (const OsobaNaLiscie& osoba : ListaOsob(osoby))
-        nazwy.append(osoba.tekst);
-    return nazwy;
 }
 
 } // namespace
@@ -150,49 +137,4 @@ void TOcenyFORM::PokazStroneStatystyk(int strona)
     default:
         break;
     }
-}
-
-// Printing --------------------------------------------------------------------------------
-
-void TOcenyFORM::DrukujZakladke()
-{
-    switch (PrzelacznikStron->currentIndex()) {
-    case RaportyTS:
-        if (zakladkaRaportow)
-            zakladkaRaportow->DrukujRaport();
-        break;
-    case ProfilTS:
-        DrukujProfile();
-        break;
-    case WynikiStatTS:
-        if (zakladkaOcen->Widok().Ocena >= 0)
-            zakladkaKlasyfikacji->DrukujKlasyfikacje();
-        break;
-    case NotatkiTS:
-        DrukujNotatki();
-        break;
-    default:
-        break;
-    }
-}
-
-void TOcenyFORM::DrukujProfile()
-{
-    const std::optional<WyborWydrukuProfilu> wybor
-        = glowne.Dialogi().Dialog<TTypWydruku4FORM>().WybierzWydrukProfilu(
-            NazwyOsob(WierszeListyOsob()), zakladkaNotatek->Notatki_OsobyCB->Lista->currentIndex());
-    if (wybor)
-        zakladkaProfilu->DrukujProfile(*wybor);
-}
-
-void TOcenyFORM::DrukujNotatki()
-{
-    const QList<WierszOsoby> osoby = WierszeListyOsob();
-    const std::optional<WyborWydrukuNotatek> wybor
-        = glowne.Dialogi().Dialog<TTypWydruku2FORM>().WybierzWydrukNotatek(
-            NazwyOsob(osoby), zakladkaNotatek->Notatki_OsobyCB->Lista->currentIndex());
-    if (!wybor)
-        return;
-    KursorKlepsydry();
-    glowne.Dialogi().Dialog<TWydrukFORM>().DrukujTekstHtml(HtmlNotatek(stan, Kontekst(), osoby, *wybor));
 }

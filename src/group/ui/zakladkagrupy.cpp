@@ -266,6 +266,12 @@ void ZakladkaGrupy::WypelnijOsoby(const QString& wybranaOsoba)
     }
 }
 
+int ZakladkaGrupy::WybranyWiersz() const
+{
+    const QList<QTreeWidgetItem*> wybrane = OsobyLV->selectedItems();
+    return wybrane.isEmpty() ? -1 : OsobyLV->indexOfTopLevelItem(wybrane.first());
+}
+
 QString ZakladkaGrupy::WybranaOsoba() const
 {
     const QList<QTreeWidgetItem*> wybrane = OsobyLV->selectedItems();

@@ -39,6 +39,7 @@ public:
     // The pupils in the order of the list (position i is row i), for the
     // pupil boxes of the other tabs.
     QList<OsobaNaLiscie> Osoby() const override;
+    int WybranyWiersz() const override;
     // The column the list is sorted by, 0 to 4.
     int KolumnaSortowania() const { return kolumna; }
     const ListySlownikow& Slowniki() const { return slowniki; }

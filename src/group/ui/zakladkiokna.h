@@ -58,6 +58,8 @@ public:
     virtual void PodepnijDokument() = 0;
     // The pupils in the order of its list: position i is row i.
     virtual QList<OsobaNaLiscie> Osoby() const = 0;
+    // The position in Osoby() of the row selected, -1 for none.
+    virtual int WybranyWiersz() const = 0;
     // Another group window added dictionary entries, or changed the entry:
     // the dictionary lists and the pupils' rows follow.
     virtual void DopiszNoweWpisySlownikow() = 0;

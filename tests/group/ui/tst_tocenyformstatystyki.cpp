@@ -14,12 +14,15 @@
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wspolne/drzewogalezi.h"
+#include "core/ui/wydruk/bezpiecznywidok.h"
 #include "core/ui/wydruk/twydrukform.h"
+#include "core/wspolne/teksty.h"
 #include "group/ocenianie.h"
 #include "group/ui/drzewostatystyk.h"
 #include "group/ui/tocenyform.h"
 #include "group/ui/ttypwydruku2form.h"
 #include "group/ui/ttypwydruku4form.h"
+#include "group/ui/ttypwydruku5form.h"
 #include "group/ui/zakladkaklasyfikacji.h"
 #include "group/ui/zakladkanotatek.h"
 #include "group/ui/zakladkaocen.h"
@@ -58,6 +61,7 @@ QString ZapiszGrupeStatystyk()
     g.Wybierz(G::Matematyka, m, u"1|"_s, u"40|"_s, u"40"_s);
     g.stan.WezelGRUPA.Dziecko(u"NOTATKI"_s).UstawTekst(u"Wycieczka & <i>basen</i>"_s);
     ZnajdzWezelWgId(g.stan.WezelOSOBY, m).UstawTekst(u"Notatka Mazura"_s);
+    ZnajdzWezelWgId(g.stan.WezelOSOBY, m).UstawAtrybut(u"ZR"_s, u"<i>szkoła</i> & dom"_s);
     PPoziomu(g.Galaz(G::Czytanie), G::Poziom).Dziecko(0).UstawAtrybut(u"T2"_s, u"<b>Czytać</b>"_s);
     const QString sciezka = Program().KatalogOcen + u"statystyki.grupa2"_s;
     return ZapiszDokument(g.stan.DokumentGrupy, sciezka) ? sciezka : QString();
@@ -108,6 +112,9 @@ private Q_SLOTS:
     void ikonyStanowNaZakladkach();
     void drukowanieStrony_data();
     void drukowanieStrony();
+    void daneOsoboweWybranejOsoby();
+    void stronyBezWydruku_data();
+    void stronyBezWydruku();
     void profilBezWybranejOsoby();
 
 private:
@@ -297,6 +304,11 @@ void TestTOcenyFormStatystyki::drukowanieStrony_data()
 {
     QTest::addColumn<int>("strona");
     QTest::addColumn<QStringList>("tresc"); // in the order printed
+    QTest::newRow("dane osobowe") << int(TOcenyFORM::DaneUczniowTS)
+                                  << QStringList { u"Nazwisko: <I>Zając</I>"_s, u"page-break-after"_s,
+                                         u"Nazwisko: <I>Adamczyk</I>"_s, u"page-break-after"_s,
+                                         u"Nazwisko: <I>Mazur</I>"_s,
+                                         u"źródło danych: <I>&lt;i&gt;szkoła&lt;/i&gt; &amp; dom</I>"_s };
     QTest::newRow("profil") << int(TOcenyFORM::ProfilTS)
                             << QStringList { u"Mazur - <b>profil osiągnięć</b>"_s, u"wynik grupy"_s };
     QTest::newRow("klasyfikacja") << int(TOcenyFORM::WynikiStatTS)
@@ -314,6 +326,13 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
     QFETCH(QStringList, tresc);
     okno->PrzelacznikStron->setCurrentIndex(strona);
     QVERIFY(glowne->DrukujMI->isEnabled());
+    if (strona == TOcenyFORM::DaneUczniowTS)
+        GdyPokaze<TTypWydruku5FORM>([](TTypWydruku5FORM* d) {
+            QCOMPARE(d->OsobyCB->count(), 3);
+            QCOMPARE(d->OsobyCB->itemText(0), u"Adamczyk"_s);
+            QVERIFY(d->GrupaRG->isChecked());
+            d->OkBB->click();
+        });
     if (strona == TOcenyFORM::ProfilTS)
         GdyPokaze<TTypWydruku4FORM>([](TTypWydruku4FORM* d) {
             // The current pupil is preselected.
@@ -340,6 +359,44 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
     }
     QVERIFY(!okno->Stan().Zmieniony);
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
+}
+
+void TestTOcenyFormStatystyki::daneOsoboweWybranejOsoby()
+{
+    // The dialog lists the rows in the list's order and starts at the one
+    // selected there.
+    auto* osoby = okno->findChild<QTreeWidget*>(u"OsobyLV"_s);
+    osoby->setCurrentItem(osoby->topLevelItem(2));
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
+    GdyPokaze<TTypWydruku5FORM>([](TTypWydruku5FORM* d) {
+        QCOMPARE(d->OsobyCB->currentText(), u"Zając"_s);
+        d->OsobaRG->click();
+        d->OkBB->click();
+    });
+    const QString html
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(html.count(u"Nazwisko: <I>"_s), 1);
+    QVERIFY(html.contains(u"Nazwisko: <I>Zając</I>"_s));
+    QVERIFY(html.contains(u"użytkownik sporządzający raport: <I>"_s + ZnakiHtml(Program().NazwaUzytkownika)));
+    QVERIFY(html.contains(u"data sporządzenia raportu: <I>"_s + TekstDaty(QDate::currentDate())));
+}
+
+void TestTOcenyFormStatystyki::stronyBezWydruku_data()
+{
+    QTest::addColumn<int>("strona");
+    QTest::newRow("Oceny") << int(TOcenyFORM::WynikiTS);
+    QTest::newRow("Podsumowanie") << int(TOcenyFORM::StatystykaTS);
+}
+
+void TestTOcenyFormStatystyki::stronyBezWydruku()
+{
+    // No option dialog comes up (the driver fails on one) and nothing is
+    // handed to the print window.
+    QFETCH(int, strona);
+    okno->PrzelacznikStron->setCurrentIndex(strona);
+    okno->DrukujZakladke();
+    QVERIFY(glowne->Dialogi().Dialog<TWydrukFORM>().WB->url().isEmpty());
 }
 
 void TestTOcenyFormStatystyki::profilBezWybranejOsoby()

@@ -186,6 +186,8 @@ void ZakladkaRaportowGrupy::UtworzMenu()
     UsunRaportMI
         = RaportyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
     DokumentyPM = new QMenu(this);
+    Drukuj2MI = DokumentyPM->addAction(
+        QStringLiteral("Drukuj dokument"), this, &ZakladkaRaportowGrupy::DrukujRaport);
     UsunDokumentMI
         = DokumentyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
 }
@@ -442,8 +444,10 @@ void ZakladkaRaportowGrupy::DrukujRaport()
         PokazBlad(QStringLiteral("Należy wybrać raport!"));
         return;
     }
-    if (!OtwartyRaportTekstowy(stan))
+    if (!OtwartyRaportTekstowy(stan)) {
+        DrukujOtwartyDokument();
         return;
+    }
     const std::optional<TTypWydruku3FORM::Zakres> zakres
         = dialogi.Dialog<TTypWydruku3FORM>().WybierzWydrukRaportu(false);
     if (!zakres)

@@ -81,11 +81,16 @@ public:
     QMenu* DokumentyPM;
     QAction* SporzadzMI;
     QAction* DrukujMI;
+    QAction* Drukuj2MI; // "Drukuj dokument"
     QAction* EksportujMI;
     QAction* UsunRaportMI;
     QAction* UsunDokumentMI;
 
     enum Strona { RaportTS = 0, DokumentyTS = 1 };
+
+    // True while the page of the document shown is being built; the page
+    // sets it, and printing waits it out.
+    bool BudowanieStrony = false;
 
 private:
     QWidget* UtworzWybor();
@@ -101,6 +106,9 @@ private:
     void PoSporzadzeniu(bool sporzadzony);
     bool RaportWybrany() const;
     QStringList IdOsob() const;
+    // The printout of the open certificate or sheet
+    // (zakladkaraportowgrupydruk.cpp).
+    void DrukujOtwartyDokument();
     KontekstRozwijania Kontekst();
 
     class Uzupelnianie final : public UzupelnianieFormDialogami {

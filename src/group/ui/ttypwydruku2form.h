@@ -3,19 +3,12 @@
 // or one pupil's, with or without the recommendations for the assessor.
 // The choices stay from one printout to the next.
 
-#include "group/ui/wyborosobywydruku.h"
+#include "group/ui/ttypwydrukuosobform.h"
 #include "group/zalecenia.h"
 
-#include <QDialog>
-#include <QStringList>
-#include <optional>
-
 class QCheckBox;
-class QComboBox;
-class QPushButton;
-class QRadioButton;
 
-class TTypWydruku2FORM : public QDialog {
+class TTypWydruku2FORM : public TTypWydrukuOsobFORM {
     Q_OBJECT
 public:
     explicit TTypWydruku2FORM(QWidget* rodzic = nullptr);
@@ -25,13 +18,5 @@ public:
     // chosen gives -1, the group and every pupil.
     std::optional<WyborWydrukuNotatek> WybierzWydrukNotatek(const QStringList& osoby, int wybranaOsoba);
 
-    QRadioButton* GrupaRG;
-    QRadioButton* OsobaRG;
-    QComboBox* OsobyCB;
     QCheckBox* ZaleceniaCB;
-    QPushButton* OkBB;
-    QPushButton* AnulujBB;
-
-private:
-    WyborOsobyWydruku wyborOsoby;
 };

@@ -2,17 +2,9 @@
 // The options of the personal-data report: every pupil's or one pupil's.
 // The choice stays from one printout to the next.
 
-#include "group/ui/wyborosobywydruku.h"
+#include "group/ui/ttypwydrukuosobform.h"
 
-#include <QDialog>
-#include <QStringList>
-#include <optional>
-
-class QComboBox;
-class QPushButton;
-class QRadioButton;
-
-class TTypWydruku5FORM : public QDialog {
+class TTypWydruku5FORM : public TTypWydrukuOsobFORM {
     Q_OBJECT
 public:
     explicit TTypWydruku5FORM(QWidget* rodzic = nullptr);
@@ -20,13 +12,4 @@ public:
     // The rows of the pupils list, the selected one (the first with none)
     // preselected. Empty on cancel; -1 for every pupil, else the row.
     std::optional<int> WybierzWydrukDanychOsobowych(const QStringList& osoby, int wybranyWiersz);
-
-    QRadioButton* GrupaRG;
-    QRadioButton* OsobaRG;
-    QComboBox* OsobyCB;
-    QPushButton* OkBB;
-    QPushButton* AnulujBB;
-
-private:
-    WyborOsobyWydruku wyborOsoby;
 };

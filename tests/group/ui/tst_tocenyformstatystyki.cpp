@@ -385,8 +385,10 @@ void TestTOcenyFormStatystyki::daneOsoboweWybranejOsoby()
 void TestTOcenyFormStatystyki::stronyBezWydruku_data()
 {
     QTest::addColumn<int>("strona");
-    QTest::newRow("Oceny") << int(TOcenyFORM::WynikiTS);
-    QTest::newRow("Podsumowanie") << int(TOcenyFORM::StatystykaTS);
+    QTest::addColumn<bool>("bezOsob");
+    QTest::newRow("Oceny") << int(TOcenyFORM::WynikiTS) << false;
+    QTest::newRow("Podsumowanie") << int(TOcenyFORM::StatystykaTS) << false;
+    QTest::newRow("Grupa bez osób") << int(TOcenyFORM::DaneUczniowTS) << true;
 }
 
 void TestTOcenyFormStatystyki::stronyBezWydruku()
@@ -394,7 +396,14 @@ void TestTOcenyFormStatystyki::stronyBezWydruku()
     // No option dialog comes up (the driver fails on one) and nothing is
     // handed to the print window.
     QFETCH(int, strona);
+    QFETCH(bool, bezOsob);
     okno->PrzelacznikStron->setCurrentIndex(strona);
+    if (bezOsob) {
+        for (const XmlWezel& osoba : okno->Stan().WezelOSOBY.Dzieci())
+            QVERIFY(UsunOsobe(okno->Stan(), nullptr, osoba.Atrybut(u"ID"_s)));
+        okno->ZmienionoListeOsob();
+        okno->Stan().Zmieniony = false;
+    }
     okno->DrukujZakladke();
     QVERIFY(glowne->Dialogi().Dialog<TWydrukFORM>().WB->url().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "oknatestowe.h"
 
 #include "group/ui/ttypwydruku2form.h"
+#include "group/ui/ttypwydruku4form.h"
 #include "group/ui/ttypwydruku5form.h"
 
 #include <QCheckBox>
@@ -18,8 +19,8 @@ const QStringList Trzy { u"Anna Adamczyk"_s, u"Jan Mazur"_s, u"Ewa Zając"_s };
 
 } // namespace
 
-// The option dialogs that choose the group or one pupil (notes and
-// personal-data reports), each asked through its own entry.
+// The option dialogs that choose the group or one pupil (notes,
+// personal-data reports, profiles), each asked through its own entry.
 class TestTTypWydrukuOsob : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void wyborZostajeMiedzyWydrukami();
     void daneOsoboweBezWybranegoWiersza();
     void notatkiZZaleceniami();
+    void profilWyborZostaje();
 
 private:
     QDialog& Okno(int rodzaj);
@@ -184,6 +186,49 @@ void TestTTypWydrukuOsob::notatkiZZaleceniami()
         [&] { return notatki->WybierzWydrukNotatek(Dwie, 0); });
     QVERIFY(wybor && wybor->zZaleceniami);
     QCOMPARE(wybor->osoba, 0);
+}
+
+void TestTTypWydrukuOsob::profilWyborZostaje()
+{
+    TTypWydruku4FORM profil;
+    const auto wybierz = [&](int wybrana, std::function<void()> krok) {
+        const std::optional<WyborWydrukuProfilu> w
+            = ZDialogiem(profil, std::move(krok), [&] { return profil.WybierzWydrukProfilu(Trzy, wybrana); });
+        return w ? std::pair(w->wybor, w->naTleGrupy) : std::pair(-3, false);
+    };
+    QCOMPARE(wybierz(0,
+                 [&] {
+                     QVERIFY(profil.OsobaRG->isChecked());
+                     QVERIFY(profil.SredniaCB->isChecked());
+                     profil.GrupaRG->click();
+                     QVERIFY(!profil.OsobyCB->isEnabled());
+                     QVERIFY(profil.SredniaCB->isEnabled());
+                     profil.SredniaCB->setChecked(false);
+                     profil.OkBB->click();
+                 }),
+        std::pair(int(WyborWydrukuProfilu::WszystkieOsoby), false));
+    // The group's profile whatever the tick, which stays for the next time.
+    QCOMPARE(wybierz(0,
+                 [&] {
+                     QVERIFY(profil.GrupaRG->isChecked());
+                     QVERIFY(!profil.SredniaCB->isChecked());
+                     profil.SredniaCB->setChecked(true);
+                     profil.SredniaRG->click();
+                     QVERIFY(!profil.SredniaCB->isEnabled());
+                     profil.OkBB->click();
+                 }),
+        std::pair(int(WyborWydrukuProfilu::ProfilGrupy), false));
+    QCOMPARE(wybierz(1,
+                 [&] {
+                     QVERIFY(profil.SredniaRG->isChecked());
+                     profil.OsobaRG->click();
+                     QVERIFY(profil.OsobyCB->isEnabled());
+                     QVERIFY(profil.SredniaCB->isEnabled());
+                     QCOMPARE(profil.OsobyCB->currentIndex(), 1);
+                     profil.OkBB->click();
+                 }),
+        std::pair(1, true));
+    QCOMPARE(wybierz(1, [&] { profil.AnulujBB->click(); }), std::pair(-3, false));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTTypWydrukuOsob)

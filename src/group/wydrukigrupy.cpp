@@ -275,7 +275,8 @@ QString Pozycja(const QString& tytul, const QString& wartosc)
     return QStringLiteral("<LI>") + tytul + QStringLiteral(": <I>") + wartosc + QStringLiteral("</I></LI>");
 }
 
-QString RaportOsoby(const XmlWezel& osoba, const SporzadzenieRaportu& sporzadzenie)
+// The legal ground of the report and whom it is on.
+QString OsobaRaportu(const XmlWezel& osoba)
 {
     return QStringLiteral(
                "<P><B>Raport sporządzony na podstawie § 7.3 Rozporządzenia Ministra Spraw Wewnętrznych "
@@ -285,8 +286,13 @@ QString RaportOsoby(const XmlWezel& osoba, const SporzadzenieRaportu& sporzadzen
                "osobowych.</B></P><P/><BR/><BR/><P/><P>Sporządzono dla:</P><P/><BR/><P/><P>Imię: <I>")
         + ZnakiHtml(WierszDlaOsoby(osoba).imiona.trimmed()) + QStringLiteral("</I></P><P>Nazwisko: <I>")
         + Dana(osoba, "NA") + QStringLiteral("</I></P><P>PESEL: <I>") + Dana(osoba, "PE")
-        + QStringLiteral("</I></P><P/><BR/><BR/><P/>"
-                         "<P>Informacje, o których mowa w § 7. 1. rozporządzenia: <UL>")
+        + QStringLiteral("</I></P><P/><BR/><BR/><P/>");
+}
+
+// What the rules ask to be told of the data, and of the report itself.
+QString InformacjeRaportu(const XmlWezel& osoba, const SporzadzenieRaportu& sporzadzenie)
+{
+    return QStringLiteral("<P>Informacje, o których mowa w § 7. 1. rozporządzenia: <UL>")
         + Pozycja(QStringLiteral("data pierwszego wprowadzenia danych do systemu"), Dana(osoba, "DW"))
         + Pozycja(QStringLiteral("użytkownik wprowadzający dane osobowe do systemu"), Dana(osoba, "UZ", true))
         + Pozycja(QStringLiteral("źródło danych"), Dana(osoba, "ZR", true))
@@ -300,6 +306,11 @@ QString RaportOsoby(const XmlWezel& osoba, const SporzadzenieRaportu& sporzadzen
         + Pozycja(QStringLiteral("system informatyczny, za pomocą którego raport został sporządzony"),
             QStringLiteral("Tervina Stelvar"))
         + QStringLiteral("</UL></P>");
+}
+
+QString RaportOsoby(const XmlWezel& osoba, const SporzadzenieRaportu& sporzadzenie)
+{
+    return OsobaRaportu(osoba) + InformacjeRaportu(osoba, sporzadzenie);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "documents/otwartyraport.h"
 
 #include "core/pliki/pakowanie.h"
+#include "core/xml/dtd.h"
 #include "core/xml/prototypy.h"
 #include "group/raporty.h"
 #include "group/stangrupy.h"
@@ -78,7 +79,11 @@ void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
     stan.IdOcenyRaportu = stan.WezelOCENY.Dziecko(ocena).Atrybut(QStringLiteral("ID"));
     stan.IdRaportu = rap.Atrybut(QStringLiteral("ID"));
     if (!CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP")))) {
-        CzytajDokumentRekordu(rap, stan.DokumentSwiadectwa);
+        // The page, the print and the designer take its elements by
+        // position: a document that breaks its grammar is not opened.
+        if (CzytajDokumentRekordu(rap, stan.DokumentSwiadectwa)
+            && !SprawdzDtd(stan.DokumentSwiadectwa, RodzajSzablonu::Dokument, true))
+            stan.DokumentSwiadectwa = XmlDokument();
         return;
     }
     if (CzytajDokumentRekordu(rap, stan.DokumentRaportu))

@@ -7,7 +7,8 @@
 //
 // A record whose text does not unpack, or does not parse into the document
 // of its kind (RAPORTY for a text report, XML for a certificate or sheet),
-// is unusable: it opens without a document and is never written back, so
+// is unusable, and so is a certificate or sheet that breaks the grammar of
+// a filled document: it opens without a document and is never written back, so
 // what it holds survives for whoever can mend it.
 
 #include "core/xml/xml.h"

@@ -153,13 +153,15 @@ void TestOtwartyRaport::nieczytelny()
 void TestOtwartyRaport::dokument()
 {
     KlasaTestowa g;
-    const XmlWezel rap = Rekord(g, u"5|arkusz|d|"_s, u"<XML><PEOPLE/></XML>"_s);
+    const QString poczatek = u"<XML><DOCUMENT type=\"\" numpages=\"\" width=\"\" height=\"\"><LAYOUTLIST/>"
+                             u"<PAGES/></DOCUMENT><CLASSES/>"_s;
+    const XmlWezel rap = Rekord(g, u"5|arkusz|d|"_s, poczatek + u"<PEOPLE/><NOTES/></XML>"_s);
     WczytajRaport(g.stan, 0, 0);
     QVERIFY(!OtwartyRaportTekstowy(g.stan));
     QVERIFY(!RaportNieczytelny(g.stan));
-    g.stan.DokumentSwiadectwa.Korzen().Dziecko(0).NoweDziecko(u"PERSON"_s);
+    g.stan.DokumentSwiadectwa.Korzen().Dziecko(2).NoweDziecko(u"PERSON"_s);
     ZapiszBiezacyRaport(g.stan, 0, 0);
-    QCOMPARE(RozpakujTekst(rap.Tekst()), u"<XML><PEOPLE><PERSON/></PEOPLE></XML>"_s);
+    QCOMPARE(RozpakujTekst(rap.Tekst()), poczatek + u"<PEOPLE><PERSON/></PEOPLE><NOTES/></XML>"_s);
 }
 
 void TestOtwartyRaport::bezRekordu_data()

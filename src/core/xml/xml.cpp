@@ -1,6 +1,7 @@
 #include "core/xml/xml.h"
 
 #include <QFile>
+#include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -659,6 +660,14 @@ bool XmlDokument::WczytajZWalidacja(const QByteArray& bajty)
 }
 
 bool XmlDokument::Pusty() const { return !d || xmlDocGetRootElement(d.get()) == nullptr; }
+
+bool XmlDokument::DeklarujeEncje() const
+{
+    const xmlDtd* dtd = d ? d->intSubset : nullptr;
+    const auto zajete
+        = [](void* tablica) { return tablica && xmlHashSize(static_cast<xmlHashTablePtr>(tablica)) > 0; };
+    return dtd && (zajete(dtd->entities) || zajete(dtd->pentities));
+}
 
 XmlWezel XmlDokument::Korzen() const { return XmlWezel(d ? xmlDocGetRootElement(d.get()) : nullptr); }
 

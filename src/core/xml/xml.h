@@ -122,6 +122,10 @@ public:
     bool WczytajZWalidacja(const QByteArray& bajty);
 
     bool Pusty() const;
+    // The text carried a document type that declares entities of its own.
+    // They are never loaded from outside, but one inside an attribute reads
+    // as its replacement, so a reader of other people's files may refuse it.
+    bool DeklarujeEncje() const;
     XmlWezel Korzen() const;
     // Places an element of this document as the root (the old root is freed).
     void UstawKorzen(XmlWezel korzen);

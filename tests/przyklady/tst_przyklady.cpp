@@ -6,11 +6,13 @@
 
 #include "budowaprzykladow.h"
 #include "fikstury.h"
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/budowa.h"
 #include "core/slowniki/slowniki.h"
+#include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
 #include "core/xml/dtd.h"
 #include "documents/otwartyraport.h"
@@ -59,7 +61,7 @@ QStringList Szablony(const XmlDokument& dokument)
     for (const XmlWezel& galaz : Galezie(dokument))
         for (const XmlWezel& p : WezlyPTY(galaz)) {
             if (p.Atrybut(QStringLiteral("OST")) != QLatin1String("N"))
-                szablony << p.Atrybut(QStringLiteral("OST")).mid(2);
+                szablony << UsunPrefiks(p.Atrybut(QStringLiteral("OST")));
             for (const XmlWezel& wyrazenie : p.Dzieci()) {
                 szablony << wyrazenie.Tekst();
                 if (!wyrazenie.Atrybut(QStringLiteral("T1")).isEmpty())
@@ -320,6 +322,8 @@ void TestPrzyklady::rozwijanieDlaUczniow()
 
 // The committed files are what the content tables give today; when this
 // fails, run the build's "przyklady" target and commit the files it wrote.
+// The report's date is in the system's short form: CTest runs this test in
+// Polish, as the target makes the files.
 void TestPrzyklady::plikiZgodneZTresciami()
 {
     KomunikatyTestowe komunikaty;
@@ -338,22 +342,22 @@ void TestPrzyklady::plikiZgodneZTresciami()
 }
 
 // The examples go with the program's data, where an installed program looks
-// for them.
+// for them. The install script of that rule runs alone, so nothing but the
+// data is installed and no manifest lands in the build.
 void TestPrzyklady::instalacja()
 {
     QTemporaryDir katalog;
     QProcess cmake;
     cmake.start(QStringLiteral(TERVINA_CMAKE),
-        { QStringLiteral("--install"), QStringLiteral(TERVINA_KATALOG_BUDOWY), QStringLiteral("--prefix"),
-            katalog.path(), QStringLiteral("--component"), QStringLiteral("dane") });
+        { QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + katalog.path(),
+            QStringLiteral("-DCMAKE_INSTALL_COMPONENT=dane"), QStringLiteral("-P"),
+            QStringLiteral(TERVINA_SKRYPT_INSTALACJI) });
     QVERIFY(cmake.waitForFinished(60000));
     QCOMPARE(cmake.exitCode(), 0);
     const QString zainstalowane = katalog.path() + QStringLiteral("/share/tervina-stelvar/Przykłady/");
     for (const QString& plik : { PlikSchematu(), PlikGrupy() }) {
-        QFile wzor(KatalogPrzykladow() + plik);
-        QFile kopia(zainstalowane + plik);
-        QVERIFY(wzor.open(QIODevice::ReadOnly) && kopia.open(QIODevice::ReadOnly));
-        QCOMPARE(kopia.readAll(), wzor.readAll());
+        QVERIFY2(QFile::exists(zainstalowane + plik), qPrintable(plik));
+        QCOMPARE(CzytajPlik(zainstalowane + plik), CzytajPlik(KatalogPrzykladow() + plik));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "budowaprzykladow.h"
 #include "fikstury.h"
 #include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/program/budowa.h"
 #include "core/program/srodowisko.h"
@@ -18,16 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray Zawartosc(const QString& sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestPierwszeUruchomienie : public QObject {
     Q_OBJECT
@@ -55,7 +46,7 @@ void TestPierwszeUruchomienie::przykladyINowaGrupa()
         { TrescPrzykladowegoSchematu().nazwaPliku, TrescPrzykladowejGrupy().nazwaPliku }) {
         const QString plik = QString::fromUtf8(nazwa);
         QVERIFY2(QFile::exists(s.KatalogOcen + plik), nazwa);
-        QCOMPARE(Zawartosc(s.KatalogOcen + plik), Zawartosc(przyklady + plik));
+        QCOMPARE(CzytajPlik(s.KatalogOcen + plik), CzytajPlik(przyklady + plik));
     }
 
     // The new-group command asks with the default schema, which is the

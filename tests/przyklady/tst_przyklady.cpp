@@ -53,12 +53,23 @@ XmlDokument WczytanaGrupa()
 
 QList<XmlWezel> Galezie(const XmlDokument& dokument) { return Galezie(WezelKorzenia(dokument)); }
 
-// Every text a teacher wrote into the schema: expectations, phrases and
-// their recommendations.
+// The texts a teacher wrote for a pupil: comments and expectations of his
+// own.
+void TekstyOsob(const XmlWezel& galaz, QStringList& szablony)
+{
+    for (const XmlWezel& oc : WezlyOCY(galaz))
+        for (const XmlWezel& os : oc.Dzieci())
+            if (os.Tekst().startsWith(QLatin1String("T:")))
+                szablony << UsunPrefiks(os.Tekst());
+}
+
+// Every text a teacher wrote into the schema (expectations, phrases and
+// their recommendations) and, in a group, for the pupils.
 QStringList Szablony(const XmlDokument& dokument)
 {
     QStringList szablony;
-    for (const XmlWezel& galaz : Galezie(dokument))
+    for (const XmlWezel& galaz : Galezie(dokument)) {
+        TekstyOsob(galaz, szablony);
         for (const XmlWezel& p : WezlyPTY(galaz)) {
             if (p.Atrybut(QStringLiteral("OST")) != QLatin1String("N"))
                 szablony << UsunPrefiks(p.Atrybut(QStringLiteral("OST")));
@@ -68,6 +79,7 @@ QStringList Szablony(const XmlDokument& dokument)
                     szablony << wyrazenie.Atrybut(QStringLiteral("T1"));
             }
         }
+    }
     return szablony;
 }
 
@@ -208,6 +220,7 @@ void TestPrzyklady::grupaPelna()
         QVERIFY(ZnajdzWezelWgId(WezelMiejscowosciPliku(grupa), osoba.Atrybut(QStringLiteral("MU"))));
     }
     QCOMPARE(pesele.size(), osoby.size());
+    QVERIFY(Szablony(grupa).size() > Szablony(WczytanySchemat()).size());
     QVERIFY(!WezelGrupy(grupa).Dziecko(QStringLiteral("NOTATKI")).Tekst().isEmpty());
     // Every pupil has a choice in every assessing branch of every assessment.
     const QList<XmlWezel> oceny = WezelOcen(grupa).Dzieci();

@@ -10,6 +10,7 @@
 #include "group/osobygrupy.h"
 #include "group/raporty.h"
 #include "group/stangrupy.h"
+#include "group/tekstygalezi.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -125,7 +126,18 @@ QList<int> Wybor(const ListaTekstow& pozycje, int radzenie)
     return { wybrane };
 }
 
-void OcenUczniow(TStanGrupy& stan, const TrescGrupy& tresc, int przesuniecie)
+// The comment is written on the root, the summary of the whole year.
+void WpiszUwagi(TStanGrupy& stan, const char* uwagi)
+{
+    if (!*uwagi)
+        return;
+    WybierzGalaz(stan, stan.WezelKorzenia);
+    const EdycjaTekstu edycja = RozpocznijEdycje(stan, TekstGalezi::Uwagi);
+    ZapiszEdycje(stan, edycja, Tekst(uwagi));
+    ZakonczEdycje(stan, edycja);
+}
+
+void OcenUczniow(TStanGrupy& stan, const TrescGrupy& tresc, int przesuniecie, bool zUwagami)
 {
     QList<XmlWezel> galezie;
     ZbierzOceniajace(stan.WezelKorzenia, stan.BiezacyPoziom, galezie);
@@ -139,17 +151,21 @@ void OcenUczniow(TStanGrupy& stan, const TrescGrupy& tresc, int przesuniecie)
             const WyrazeniaOceny w = WypelnijWyrazenia(stan, kontekst);
             ZapiszWybor(stan, w.pozycje, Wybor(w.pozycje, RadzenieWGalezi(radzenie, i, j)));
         }
+        if (zUwagami)
+            WpiszUwagi(stan, tresc.uczniowie.at(i).uwagi);
     }
 }
 
 // One text report for the whole group in the last assessment: a section
-// per area with the chosen phrases and the area's resultant grade.
+// per area with the chosen phrases and the area's resultant grade, and the
+// comments on the year last.
 bool DodajRaport(TStanGrupy& stan, const TrescGrupy& tresc)
 {
     TTypRaportu typ;
     typ.Rodzaj = 2;
     typ.OOcenianym = true;
     typ.Wyrazenia = true;
+    typ.Komentarze = true;
     typ.OcenyWypadkowe = true;
     typ.IdSkali = stan.WezelSKALE.Dziecko(0).Atrybut(QStringLiteral("ID"));
     const QString data = TekstDatyRaportu(QDateTime(tresc.dataRaportu, QTime(14, 30)));
@@ -159,11 +175,12 @@ bool DodajRaport(TStanGrupy& stan, const TrescGrupy& tresc)
 bool DodajOceny(TStanGrupy& stan, UslugiRaportow& uslugi, const TrescGrupy& tresc)
 {
     for (const OcenaTresci& ocena : tresc.oceny) {
+        const bool ostatnia = &ocena == &tresc.oceny.back();
         const XmlWezel poziom = stan.WezelPUNKTY.Dziecko(ocena.poziom);
         const int idPoziomu = poziom.Atrybut(QStringLiteral("ID")).toInt();
         const qint32 id = NowaOcena(stan, &uslugi, idPoziomu, Tekst(ocena.opis));
         WybierzOcene(stan, &uslugi, id);
-        OcenUczniow(stan, tresc, ocena.przesuniecie);
+        OcenUczniow(stan, tresc, ocena.przesuniecie, ostatnia);
     }
     return DodajRaport(stan, tresc);
 }

@@ -90,13 +90,19 @@ std::vector<UczenTresci> Uczniowie()
     return {
         { Jan, Piotr,
             { "Borowski", "Borowskiego", "Borowskiemu", "Borowskiego", "Borowskim", "Borowskim", "Borowski" },
-            QDate(2018, 3, 14), Wroclaw, 123, 0 },
+            QDate(2018, 3, 14), Wroclaw, 123, 0, "",
+            "#M [jest/jest/jesteś/jesteś] [ciekawy/ciekawa] świata i chętnie "
+            "[dzieli/dzieli/dzielisz/dzielisz] się swoją wiedzą z kolegami" },
         { Zuzanna, -1,
             { "Czarnecka", "Czarneckiej", "Czarneckiej", "Czarnecką", "Czarnecką", "Czarneckiej",
                 "Czarnecka" },
-            QDate(2018, 7, 2), Wroclaw, 456, 1 },
+            QDate(2018, 7, 2), Wroclaw, 456, 1, "",
+            "#M [jest/jest/jesteś/jesteś] [pogodny/pogodna] i [lubiany/lubiana] w klasie, a na zajęciach "
+            "[pracuje/pracuje/pracujesz/pracujesz] coraz bardziej samodzielnie" },
         { Antoni, -1, { "Dąbek", "Dąbka", "Dąbkowi", "Dąbka", "Dąbkiem", "Dąbku", "Dąbku" },
-            QDate(2018, 1, 25), Olesnica, 82, 2, "Korzysta z zajęć korekcyjno-kompensacyjnych we wtorki." },
+            QDate(2018, 1, 25), Olesnica, 82, 2, "Korzysta z zajęć korekcyjno-kompensacyjnych we wtorki.",
+            "#M [robi/robi/robisz/robisz] postępy dzięki systematycznej pracy w domu i w szkole. W klasie "
+            "drugiej warto nadal codziennie czytać i ćwiczyć liczenie" },
         { Julia, Maria,
             { "Gajewska", "Gajewskiej", "Gajewskiej", "Gajewską", "Gajewską", "Gajewskiej", "Gajewska" },
             QDate(2018, 11, 9), Wroclaw, 317, 0 },
@@ -114,7 +120,9 @@ std::vector<UczenTresci> Uczniowie()
         { Hanna, -1,
             { "Krajewska", "Krajewskiej", "Krajewskiej", "Krajewską", "Krajewską", "Krajewskiej",
                 "Krajewska" },
-            QDate(2018, 4, 3), Olesnica, 58, 0, "Reprezentuje klasę w szkolnym konkursie recytatorskim." },
+            QDate(2018, 4, 3), Olesnica, 58, 0, "Reprezentuje klasę w szkolnym konkursie recytatorskim.",
+            "#M wzorowo [reprezentował/reprezentowała/reprezentowałeś/reprezentowałaś] klasę w szkolnym "
+            "konkursie recytatorskim" },
         { Jakub, -1, { "Lis", "Lisa", "Lisowi", "Lisa", "Lisem", "Lisie", "Lisie" }, QDate(2018, 12, 12),
             Wroclaw, 733, 2 },
         { Zofia, -1,
@@ -130,7 +138,9 @@ std::vector<UczenTresci> Uczniowie()
                 "Olszewski" },
             QDate(2018, 3, 1), Wroclaw, 149, 1 },
         { Oliwia, -1, { "Pawlak", "Pawlak", "Pawlak", "Pawlak", "Pawlak", "Pawlak", "Pawlak" },
-            QDate(2018, 1, 6), Olesnica, 880, 2 },
+            QDate(2018, 1, 6), Olesnica, 880, 2, "",
+            "#M [czyta/czyta/czytasz/czytasz] coraz chętniej; w wakacje warto codziennie czytać krótkie "
+            "książeczki" },
         { Mikolaj, -1, { "Sikora", "Sikory", "Sikorze", "Sikorę", "Sikorą", "Sikorze", "Sikoro" },
             QDate(2018, 7, 23), Wroclaw, 36, 1 },
         { Alicja, -1, { "Sobczak", "Sobczak", "Sobczak", "Sobczak", "Sobczak", "Sobczak", "Sobczak" },
@@ -142,7 +152,9 @@ std::vector<UczenTresci> Uczniowie()
                 "Wróblewska" },
             QDate(2018, 2, 4), Wroclaw, 622, 1 },
         { Kacper, -1, { "Zając", "Zająca", "Zającowi", "Zająca", "Zającem", "Zającu", "Zającu" },
-            QDate(2018, 9, 15), Wroclaw, 187, 2 },
+            QDate(2018, 9, 15), Wroclaw, 187, 2, "",
+            "#M [potrzebuje/potrzebuje/potrzebujesz/potrzebujesz] jeszcze wsparcia w czytaniu i pisaniu, ale "
+            "[pracuje/pracuje/pracujesz/pracujesz] z coraz większym zaangażowaniem" },
         { Amelia, -1,
             { "Zielińska", "Zielińskiej", "Zielińskiej", "Zielińską", "Zielińską", "Zielińskiej",
                 "Zielińska" },

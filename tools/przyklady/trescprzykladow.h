@@ -79,6 +79,8 @@ struct UczenTresci {
     // How the pupil copes, 0 best to 2 weakest; the choices follow it.
     int radzenie;
     const char* notatka = "";
+    // The teacher's comment on the whole year, in the last assessment.
+    const char* uwagi = "";
 };
 
 struct MiejsceTresci {

@@ -157,13 +157,16 @@ void TestPrzyklady::schematPelny()
     QCOMPARE(obszary.size(), 9);
     for (const XmlWezel& obszar : obszary)
         QVERIFY2(WezlyGL(obszar).size() >= 2, qPrintable(obszar.Atrybut(QStringLiteral("NAZWA"))));
-    // Each assessing branch offers phrases of at least three degrees at every
-    // level, and a recommendation for a pupil who needs one.
-    for (const XmlWezel& galaz : Galezie(schemat))
+    // Each assessing branch expects what suits each level, and offers
+    // phrases of at least three degrees there, with a recommendation for a
+    // pupil who needs one.
+    for (const XmlWezel& galaz : Galezie(schemat)) {
+        const QByteArray nazwa = galaz.Atrybut(QStringLiteral("NAZWA")).toUtf8();
+        QSet<QString> oczekiwania;
         for (const XmlWezel& p : WezlyPTY(galaz)) {
             if (p.Atrybut(QStringLiteral("OST")) == QLatin1String("N"))
                 continue;
-            const QByteArray nazwa = galaz.Atrybut(QStringLiteral("NAZWA")).toUtf8();
+            oczekiwania.insert(p.Atrybut(QStringLiteral("OST")));
             QVERIFY2(p.Atrybut(QStringLiteral("OST")).size() > 20, nazwa.constData());
             const SkalaSchematu skala = WczytajSkale(WezelSkale(schemat), p.Atrybut(QStringLiteral("SO")));
             QVERIFY(skala.element);
@@ -176,6 +179,8 @@ void TestPrzyklady::schematPelny()
             QVERIFY2(stopnie.size() >= 3, nazwa.constData());
             QVERIFY2(zalecenie, nazwa.constData());
         }
+        QVERIFY2(oczekiwania.isEmpty() || oczekiwania.size() == WezlyPTY(galaz).size(), nazwa.constData());
+    }
 }
 
 void TestPrzyklady::znacznikiSchematu_data()

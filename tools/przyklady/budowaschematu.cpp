@@ -57,14 +57,15 @@ void DodajSlowa(XmlDokument& schemat, const TrescSchematu& tresc)
             DodajWpis(schemat, ListaPomocnicza(schemat, rodzaj), Tekst(slowo));
 }
 
-// An assessing branch is given, at every level, its expectations and its
-// phrases; a summary branch keeps what the levels gave it.
+// An assessing branch is given, at every level, the expectations of that
+// level and its phrases; a summary branch keeps what the levels gave it.
 void WpiszPoziomyGalezi(XmlDokument& schemat, const XmlWezel& galaz, const GalazTresci& tresc)
 {
     if (!tresc.podgalezie.empty())
         return;
     for (XmlWezel p : WezlyPTY(galaz)) {
-        p.UstawAtrybut(QStringLiteral("OST"), QStringLiteral("T:") + Tekst(tresc.oczekiwania));
+        const int poziom = IndeksWezlaWgId(WezelPunkty(schemat), p.Atrybut(QStringLiteral("ID")));
+        p.UstawAtrybut(QStringLiteral("OST"), QStringLiteral("T:") + Tekst(tresc.oczekiwania.at(poziom)));
         for (const WyrazenieTresci& w : tresc.wyrazenia)
             DodajWyrazenie(schemat, p, { Tekst(w.szablon), Tekst(w.zalecenie), QString(), w.punkty });
     }

@@ -17,11 +17,12 @@ struct WyrazenieTresci {
 // A branch: with sub-branches it sums them up at every level, without them
 // it assesses on its scale with its expectations and phrases.
 struct GalazTresci {
-    // An assessing branch.
-    GalazTresci(const char* nazwa, int skala, const char* oczekiwania, std::vector<WyrazenieTresci> wyrazenia)
+    // An assessing branch, with its expectations at each level.
+    GalazTresci(const char* nazwa, int skala, std::vector<const char*> oczekiwania,
+        std::vector<WyrazenieTresci> wyrazenia)
         : nazwa(nazwa)
         , skala(skala)
-        , oczekiwania(oczekiwania)
+        , oczekiwania(std::move(oczekiwania))
         , wyrazenia(std::move(wyrazenia))
     {
     }
@@ -35,7 +36,7 @@ struct GalazTresci {
 
     const char* nazwa;
     int skala; // position among TrescSchematu::skale
-    const char* oczekiwania = "";
+    std::vector<const char*> oczekiwania; // one per level, in the order of the levels
     std::vector<WyrazenieTresci> wyrazenia;
     std::vector<GalazTresci> podgalezie;
 };

@@ -22,8 +22,12 @@ GalazTresci Polonistyczna()
     return { "Edukacja polonistyczna", Naturalna,
         {
             { "Słuchanie i mówienie", Naturalna,
-                "#M słucha ze zrozumieniem wypowiedzi nauczyciela i kolegów, wypowiada się kilkoma "
-                "zdaniami na tematy bliskie dziecku.",
+                { "#M słucha wypowiedzi nauczyciela i kolegów, odpowiada na pytania i wypowiada się kilkoma "
+                  "zdaniami na tematy bliskie dziecku.",
+                    "#M słucha z uwagą dłuższych wypowiedzi, zadaje pytania i opowiada o swoich przeżyciach "
+                    "w logicznej kolejności.",
+                    "#M uczestniczy w rozmowie, uzasadnia swoje zdanie i wypowiada się kilkoma zdaniami, "
+                    "poprawnie pod względem językowym." },
                 {
                     { Powyzej,
                         "#M [wypowiada/wypowiada/wypowiadasz/wypowiadasz] się chętnie, pełnymi zdaniami, "
@@ -42,8 +46,10 @@ GalazTresci Polonistyczna()
                         "[przeżył/przeżyła/przeżyłeś/przeżyłaś]" },
                 } },
             { "Czytanie", Naturalna,
-                "#M czyta głośno i cicho krótkie teksty, rozumie ich treść i odpowiada na pytania do "
-                "tekstu.",
+                { "#M czyta głośno krótkie, proste teksty i rozumie ich treść.",
+                    "#M czyta płynnie teksty przeznaczone dla dzieci i wyszukuje w nich potrzebne "
+                    "informacje.",
+                    "#M czyta płynnie i wyraziście, ze zrozumieniem, także lektury i teksty informacyjne." },
                 {
                     { Powyzej,
                         "#M [czyta/czyta/czytasz/czytasz] płynnie, wyraziście i ze zrozumieniem, także "
@@ -56,8 +62,10 @@ GalazTresci Polonistyczna()
                         "Codzienne głośne czytanie krótkich tekstów pomoże #C {ci} czytać płynniej" },
                 } },
             { "Pisanie", Naturalna,
-                "#M pisze czytelnie i starannie, przepisuje i pisze z pamięci krótkie zdania, układa "
-                "proste wypowiedzi pisemne.",
+                { "#M pisze czytelnie litery i wyrazy, przepisuje krótkie zdania.",
+                    "#M pisze z pamięci i ze słuchu krótkie zdania, układa kilkuzdaniową wypowiedź.",
+                    "#M pisze poprawnie pod względem ortograficznym, redaguje opowiadanie, opis, list i "
+                    "życzenia." },
                 {
                     { Powyzej,
                         "#M [pisze/pisze/piszesz/piszesz] starannie i bezbłędnie, samodzielnie "
@@ -74,7 +82,10 @@ GalazTresci Polonistyczna()
                         "[Powinien/Powinna/Powinieneś/Powinnaś] codziennie ćwiczyć kształtne pisanie liter" },
                 } },
             { "Kształcenie językowe", Naturalna,
-                "#M rozróżnia zdania, wyrazy, sylaby i głoski, stosuje wielką literę na początku zdania.",
+                { "#M rozróżnia zdania, wyrazy, sylaby i głoski, stosuje wielką literę na początku zdania.",
+                    "#M rozpoznaje rodzaje zdań i porządkuje wyrazy w kolejności alfabetycznej.",
+                    "#M rozpoznaje rzeczowniki, czasowniki i przymiotniki, stosuje poznane zasady "
+                    "ortografii." },
                 {
                     { Powyzej,
                         "#M bezbłędnie [rozpoznaje/rozpoznaje/rozpoznajesz/rozpoznajesz] zdania, wyrazy, "
@@ -94,7 +105,9 @@ GalazTresci Matematyczna()
     return { "Edukacja matematyczna", Naturalna,
         {
             { "Liczby i działania", Naturalna,
-                "#M liczy w poznanym zakresie, dodaje i odejmuje, rozumie sens tych działań.",
+                { "#M liczy w zakresie 20, dodaje i odejmuje, rozumie sens tych działań.",
+                    "#M dodaje i odejmuje w zakresie 100, mnoży i dzieli w zakresie 30.",
+                    "#M liczy w zakresie 1000, sprawnie mnoży i dzieli w zakresie tabliczki mnożenia." },
                 {
                     { Powyzej,
                         "#M [liczy/liczy/liczysz/liczysz] sprawnie w pamięci i "
@@ -108,7 +121,9 @@ GalazTresci Matematyczna()
                         "Zabawy w liczenie przedmiotów w domu pomogą #C {ci} liczyć sprawniej" },
                 } },
             { "Zadania tekstowe", Naturalna,
-                "#M rozwiązuje proste zadania tekstowe i zapisuje ich rozwiązanie działaniem.",
+                { "#M rozwiązuje proste zadania tekstowe z pomocą konkretów i rysunku.",
+                    "#M rozwiązuje zadania tekstowe i zapisuje ich rozwiązanie działaniem.",
+                    "#M rozwiązuje zadania złożone, układa zadania do działań i sprawdza wynik." },
                 {
                     { Powyzej,
                         "#M samodzielnie [rozwiązuje/rozwiązuje/rozwiązujesz/rozwiązujesz] zadania "
@@ -121,7 +136,10 @@ GalazTresci Matematyczna()
                         "czym ono mówi" },
                 } },
             { "Geometria i miary", Naturalna,
-                "#M rozpoznaje podstawowe figury, mierzy długość i odczytuje pełne godziny na zegarze.",
+                { "#M rozpoznaje koło, trójkąt, kwadrat i prostokąt, porównuje długości przedmiotów.",
+                    "#M mierzy długość linijką, odczytuje pełne godziny na zegarze i waży przedmioty.",
+                    "#M oblicza obwody figur, odczytuje godziny i minuty, posługuje się kalendarzem i "
+                    "pieniędzmi." },
                 {
                     { Powyzej,
                         "#M [rozpoznaje/rozpoznaje/rozpoznajesz/rozpoznajesz] figury geometryczne, "
@@ -144,7 +162,9 @@ GalazTresci Spoleczna()
     return { "Edukacja społeczna", Naturalna,
         {
             { "Relacje z innymi", Naturalna,
-                "#M współpracuje z innymi w zabawie i w nauce, szanuje kolegów i dorosłych.",
+                { "#M bawi się i uczy zgodnie z innymi, zwraca się do kolegów i dorosłych z szacunkiem.",
+                    "#M współpracuje w grupie, pomaga innym i rozwiązuje spory bez przemocy.",
+                    "#M szanuje odmienność innych, potrafi przyjąć krytykę i przeprosić." },
                 {
                     { Powyzej,
                         "#M [jest/jest/jesteś/jesteś] [koleżeński/koleżeńska] i [uczynny/uczynna], chętnie "
@@ -159,7 +179,9 @@ GalazTresci Spoleczna()
                         "zdania innych" },
                 } },
             { "Zasady i obowiązki", Naturalna,
-                "#M przestrzega zasad ustalonych w klasie i wywiązuje się z powierzonych obowiązków.",
+                { "#M przestrzega zasad ustalonych w klasie i wywiązuje się z drobnych obowiązków.",
+                    "#M zna swoje prawa i obowiązki ucznia, pełni dyżury w klasie.",
+                    "#M odpowiedzialnie wywiązuje się z zadań, dba o mienie szkoły i wspólne dobro." },
                 {
                     { Powyzej,
                         "#M zawsze [przestrzega/przestrzega/przestrzegasz/przestrzegasz] ustalonych zasad i "
@@ -180,7 +202,11 @@ GalazTresci Przyrodnicza()
     return { "Edukacja przyrodnicza", Naturalna,
         {
             { "Środowisko przyrodnicze", Naturalna,
-                "#M rozpoznaje rośliny i zwierzęta najbliższej okolicy i obserwuje zmiany w przyrodzie.",
+                { "#M rozpoznaje rośliny i zwierzęta najbliższej okolicy, obserwuje zmiany pór roku.",
+                    "#M opisuje życie roślin i zwierząt w lesie, w parku i na łące, prowadzi proste "
+                    "obserwacje.",
+                    "#M wyjaśnia zależności w przyrodzie, rozpoznaje krajobrazy Polski i posługuje się "
+                    "mapą." },
                 {
                     { Powyzej,
                         "#M z zaciekawieniem [obserwuje/obserwuje/obserwujesz/obserwujesz] przyrodę, "
@@ -194,7 +220,10 @@ GalazTresci Przyrodnicza()
                         "pogody" },
                 } },
             { "Zdrowie i bezpieczeństwo", Naturalna,
-                "#M dba o zdrowie, zna zasady bezpiecznego zachowania w szkole i na drodze.",
+                { "#M dba o higienę, zna numery alarmowe i zasady bezpiecznego przechodzenia przez jezdnię.",
+                    "#M zdrowo się odżywia i bezpiecznie bawi się w domu, w szkole i na podwórku.",
+                    "#M zna zasady udzielania pierwszej pomocy i bezpiecznie porusza się po drogach jako "
+                    "pieszy." },
                 {
                     { Powyzej,
                         "#M [wie/wie/wiesz/wiesz], jak dbać o zdrowie, i [zna/zna/znasz/znasz] numery "
@@ -215,7 +244,9 @@ GalazTresci Plastyczna()
     return { "Edukacja plastyczna", Pieciostopniowa,
         {
             { "Działalność plastyczna", Pieciostopniowa,
-                "#M wykonuje prace plastyczne na zadany temat, stosując różne techniki.",
+                { "#M wykonuje prace plastyczne na zadany temat, stosując poznane techniki.",
+                    "#M wykonuje prace plastyczne różnymi technikami, dba o kompozycję i kolor.",
+                    "#M projektuje i wykonuje prace plastyczne, samodzielnie dobiera technikę i materiały." },
                 {
                     { Wspaniale,
                         "[_/_/Twoje /Twoje ]prace plastyczne #D są pomysłowe, staranne i bogate w "
@@ -233,7 +264,9 @@ GalazTresci Plastyczna()
                         "[Powinien/Powinna/Powinieneś/Powinnaś] spokojnie doprowadzać każdą pracę do końca" },
                 } },
             { "Odbiór sztuki", Pieciostopniowa,
-                "#M ogląda dzieła sztuki i wypowiada się o nich, rozróżnia niektóre dziedziny sztuki.",
+                { "#M ogląda ilustracje i obrazy i mówi, co przedstawiają.",
+                    "#M rozróżnia malarstwo, rzeźbę i architekturę, wypowiada się o oglądanych dziełach.",
+                    "#M rozpoznaje wybrane dzieła polskich artystów i wie, czym zajmują się muzea." },
                 {
                     { Wspaniale,
                         "#M z zainteresowaniem [ogląda/ogląda/oglądasz/oglądasz] dzieła sztuki i "
@@ -254,7 +287,9 @@ GalazTresci Techniczna()
     return { "Edukacja techniczna", Pieciostopniowa,
         {
             { "Prace techniczne", Pieciostopniowa,
-                "#M wykonuje prace techniczne według instrukcji, odmierza i łączy materiały.",
+                { "#M wykonuje proste prace z papieru i materiałów przyrodniczych według wzoru.",
+                    "#M odmierza, tnie i łączy materiały, wykonuje model według instrukcji.",
+                    "#M planuje kolejne etapy pracy, wykonuje działające modele i makiety." },
                 {
                     { Wspaniale,
                         "#M [konstruuje/konstruuje/konstruujesz/konstruujesz] pomysłowe modele z różnych "
@@ -273,7 +308,9 @@ GalazTresci Techniczna()
                         "Wspólne majsterkowanie w domu pomoże #C {ci} nabrać wprawy" },
                 } },
             { "Bezpieczna praca z narzędziami", Pieciostopniowa,
-                "#M utrzymuje porządek w miejscu pracy i bezpiecznie posługuje się narzędziami.",
+                { "#M utrzymuje porządek w miejscu pracy i bezpiecznie używa nożyczek.",
+                    "#M bezpiecznie posługuje się prostymi narzędziami i sprząta po pracy.",
+                    "#M zna zasady bezpiecznego używania narzędzi i urządzeń domowych." },
                 {
                     { Wspaniale,
                         "#M zawsze [utrzymuje/utrzymuje/utrzymujesz/utrzymujesz] porządek w miejscu pracy i "
@@ -296,8 +333,10 @@ GalazTresci Informatyczna()
     return { "Edukacja informatyczna", Naturalna,
         {
             { "Posługiwanie się komputerem", Naturalna,
-                "#M posługuje się komputerem i poznanymi programami, przestrzegając zasad bezpiecznej "
-                "pracy.",
+                { "#M uruchamia wskazane programy, posługuje się myszką i klawiaturą.",
+                    "#M tworzy proste rysunki i teksty w programach, zapisuje swoje prace.",
+                    "#M korzysta z poznanych programów i bezpiecznie z internetu, przestrzegając ustalonych "
+                    "zasad." },
                 {
                     { Powyzej,
                         "#M sprawnie [obsługuje/obsługuje/obsługujesz/obsługujesz] komputer i tablet, "
@@ -313,7 +352,9 @@ GalazTresci Informatyczna()
                         "klawiaturą" },
                 } },
             { "Programowanie", Naturalna,
-                "#M układa w logicznym porządku polecenia dla robota lub postaci na ekranie.",
+                { "#M układa w kolejności obrazki i polecenia w prostych grach.",
+                    "#M programuje ruch postaci na ekranie za pomocą sekwencji poleceń.",
+                    "#M tworzy proste programy z powtórzeniami i znajduje w nich błędy." },
                 {
                     { Powyzej,
                         "#M samodzielnie [układa/układa/układasz/układasz] polecenia dla robota lub postaci "
@@ -331,7 +372,10 @@ GalazTresci Muzyczna()
 {
     return { "Edukacja muzyczna", Pieciostopniowa,
         {
-            { "Śpiew", Pieciostopniowa, "#M śpiewa z pamięci piosenki z repertuaru klasy.",
+            { "Śpiew", Pieciostopniowa,
+                { "#M śpiewa z pamięci piosenki z repertuaru klasy.",
+                    "#M śpiewa piosenki z pamięci, z właściwą intonacją i dykcją.",
+                    "#M śpiewa piosenki i hymn państwowy, zachowując właściwą postawę." },
                 {
                     { Wspaniale,
                         "#M pięknie [śpiewa/śpiewa/śpiewasz/śpiewasz] piosenki z repertuaru klasy, czysto "
@@ -344,7 +388,11 @@ GalazTresci Muzyczna()
                     { Pomocy, "#M niechętnie [śpiewa/śpiewa/śpiewasz/śpiewasz] przy całej klasie",
                         "Śpiewanie w małej grupie doda #C {ci} odwagi" },
                 } },
-            { "Muzykowanie", Pieciostopniowa, "#M odtwarza proste rytmy i gra na instrumentach perkusyjnych.",
+            { "Muzykowanie", Pieciostopniowa,
+                { "#M odtwarza proste rytmy ruchem, klaskaniem i na instrumentach perkusyjnych.",
+                    "#M gra na instrumentach perkusyjnych proste akompaniamenty.",
+                    "#M gra proste melodie na instrumencie melodycznym i rozpoznaje znaki notacji "
+                    "muzycznej." },
                 {
                     { Wspaniale,
                         "#M [gra/gra/grasz/grasz] na instrumentach perkusyjnych proste rytmy i melodie" },
@@ -362,8 +410,9 @@ GalazTresci WychowanieFizyczne()
     return { "Wychowanie fizyczne", Pieciostopniowa,
         {
             { "Sprawność ruchowa", Pieciostopniowa,
-                "#M wykonuje ćwiczenia kształtujące sprawność: biegi, skoki, rzuty i ćwiczenia "
-                "równowagi.",
+                { "#M wykonuje ćwiczenia kształtujące sprawność: biegi, skoki, rzuty i ćwiczenia równowagi.",
+                    "#M pokonuje tor przeszkód, wykonuje przewrót w przód i ćwiczenia z przyborami.",
+                    "#M wykonuje ćwiczenia gimnastyczne i lekkoatletyczne, dba o prawidłową postawę." },
                 {
                     { Wspaniale,
                         "#M [jest/jest/jesteś/jesteś] [sprawny/sprawna] ruchowo, szybko "
@@ -380,7 +429,9 @@ GalazTresci WychowanieFizyczne()
                         "powietrzu" },
                 } },
             { "Gry i zabawy zespołowe", Pieciostopniowa,
-                "#M uczestniczy w grach i zabawach zespołowych, przestrzegając ich reguł.",
+                { "#M uczestniczy w zabawach ruchowych, przestrzegając ich reguł.",
+                    "#M uczestniczy w grach zespołowych i współpracuje z drużyną.",
+                    "#M przestrzega zasad fair play, potrafi przyjąć zwycięstwo i porażkę." },
                 {
                     { Wspaniale,
                         "#M [przestrzega/przestrzega/przestrzegasz/przestrzegasz] reguł gier zespołowych i "

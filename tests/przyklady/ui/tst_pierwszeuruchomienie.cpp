@@ -1,6 +1,7 @@
 // The first run of the program on a fresh account: the examples come over
-// from the program's data into "Moje oceny", and the first new group is
-// offered the example schema.
+// from the program's data into "Moje oceny", the first new group is offered
+// the example schema, and the example class opens in its window as it was
+// saved.
 
 #include "budowaprzykladow.h"
 #include "fikstury.h"
@@ -10,9 +11,11 @@
 #include "core/program/budowa.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
-#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/tmainform.h"
 #include "core/ui/okno/tnowyplikform.h"
-#include "core/xml/dtd.h"
+#include "documents/ui/zakladkaraportowgrupy.h"
+#include "group/ui/tocenyform.h"
+#include "schema/schemat.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,48 +26,67 @@
 class TestPierwszeUruchomienie : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void przykladyINowaGrupa();
+
+private:
+    QTemporaryDir katalog;
 };
 
-void TestPierwszeUruchomienie::przykladyINowaGrupa()
+// The program's state as its start makes it on an account that has never
+// run it, finding its data where a run from the build tree finds it.
+void TestPierwszeUruchomienie::initTestCase()
 {
     KomunikatyTestowe komunikaty;
-    QTemporaryDir katalog;
     const QString baza = katalog.path() + QLatin1Char('/');
     for (const char* k : { "dokumenty", "dane", "tmp" })
         QVERIFY(QDir(baza).mkpath(QString::fromLatin1(k)));
     WarunkiStartu warunki = WarunkiTestowe(baza);
-    // Run from the build tree, the program finds its data in the sources.
     warunki.katalogi.daneProgramu = KatalogDanychProgramu();
     QCOMPARE(warunki.katalogi.daneProgramu, QString::fromUtf8(TERVINA_DATA_DIR));
-    Srodowisko& s = Program();
-    QVERIFY(UstawProgram(warunki, s));
+    QVERIFY(UstawProgram(warunki, Program()));
+    PierwszePokazanie(Program());
     QCOMPARE(komunikaty.bledy, QStringList());
+    ZarejestrujOknoGrupy();
+    ZarejestrujRaporty();
+}
 
-    const QString przyklady = s.KatalogWspolny + QStringLiteral("Przykłady/");
-    for (const char* nazwa :
-        { TrescPrzykladowegoSchematu().nazwaPliku, TrescPrzykladowejGrupy().nazwaPliku }) {
-        const QString plik = QString::fromUtf8(nazwa);
-        QVERIFY2(QFile::exists(s.KatalogOcen + plik), nazwa);
-        QCOMPARE(CzytajPlik(s.KatalogOcen + plik), CzytajPlik(przyklady + plik));
+void TestPierwszeUruchomienie::przykladyINowaGrupa()
+{
+    KomunikatyTestowe komunikaty;
+    const Srodowisko& s = Program();
+    const QString schemat = QString::fromUtf8(TrescPrzykladowegoSchematu().nazwaPliku);
+    const QString grupa = QString::fromUtf8(TrescPrzykladowejGrupy().nazwaPliku);
+    for (const QString& plik : { schemat, grupa }) {
+        QVERIFY2(QFile::exists(s.KatalogOcen + plik), qPrintable(plik));
+        QCOMPARE(CzytajPlik(s.KatalogOcen + plik),
+            CzytajPlik(s.KatalogWspolny + QStringLiteral("Przykłady/") + plik));
     }
+    QCOMPARE(s.SchematDomyslny, s.KatalogOcen + schemat);
 
-    // The new-group command asks with the default schema, which is the
-    // example just copied.
-    DialogiProgramu dialogi(nullptr);
+    TMainFORM glowne;
+    glowne.show();
     QString pokazany;
     GdyPokaze<TNowyPlikFORM>([&](TNowyPlikFORM* okno) {
         pokazany = okno->NazwaSchematuE->text();
         okno->OkB->click();
     });
-    const std::optional<QString> wybrany
-        = dialogi.Dialog<TNowyPlikFORM>().WybierzSchematGrupy(s.SchematDomyslny);
+    glowne.NoweOcenyOddzialuMIClick();
     QCOMPARE(pokazany, QStringLiteral("Ocena opisowa w klasach I-III SP (Wrocław)"));
-    QVERIFY(wybrany);
-    QCOMPARE(*wybrany, s.KatalogOcen + QString::fromUtf8(TrescPrzykladowegoSchematu().nazwaPliku));
-    XmlDokument schemat;
-    QVERIFY(WczytajSchemat(*wybrany, schemat));
+    QCOMPARE(glowne.OknaDokumentow().size(), 1);
+    auto* nowa = dynamic_cast<TOcenyFORM*>(glowne.OknaDokumentow().constLast());
+    QVERIFY(nowa);
+    QCOMPARE(WezelKorzenia(nowa->Stan().DokumentGrupy).Atrybut(QStringLiteral("NAZWA")),
+        QString::fromUtf8(TrescPrzykladowegoSchematu().nazwaKorzenia));
+
+    glowne.OtworzWNowymOknie(s.KatalogOcen + grupa);
+    QCOMPARE(glowne.OknaDokumentow().size(), 2);
+    auto* klasa = dynamic_cast<TOcenyFORM*>(glowne.OknaDokumentow().constLast());
+    QVERIFY(klasa);
+    QVERIFY(!klasa->Stan().Zmieniony);
+    QCOMPARE(klasa->Stan().WezelOSOBY.LiczbaDzieci(), int(TrescPrzykladowejGrupy().uczniowie.size()));
     QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.informacje, QStringList());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestPierwszeUruchomienie)

@@ -29,6 +29,21 @@ int WpisImienia(const ImieTresci& imie)
         z(6), imie.meskie ? QStringLiteral("M") : QStringLiteral("K"));
 }
 
+// The date of birth, the series, the sex digit, and the check digit the
+// program's own check accepts.
+QString PeselUcznia(const UczenTresci& uczen, bool meski)
+{
+    const QDate& d = uczen.urodzony;
+    const int miesiac = d.month() + (d.year() >= 2000 ? 20 : 0);
+    const QString poczatek = DopelnijZerami(d.year() % 100, 2) + DopelnijZerami(miesiac, 2)
+        + DopelnijZerami(d.day(), 2) + DopelnijZerami(uczen.seria, 3)
+        + QString::number(uczen.seria % 5 * 2 + (meski ? 1 : 0));
+    for (int cyfra = 0; cyfra < 10; ++cyfra)
+        if (PoprawnyPESEL(poczatek + QString::number(cyfra)))
+            return poczatek + QString::number(cyfra);
+    return poczatek;
+}
+
 DaneOsobowe DaneUcznia(const TrescGrupy& tresc, const UczenTresci& uczen, int numer)
 {
     const ImieTresci& imie = tresc.imiona.at(uczen.imie);
@@ -186,20 +201,6 @@ bool DodajOceny(TStanGrupy& stan, UslugiRaportow& uslugi, const TrescGrupy& tres
 }
 
 } // namespace
-
-QString PeselUcznia(const UczenTresci& uczen, bool meski)
-{
-    const QDate& d = uczen.urodzony;
-    const int miesiac = d.month() + (d.year() >= 2000 ? 20 : 0);
-    QString pesel = DopelnijZerami(d.year() % 100, 2) + DopelnijZerami(miesiac, 2)
-        + DopelnijZerami(d.day(), 2) + DopelnijZerami(uczen.seria, 3)
-        + QString::number(uczen.seria % 5 * 2 + (meski ? 1 : 0));
-    static const int wagi[10] = { 1, 3, 7, 9, 1, 3, 7, 9, 1, 3 };
-    int suma = 0;
-    for (int i = 0; i < 10; ++i)
-        suma += wagi[i] * pesel.at(i).digitValue();
-    return pesel + QString::number((10 - suma % 10) % 10);
-}
 
 bool ZbudujGrupe(TStanGrupy& stan, const TrescGrupy& tresc)
 {

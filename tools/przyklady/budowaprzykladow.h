@@ -23,10 +23,6 @@ XmlDokument ZbudujSchemat(const TrescSchematu& tresc);
 // on standard error, when a pupil's personal data do not pass the checks.
 bool ZbudujGrupe(TStanGrupy& stan, const TrescGrupy& tresc);
 
-// The PESEL of a pupil: the date of birth, the series, the sex digit and
-// the check digit.
-QString PeselUcznia(const UczenTresci& uczen, bool meski);
-
 // Both examples saved into the folder (ending with "/") under their names:
 // the schema first, then the group made on it as the program loads it.
 // False when a save failed or the group could not be built.

@@ -355,7 +355,9 @@ void TestPrzyklady::plikiZgodneZTresciami()
         bool poprzedni = false;
         QVERIFY(WczytajDokument(zapisany, KatalogPrzykladow() + plik, poprzedni));
         QVERIFY(WczytajDokument(nowy, baza + plik, poprzedni));
-        QVERIFY2(zapisany.Xml() == nowy.Xml(), qPrintable(plik));
+        QVERIFY2(zapisany.Xml() == nowy.Xml(),
+            qPrintable(plik + QStringLiteral(" differs from its tables (LC_ALL ")
+                + qEnvironmentVariable("LC_ALL") + QStringLiteral(")")));
     }
 }
 

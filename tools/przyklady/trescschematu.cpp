@@ -460,7 +460,7 @@ const TrescSchematu& TrescPrzykladowegoSchematu()
         "klasy I, II i III. Działy edukacji polonistycznej, matematycznej, społecznej, przyrodniczej i "
         "informatycznej ocenia się w trójstopniowej skali naturalnej, pozostałe w skali "
         "pięciostopniowej. Schemat można dowolnie zmieniać i uzupełniać.",
-        QDate(2026, 8, 28),
+        QDate(2025, 8, 28),
         { "Koniec klasy I", "Koniec klasy II", "Koniec klasy III" },
         {
             { "Trójstopniowa skala naturalna", {}, 0, 100 },

@@ -1,6 +1,6 @@
 // The first run of the program on a fresh account: the examples come over
 // from the program's data into "Moje oceny", the first new group is offered
-// the example schema, and the example class opens in its window as it was
+// the example schema, and both examples open in their windows as they were
 // saved.
 
 #include "budowaprzykladow.h"
@@ -16,6 +16,7 @@
 #include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/ui/tocenyform.h"
 #include "schema/schemat.h"
+#include "schema/ui/tbazaform.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,7 @@ void TestPierwszeUruchomienie::initTestCase()
     QVERIFY(UstawProgram(warunki, Program()));
     PierwszePokazanie(Program());
     QCOMPARE(komunikaty.bledy, QStringList());
+    ZarejestrujOknoSchematu({}, nullptr);
     ZarejestrujOknoGrupy();
     ZarejestrujRaporty();
 }
@@ -85,6 +87,12 @@ void TestPierwszeUruchomienie::przykladyINowaGrupa()
     QVERIFY(klasa);
     QVERIFY(!klasa->Stan().Zmieniony);
     QCOMPARE(klasa->Stan().WezelOSOBY.LiczbaDzieci(), int(TrescPrzykladowejGrupy().uczniowie.size()));
+
+    glowne.OtworzWNowymOknie(s.KatalogOcen + schemat);
+    QCOMPARE(glowne.OknaDokumentow().size(), 3);
+    auto* okno = dynamic_cast<TBazaFORM*>(glowne.OknaDokumentow().constLast());
+    QVERIFY(okno);
+    QVERIFY(!okno->Stan().Zmieniony);
     QCOMPARE(komunikaty.bledy, QStringList());
     QCOMPARE(komunikaty.informacje, QStringList());
 }

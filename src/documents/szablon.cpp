@@ -11,7 +11,7 @@ WezlySzablonu Wezly(const XmlDokument& dokument)
     return { element, element.Dziecko(0), element.Dziecko(1), korzen.Dziecko(2) };
 }
 
-int IdUkladu(const XmlWezel& layl) { return TekstNaLiczbe(layl.Atrybut(QStringLiteral("id")), 0); }
+int IdentyfikatorUkladu(const XmlWezel& layl) { return TekstNaLiczbe(layl.Atrybut(QStringLiteral("id")), 0); }
 
 QList<XmlWezel> UkladyPelne(const XmlDokument& dokument)
 {

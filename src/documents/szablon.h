@@ -46,7 +46,7 @@ inline bool UkladPelny(int id) { return id < PierwszyUkladDrukarni; }
 // The complete layout a layout stands for: its id itself for a complete
 // layout, the last digit for a printing-house one.
 inline int UkladPelnyDla(int id) { return id % PierwszyUkladDrukarni; }
-int IdUkladu(const XmlWezel& layl);
+int IdentyfikatorUkladu(const XmlWezel& layl);
 
 // The complete layouts (LAYL with an id below 10), in document order.
 QList<XmlWezel> UkladyPelne(const XmlDokument& dokument);
@@ -108,7 +108,7 @@ UkladGrafiki CzytajUkladGrafiki(const XmlWezel& layg);
 QString PodpisStrony(const XmlWezel& page, int pozycja);
 // The fixed texts and the data fields of a page.
 inline XmlWezel StalePola(const XmlWezel& page) { return page.Dziecko(0); } // PERMANENT
-inline XmlWezel GrafikiStrony(const XmlWezel& page) { return page.Dziecko(1); } // GRAPHICS
+inline XmlWezel GrafikiNaStronie(const XmlWezel& page) { return page.Dziecko(1); } // GRAPHICS
 inline XmlWezel PolaDanych(const XmlWezel& page) { return page.Dziecko(2); } // VARIABLE
 
 // Graphics --------------------------------------------------------------------

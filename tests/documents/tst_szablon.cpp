@@ -1,4 +1,4 @@
-#include "szablontestowy.h"
+#include "swiadectwotestowe.h"
 #include "testsrodowisko.h"
 
 #include "documents/szablon.h"
@@ -34,7 +34,7 @@ private Q_SLOTS:
 
 namespace {
 
-XmlDokument Dokument(const QString& xml = SzablonTestowy::Tekst())
+XmlDokument Dokument(const QString& xml = SwiadectwoTestowe::Tekst())
 {
     XmlDokument d;
     if (!d.WczytajTekst(xml))
@@ -80,14 +80,14 @@ void TestSzablon::uklady()
     QFETCH(QString, uklady);
     QFETCH(QStringList, pelne);
     QFETCH(QList<int>, dla);
-    const XmlDokument d = Dokument(SzablonTestowy::Tekst({}, 0, uklady));
+    const XmlDokument d = Dokument(SwiadectwoTestowe::Tekst({}, 0, uklady));
     QStringList nazwy;
     for (const XmlWezel& layl : UkladyPelne(d))
         nazwy.append(layl.Tekst());
     QCOMPARE(nazwy, pelne);
     QList<int> stojaDla;
     for (const XmlWezel& layl : Wezly(d).Uklady.Dzieci())
-        stojaDla.append(UkladPelnyDla(IdUkladu(layl)));
+        stojaDla.append(UkladPelnyDla(IdentyfikatorUkladu(layl)));
     QCOMPARE(stojaDla, dla);
 }
 
@@ -127,7 +127,7 @@ void TestSzablon::ukladUkryty()
     QVERIFY(!ukryty.MaInterlinie);
     QVERIFY(!UkladElementu(pole, 2));
     QVERIFY(!CzytajUkladPola(UkladElementu(pole, 2)).Widoczny);
-    const XmlWezel obraz = GrafikiStrony(Wezly(d).Strony.Dziecko(0)).Dziecko(0);
+    const XmlWezel obraz = GrafikiNaStronie(Wezly(d).Strony.Dziecko(0)).Dziecko(0);
     const UkladGrafiki g = CzytajUkladGrafiki(UkladElementu(obraz, 0));
     QVERIFY(g.Widoczny);
     QCOMPARE(g.Lewo, 95.0);
@@ -186,7 +186,7 @@ void TestSzablon::podpisyStron()
     QCOMPARE(PodpisStrony(Wezly(d).Strony.Dziecko(0), 0), u"Strona tytułowa"_s);
     QCOMPARE(PodpisStrony(Wezly(d).Strony.Dziecko(1), 1), u"2"_s);
     const XmlDokument pusta
-        = Dokument(SzablonTestowy::Tekst().replace(u"pgname=\"Strona tytułowa\""_s, u"pgname=\"\""_s));
+        = Dokument(SwiadectwoTestowe::Tekst().replace(u"pgname=\"Strona tytułowa\""_s, u"pgname=\"\""_s));
     QCOMPARE(PodpisStrony(Wezly(pusta).Strony.Dziecko(0), 0), u"1"_s);
 }
 
@@ -234,7 +234,7 @@ void TestSzablon::polaTypu()
 
 void TestSzablon::wartoscPola()
 {
-    XmlDokument d = Dokument(SzablonTestowy::Tekst().replace(u"</CLASSES>"_s,
+    XmlDokument d = Dokument(SwiadectwoTestowe::Tekst().replace(u"</CLASSES>"_s,
         u"</CLASSES><PEOPLE><PERSON id=\"1\" desc=\"\" nr=\"\" sex=\"\" prom=\"\"><PG number=\"1\"/>"
         u"<PG number=\"2\"><FIELDV>a</FIELDV><FIELDV>b</FIELDV></PG></PERSON></PEOPLE><NOTES/>"_s));
     const XmlWezel osoby = Wezly(d).Osoby;

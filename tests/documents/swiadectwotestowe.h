@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace SzablonTestowy {
+namespace SwiadectwoTestowe {
 
 inline const QList<int> TypyStrony1 { 10, 11, 16, 12, 13, 14, 15, 73, 17, 70, 2, 20, 5, 18, 19 };
 inline const QList<int> TypyStrony2 { 10, 90, 91, 92, 93, 94, 101, 60, 61, 6, 3, 31, -31, 8 };
@@ -82,4 +82,4 @@ inline bool Zapisz(const QString& xml, const QString& sciezka)
     return dokument.WczytajTekst(xml) && ZapiszKontenerSzablonu(dokument, sciezka);
 }
 
-} // namespace SzablonTestowy
+} // namespace SwiadectwoTestowe

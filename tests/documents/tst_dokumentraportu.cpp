@@ -1,6 +1,6 @@
 #include "klasatestowa.h"
 #include "miejscownikitestowe.h"
-#include "szablontestowy.h"
+#include "swiadectwotestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kompresja.h"
@@ -41,7 +41,7 @@ struct Szablony {
     QString Plik(const QString& xml, const QString& nazwa = u"t.szablon"_s)
     {
         const QString sciezka = katalog.filePath(nazwa);
-        if (!SzablonTestowy::Zapisz(xml, sciezka))
+        if (!SwiadectwoTestowe::Zapisz(xml, sciezka))
             qFatal("fixture");
         return sciezka;
     }
@@ -91,7 +91,7 @@ void TestDokumentRaportu::wczytanySzablon()
 {
     Szablony s;
     XmlDokument d;
-    QVERIFY(WczytajSzablon(d, s.Plik(SzablonTestowy::Tekst())));
+    QVERIFY(WczytajSzablon(d, s.Plik(SwiadectwoTestowe::Tekst())));
     QCOMPARE(d.Korzen().LiczbaDzieci(), 4);
     QCOMPARE(d.Korzen().Dziecko(2).Nazwa(), u"PEOPLE"_s);
     QCOMPARE(d.Korzen().Dziecko(3).Nazwa(), u"NOTES"_s);
@@ -105,7 +105,7 @@ void TestDokumentRaportu::czteryStrony()
 {
     Szablony s;
     XmlDokument d;
-    QVERIFY(WczytajSzablon(d, s.Plik(SzablonTestowy::Tekst({}, 2))));
+    QVERIFY(WczytajSzablon(d, s.Plik(SwiadectwoTestowe::Tekst({}, 2))));
     QCOMPARE(Wezly(d).Strony.LiczbaDzieci(), 4);
 }
 
@@ -114,11 +114,11 @@ void TestDokumentRaportu::odrzuconySzablon_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("komunikat");
-    const QString dobry = SzablonTestowy::Tekst();
-    QTest::newRow("tylko drukarnie") << SzablonTestowy::Tekst({}, 0, u"<LAYL id=\"11\">Drukarnia</LAYL>"_s)
+    const QString dobry = SwiadectwoTestowe::Tekst();
+    QTest::newRow("tylko drukarnie") << SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"11\">Drukarnia</LAYL>"_s)
                                      << u"Szablon jest pusty!"_s;
-    QTest::newRow("bez układów") << SzablonTestowy::Tekst({}, 0, QString()) << u"Szablon jest pusty!"_s;
-    QTest::newRow("pięć stron") << SzablonTestowy::Tekst({}, 3)
+    QTest::newRow("bez układów") << SwiadectwoTestowe::Tekst({}, 0, QString()) << u"Szablon jest pusty!"_s;
+    QTest::newRow("pięć stron") << SwiadectwoTestowe::Tekst({}, 3)
                                 << u"Program nie obsługuje szablonów o tej liczbie stron!"_s;
     QTest::newRow("brak atrybutu") << QString(dobry).replace(u" to=\"0\""_s, QString())
                                    << u"Błędna zawartość pliku!"_s;
@@ -179,7 +179,7 @@ void TestDokumentRaportu::ukladyOsob()
 {
     Szablony s;
     XmlDokument d;
-    QVERIFY(WczytajSzablon(d, s.Plik(SzablonTestowy::Tekst())));
+    QVERIFY(WczytajSzablon(d, s.Plik(SwiadectwoTestowe::Tekst())));
     QVERIFY(UtworzUkladyOsob(d));
     QVERIFY(UtworzUkladyOsob(d));
     const XmlWezel druga = Wezly(d).Osoby.Dziecko(1);
@@ -191,20 +191,20 @@ void TestDokumentRaportu::ukladyOsob()
     QCOMPARE(druga.LiczbaDzieci(), 2);
     QCOMPARE(druga.Dziecko(0).Atrybut(u"number"_s), u"1"_s);
     QCOMPARE(druga.Dziecko(1).Atrybut(u"number"_s), u"2"_s);
-    QCOMPARE(druga.Dziecko(0).LiczbaDzieci(), SzablonTestowy::TypyStrony1.size());
-    QCOMPARE(druga.Dziecko(1).LiczbaDzieci(), SzablonTestowy::TypyStrony2.size());
+    QCOMPARE(druga.Dziecko(0).LiczbaDzieci(), SwiadectwoTestowe::TypyStrony1.size());
+    QCOMPARE(druga.Dziecko(1).LiczbaDzieci(), SwiadectwoTestowe::TypyStrony2.size());
     QVERIFY(SprawdzDtd(d, RodzajSzablonu::Dokument, true));
 
     // The first complete layout of the list, whatever its id.
     XmlDokument drugiUklad;
     QVERIFY(WczytajSzablon(drugiUklad,
-        s.Plik(SzablonTestowy::Tekst({}, 0, u"<LAYL id=\"12\">D</LAYL><LAYL id=\"2\">P</LAYL>"_s),
+        s.Plik(SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"12\">D</LAYL><LAYL id=\"2\">P</LAYL>"_s),
             u"2.szablon"_s)));
     QVERIFY(UtworzUkladyOsob(drugiUklad));
     QCOMPARE(Wezly(drugiUklad).Osoby.Dziecko(0).Atrybut(u"id"_s), u"2"_s);
 
     XmlDokument bezOsob;
-    QVERIFY(bezOsob.WczytajTekst(SzablonTestowy::Tekst()));
+    QVERIFY(bezOsob.WczytajTekst(SwiadectwoTestowe::Tekst()));
     QVERIFY(!UtworzUkladyOsob(bezOsob));
 }
 
@@ -214,18 +214,18 @@ void TestDokumentRaportu::wspolneOdPierwszej()
 {
     Szablony s;
     XmlDokument d;
-    QVERIFY(WczytajSzablon(d, s.Plik(SzablonTestowy::Tekst())));
+    QVERIFY(WczytajSzablon(d, s.Plik(SwiadectwoTestowe::Tekst())));
     QVERIFY(UtworzUkladyOsob(d));
     for (int typ : { 2, 20, 5, 31, -31, 3, 8, 10 })
         UstawPolaTypu(d, 0, typ, u"w%1"_s.arg(typ));
     QVERIFY(UtworzUkladyOsob(d));
     const XmlWezel druga = Wezly(d).Osoby.Dziecko(1);
-    QStringList oczekiwane1(SzablonTestowy::TypyStrony1.size());
-    oczekiwane1[SzablonTestowy::TypyStrony1.indexOf(2)] = u"w2"_s;
-    oczekiwane1[SzablonTestowy::TypyStrony1.indexOf(20)] = u"w20"_s;
+    QStringList oczekiwane1(SwiadectwoTestowe::TypyStrony1.size());
+    oczekiwane1[SwiadectwoTestowe::TypyStrony1.indexOf(2)] = u"w2"_s;
+    oczekiwane1[SwiadectwoTestowe::TypyStrony1.indexOf(20)] = u"w20"_s;
     QCOMPARE(Wartosci(druga, 0), oczekiwane1);
-    QStringList oczekiwane2(SzablonTestowy::TypyStrony2.size());
-    oczekiwane2[SzablonTestowy::TypyStrony2.indexOf(31)] = u"w31"_s;
+    QStringList oczekiwane2(SwiadectwoTestowe::TypyStrony2.size());
+    oczekiwane2[SwiadectwoTestowe::TypyStrony2.indexOf(31)] = u"w31"_s;
     QCOMPARE(Wartosci(druga, 1), oczekiwane2);
 }
 
@@ -235,7 +235,7 @@ void TestDokumentRaportu::nowyDokument()
     KlasaTestowa g;
     XmlWezel oce = g.stan.WezelOCENY.Dziecko(0);
     const int mid = oce.Atrybut(u"MID"_s).toInt();
-    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst()), nullptr));
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
     const XmlWezel rap = oce.OstatnieDziecko();
     QCOMPARE(rap.Atrybut(u"ID"_s), QString::number(mid + 1));
     QCOMPARE(rap.Atrybut(u"TYP"_s), TypSwiadectwa);
@@ -266,13 +266,13 @@ void TestDokumentRaportu::nowyDokumentOdrzucony()
     const int raportow = oce.LiczbaDzieci();
     KomunikatyTestowe komunikaty;
     QVERIFY(!NowyRaportDokument(g.stan, 0, TypSwiadectwa,
-        s.Plik(SzablonTestowy::Tekst({}, 0, u"<LAYL id=\"11\">D</LAYL>"_s)), nullptr));
+        s.Plik(SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"11\">D</LAYL>"_s)), nullptr));
     QCOMPARE(komunikaty.bledy, QStringList { u"Szablon jest pusty!"_s });
     QCOMPARE(oce.LiczbaDzieci(), raportow);
     QCOMPARE(oce.Atrybut(u"MID"_s), mid);
     QVERIFY(g.stan.DokumentSwiadectwa.Pusty());
     QCOMPARE(g.stan.IndeksRaportu, -1);
-    QVERIFY(!NowyRaportDokument(g.stan, 5, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst()), nullptr));
+    QVERIFY(!NowyRaportDokument(g.stan, 5, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
 }
 
 // Cancelling the nominatives takes the record out again; its id is used up.
@@ -284,7 +284,8 @@ void TestDokumentRaportu::mianownikiAnulowane()
     const int mid = oce.Atrybut(u"MID"_s).toInt();
     MianownikiTestowe pytanie;
     pytanie.odpowiedz = false;
-    QVERIFY(!NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst({ 71 })), &pytanie));
+    QVERIFY(
+        !NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst({ 71 })), &pytanie));
     QCOMPARE(pytanie.pytania.size(), 1);
     QCOMPARE(oce.LiczbaDzieci(), 0);
     QCOMPARE(oce.Atrybut(u"MID"_s), QString::number(mid + 1));
@@ -301,12 +302,12 @@ void TestDokumentRaportu::mianownikiPytane()
     WypelnijMiejscowniki({ u"Wrocław > Wrocławiu"_s });
     g.stan.WezelOSOBY.Dziecko(1).UstawAtrybut(u"MU"_s, u"-1"_s);
     MianownikiTestowe pytanie;
-    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst({ 71 })), &pytanie));
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst({ 71 })), &pytanie));
     QCOMPARE(pytanie.pytania, QList<QStringList> { QStringList({ u"Krakowie"_s, u"Krakowie"_s }) });
     // Without a field of type 71 nothing is asked.
     pytanie.pytania.clear();
     WyczyscMiejscowniki();
-    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst()), &pytanie));
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), &pytanie));
     QVERIFY(pytanie.pytania.isEmpty());
 }
 
@@ -314,7 +315,7 @@ void TestDokumentRaportu::grupaBezOsob()
 {
     Szablony s;
     KlasaTestowa g(0);
-    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst()), nullptr));
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
     QCOMPARE(Wezly(g.stan.DokumentSwiadectwa).Osoby.LiczbaDzieci(), 0);
     QVERIFY(SprawdzDtd(g.stan.DokumentSwiadectwa, RodzajSzablonu::Dokument, true));
 }
@@ -324,7 +325,7 @@ void TestDokumentRaportu::uszkodzonyZapisany()
 {
     KlasaTestowa g;
     XmlWezel rap = DodajRekordRaportu(g.stan.DokumentGrupy, g.stan.WezelOCENY.Dziecko(0), TypSwiadectwa);
-    const QString tekst = SpakujTekst(SzablonTestowy::Tekst());
+    const QString tekst = SpakujTekst(SwiadectwoTestowe::Tekst());
     rap.UstawTekst(tekst);
     WczytajRaport(g.stan, 0, 0);
     QVERIFY(RaportNieczytelny(g.stan));
@@ -339,7 +340,7 @@ void TestDokumentRaportu::nowaOsobaWDokumencie()
 {
     Szablony s;
     KlasaTestowa g;
-    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst()), nullptr));
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
     UstawPolaTypu(g.stan.DokumentSwiadectwa, 0, 20, u"Szkoła Podstawowa nr 1"_s);
     UstawPolaTypu(g.stan.DokumentSwiadectwa, 0, 90, u"opis"_s);
     OsobyDokumentow dokumenty;
@@ -365,7 +366,7 @@ void TestDokumentRaportu::usunietaOsobaZDokumentu()
 {
     Szablony s;
     KlasaTestowa g;
-    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SzablonTestowy::Tekst()), nullptr));
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
     RekordOtwartegoRaportu(g.stan).UstawAtrybut(u"AKT"_s, u"1|0|2|"_s);
     OsobyDokumentow dokumenty;
     UslugiRaportowGrupy uslugi(g.stan, &dokumenty);

@@ -1,6 +1,6 @@
 #include "klasatestowa.h"
 #include "miejscownikitestowe.h"
-#include "szablontestowy.h"
+#include "swiadectwotestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/pakowanie.h"
@@ -35,7 +35,7 @@ struct Swiadectwo : KlasaTestowa {
         jan.UstawAtrybut(u"NR"_s, u"12/2024"_s);
         jan.UstawAtrybut(u"PE"_s, u"17050412345"_s);
         const QString sciezka = katalog.filePath(u"s.szablon"_s);
-        if (!SzablonTestowy::Zapisz(SzablonTestowy::Tekst(dodatkowe), sciezka)
+        if (!SwiadectwoTestowe::Zapisz(SwiadectwoTestowe::Tekst(dodatkowe), sciezka)
             || !NowyRaportDokument(stan, 0, TypSwiadectwa, sciezka, nullptr))
             qFatal("fixture");
     }
@@ -138,7 +138,7 @@ void TestWypelnianiePol::daneOsob()
 void TestWypelnianiePol::wszystkieStrony()
 {
     Swiadectwo s;
-    QStringList strona2(SzablonTestowy::TypyStrony2.size());
+    QStringList strona2(SwiadectwoTestowe::TypyStrony2.size());
     strona2[0] = u"Ala Nowak"_s;
     QCOMPARE(s.Strona(1, 1), strona2);
 }
@@ -251,7 +251,7 @@ void TestWypelnianiePol::brakOsoby()
     WypelnijPolaGalezi(s.Dokument(), s.stan, s.Kontekst(), 2, CzytaniePisanieMatematyka);
     QCOMPARE(s.Osoba(2).LiczbaDzieci(), 1);
     XmlDokument bezOsob;
-    QVERIFY(bezOsob.WczytajTekst(SzablonTestowy::Tekst()));
+    QVERIFY(bezOsob.WczytajTekst(SwiadectwoTestowe::Tekst()));
     WypelnijDokumentOsoby(bezOsob, s.stan.WezelOSOBY, 0);
     WypelnijPolaGalezi(bezOsob, s.stan, s.Kontekst(), 0, CzytaniePisanieMatematyka);
 }

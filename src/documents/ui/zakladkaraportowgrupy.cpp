@@ -3,18 +3,22 @@
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
+#include "core/ui/slowniki/tmswnikiform.h"
 #include "core/ui/wspolne/menuprzycisku.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/teksty.h"
 #include "documents/budowaraportu.h"
+#include "documents/dokumentraportu.h"
 #include "documents/eksportraportow.h"
 #include "documents/otwartyraport.h"
 #include "documents/ui/menuraportu.h"
 #include "documents/ui/tnowyraportform.h"
+#include "documents/ui/tprzydzialform.h"
 #include "documents/ui/ttypwydruku3form.h"
 #include "documents/uslugiraportowgrupy.h"
+#include "documents/wypelnianiepol.h"
 #include "group/ocenianie.h"
 #include "group/raporty.h"
 #include "group/stangrupy.h"
@@ -58,6 +62,22 @@ QString TekstDoEdytora(QString tekst)
 {
     return tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
+
+// The nominatives a certificate's birthplaces lack, asked in the grid.
+class MianownikiDialogiem final : public MianownikiMiejsc {
+public:
+    explicit MianownikiDialogiem(DialogiProgramu& dialogi)
+        : dialogi(dialogi)
+    {
+    }
+    bool UzupelnijMianowniki(const QStringList& miejscowniki) override
+    {
+        return dialogi.Dialog<TMswnikiFORM>().UzupelnijFormy(miejscowniki, false, false) == 1;
+    }
+
+private:
+    DialogiProgramu& dialogi;
+};
 
 } // namespace
 
@@ -186,6 +206,12 @@ void ZakladkaRaportowGrupy::UtworzMenu()
     UsunRaportMI
         = RaportyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
     DokumentyPM = new QMenu(this);
+    QMenu* sporzadzDokument = DokumentyPM->addMenu(QStringLiteral("Sporządź od nowa"));
+    SporzadzDokumentMI = sporzadzDokument->menuAction();
+    MenuItem4 = sporzadzDokument->addAction(
+        QStringLiteral("dla wybranej osoby"), this, &ZakladkaRaportowGrupy::MenuItem4Click);
+    MenuItem5 = sporzadzDokument->addAction(
+        QStringLiteral("dla całej grupy"), this, &ZakladkaRaportowGrupy::MenuItem5Click);
     Drukuj2MI = DokumentyPM->addAction(
         QStringLiteral("Drukuj dokument"), this, &ZakladkaRaportowGrupy::DrukujRaport);
     UsunDokumentMI
@@ -374,11 +400,41 @@ void ZakladkaRaportowGrupy::GenerujRaportBClick()
 
 bool ZakladkaRaportowGrupy::NowyRaportDokumentu(const QString& typ, const QString& szablon)
 {
-    Q_UNUSED(typ);
-    Q_UNUSED(szablon);
-    // No template loads in this version, so no certificate or sheet is made.
-    PokazBlad(QStringLiteral("Utworzenie raportu wg szablonu jest niemożliwe."));
-    return false;
+    MianownikiDialogiem mianowniki(dialogi);
+    if (!NowyRaportDokument(stan, stan.IndeksOceny, typ, szablon, &mianowniki))
+        return false;
+    WypelnijListeRaportow();
+    RaportyCB->setCurrentIndex(RaportyCB->count() - 1);
+    stan.StronaDokumentu = -1;
+    const std::optional<QString> przydzial
+        = dialogi.Dialog<TPrzydzialFORM>().PrzydzielGalezie(stan.DokumentSwiadectwa, stan.WezelKorzenia);
+    RekordOtwartegoRaportu(stan).UstawAtrybut(QStringLiteral("AKT"), przydzial.value_or(QString()));
+    if (przydzial)
+        WypelnijSzablony(stan, Kontekst());
+    uslugi.ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
+    stan.IndeksRaportu = -1;
+    RaportyCBChange();
+    return true;
+}
+
+void ZakladkaRaportowGrupy::MenuItem4Click() { SporzadzDokument(stan.IndeksOsoby); }
+
+void ZakladkaRaportowGrupy::MenuItem5Click() { SporzadzDokument(-1); }
+
+void ZakladkaRaportowGrupy::SporzadzDokument(int osoba)
+{
+    if (!RekordOtwartegoRaportu(stan) || stan.DokumentSwiadectwa.Pusty() || osoba < -1
+        || ZadajPytanie(QStringLiteral("Powtórne sporządzenie raportu przez program spowoduje zatarcie jego "
+                                       "poprzedniej postaci!\r\nCzy kontynuować?"),
+               Pytanie::TakNie)
+            != Odpowiedz::Tak)
+        return;
+    PobierzPolaDokumentu(true);
+    MianownikiDialogiem mianowniki(dialogi);
+    if (!SporzadzDokumentOdNowa(stan, Kontekst(), &mianowniki, osoba))
+        return;
+    OznaczZmiane();
+    RaportyCBChange();
 }
 
 void ZakladkaRaportowGrupy::SporzadzDlaOsobyClick()
@@ -431,6 +487,7 @@ void ZakladkaRaportowGrupy::WykonajSBClick()
         UsunRaportMI->setEnabled(wybrany);
         OtworzMenuPrzycisku(WykonajSB, RaportyPM);
     } else {
+        SporzadzDokumentMI->setEnabled(wybrany);
         UsunDokumentMI->setEnabled(wybrany);
         OtworzMenuPrzycisku(SpeedButton25, DokumentyPM);
     }
@@ -513,7 +570,8 @@ void ZakladkaRaportowGrupy::caejgrupy1Click()
 void ZarejestrujRaporty()
 {
     ZarejestrujUslugiRaportow([](TStanGrupy& stan) -> std::unique_ptr<UslugiRaportow> {
-        return std::make_unique<UslugiRaportowGrupy>(stan);
+        static OsobyDokumentow dokumenty;
+        return std::make_unique<UslugiRaportowGrupy>(stan, &dokumenty);
     });
     ZarejestrujZakladkeRaportow([](TStanGrupy& stan, UslugiRaportow& uslugi, DialogiProgramu& dialogi,
                                     const OknoZakladkiRaportow& okno) -> std::unique_ptr<ZakladkaRaportow> {

@@ -4,7 +4,8 @@
 // editor, written into the open report as it is typed, with the warning
 // when the pupil's assessment changed after the text was made; the
 // "Wykonaj" menu (make again, print, export, delete) and a new report.
-// Certificates and sheets have their page here, which shows nothing yet.
+// A certificate or sheet is made from its template, its branches assigned
+// and its fields filled, and can be made again; its page shows nothing yet.
 //
 // The open report is the state's (documents/otwartyraport.h); the tab
 // stores it through the record upkeep before it opens another one, and the
@@ -52,12 +53,16 @@ public:
     void RaportREChange();
     void UsunRaportMIClick();
     // A certificate or sheet (the type string of kind 4 or 5) from the
-    // template made the open report for all pupils and selected in the list;
-    // false, nothing made, when the template is refused.
+    // template made the open report for all pupils, its branches assigned
+    // and its descriptive fields filled, and shown as chosen in the list;
+    // false, nothing made, when the template is refused or the nominatives
+    // of birthplaces are cancelled.
     bool NowyRaportDokumentu(const QString& typ, const QString& szablon);
     void WykonajSBClick();
     void SpeedButton23Click(); // font size up
     void SpeedButton24Click(); // font size down
+    void MenuItem4Click(); // a document made again for the chosen pupil
+    void MenuItem5Click(); // for the whole group
     void SporzadzDlaOsobyClick();
     void SporzadzDlaGrupyClick();
     void wybranejosoby1Click(); // export for the chosen pupil
@@ -84,6 +89,9 @@ public:
     QAction* Drukuj2MI; // "Drukuj dokument"
     QAction* EksportujMI;
     QAction* UsunRaportMI;
+    QAction* SporzadzDokumentMI;
+    QAction* MenuItem4;
+    QAction* MenuItem5;
     QAction* UsunDokumentMI;
 
     enum Strona { RaportTS = 0, DokumentyTS = 1 };
@@ -104,6 +112,7 @@ private:
     void ZmienRozmiar(int krok);
     void PrzesunOsobe(int krok);
     void PoSporzadzeniu(bool sporzadzony);
+    void SporzadzDokument(int osoba);
     bool RaportWybrany() const;
     QStringList IdOsob() const;
     // The printout of the open certificate or sheet

@@ -1,4 +1,5 @@
 #include "../klasatestowa.h"
+#include "../swiadectwotestowe.h"
 #include "oknatestowe.h"
 #include "wydrukitestowe.h"
 
@@ -10,8 +11,10 @@
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/xml/dtd.h"
 #include "documents/otwartyraport.h"
+#include "documents/szablon.h"
 #include "documents/ui/menuraportu.h"
 #include "documents/ui/tnowyraportform.h"
+#include "documents/ui/tprzydzialform.h"
 #include "documents/ui/ttypwydruku3form.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/raporty.h"
@@ -31,7 +34,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -62,6 +67,10 @@ private Q_SLOTS:
     void uszkodzonyRekord();
     void rodzajeDokumentowOdrzucone();
     void laczenieZdanWEdytorze();
+    void noweSwiadectwo();
+    void noweSwiadectwoBezPrzydzialu();
+    void odrzuconySzablon();
+    void swiadectwoOdNowa();
 
 private:
     // The fixture as a group file in the documents folder, opened with its
@@ -383,8 +392,9 @@ void TestZakladkaRaportowGrupy::rodzajeDokumentowOdrzucone()
         d->OkBB->click();
     });
     z->SpeedButton4->click();
-    // The templates chosen are remembered, though no certificate is made.
-    QCOMPARE(komunikaty->bledy, QStringList { u"Utworzenie raportu wg szablonu jest niemożliwe."_s });
+    // The templates chosen are remembered, though a template that is not
+    // there makes no certificate (and says nothing of its own).
+    QVERIFY(komunikaty->bledy.isEmpty());
     QCOMPARE(Program().SzablonDomyslnyA, u"/gdzie/indziej/Arkusz.szablon"_s);
     QCOMPARE(z->RaportyCB->count(), 0);
     QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
@@ -413,6 +423,121 @@ void TestZakladkaRaportowGrupy::laczenieZdanWEdytorze()
     QCOMPARE(z->RaportRE->toPlainText(), u"Jan czyta oraz pisze ładnie."_s);
     QCOMPARE(TekstOsobyRaportu(okno->Stan(), 0).Tekst(), u"Jan czyta oraz pisze ładnie."_s);
     QVERIFY(okno->Stan().Zmieniony);
+}
+
+namespace {
+
+const QString TypSwiadectwa = u"4|Świadectwo|01.02.2025 10:00:00|"_s;
+
+QString PlikSzablonu(const QString& xml = SwiadectwoTestowe::Tekst())
+{
+    const QString sciezka = Program().KatalogOcen + u"s.szablon"_s;
+    return SwiadectwoTestowe::Zapisz(xml, sciezka) ? sciezka : QString();
+}
+
+QString WartoscPierwszegoPola(const TStanGrupy& stan, int osoba, int typ)
+{
+    return WartoscPola(
+        Wezly(stan.DokumentSwiadectwa).Osoby, osoba, PolaTypu(stan.DokumentSwiadectwa, typ).value(0))
+        .Tekst();
+}
+
+} // namespace
+
+// Made, its branches assigned (Czytanie to behaviour) and filled, stored,
+// and shown as the chosen report.
+void TestZakladkaRaportowGrupy::noweSwiadectwo()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) {
+        d->Edytor->selectRow(2);
+        d->P90MI->trigger();
+        d->OkBB->click();
+    });
+    QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
+    const TStanGrupy& stan = okno->Stan();
+    QCOMPARE(z->RaportyCB->count(), 1);
+    QCOMPARE(z->RaportyCB->currentIndex(), 0);
+    QCOMPARE(z->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
+    QCOMPARE(stan.IndeksRaportu, 0);
+    QVERIFY(stan.Zmieniony);
+    const XmlWezel rap = stan.WezelOCENY.Dziecko(0).Dziecko(0);
+    QCOMPARE(rap.Atrybut(u"AKT"_s), u"0|0|1|0|0|"_s);
+    QCOMPARE(WartoscPierwszegoPola(stan, 0, 90), u"Jan czyta płynnie. "_s);
+    QCOMPARE(WartoscPierwszegoPola(stan, 1, 10), u"Ala Nowak"_s);
+    XmlDokument zapisany;
+    QVERIFY(CzytajDokumentRekordu(rap, zapisany));
+    QCOMPARE(zapisany.Xml(), stan.DokumentSwiadectwa.Xml());
+}
+
+void TestZakladkaRaportowGrupy::noweSwiadectwoBezPrzydzialu()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) {
+        d->Edytor->selectRow(2);
+        d->P90MI->trigger();
+        d->AnulujBB->click();
+    });
+    QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
+    QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).Dziecko(0).Atrybut(u"AKT"_s), QString());
+    QCOMPARE(WartoscPierwszegoPola(okno->Stan(), 0, 90), QString());
+    QCOMPARE(WartoscPierwszegoPola(okno->Stan(), 0, 10), u"Jan Kowalski"_s);
+}
+
+void TestZakladkaRaportowGrupy::odrzuconySzablon()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    okno->Stan().Zmieniony = false;
+    QVERIFY(!z->NowyRaportDokumentu(
+        TypSwiadectwa, PlikSzablonu(SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"11\">Drukarnia</LAYL>"_s))));
+    QCOMPARE(komunikaty->bledy, QStringList { u"Szablon jest pusty!"_s });
+    QCOMPARE(z->RaportyCB->count(), 0);
+    QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
+    QVERIFY(okno->Stan().DokumentSwiadectwa.Pusty());
+}
+
+// Made again after the question, for one pupil or all; "Nie" keeps what
+// was typed.
+void TestZakladkaRaportowGrupy::swiadectwoOdNowa()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) { d->AnulujBB->click(); });
+    QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
+    TStanGrupy& stan = okno->Stan();
+    for (int osoba : { 0, 1 })
+        UstawPolaTypu(stan.DokumentSwiadectwa, osoba, 10, u"wpisane"_s);
+
+    komunikaty->odpowiedzi = { Odpowiedz::Nie };
+    z->MenuItem5Click();
+    QCOMPARE(WartoscPierwszegoPola(stan, 0, 10), u"wpisane"_s);
+
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
+    z->MenuItem4Click();
+    QCOMPARE(stan.IndeksOsoby, 0);
+    QCOMPARE(WartoscPierwszegoPola(stan, 0, 10), u"Jan Kowalski"_s);
+    QCOMPARE(WartoscPierwszegoPola(stan, 1, 10), u"wpisane"_s);
+
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
+    z->MenuItem5Click();
+    QCOMPARE(WartoscPierwszegoPola(stan, 1, 10), u"Ala Nowak"_s);
+    QCOMPARE(komunikaty->pytania.size(), 3);
+    QVERIFY(komunikaty->pytania.constFirst().startsWith(u"Powtórne sporządzenie raportu"_s));
+
+    z->WykonajSBClick();
+    QVERIFY(z->SporzadzDokumentMI->isEnabled());
+    z->DokumentyPM->hide();
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)

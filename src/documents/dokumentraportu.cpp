@@ -51,7 +51,6 @@ void DodajWartosci(XmlDokument& dokument, XmlWezel pg, const XmlWezel& page, int
 XmlWezel RekordNowegoDokumentu(TStanGrupy& stan, int ocena, const QString& typ, XmlDokument dokument)
 {
     const XmlWezel oce = stan.WezelOCENY.Dziecko(ocena);
-    ZamknijRaport(stan);
     const XmlWezel rap = DodajRekordRaportu(stan.DokumentGrupy, oce, typ);
     stan.IndeksRaportu = rap.Pozycja();
     stan.IdOcenyRaportu = oce.Atrybut(QStringLiteral("ID"));
@@ -127,6 +126,9 @@ bool NowyRaportDokument(
 {
     if (!stan.WezelOCENY.Dziecko(ocena))
         return false;
+    // From here on no report is open, whatever the template turns out to be.
+    ZapiszBiezacyRaport(stan, stan.IndeksOceny, stan.IndeksRaportu);
+    ZamknijRaport(stan);
     XmlDokument dokument;
     if (!WczytajSzablon(dokument, sciezka))
         return false;

@@ -53,8 +53,8 @@ QList<int> WszystkieOsoby(const TStanGrupy& stan);
 // with the personal data filled, no branch assignment yet. It is then the
 // open report and has been stored. False when the template was refused
 // (no record added) or the nominatives were cancelled (the record removed
-// again; its id is not reused). The report open before must have been
-// stored by the caller.
+// again; its id is not reused). The report open before is stored first,
+// and after a refusal none is open and no document is held.
 bool NowyRaportDokument(
     TStanGrupy& stan, int ocena, const QString& typ, const QString& sciezka, MianownikiMiejsc* pytanie);
 

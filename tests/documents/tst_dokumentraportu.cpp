@@ -262,8 +262,12 @@ void TestDokumentRaportu::nowyDokumentOdrzucony()
     Szablony s;
     KlasaTestowa g;
     XmlWezel oce = g.stan.WezelOCENY.Dziecko(0);
-    const QString mid = oce.Atrybut(u"MID"_s);
+    // The certificate open before is stored and closed.
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
+    const XmlWezel otwarty = RekordOtwartegoRaportu(g.stan);
+    UstawPolaTypu(g.stan.DokumentSwiadectwa, 0, 92, u"wpisane"_s);
     const int raportow = oce.LiczbaDzieci();
+    const QString mid = oce.Atrybut(u"MID"_s);
     KomunikatyTestowe komunikaty;
     QVERIFY(!NowyRaportDokument(g.stan, 0, TypSwiadectwa,
         s.Plik(SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"11\">D</LAYL>"_s)), nullptr));
@@ -272,6 +276,7 @@ void TestDokumentRaportu::nowyDokumentOdrzucony()
     QCOMPARE(oce.Atrybut(u"MID"_s), mid);
     QVERIFY(g.stan.DokumentSwiadectwa.Pusty());
     QCOMPARE(g.stan.IndeksRaportu, -1);
+    QVERIFY(RozpakujTekst(otwarty.Tekst()).contains(u"wpisane"_s));
     QVERIFY(!NowyRaportDokument(g.stan, 5, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
 }
 

@@ -67,8 +67,8 @@ private Q_SLOTS:
     void uszkodzonyRekord();
     void rodzajeDokumentowOdrzucone();
     void laczenieZdanWEdytorze();
+    void noweSwiadectwo_data();
     void noweSwiadectwo();
-    void noweSwiadectwoBezPrzydzialu();
     void odrzuconySzablon();
     void swiadectwoOdNowa();
 
@@ -444,18 +444,31 @@ QString WartoscPierwszegoPola(const TStanGrupy& stan, int osoba, int typ)
 
 } // namespace
 
-// Made, its branches assigned (Czytanie to behaviour) and filled, stored,
-// and shown as the chosen report.
+void TestZakladkaRaportowGrupy::noweSwiadectwo_data()
+{
+    QTest::addColumn<bool>("przydzielone");
+    QTest::addColumn<QString>("akt");
+    QTest::addColumn<QString>("zachowanie");
+    QTest::newRow("Czytanie do zachowania") << true << u"0|0|1|0|0|"_s << u"Jan czyta płynnie. "_s;
+    // Cancelled: the certificate stays, its branch-bound fields empty.
+    QTest::newRow("anulowane") << false << QString() << QString();
+}
+
+// Made, its branches assigned and filled, stored, and shown as the chosen
+// report.
 void TestZakladkaRaportowGrupy::noweSwiadectwo()
 {
+    QFETCH(bool, przydzielone);
+    QFETCH(QString, akt);
+    QFETCH(QString, zachowanie);
     KlasaTestowa klasa;
     TOcenyFORM* okno = Otworz(klasa);
     ZakladkaRaportowGrupy* z = Zakladka(okno);
     QVERIFY(z);
-    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) {
+    GdyPokaze<TPrzydzialFORM>([przydzielone](TPrzydzialFORM* d) {
         d->Edytor->selectRow(2);
         d->P90MI->trigger();
-        d->OkBB->click();
+        (przydzielone ? d->OkBB : d->AnulujBB)->click();
     });
     QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
     const TStanGrupy& stan = okno->Stan();
@@ -465,29 +478,12 @@ void TestZakladkaRaportowGrupy::noweSwiadectwo()
     QCOMPARE(stan.IndeksRaportu, 0);
     QVERIFY(stan.Zmieniony);
     const XmlWezel rap = stan.WezelOCENY.Dziecko(0).Dziecko(0);
-    QCOMPARE(rap.Atrybut(u"AKT"_s), u"0|0|1|0|0|"_s);
-    QCOMPARE(WartoscPierwszegoPola(stan, 0, 90), u"Jan czyta płynnie. "_s);
+    QCOMPARE(rap.Atrybut(u"AKT"_s), akt);
+    QCOMPARE(WartoscPierwszegoPola(stan, 0, 90), zachowanie);
     QCOMPARE(WartoscPierwszegoPola(stan, 1, 10), u"Ala Nowak"_s);
     XmlDokument zapisany;
     QVERIFY(CzytajDokumentRekordu(rap, zapisany));
     QCOMPARE(zapisany.Xml(), stan.DokumentSwiadectwa.Xml());
-}
-
-void TestZakladkaRaportowGrupy::noweSwiadectwoBezPrzydzialu()
-{
-    KlasaTestowa klasa;
-    TOcenyFORM* okno = Otworz(klasa);
-    ZakladkaRaportowGrupy* z = Zakladka(okno);
-    QVERIFY(z);
-    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) {
-        d->Edytor->selectRow(2);
-        d->P90MI->trigger();
-        d->AnulujBB->click();
-    });
-    QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
-    QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).Dziecko(0).Atrybut(u"AKT"_s), QString());
-    QCOMPARE(WartoscPierwszegoPola(okno->Stan(), 0, 90), QString());
-    QCOMPARE(WartoscPierwszegoPola(okno->Stan(), 0, 10), u"Jan Kowalski"_s);
 }
 
 void TestZakladkaRaportowGrupy::odrzuconySzablon()

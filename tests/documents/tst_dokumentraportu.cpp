@@ -85,6 +85,7 @@ private Q_SLOTS:
     void uszkodzonyZapisany();
     void nowaOsobaWDokumencie();
     void usunietaOsobaZDokumentu();
+    void importOsobDoDokumentu();
 };
 
 void TestDokumentRaportu::wczytanySzablon()
@@ -382,6 +383,28 @@ void TestDokumentRaportu::usunietaOsobaZDokumentu()
     QCOMPARE(RekordOtwartegoRaportu(g.stan).Atrybut(u"AKT"_s), u"1|0|2|"_s);
     uslugi.UsunOsobeZRaportow(7);
     QCOMPARE(Wezly(g.stan.DokumentSwiadectwa).Osoby.LiczbaDzieci(), 2);
+}
+
+// Imported pupils get their person entries in the order of OSOBY.
+void TestDokumentRaportu::importOsobDoDokumentu()
+{
+    Szablony s;
+    KlasaTestowa g;
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
+    for (const QString& nazwisko : { u"Zieliński"_s, u"Mazur"_s }) {
+        XmlWezel oso = g.stan.WezelOSOBY.DodajDziecko(g.stan.WezelOSOBY.Dziecko(0).Klonuj());
+        oso.UstawAtrybut(u"ID"_s, QString::number(g.stan.WezelOSOBY.LiczbaDzieci()));
+        oso.UstawAtrybut(u"NA"_s, nazwisko);
+    }
+    OsobyDokumentow dokumenty;
+    DodajOsobyDoRaportow(g.stan, &dokumenty, 3);
+    const XmlWezel osoby = Wezly(g.stan.DokumentSwiadectwa).Osoby;
+    QCOMPARE(osoby.LiczbaDzieci(), 5);
+    QCOMPARE(osoby.Dziecko(3).Atrybut(u"desc"_s), u"Jan Zieliński"_s);
+    QCOMPARE(osoby.Dziecko(4).Atrybut(u"desc"_s), u"Jan Mazur"_s);
+    QCOMPARE(WartoscPola(osoby, 4, PolaTypu(g.stan.DokumentSwiadectwa, 73).constFirst()).Tekst(),
+        u"4 maja 2017 r."_s);
+    QVERIFY(SprawdzDtd(g.stan.DokumentSwiadectwa, RodzajSzablonu::Dokument, true));
 }
 
 TERVINA_TEST_MAIN(TestDokumentRaportu)

@@ -162,6 +162,8 @@ void WypelnijPolaGalezi(const XmlDokument& dokument, const TStanGrupy& stan,
 
 void WypelnijSzablony(TStanGrupy& stan, const KontekstRozwijania& kontekst)
 {
+    if (!RekordOtwartegoRaportu(stan) || stan.DokumentSwiadectwa.Pusty())
+        return;
     PokazCzekajTekst(QStringLiteral("Wypełnianie szablonów ..."));
     WypelnijOsoby(stan, kontekst, WszystkieOsoby(stan));
 }

@@ -52,7 +52,8 @@ void WypelnijPolaGalezi(const XmlDokument& dokument, const TStanGrupy& stan,
     const KontekstRozwijania& kontekst, int osoba, const QString& przydzial);
 
 // The descriptive fields of every person of the open certificate or sheet,
-// with its record's assignment (AKT). The state is modified.
+// with its record's assignment (AKT). The state is modified. Nothing without
+// an open certificate or sheet.
 void WypelnijSzablony(TStanGrupy& stan, const KontekstRozwijania& kontekst);
 
 // "Sporządź od nowa" of the open certificate or sheet, after the caller's

@@ -308,6 +308,11 @@ void TestWypelnianiePol::szablonyZPrzydzialu()
     QVERIFY(s.stan.Zmieniony);
     QCOMPARE(s.Wartosc(0, 90), u"Jan czyta płynnie. "_s);
     QCOMPARE(s.Wartosc(1, 93), u"Ala dodaje i odejmuje bez błędów. "_s);
+    // Once the window has left the report, its document is left as it is.
+    s.Wpisz(0, 90, u"wpisane"_s);
+    s.stan.IndeksRaportu = -1;
+    WypelnijSzablony(s.stan, s.Kontekst());
+    QCOMPARE(s.Wartosc(0, 90), u"wpisane"_s);
 }
 
 // Making again writes the filled types only: what the user typed elsewhere,

@@ -417,7 +417,11 @@ bool ZakladkaRaportowGrupy::NowyRaportDokumentu(const QString& typ, const QStrin
     return true;
 }
 
-void ZakladkaRaportowGrupy::MenuItem4Click() { SporzadzDokument(stan.IndeksOsoby); }
+void ZakladkaRaportowGrupy::MenuItem4Click()
+{
+    if (stan.IndeksOsoby >= 0)
+        SporzadzDokument(stan.IndeksOsoby);
+}
 
 void ZakladkaRaportowGrupy::MenuItem5Click() { SporzadzDokument(-1); }
 

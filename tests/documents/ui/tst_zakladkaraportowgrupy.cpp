@@ -515,6 +515,12 @@ void TestZakladkaRaportowGrupy::swiadectwoOdNowa()
     for (int osoba : { 0, 1 })
         UstawPolaTypu(stan.DokumentSwiadectwa, osoba, 10, u"wpisane"_s);
 
+    // Without a chosen pupil "dla wybranej osoby" asks nothing and does nothing.
+    stan.IndeksOsoby = -1;
+    z->MenuItem4Click();
+    QCOMPARE(WartoscPierwszegoPola(stan, 0, 10), u"wpisane"_s);
+    stan.IndeksOsoby = 0;
+
     komunikaty->odpowiedzi = { Odpowiedz::Nie };
     z->MenuItem5Click();
     QCOMPARE(WartoscPierwszegoPola(stan, 0, 10), u"wpisane"_s);

@@ -127,17 +127,15 @@ void TPrzydzialFORM::EdytorMouseUp(const QPoint& punkt)
 
 bool TPrzydzialFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    if (obiekt == Edytor->viewport()) {
-        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
-        if (zdarzenie->type() == QEvent::MouseButtonPress && mysz->button() == Qt::RightButton) {
-            EdytorMouseDown(mysz->position().toPoint());
-            return true;
-        }
-        if (zdarzenie->type() == QEvent::MouseButtonRelease && mysz->button() == Qt::LeftButton) {
-            const bool wynik = QDialog::eventFilter(obiekt, zdarzenie);
-            EdytorMouseUp(mysz->position().toPoint());
-            return wynik;
-        }
+    const bool nacisniecie = zdarzenie->type() == QEvent::MouseButtonPress;
+    if (obiekt != Edytor->viewport() || (!nacisniecie && zdarzenie->type() != QEvent::MouseButtonRelease))
+        return QDialog::eventFilter(obiekt, zdarzenie);
+    const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+    if (nacisniecie && mysz->button() == Qt::RightButton) {
+        EdytorMouseDown(mysz->position().toPoint());
+        return true;
     }
+    if (!nacisniecie && mysz->button() == Qt::LeftButton)
+        EdytorMouseUp(mysz->position().toPoint());
     return QDialog::eventFilter(obiekt, zdarzenie);
 }

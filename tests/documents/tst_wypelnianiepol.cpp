@@ -88,6 +88,7 @@ private Q_SLOTS:
     void brakOsoby();
     void galezie_data();
     void galezie();
+    void brakOcen();
     void szablonyZPrzydzialu();
     void odNowaDlaGrupy();
     void odNowaDlaOsoby();
@@ -297,6 +298,23 @@ void TestWypelnianiePol::galezie()
     QCOMPARE(s.Wartosc(osoba, 91), obowiazkowe);
     QCOMPARE(s.Wartosc(osoba, 93), dodatkowe);
     QCOMPARE(s.Wartosc(osoba, 92), QString());
+}
+
+// A branch whose assessment lacks the pupil's entry, or that has no
+// assessments at all, adds nothing for the pupil and fails nothing.
+void TestWypelnianiePol::brakOcen()
+{
+    Swiadectwo s;
+    XmlWezel os = s.Os(s.czytanie, 2);
+    os.UstawAtrybut(u"WYR"_s, u"1|"_s);
+    os.Usun();
+    s.matematyczna.Dziecko(2).UsunDzieci();
+    for (int osoba : { 0, 2 })
+        WypelnijPolaGalezi(s.Dokument(), s.stan, s.Kontekst(), osoba, CzytaniePisanieMatematyka);
+    QCOMPARE(s.Wartosc(2, 90), QString());
+    QCOMPARE(s.Wartosc(0, 90), u"Jan czyta płynnie. "_s);
+    QCOMPARE(s.Wartosc(0, 91), u"Jan pisał starannie. Powinien ćwiczyć litery. "_s);
+    QCOMPARE(s.Wartosc(0, 93), QString());
 }
 
 void TestWypelnianiePol::szablonyZPrzydzialu()

@@ -60,7 +60,7 @@ TPrzydzialFORM::TPrzydzialFORM(QWidget* rodzic)
     uklad->addWidget(opis);
     uklad->addWidget(Edytor, 1);
     uklad->addLayout(przyciski.uklad);
-    resize(700, 450);
+    setFixedSize(720, 460);
 }
 
 std::optional<QString> TPrzydzialFORM::PrzydzielGalezie(const XmlDokument& dokument, const XmlWezel& korzen)

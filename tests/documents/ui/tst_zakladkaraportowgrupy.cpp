@@ -70,6 +70,7 @@ private Q_SLOTS:
     void noweSwiadectwo_data();
     void noweSwiadectwo();
     void odrzuconySzablon();
+    void swiadectwoZDialogu();
     void swiadectwoOdNowa();
 
 private:
@@ -499,6 +500,35 @@ void TestZakladkaRaportowGrupy::odrzuconySzablon()
     QCOMPARE(z->RaportyCB->count(), 0);
     QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
     QVERIFY(okno->Stan().DokumentSwiadectwa.Pusty());
+}
+
+// The whole way from "Nowy raport, świadectwo lub arkusz": the template
+// chosen last, the branch assignment, the certificate shown.
+void TestZakladkaRaportowGrupy::swiadectwoZDialogu()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    Program().SzablonDomyslny = PlikSzablonu();
+    GdyPokaze<TNowyRaportFORM>([](TNowyRaportFORM* d) {
+        d->Typ4->click();
+        d->OkBB->click();
+    });
+    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) {
+        d->Edytor->selectRow(4);
+        d->P93MI->trigger();
+        d->OkBB->click();
+    });
+    okno->Stan().Zmieniony = false;
+    z->SpeedButton4->click();
+    const XmlWezel rap = okno->Stan().WezelOCENY.Dziecko(0).Dziecko(0);
+    QVERIFY(rap.Atrybut(u"TYP"_s).startsWith(u"4|s|"_s));
+    QCOMPARE(rap.Atrybut(u"AKT"_s), u"0|0|0|0|4|"_s);
+    QCOMPARE(z->RaportyCB->count(), 1);
+    QCOMPARE(z->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
+    QCOMPARE(WartoscPierwszegoPola(okno->Stan(), 1, 93), u"Ala dodaje i odejmuje bez błędów. "_s);
+    QVERIFY(okno->Stan().Zmieniony);
 }
 
 // Made again after the question, for one pupil or all; "Nie" keeps what

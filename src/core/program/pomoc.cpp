@@ -19,11 +19,24 @@ constexpr std::array tematySchematu {
     u"::/Schematy_oceniania/Budowanie_schematow/dodatkowe_skladniki.htm",
 };
 
-template <std::size_t N> QString Temat(const std::array<const char16_t*, N>& tematy, int zakladka)
+// In the order of DialogPomocy.
+constexpr std::array tematyDialogow {
+    u"::/Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html",
+    u"::/Tervina/Raporty/drukowanie_raportow.htm",
+    u"::/Tervina/Raporty/wlasciwosci_szablonu.htm",
+};
+
+template <std::size_t N> QString Temat(const std::array<const char16_t*, N>& tematy, int numer)
 {
-    if (zakladka < 0 || zakladka >= int(N))
+    if (numer < 0 || numer >= int(N))
         return {};
-    return QString::fromUtf16(tematy[std::size_t(zakladka)]);
+    return QString::fromUtf16(tematy[std::size_t(numer)]);
+}
+
+template <std::size_t N> void Dopisz(QStringList& lista, const std::array<const char16_t*, N>& tematy)
+{
+    for (const char16_t* temat : tematy)
+        lista << QString::fromUtf16(temat);
 }
 
 } // namespace
@@ -39,4 +52,15 @@ QString TematPomocy(OknoPomocy okno, int zakladka)
         break;
     }
     return {};
+}
+
+QString TematPomocy(DialogPomocy dialog) { return Temat(tematyDialogow, int(dialog)); }
+
+QStringList TematyPomocy()
+{
+    QStringList tematy;
+    Dopisz(tematy, tematyGrupy);
+    Dopisz(tematy, tematySchematu);
+    Dopisz(tematy, tematyDialogow);
+    return tematy;
 }

@@ -2,11 +2,16 @@
 
 #include "core/program/pomoc.h"
 
+#include <QSet>
+
 class TestTematyPomocy : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void tematy_data();
     void tematy();
+    void dialogi_data();
+    void dialogi();
+    void wszystkie();
 };
 
 void TestTematyPomocy::tematy_data()
@@ -37,6 +42,41 @@ void TestTematyPomocy::tematy()
     QFETCH(int, zakladka);
     QFETCH(QString, temat);
     QCOMPARE(TematPomocy(OknoPomocy(okno), zakladka), temat);
+}
+
+void TestTematyPomocy::dialogi_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("temat");
+    QTest::newRow("slownik") << int(DialogPomocy::SlownikMiejscowosci)
+                             << "::/Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html";
+    QTest::newRow("drukowanie") << int(DialogPomocy::DrukowanieRaportow)
+                                << "::/Tervina/Raporty/drukowanie_raportow.htm";
+    QTest::newRow("szablon") << int(DialogPomocy::WlasciwosciSzablonu)
+                             << "::/Tervina/Raporty/wlasciwosci_szablonu.htm";
+}
+
+void TestTematyPomocy::dialogi()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, temat);
+    QCOMPARE(TematPomocy(DialogPomocy(dialog)), temat);
+}
+
+void TestTematyPomocy::wszystkie()
+{
+    // The help pages are checked against this list, so it has to hold
+    // every topic a tab or a dialog opens, each once.
+    QStringList oczekiwane;
+    for (int z = 0; z < 7; ++z)
+        oczekiwane << TematPomocy(OknoPomocy::Grupa, z);
+    for (int z = 0; z < 2; ++z)
+        oczekiwane << TematPomocy(OknoPomocy::Schemat, z);
+    for (DialogPomocy d : { DialogPomocy::SlownikMiejscowosci, DialogPomocy::DrukowanieRaportow,
+             DialogPomocy::WlasciwosciSzablonu })
+        oczekiwane << TematPomocy(d);
+    QCOMPARE(TematyPomocy(), oczekiwane);
+    QCOMPARE(QSet<QString>(oczekiwane.begin(), oczekiwane.end()).size(), oczekiwane.size());
 }
 
 TERVINA_TEST_MAIN(TestTematyPomocy)

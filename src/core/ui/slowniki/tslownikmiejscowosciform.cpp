@@ -1,10 +1,11 @@
 #include "core/ui/slowniki/tslownikmiejscowosciform.h"
 
-#include "core/wspolne/komunikaty.h"
+#include "core/program/pomoc.h"
 #include "core/slowniki/miejscowosci.h"
-#include "core/ui/slowniki/polaformy.h"
 #include "core/ui/okno/pomoc.h"
+#include "core/ui/slowniki/polaformy.h"
 #include "core/ui/wspolne/przyciskiokanuluj.h"
+#include "core/wspolne/komunikaty.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,8 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString tematPomocy = QStringLiteral("::/Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html");
 
 QListWidget* NowaLista(QWidget* rodzic, const QString& nazwa)
 {
@@ -72,7 +71,8 @@ TSlownikMiejscowosciFORM::TSlownikMiejscowosciFORM(QWidget* rodzic)
 
     connect(DodajB, &QPushButton::clicked, this, &TSlownikMiejscowosciFORM::DodajBClick);
     connect(UsunB, &QPushButton::clicked, this, &TSlownikMiejscowosciFORM::UsunBClick);
-    connect(PodpowiedzBB, &QPushButton::clicked, this, [] { PokazPomoc(tematPomocy); });
+    connect(PodpowiedzBB, &QPushButton::clicked, this,
+        [] { PokazPomoc(TematPomocy(DialogPomocy::SlownikMiejscowosci)); });
     connect(Ok2BB, &QPushButton::clicked, this, &QDialog::accept);
     connect(MianLB, &QListWidget::currentRowChanged, this, [this] { Zsynchronizuj(MianLB, MiejLB); });
     connect(MiejLB, &QListWidget::currentRowChanged, this, [this] { Zsynchronizuj(MiejLB, MianLB); });

@@ -183,8 +183,12 @@ void TestStronyPomocy::ladowanie()
     QCOMPARE(zaladowana.at(0).at(0).toBool(), true);
     QVERIFY(!widok.title().isEmpty());
 
+    // Every picture states its size, so the page does not jump as it loads;
+    // one taken again at another size would be squeezed into the old one.
     QString zepsute = u"?"_s;
-    widok.runJavaScript(u"Array.from(document.images).filter(i => !i.complete || i.naturalWidth == 0)"
+    widok.runJavaScript(u"Array.from(document.images).filter(i => !i.complete || i.naturalWidth == 0"
+                        " || i.naturalWidth != i.getAttribute('width')"
+                        " || i.naturalHeight != i.getAttribute('height'))"
                         ".map(i => i.getAttribute('src')).join(' ')"_s,
         [&](const QVariant& wynik) { zepsute = wynik.toString(); });
     QTRY_VERIFY_WITH_TIMEOUT(zepsute != u"?"_s, 10000);

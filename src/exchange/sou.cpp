@@ -3,12 +3,9 @@
 #include "core/pliki/zapis.h"
 #include "core/wspolne/komunikaty.h"
 
-#include <QFile>
-#include <libxml/tree.h>
-#include <libxml/xmlerror.h>
-#include <libxml/xmlschemas.h>
+#include "core/xml/schematxml.h"
 
-#include <memory>
+#include <QFile>
 
 // Handles ----------------------------------------------------------------------------------------
 
@@ -101,41 +98,14 @@ DokumentSOU NowyDANE()
 
 namespace {
 
-struct ZwolnijSchemat {
-    void operator()(xmlSchema* s) const { xmlSchemaFree(s); }
-};
-struct ZwolnijParserSchematu {
-    void operator()(xmlSchemaParserCtxt* p) const { xmlSchemaFreeParserCtxt(p); }
-};
-struct ZwolnijWalidator {
-    void operator()(xmlSchemaValidCtxt* v) const { xmlSchemaFreeValidCtxt(v); }
-};
-
-void PomijajBledy(void*, xmlErrorPtr) { }
-
-// The first reason the validator gives; the later ones follow from it.
-void ZapamietajPierwszy(void* dane, xmlErrorPtr blad)
+// Parsed at the first validation and kept for the run.
+const XmlSchemat& SchematSOU()
 {
-    auto* przyczyna = static_cast<QString*>(dane);
-    if (przyczyna->isEmpty() && blad && blad->message)
-        *przyczyna = QString::fromUtf8(blad->message).trimmed();
-}
-
-// The schema is parsed once, on first use, and kept for the run.
-xmlSchema* SchematSOU()
-{
-    static const std::unique_ptr<xmlSchema, ZwolnijSchemat> schemat = [] {
-        PrzygotujXml();
+    static const XmlSchemat schemat([] {
         QFile plik(QStringLiteral(":/xsd/opis_ucznia.xsd"));
-        const QByteArray tekst = plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-        std::unique_ptr<xmlSchemaParserCtxt, ZwolnijParserSchematu> parser(
-            xmlSchemaNewMemParserCtxt(tekst.constData(), int(tekst.size())));
-        if (!parser)
-            return std::unique_ptr<xmlSchema, ZwolnijSchemat>();
-        xmlSchemaSetParserStructuredErrors(parser.get(), PomijajBledy, nullptr);
-        return std::unique_ptr<xmlSchema, ZwolnijSchemat>(xmlSchemaParse(parser.get()));
-    }();
-    return schemat.get();
+        return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+    }());
+    return schemat;
 }
 
 } // namespace
@@ -144,16 +114,7 @@ QString PrzyczynaNiezgodnosciSOU(const QString& sciezka)
 {
     XmlDokument dokument;
     dokument.WczytajPlik(sciezka);
-    std::unique_ptr<xmlSchemaValidCtxt, ZwolnijWalidator> walidator(
-        SchematSOU() ? xmlSchemaNewValidCtxt(SchematSOU()) : nullptr);
-    if (!walidator)
-        return QStringLiteral("Nie można wczytać schematu opisu ucznia.");
-    QString przyczyna;
-    xmlSchemaSetValidStructuredErrors(walidator.get(), ZapamietajPierwszy, &przyczyna);
-    const int wynik = xmlSchemaValidateDoc(walidator.get(), dokument.uchwyt());
-    if (wynik != 0 && przyczyna.isEmpty())
-        przyczyna = QStringLiteral("Kod błędu %1").arg(wynik);
-    return wynik == 0 ? QString() : przyczyna;
+    return SchematSOU().Sprawdz(dokument);
 }
 
 bool WalidujSOU(const QString& sciezka)

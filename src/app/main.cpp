@@ -1,6 +1,7 @@
 #include "core/ui/okno/blokglowny.h"
 #include "core/ui/okno/tmainform.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
+#include "exchange/ui/wymianaosobgrupy.h"
 #include "group/ui/rozwijanieoknaschematu.h"
 #include "group/ui/tocenyform.h"
 #include "schema/ui/bibliotekainternetowa.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     // Likewise the reports keep their records over the group window's
     // state and bring their tab to its window.
     ZarejestrujRaporty();
+    // And the pupils' data exchange brings its commands to the "Grupa" tab.
+    ZarejestrujWymianeOsob();
     ZarejestrujBibliotekeInternetowa();
     return BlokGlowny(argc, argv);
 }

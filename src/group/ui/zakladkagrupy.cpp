@@ -11,6 +11,7 @@
 #include "core/wspolne/komunikaty.h"
 #include "group/stangrupy.h"
 #include "group/ui/tdaneosoboweform.h"
+#include "group/ui/wymianaosob.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -100,6 +101,7 @@ ZakladkaGrupy::ZakladkaGrupy(
     , stan(stan)
     , dialogi(dialogi)
     , uslugi(uslugi)
+    , wymiana(UtworzWymianeOsob(stan, uslugi, dialogi))
 {
     setObjectName(QStringLiteral("DaneUczniowTS"));
     slowniki.PoNowymWpisie = [this] { emit NoweWpisySlownikow(); };
@@ -108,6 +110,8 @@ ZakladkaGrupy::ZakladkaGrupy(
     uklad->addWidget(UtworzOsoby(), 1);
     uklad->addWidget(UtworzSlowniki());
 }
+
+ZakladkaGrupy::~ZakladkaGrupy() = default;
 
 QWidget* ZakladkaGrupy::UtworzDaneGrupy()
 {
@@ -188,7 +192,18 @@ QWidget* ZakladkaGrupy::UtworzOsoby()
     auto* uklad = new QVBoxLayout(grupa);
     uklad->setContentsMargins({});
     uklad->addWidget(OsobyLV);
-    uklad->addWidget(DodajOsobeSB, 0, Qt::AlignLeft);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(DodajOsobeSB);
+    przyciski->addStretch();
+    if (wymiana) {
+        EksportujUczniowB = Przycisk(QStringLiteral("Eksportuj"), QStringLiteral("EksportujUczniowB"));
+        ImportujUczniowB = Przycisk(QStringLiteral("Importuj"), QStringLiteral("ImportujUczniowB"));
+        connect(EksportujUczniowB, &QPushButton::clicked, this, &ZakladkaGrupy::EksportujUczniowBClick);
+        connect(ImportujUczniowB, &QPushButton::clicked, this, &ZakladkaGrupy::ImportujUczniowBClick);
+        przyciski->addWidget(EksportujUczniowB);
+        przyciski->addWidget(ImportujUczniowB);
+    }
+    uklad->addLayout(przyciski);
     return grupa;
 }
 
@@ -302,6 +317,28 @@ void ZakladkaGrupy::DodajOsobeSBClick()
     WypelnijOsoby(id);
     OznaczZmiane();
     emit ZmienionoListeOsob();
+}
+
+void ZakladkaGrupy::EksportujUczniowBClick()
+{
+    if (!wymiana)
+        return;
+    QStringList kolejnosc;
+    for (const OsobaNaLiscie& osoba : Osoby())
+        kolejnosc << osoba.id;
+    wymiana->EksportujUczniow(kolejnosc);
+}
+
+void ZakladkaGrupy::ImportujUczniowBClick()
+{
+    if (!wymiana)
+        return;
+    const bool zmieniona = wymiana->ImportujUczniow();
+    if (slowniki.DopiszNoweWpisy())
+        emit NoweWpisySlownikow();
+    if (zmieniona)
+        OznaczZmiane();
+    PoZmianieSlownikow();
 }
 
 void ZakladkaGrupy::OsobyLVDblClick()

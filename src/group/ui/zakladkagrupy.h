@@ -12,6 +12,7 @@
 #include "group/ui/zakladkiokna.h"
 
 #include <QWidget>
+#include <memory>
 
 class DialogiProgramu;
 class QAction;
@@ -23,6 +24,7 @@ class QPushButton;
 class QTreeWidget;
 class TStanGrupy;
 class UslugiRaportow;
+class WymianaOsob;
 
 class ZakladkaGrupy : public QWidget, public ZakladkaGrupyOkna {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     // pupils into the reports.
     ZakladkaGrupy(
         TStanGrupy& stan, DialogiProgramu& dialogi, UslugiRaportow* uslugi, QWidget* rodzic = nullptr);
+    ~ZakladkaGrupy() override;
 
     // After the state took in a document: the group's data, the pupils
     // sorted by surname and both dictionary lists. Changes nothing.
@@ -50,6 +53,11 @@ public:
     void OsobyLVDblClick();
     void Usu1Click();
     void SortujWgKolumny(int kolumna);
+    // "Eksportuj" and "Importuj" of the pupils, through the exchange
+    // subsystem; after an import, whatever its outcome, the lists follow
+    // the dictionaries and the pupils.
+    void EksportujUczniowBClick();
+    void ImportujUczniowBClick();
 
     // Commands of the dictionary lists.
     void DodajSLImieSBClick();
@@ -75,6 +83,8 @@ public:
     QPushButton* OUczniaOnaB;
     QTreeWidget* OsobyLV;
     QPushButton* DodajOsobeSB;
+    QPushButton* EksportujUczniowB = nullptr; // null without the exchange subsystem
+    QPushButton* ImportujUczniowB = nullptr;
     QMenu* OsobyPM;
     QListWidget* SlownikImionLB;
     QPushButton* DodajSLImieSB;
@@ -120,6 +130,7 @@ private:
     TStanGrupy& stan;
     DialogiProgramu& dialogi;
     UslugiRaportow* uslugi;
+    std::unique_ptr<WymianaOsob> wymiana; // null without the exchange subsystem
     ListySlownikow slowniki;
     int kolumna = 0;
 };

@@ -135,6 +135,25 @@ private Q_SLOTS:
         QVERIFY(!PrzyczynaNiezgodnosciSOU(Zapisz(tekst)).isEmpty());
     }
 
+    // An entity the file declares is never read in, nor validated as if
+    // it were.
+    void encjaZewnetrzna()
+    {
+        QTemporaryDir obcy;
+        const QString tajny = obcy.filePath(QStringLiteral("tajny.txt"));
+        QFile plik(tajny);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write(Zrodlo.arg(QStringLiteral("1.00")).toUtf8() + UczenZ(QStringLiteral("TAJNE")).toUtf8());
+        plik.close();
+        const QString tekst
+            = QStringLiteral("<?xml version='1.0'?>\n<!DOCTYPE DANE [<!ENTITY x SYSTEM '%1'>]>"
+                             "<DANE>&x;</DANE>")
+                  .arg(QUrl::fromLocalFile(tajny).toString());
+        const QString sciezka = Zapisz(tekst);
+        QVERIFY(!PrzyczynaNiezgodnosciSOU(sciezka).isEmpty());
+        QVERIFY(!WczytajDANE(sciezka).dokument.Korzen().Xml().contains("TAJNE"));
+    }
+
     void listaUczniow()
     {
         const DokumentSOU plik = WczytajDANE(Zapisz(Poprawny(UczenZ("Pierwszy") + UczenZ("Drugi"))));

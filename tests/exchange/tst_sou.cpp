@@ -154,6 +154,20 @@ private Q_SLOTS:
         QVERIFY(!WczytajDANE(sciezka).dokument.Korzen().Xml().contains("TAJNE"));
     }
 
+    // The schema is kept as school-records programs carry it: in
+    // windows-1250, which it declares.
+    void zapisSchematu()
+    {
+        QFile plik(QStringLiteral(":/xsd/opis_ucznia.xsd"));
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        const QByteArray bajty = plik.readAll();
+        QVERIFY(bajty.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
+                                 "<!-- Schemat opisu ucznia ver.1.00 -->"));
+        QVERIFY(bajty.contains("<xs:documentation>Oddzia\xb3\x82 ucznia</xs:documentation>"));
+        QVERIFY(bajty.contains("elementFormDefault=\"qualified\""));
+        QVERIFY(!bajty.contains("targetNamespace"));
+    }
+
     void listaUczniow()
     {
         const DokumentSOU plik = WczytajDANE(Zapisz(Poprawny(UczenZ("Pierwszy") + UczenZ("Drugi"))));

@@ -77,63 +77,60 @@ public:
 // The tables. An attribute is (accessor name, attribute name); a child is
 // (element name, class), single (D) or repeated (L); both in schema order.
 
-#define SOU_ATRYBUTY_ADRESU(A)                                                                               \
-    A(Ktg, ktg)                                                                                              \
-    A(Miejscowosc, miejscowosc)                                                                              \
-    A(Msc_m, msc_m) A(Ulica, ulica) A(Nr_domu, nr_domu) A(Nr_lok, nr_lok) A(Kod, kod) A(Poczta, poczta)      \
-        A(Gmina, gmina) A(Powiat, powiat) A(Woj, woj) A(Kraj, kraj) A(Tel, tel) A(E_mail, e_mail)
-#define SOU_ATRYBUTY_MIEJSCA(A)                                                                              \
-    A(Poziom, poziom)                                                                                        \
-    A(Symbol, symbol)                                                                                        \
-    A(Rok_szk_o, rok_szk_o) A(Nr_dz, nr_dz) A(Profil, profil) A(Nr_ku, nr_ku) A(Status, status)
-#define SOU_ATRYBUTY_OPIEKUNA(A)                                                                             \
-    A(Imie, imie)                                                                                            \
-    A(Nazwisko, nazwisko)                                                                                    \
-    A(Stopien_pokrew, stopien_pokrew) A(Op_prawny, op_prawny) A(Plec, plec) A(Wykszt, wykszt)                \
-        A(Zawod, zawod)
-#define SOU_ATRYBUTY_SRODOWISKA(A)                                                                           \
+// clang-format off
+#define SOU_ATRYBUTY_ADRESU(A) \
+    A(Ktg, ktg) A(Miejscowosc, miejscowosc) A(Msc_m, msc_m) A(Ulica, ulica) A(Nr_domu, nr_domu) \
+    A(Nr_lok, nr_lok) A(Kod, kod) A(Poczta, poczta) A(Gmina, gmina) A(Powiat, powiat) A(Woj, woj) \
+    A(Kraj, kraj) A(Tel, tel) A(E_mail, e_mail)
+#define SOU_ATRYBUTY_MIEJSCA(A) \
+    A(Poziom, poziom) A(Symbol, symbol) A(Rok_szk_o, rok_szk_o) A(Nr_dz, nr_dz) A(Profil, profil) \
+    A(Nr_ku, nr_ku) A(Status, status)
+#define SOU_ATRYBUTY_OPIEKUNA(A) \
+    A(Imie, imie) A(Nazwisko, nazwisko) A(Stopien_pokrew, stopien_pokrew) A(Op_prawny, op_prawny) \
+    A(Plec, plec) A(Wykszt, wykszt) A(Zawod, zawod)
+#define SOU_ATRYBUTY_SRODOWISKA(A) \
     A(Ktg_m_zam, ktg_m_zam) A(Sierota, sierota) A(Rodzina_zastepcza, rodzina_zastepcza)
-#define SOU_ATRYBUTY_OCENY(A)                                                                                \
-    A(Nazwa_zajec, nazwa_zajec)                                                                              \
-    A(Ktg_zaj, ktg_zaj)                                                                                      \
-    A(Obowiazkowe, obowiazkowe) A(Sposob_klas, sposob_klas) A(Wartosc, wartosc) A(Nazwa_oceny, nazwa_oceny)  \
-        A(Indyw_prog, indyw_prog)
-#define SOU_ATRYBUTY_ARKUSZA(A)                                                                              \
-    A(Rok_szk, rok_szk)                                                                                      \
-    A(Data_rady, data_rady) A(Klasa, klasa) A(Wskaznik_prom, wskaznik_prom) A(Indyw_tok, indyw_tok)
-#define SOU_ATRYBUTY_SZKOLY(A)                                                                               \
-    A(Skrot, skrot)                                                                                          \
-    A(Typ, typ)                                                                                              \
-    A(Nazwa, nazwa) A(Numer, numer) A(Patron, patron) A(Regon, regon) A(Id_osw, id_osw)                      \
-        A(Ktg_uczniow, ktg_uczniow) A(Uprawnienia, uprawnienia)
-#define SOU_ATRYBUTY_EGZAMINU(A)                                                                             \
-    A(Typ_egzaminu, typ_egzaminu)                                                                            \
-    A(Data, data) A(Wynik, wynik) A(Numer_zaswiad, numer_zaswiad) A(Zwolniono, zwolniono)
-#define SOU_ATRYBUTY_OSIAGNIECIA(A) A(Data, data) A(Rodzaj, rodzaj) A(Opis, opis)
-#define SOU_ATRYBUTY_ORZECZENIA(A) A(Data, data) A(Rodzaj, rodzaj) A(Podstawa, podstawa)
-#define SOU_ATRYBUTY_UCZNIA(A)                                                                               \
-    A(Nazwisko, nazwisko)                                                                                    \
-    A(Nazwisko_rodowe, nazwisko_rodowe)                                                                      \
-    A(Imie, imie) A(Imie2, imie2) A(Plec, plec) A(Data_ur, data_ur) A(Msc_ur, msc_ur) A(Msc_ur_m, msc_ur_m)  \
-        A(Woj_ur, woj_ur) A(Kraj_ur, kraj_ur) A(Pesel, pesel) A(Id_osw, id_osw) A(Ob_polskie, ob_polskie)    \
-            A(Ob_ue, ob_ue)
-#define SOU_ATRYBUTY_ZRODLA(A) A(Ktg, ktg) A(Data, data) A(Czas, czas) A(Wersja_xsd, wersja_xsd)
+#define SOU_ATRYBUTY_OCENY(A) \
+    A(Nazwa_zajec, nazwa_zajec) A(Ktg_zaj, ktg_zaj) A(Obowiazkowe, obowiazkowe) \
+    A(Sposob_klas, sposob_klas) A(Wartosc, wartosc) A(Nazwa_oceny, nazwa_oceny) \
+    A(Indyw_prog, indyw_prog)
+#define SOU_ATRYBUTY_ARKUSZA(A) \
+    A(Rok_szk, rok_szk) A(Data_rady, data_rady) A(Klasa, klasa) A(Wskaznik_prom, wskaznik_prom) \
+    A(Indyw_tok, indyw_tok)
+#define SOU_ATRYBUTY_SZKOLY(A) \
+    A(Skrot, skrot) A(Typ, typ) A(Nazwa, nazwa) A(Numer, numer) A(Patron, patron) A(Regon, regon) \
+    A(Id_osw, id_osw) A(Ktg_uczniow, ktg_uczniow) A(Uprawnienia, uprawnienia)
+#define SOU_ATRYBUTY_EGZAMINU(A) \
+    A(Typ_egzaminu, typ_egzaminu) A(Data, data) A(Wynik, wynik) A(Numer_zaswiad, numer_zaswiad) \
+    A(Zwolniono, zwolniono)
+#define SOU_ATRYBUTY_OSIAGNIECIA(A) \
+    A(Data, data) A(Rodzaj, rodzaj) A(Opis, opis)
+#define SOU_ATRYBUTY_ORZECZENIA(A) \
+    A(Data, data) A(Rodzaj, rodzaj) A(Podstawa, podstawa)
+#define SOU_ATRYBUTY_UCZNIA(A) \
+    A(Nazwisko, nazwisko) A(Nazwisko_rodowe, nazwisko_rodowe) A(Imie, imie) A(Imie2, imie2) \
+    A(Plec, plec) A(Data_ur, data_ur) A(Msc_ur, msc_ur) A(Msc_ur_m, msc_ur_m) A(Woj_ur, woj_ur) \
+    A(Kraj_ur, kraj_ur) A(Pesel, pesel) A(Id_osw, id_osw) A(Ob_polskie, ob_polskie) A(Ob_ue, ob_ue)
+#define SOU_ATRYBUTY_ZRODLA(A) \
+    A(Ktg, ktg) A(Data, data) A(Czas, czas) A(Wersja_xsd, wersja_xsd)
 #define SOU_BEZ_ATRYBUTOW(A)
 
 #define SOU_BEZ_DZIECI(D, L)
 #define SOU_DZIECI_OPIEKUNA(D, L) D(ADRES_O, TXMLT_ADRES)
 #define SOU_DZIECI_SRODOWISKA(D, L) L(OPIEKUN, TXMLOPIEKUN)
 #define SOU_DZIECI_ARKUSZA(D, L) L(OCENA, TXMLOCENA)
-#define SOU_DZIECI_SZKOLY(D, L)                                                                              \
+#define SOU_DZIECI_SZKOLY(D, L) \
     D(ADRES_S, TXMLT_ADRES) D(MIEJSCE, TXMLT_MIEJSCE) D(ARKUSZ_OCEN, TXMLARKUSZ_OCEN)
 #define SOU_DZIECI_OBWODU(D, L) D(ADRES_OB, TXMLT_ADRES)
-#define SOU_DZIECI_SZKOLY_DO(D, L) D(ADRES_DO, TXMLT_ADRES) L(MIEJSCE_DO, TXMLT_MIEJSCE)
-#define SOU_DZIECI_UCZNIA(D, L)                                                                              \
-    L(ADRES_U, TXMLT_ADRES)                                                                                  \
-    D(SRODOWISKO, TXMLSRODOWISKO)                                                                            \
-    D(SZKOLA, TXMLSZKOLA) D(OBWOD, TXMLOBWOD) L(SZKOLA_DO, TXMLSZKOLA_DO) L(EGZAMIN_ZEWN, TXMLEGZAMIN_ZEWN)  \
-        L(OSIAGNIECIE, TXMLOSIAGNIECIE) L(ORZECZENIE, TXMLORZECZENIE)
-#define SOU_DZIECI_DANYCH(D, L) D(ZRODLO_DANYCH, TXMLZRODLO_DANYCH) L(UCZEN, TXMLUCZEN)
+#define SOU_DZIECI_SZKOLY_DO(D, L) \
+    D(ADRES_DO, TXMLT_ADRES) L(MIEJSCE_DO, TXMLT_MIEJSCE)
+#define SOU_DZIECI_UCZNIA(D, L) \
+    L(ADRES_U, TXMLT_ADRES) D(SRODOWISKO, TXMLSRODOWISKO) D(SZKOLA, TXMLSZKOLA) D(OBWOD, TXMLOBWOD) \
+    L(SZKOLA_DO, TXMLSZKOLA_DO) L(EGZAMIN_ZEWN, TXMLEGZAMIN_ZEWN) L(OSIAGNIECIE, TXMLOSIAGNIECIE) \
+    L(ORZECZENIE, TXMLORZECZENIE)
+#define SOU_DZIECI_DANYCH(D, L) \
+    D(ZRODLO_DANYCH, TXMLZRODLO_DANYCH) L(UCZEN, TXMLUCZEN)
+// clang-format on
 
 // The accessors a table line makes.
 #define SOU_POBIERZ(Nazwa, nazwa)                                                                            \

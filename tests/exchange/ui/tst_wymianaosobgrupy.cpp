@@ -120,6 +120,13 @@ private Q_SLOTS:
         const DokumentSOU plik = WczytajDANE(sciezka);
         QCOMPARE(
             plik.Korzen().PobierzUCZEN().Element(0).PobierzNazwisko(), z->OsobyLV->topLevelItem(0)->text(0));
+
+        // And in again through the first filter of the import.
+        WybierzPlik(dialogi->Pliki().OtworzOsobyOD(), sciezka, 0);
+        z->ImportujUczniowB->click();
+        QVERIFY(Dialogi().Wykonane());
+        QCOMPARE(Wierszy(), 4);
+        QCOMPARE(grupa->stan.WezelOSOBY.Dziecko(2).Atrybut(u"ZR"_s), u"Import danych z SOU"_s);
     }
 
     // A place asked for through the birthplace dialog lands in the place

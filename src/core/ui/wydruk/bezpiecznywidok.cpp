@@ -36,6 +36,17 @@ bool AdresDozwolony(const QUrl& adres)
         || schemat == QLatin1String("qrc");
 }
 
+void ZabezpieczStrone(QWebEnginePage* strona)
+{
+    strona->setUrlRequestInterceptor(new BlokadaSieci(strona));
+    QWebEngineSettings* s = strona->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+}
+
 BezpiecznyWidok::BezpiecznyWidok(QWidget* parent)
     : QWebEngineView(parent)
 {
@@ -43,14 +54,8 @@ BezpiecznyWidok::BezpiecznyWidok(QWidget* parent)
     auto* profil = new QWebEngineProfile;
     auto* strona = new ZamknietaStrona(profil, this);
     profil->setParent(strona);
-    strona->setUrlRequestInterceptor(new BlokadaSieci(strona));
-    QWebEngineSettings* s = strona->settings();
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
-    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    ZabezpieczStrone(strona);
+    strona->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     setPage(strona);
     setContextMenuPolicy(Qt::NoContextMenu);
 }

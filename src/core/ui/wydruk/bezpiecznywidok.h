@@ -7,6 +7,8 @@
 
 #include <QWebEngineView>
 
+class QWebEnginePage;
+
 class BezpiecznyWidok final : public QWebEngineView {
 public:
     explicit BezpiecznyWidok(QWidget* parent = nullptr);
@@ -15,3 +17,8 @@ public:
 // True for the addresses such a page may load: local files, data and the
 // program's resources.
 bool AdresDozwolony(const QUrl& adres);
+
+// The page's requests limited to AdresDozwolony, and what a page of someone
+// else's document never needs turned off: new windows, remote access,
+// plugins, drops and the PDF viewer. Scripts are the caller's decision.
+void ZabezpieczStrone(QWebEnginePage* strona);

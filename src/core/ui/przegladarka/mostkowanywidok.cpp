@@ -2,8 +2,10 @@
 
 #include "core/ui/wydruk/bezpiecznywidok.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWebChannel>
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr auto Swiat = QWebEngineScript::ApplicationWorld;
+// A key the page has not seen within this time is lost to it.
+constexpr int LimitKlawiszy = 1000;
+constexpr int OdstepKlawiszy = 10;
 
 // Shows only the address the program asked for, in the main frame.
 class StronaProgramu final : public QWebEnginePage {
@@ -77,7 +82,11 @@ MostkowanyWidok::MostkowanyWidok(QWidget* parent)
     kanal = new QWebChannel(strona);
     strona->setWebChannel(kanal, Swiat);
     QWebEngineScriptCollection& skrypty = strona->scripts();
-    skrypty.insert(Skrypt("kanał", TekstZasobu(QStringLiteral(":/qtwebchannel/qwebchannel.js")),
+    skrypty.insert(Skrypt("kanał",
+        TekstZasobu(QStringLiteral(":/qtwebchannel/qwebchannel.js"))
+            + QStringLiteral(
+                "\nvar liczbaKlawiszy = 0;"
+                "\ndocument.addEventListener('keyup', function () { liczbaKlawiszy++; }, true);"),
         QWebEngineScript::DocumentCreation));
     // After the program's script, which is inserted before this one.
     skrypty.insert(Skrypt("połączenie",
@@ -108,7 +117,39 @@ void MostkowanyWidok::UstawSkrypt(const QString& skrypt)
 void MostkowanyWidok::Wczytaj(const QUrl& adres)
 {
     static_cast<StronaProgramu*>(page())->dozwolony = adres;
+    // The new document counts its keys from nought.
+    wyslaneKlawisze = 0;
     load(adres);
+}
+
+bool MostkowanyWidok::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(zdarzenie)->isAutoRepeat())
+        ++wyslaneKlawisze;
+    return QWebEngineView::eventFilter(obiekt, zdarzenie);
+}
+
+bool MostkowanyWidok::event(QEvent* zdarzenie)
+{
+    // The engine's own widget takes the keys; it comes and goes with the page's renderer.
+    if (zdarzenie->type() == QEvent::ChildPolished && focusProxy() && focusProxy() != odbiorcaKlawiszy) {
+        odbiorcaKlawiszy = focusProxy();
+        odbiorcaKlawiszy->installEventFilter(this);
+    }
+    return QWebEngineView::event(zdarzenie);
+}
+
+void MostkowanyWidok::CzekajNaKlawisze()
+{
+    QElapsedTimer czas;
+    czas.start();
+    const QString warunek = QStringLiteral("typeof liczbaKlawiszy === 'undefined' || liczbaKlawiszy >= %1")
+                                .arg(wyslaneKlawisze);
+    while (!Odpowiedz(warunek, LimitKlawiszy).toBool() && czas.elapsed() < LimitKlawiszy) {
+        QEventLoop petla;
+        QTimer::singleShot(OdstepKlawiszy, &petla, &QEventLoop::quit);
+        petla.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void MostkowanyWidok::Wykonaj(const QString& kod, std::function<void(const QVariant&)> wynik)
@@ -125,6 +166,12 @@ void MostkowanyWidok::Wykonaj(const QString& kod, std::function<void(const QVari
 }
 
 QVariant MostkowanyWidok::WykonajIZaczekaj(const QString& kod, int limitMs)
+{
+    CzekajNaKlawisze();
+    return Odpowiedz(kod, limitMs);
+}
+
+QVariant MostkowanyWidok::Odpowiedz(const QString& kod, int limitMs)
 {
     struct Odpowiedz {
         QVariant wartosc;

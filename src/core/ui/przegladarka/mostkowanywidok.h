@@ -27,6 +27,7 @@
 
 #include "core/wspolne/politykastrony.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QWebEngineView>
 #include <functional>
@@ -49,9 +50,21 @@ public:
     void Wykonaj(const QString& kod, std::function<void(const QVariant&)> wynik = {});
     // Runs code in the script's world and waits for its value, letting no
     // user input through meanwhile (the page's own events and timers go on).
-    // An invalid value when no answer came within the time.
+    // The engine takes keys and scripts by different ways, so the code runs
+    // only once the page has seen every key typed into it so far: what it
+    // reads holds the last key typed. An invalid value when no answer came
+    // within the time.
     QVariant WykonajIZaczekaj(const QString& kod, int limitMs = 10000);
 
+protected:
+    bool event(QEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
+    void CzekajNaKlawisze();
+    QVariant Odpowiedz(const QString& kod, int limitMs);
+
     QWebChannel* kanal;
+    QPointer<QWidget> odbiorcaKlawiszy;
+    int wyslaneKlawisze = 0; // released in the page's document, as the page counts them
 };

@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the page's script tells the program.
@@ -40,6 +42,7 @@ private slots:
     void skryptTresciNieDziala();
     void kanalDoProgramu();
     void bezNawigacjiOknaISieci();
+    void odczytPoOstatnimKlawiszu();
 
 private:
     // Writes the page into the test's folder and shows it.
@@ -114,6 +117,23 @@ void TestMostkowanyWidok::bezNawigacjiOknaISieci()
     QCOMPARE(widok.url(), adres);
     QCOMPARE(Atrybut(widok, QStringLiteral("program")), QStringLiteral("undefined"));
     QVERIFY(!serwer.hasPendingConnections());
+}
+
+// A read right after typing, with no wait between, sees every key.
+void TestMostkowanyWidok::odczytPoOstatnimKlawiszu()
+{
+    MostkowanyWidok widok;
+    widok.resize(400, 300);
+    widok.show();
+    QVERIFY(Pokaz(widok, u"<div id=\"pole\" contenteditable=\"true\"></div>"_s));
+    widok.setFocus();
+    QVERIFY(widok.WykonajIZaczekaj(u"document.getElementById('pole').focus(); true"_s).toBool());
+    for (const QString& tekst : { u"abc"_s, u"defgh"_s }) {
+        QTest::keyClicks(widok.focusProxy(), tekst);
+        QVERIFY(widok.WykonajIZaczekaj(u"document.getElementById('pole').innerText"_s)
+                    .toString()
+                    .endsWith(tekst));
+    }
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestMostkowanyWidok)

@@ -1,0 +1,184 @@
+#include "documents/ui/tedycjapolaform.h"
+
+#include "documents/edycjapola.h"
+#include "documents/elementstrony.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int NajmniejszaCzcionka = 8;
+constexpr int NajwiekszaCzcionka = 20;
+constexpr int OdstepSprawdzania = 1000;
+
+QToolButton* Przycisk(const QString& tekst, const QString& podpowiedz)
+{
+    auto* przycisk = new QToolButton;
+    przycisk->setText(tekst);
+    przycisk->setToolTip(podpowiedz);
+    return przycisk;
+}
+
+// The box's lines with the non-breaking spaces typed, which its plain text
+// would give as blanks.
+QString Linie(const QTextEdit* pole)
+{
+    return pole->document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
+}
+
+bool TwardaSpacja(const QKeyEvent* klawisz)
+{
+    return klawisz->key() == Qt::Key_Space
+        && (klawisz->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+} // namespace
+
+TEdycjaPolaFORM::TEdycjaPolaFORM(QWidget* rodzic)
+    : QDialog(rodzic)
+{
+    setWindowTitle(QStringLiteral("Edycja pola dokumentu"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setMinimumSize(500, 400);
+    PoleM = new QTextEdit;
+    PoleM->setObjectName(QStringLiteral("PoleM"));
+    PoleM->setAcceptRichText(false);
+    PoleM->setFont(QFont(QStringLiteral("Arial"), NajmniejszaCzcionka));
+    PoleM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PoleM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PoleM->setContextMenuPolicy(Qt::CustomContextMenu);
+    PoleM->installEventFilter(this);
+    OstrzezenieL = new QLabel(QStringLiteral("Uwaga! Tekst nie mieści się w polu!"));
+    OstrzezenieL->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    SpeedButton24 = Przycisk(QStringLiteral("A-"), QStringLiteral("Zmniejszenie rozmiaru czcionki"));
+    connect(SpeedButton24, &QToolButton::clicked, this, [this] { ZmienRozmiar(-1); });
+    SpeedButton23 = Przycisk(QStringLiteral("A+"), QStringLiteral("Zwiększenie rozmiaru czcionki"));
+    connect(SpeedButton23, &QToolButton::clicked, this, [this] { ZmienRozmiar(1); });
+    OkBB = Przycisk(QStringLiteral("Ok"), QStringLiteral("Ok"));
+    connect(OkBB, &QToolButton::clicked, this, &QDialog::accept);
+    AnulujBB = Przycisk(QStringLiteral("Anuluj"), QStringLiteral("Anuluj"));
+    connect(AnulujBB, &QToolButton::clicked, this, &QDialog::reject);
+    Timer = new QTimer(this);
+    Timer->setInterval(OdstepSprawdzania);
+    connect(Timer, &QTimer::timeout, this, &TEdycjaPolaFORM::TimerTimer);
+    UtworzMenu();
+
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(SpeedButton24);
+    dol->addWidget(SpeedButton23);
+    dol->addWidget(OstrzezenieL, 1);
+    dol->addWidget(OkBB);
+    dol->addWidget(AnulujBB);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(new QLabel(QStringLiteral("Zawartość pola:")));
+    uklad->addWidget(PoleM, 1);
+    uklad->addLayout(dol);
+}
+
+void TEdycjaPolaFORM::UtworzMenu()
+{
+    PolePM = new QMenu(this);
+    QMenu* polacz = PolePM->addMenu(QStringLiteral("Połącz"));
+    polacz->addAction(QStringLiteral("Zgodnie"))->setEnabled(false);
+    polacz->addSeparator();
+    polacz->addAction(QStringLiteral("Przeciwstawnie"))->setEnabled(false);
+    for (const QString& nazwa :
+        { QStringLiteral("Zmiana w czasie"), QStringLiteral("Odniesienie do innych") })
+        PolePM->addMenu(nazwa)->addAction(QStringLiteral("brak"))->setEnabled(false);
+    PolePM->addSeparator();
+    PolePM->addAction(QStringLiteral("Wy&tnij"), PoleM, &QTextEdit::cut);
+    PolePM->addAction(QStringLiteral("&Kopiuj"), PoleM, &QTextEdit::copy);
+    PolePM->addAction(QStringLiteral("Wkl&ej"), PoleM, &QTextEdit::paste);
+    PolePM->addAction(QStringLiteral("&Usuń"), PoleM, [this] { PoleM->textCursor().removeSelectedText(); });
+    PolePM->addSeparator();
+    PolePM->addAction(QStringLiteral("Zaznacz &wszystko"), PoleM, &QTextEdit::selectAll);
+    connect(PoleM, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& punkt) { PolePM->popup(PoleM->viewport()->mapToGlobal(punkt)); });
+}
+
+std::optional<WynikEdycjiPola> TEdycjaPolaFORM::EdytujPole(const QString& tekst, int wysokosc,
+    const QString& nazwaPola, ElementStrony& element, const QStringList& slowa)
+{
+    this->element = &element;
+    this->wysokosc = wysokosc;
+    this->slowa = slowa;
+    tekstPoczatkowy = tekst;
+    PoleM->setPlainText(TekstDoEdytoraPola(tekst));
+    PoleM->moveCursor(QTextCursor::End);
+    setWindowTitle(QStringLiteral("Edycja pola \"") + nazwaPola + QStringLiteral("\""));
+    const bool ok = exec() == QDialog::Accepted;
+    std::optional<WynikEdycjiPola> wynik;
+    if (ok) {
+        QString linie = Linie(PoleM).trimmed();
+        linie.replace(QChar(0xA0), u' ');
+        wynik = WynikEdycjiPola { linie, HtmlWynikuPola(linie) };
+    } else {
+        Przywroc();
+    }
+    this->element = nullptr;
+    return wynik;
+}
+
+void TEdycjaPolaFORM::Przywroc()
+{
+    element->UstawHtml(HtmlAkapitu(tekstPoczatkowy));
+    element->UstawKlase(
+        Przepelnione(element->Wysokosc(), wysokosc) ? QStringLiteral("overfilled") : QStringLiteral("field"));
+}
+
+void TEdycjaPolaFORM::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    OstrzezenieL->hide();
+    PoleM->setFocus();
+    Timer->start();
+}
+
+void TEdycjaPolaFORM::hideEvent(QHideEvent* zdarzenie)
+{
+    Timer->stop();
+    QDialog::hideEvent(zdarzenie);
+}
+
+void TEdycjaPolaFORM::TimerTimer()
+{
+    if (!element || !isVisible() || !PoleM->hasFocus())
+        return;
+    const QString html = HtmlPodgladuPola(Linie(PoleM), slowa);
+    if (element->Html() != html)
+        element->UstawHtml(html);
+    const bool za = Przepelnione(element->Wysokosc(), wysokosc);
+    OstrzezenieL->setVisible(za);
+    element->UstawKlase(za ? QStringLiteral("overfilled") : QStringLiteral("field"));
+}
+
+bool TEdycjaPolaFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == PoleM && zdarzenie->type() == QEvent::KeyPress
+        && TwardaSpacja(static_cast<QKeyEvent*>(zdarzenie))) {
+        PoleM->insertPlainText(QString(QChar(0xA0)));
+        return true;
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TEdycjaPolaFORM::ZmienRozmiar(int krok)
+{
+    QFont czcionka = PoleM->font();
+    const int rozmiar = czcionka.pointSize() + krok;
+    if (rozmiar < NajmniejszaCzcionka || rozmiar > NajwiekszaCzcionka)
+        return;
+    czcionka.setPointSize(rozmiar);
+    PoleM->setFont(czcionka);
+}

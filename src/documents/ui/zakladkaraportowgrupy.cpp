@@ -14,6 +14,7 @@
 #include "documents/eksportraportow.h"
 #include "documents/otwartyraport.h"
 #include "documents/ui/menuraportu.h"
+#include "documents/ui/stronadokumentu.h"
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/tprzydzialform.h"
 #include "documents/ui/ttypwydruku3form.h"
@@ -172,11 +173,12 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneRaportu()
     return strona;
 }
 
-// Certificates and sheets show their pages here.
 QWidget* ZakladkaRaportowGrupy::UtworzStroneDokumentu()
 {
     SpeedButton25 = Przycisk(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
     connect(SpeedButton25, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
+    SwiadectwoP = new StronaDokumentu(stan, dialogi);
+    SwiadectwoP->poZmianie = [this](const WynikOdczytu&) { OznaczZmiane(); };
     auto* strona = new QWidget;
     auto* pasek = new QHBoxLayout;
     pasek->addStretch(1);
@@ -184,7 +186,7 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneDokumentu()
     auto* uklad = new QVBoxLayout(strona);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addLayout(pasek);
-    uklad->addStretch(1);
+    uklad->addWidget(SwiadectwoP, 1);
     return strona;
 }
 
@@ -260,9 +262,10 @@ void ZakladkaRaportowGrupy::Oceny_RaportyCBChange()
 
 void ZakladkaRaportowGrupy::Raporty_OsobyCBChange()
 {
+    // The page shown is the previous pupil's, read back before anything moves.
+    PobierzPolaDokumentu(true);
     if (okno.wybranoOsobe)
         okno.wybranoOsobe(Raporty_OsobyCB->currentIndex());
-    PobierzPolaDokumentu(true);
     RaportyCBChange();
 }
 
@@ -283,24 +286,51 @@ void ZakladkaRaportowGrupy::RaportyCBChange()
     if (wybrany < 0) {
         RaportyPC->setCurrentIndex(RaportTS);
         PokazKomunikat(WybierzRaport);
-        stan.StronaDokumentu = 0;
+        UkryjDokument();
         return;
     }
     if (wybrany != stan.IndeksRaportu || !RekordOtwartegoRaportu(stan))
         WczytajRaport(stan, stan.IndeksOceny, wybrany);
     if (RaportNieczytelny(stan)) {
         // What the record holds stays there for whoever can mend it.
+        UkryjDokument();
         RaportyPC->setCurrentIndex(RaportTS);
         PokazKomunikat(QStringLiteral("Raport jest uszkodzony i nie może zostać odczytany."));
         return;
     }
     if (!OtwartyRaportTekstowy(stan)) {
-        RaportyPC->setCurrentIndex(DokumentyTS);
+        PokazDokument();
         return;
     }
     RaportyPC->setCurrentIndex(RaportTS);
-    stan.StronaDokumentu = 0;
+    UkryjDokument();
     PokazTekstOsoby();
+}
+
+void ZakladkaRaportowGrupy::PokazDokument()
+{
+    RaportyPC->setCurrentIndex(DokumentyTS);
+    SwiadectwoP->BudujObrazStrony();
+}
+
+// A document page no longer shown is read back no more.
+void ZakladkaRaportowGrupy::UkryjDokument()
+{
+    if (stan.StronaDokumentu != 0)
+        SwiadectwoP->Wyczysc();
+}
+
+void ZakladkaRaportowGrupy::PobierzPolaDokumentu(bool edytowane)
+{
+    SwiadectwoP->PobierzPolaDokumentu(edytowane);
+}
+
+void ZakladkaRaportowGrupy::ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu& zdarzenie)
+{
+    if (zdarzenie.rodzaj == ZdarzenieDokumentu::Rodzaj::MenuKontekstowe)
+        SwiadectwoP->EdytujPoleDokumentu();
+    else
+        SwiadectwoP->PobierzPolaDokumentu(false);
 }
 
 void ZakladkaRaportowGrupy::PokazTekstOsoby()

@@ -5,7 +5,8 @@
 // when the pupil's assessment changed after the text was made; the
 // "Wykonaj" menu (make again, print, export, delete) and a new report.
 // A certificate or sheet is made from its template, its branches assigned
-// and its fields filled, and can be made again; its page shows nothing yet.
+// and its fields filled, and can be made again; its page
+// (documents/ui/stronadokumentu.h) is typed into in place.
 //
 // The open report is the state's (documents/otwartyraport.h); the tab
 // stores it through the record upkeep before it opens another one, and the
@@ -24,6 +25,7 @@ class QMenu;
 class QStackedWidget;
 class QTextEdit;
 class QToolButton;
+class StronaDokumentu;
 
 class ZakladkaRaportowGrupy final : public QWidget, public ZakladkaRaportow {
     Q_OBJECT
@@ -38,13 +40,13 @@ public:
     void WypelnijListeOcen() override;
     void UstawOsoby(const QList<OsobaNaLiscie>& osoby) override;
     void WybierzOsobe(int pozycja) override;
-    void PobierzPolaDokumentu(bool) override { }
+    void PobierzPolaDokumentu(bool edytowane) override;
     void RaportyCBChange() override;
     void Raporty_OsobyCBChange() override;
     void WypelnijListeRaportow() override;
     void BudujMenuSpojnikow(const XmlWezel& listy) override;
     void DrukujRaport() override;
-    void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu&) override { }
+    void ObsluzZdarzenieDokumentu(const ZdarzenieDokumentu& zdarzenie) override;
 
     // Commands and handlers ---------------------------------------------------
 
@@ -82,6 +84,7 @@ public:
     QToolButton* SpeedButton23;
     QToolButton* WykonajSB; // page 0
     QToolButton* SpeedButton25; // page 1
+    StronaDokumentu* SwiadectwoP; // the certificate or sheet page
     QMenu* RaportyPM;
     QMenu* DokumentyPM;
     QAction* SporzadzMI;
@@ -111,6 +114,8 @@ private:
     void UstawTekstEdytora(const QString& tekst);
     void ZmienRozmiar(int krok);
     void PrzesunOsobe(int krok);
+    void PokazDokument();
+    void UkryjDokument();
     void PoSporzadzeniu(bool sporzadzony);
     void SporzadzDokument(int osoba);
     bool RaportWybrany() const;

@@ -1,0 +1,269 @@
+#include "../dokumenttestowy.h"
+#include "../klasatestowa.h"
+#include "oknatestowe.h"
+
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/ui/przegladarka/mostkowanywidok.h"
+#include "core/xml/dtd.h"
+#include "documents/czytnikdokumentu.h"
+#include "documents/otwartyraport.h"
+#include "documents/ui/stronadokumentu.h"
+#include "documents/ui/tedycjapolaform.h"
+#include "documents/ui/zakladkaraportowgrupy.h"
+#include "group/raporty.h"
+#include "group/ui/tocenyform.h"
+#include "group/uslugiraportow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString typSwiadectwa = u"4|Szablon|01.01.2026 10:00:00|"_s;
+
+// The certificate's document as the group file at the path holds it.
+QString WartoscWPliku(const QString& sciezka, int osoba, int strona, int pole)
+{
+    XmlDokument grupa;
+    bool przekonwertowany = false;
+    if (!WczytajGrupe(sciezka, grupa, przekonwertowany))
+        return u"(brak pliku)"_s;
+    XmlDokument dokument;
+    if (!CzytajDokumentRekordu(WezelGrupy(grupa).Dziecko(1).Dziecko(0).Dziecko(0), dokument))
+        return u"(brak dokumentu)"_s;
+    const CzytnikDokumentu d(dokument.Korzen());
+    return d.Wartosc(d.Osoba(osoba), strona, pole).Tekst();
+}
+
+} // namespace
+
+class TestStronaDokumentu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void wpisanyTekstPrzetrwaZmianeOsobyIZamkniecie();
+    void skryptyTresciNieDzialaja();
+    void otwarcieIZamkniecieBezZmian();
+    void osobaBezDokumentuDajePustaStrone();
+    void bladZapisuStronyZwalniaBudowe();
+    void edytorPolaZapisujePoleWprost();
+    void przyciskiStron();
+
+private:
+    // The group with a certificate of its pupils (`osoby` persons) as a file,
+    // opened on the reports page with the certificate chosen.
+    TOcenyFORM* Otworz(int osoby = 3, const QString& szablon = u"Świadectwo"_s, const QString& wartosc = {});
+    void Wpisz(const QString& id, const QString& tekst);
+    QVariant Wykonaj(const QString& kod) { return strona->SwiadWB->WykonajIZaczekaj(kod); }
+    void WybierzOsobe(int pozycja);
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TMainFORM> glowne;
+    QString sciezka;
+    ZakladkaRaportowGrupy* zakladka = nullptr;
+    StronaDokumentu* strona = nullptr;
+};
+
+void TestStronaDokumentu::init()
+{
+    PrzygotujFolderyTestu();
+    komunikaty = std::make_unique<KomunikatyTestowe>();
+    ZarejestrujOknoGrupy();
+    ZarejestrujRaporty();
+    glowne = std::make_unique<TMainFORM>();
+    glowne->resize(1100, 900);
+    glowne->show();
+}
+
+void TestStronaDokumentu::cleanup()
+{
+    Dialogi().Zakoncz();
+    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
+    glowne.reset();
+    ZarejestrujOkno(RozszerzenieGrupy, {});
+    ZarejestrujUslugiRaportow({});
+    ZarejestrujZakladkeRaportow({});
+    komunikaty.reset();
+}
+
+TOcenyFORM* TestStronaDokumentu::Otworz(int osoby, const QString& szablon, const QString& wartosc)
+{
+    KlasaTestowa klasa;
+    const QStringList nazwiska
+        = QStringList { u"Jan Kowalski"_s, u"Ala Nowak"_s, u"Ola Wiśniewska"_s }.mid(0, osoby);
+    XmlDokument dokument;
+    if (!dokument.WczytajTekst(dokumenttestowy::Dokument(nazwiska, szablon)))
+        return nullptr;
+    if (!wartosc.isEmpty()) {
+        const CzytnikDokumentu d(dokument.Korzen());
+        d.Wartosc(d.Osoba(0), 0, 5).UstawTekst(wartosc);
+    }
+    ZapiszDokumentRekordu(
+        DodajRekordRaportu(klasa.stan.DokumentGrupy, klasa.stan.WezelOCENY.Dziecko(0), typSwiadectwa),
+        dokument.Korzen());
+    sciezka = Program().KatalogOcen + u"1a.grupa2"_s;
+    if (!ZapiszPlikGrupy(klasa.stan, sciezka, WidokGrupy { 0, 0, QString() }))
+        return nullptr;
+    glowne->OtworzWNowymOknie(sciezka);
+    const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
+    auto* okno = okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
+    if (!okno)
+        return nullptr;
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    zakladka = okno->findChild<ZakladkaRaportowGrupy*>();
+    strona = okno->findChild<StronaDokumentu*>();
+    if (!zakladka || !strona)
+        return nullptr;
+    zakladka->RaportyCB->setCurrentIndex(0);
+    zakladka->RaportyCBChange();
+    return okno;
+}
+
+// Keys typed through the engine at the end of the field's text.
+void TestStronaDokumentu::Wpisz(const QString& id, const QString& tekst)
+{
+    strona->SwiadWB->setFocus();
+    QVERIFY(Wykonaj(u"var e = pola['%1']; e.focus(); var z = window.getSelection();"
+                    " z.selectAllChildren(e); z.collapseToEnd(); document.activeElement === e"_s.arg(id))
+                .toBool());
+    QTest::keyClicks(strona->SwiadWB->focusProxy(), tekst);
+}
+
+void TestStronaDokumentu::WybierzOsobe(int pozycja)
+{
+    zakladka->Raporty_OsobyCB->setCurrentIndex(pozycja);
+    zakladka->Raporty_OsobyCBChange();
+}
+
+void TestStronaDokumentu::wpisanyTekstPrzetrwaZmianeOsobyIZamkniecie()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    QCOMPARE(okno->Stan().StronaDokumentu, 1);
+    Wpisz(u"itemv9"_s, u" wzorowy"_s);
+    // At once, with no wait for the page.
+    WybierzOsobe(1);
+    QCOMPARE(okno->Stan().IndeksOsoby, 1);
+    QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Ala Nowak"_s);
+    Wpisz(u"itemv9"_s, u"dobra"_s);
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
+    glowne->ZamknijMIClick();
+    QVERIFY(glowne->OknaDokumentow().isEmpty());
+    QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
+    QCOMPARE(WartoscWPliku(sciezka, 1, 0, 8), u"dobra"_s);
+}
+
+void TestStronaDokumentu::skryptyTresciNieDzialaja()
+{
+    const QString skrypt = u"document.body.setAttribute('changed','itemv1')"_s;
+    QVERIFY(Otworz(3, u"&lt;script&gt;%1&lt;/script&gt;Świadectwo"_s.arg(skrypt),
+        u"<img src=x onerror=\"%1\">"_s.arg(skrypt)));
+    QCOMPARE(Wykonaj(u"pola['itemv6'].getElementsByTagName('img').length"_s).toInt(), 1);
+    QTest::qWait(300);
+    // The marker either script would have set stays empty.
+    QCOMPARE(Wykonaj(u"document.body.getAttribute('changed')"_s).toString(), QString());
+    QCOMPARE(Wykonaj(u"document.scripts.length"_s).toInt(), 1);
+}
+
+void TestStronaDokumentu::otwarcieIZamkniecieBezZmian()
+{
+    for (int i = 0; i < 2; ++i) {
+        TOcenyFORM* okno = i == 0 ? Otworz() : nullptr;
+        if (i == 1) {
+            glowne->OtworzWNowymOknie(sciezka);
+            okno = dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().constLast());
+            QVERIFY(okno);
+            okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+            zakladka = okno->findChild<ZakladkaRaportowGrupy*>();
+            strona = okno->findChild<StronaDokumentu*>();
+            zakladka->RaportyCB->setCurrentIndex(0);
+            zakladka->RaportyCBChange();
+        }
+        QVERIFY(okno);
+        QCOMPARE(okno->Stan().StronaDokumentu, 1);
+        // Every field entered and left once, as a user tabbing through would.
+        Wykonaj(u"Object.keys(pola).forEach(function (id) { pola[id].focus(); pola[id].blur(); })"_s);
+        QTest::qWait(100);
+        WybierzOsobe(1);
+        strona->Str[1]->click();
+        QCOMPARE(okno->Stan().StronaDokumentu, 2);
+        QVERIFY(!okno->Stan().Zmieniony);
+        glowne->ZamknijMIClick();
+        QVERIFY(glowne->OknaDokumentow().isEmpty());
+    }
+    QVERIFY(komunikaty->pytania.isEmpty());
+}
+
+void TestStronaDokumentu::osobaBezDokumentuDajePustaStrone()
+{
+    TOcenyFORM* okno = Otworz(2);
+    QVERIFY(okno);
+    WybierzOsobe(2);
+    QCOMPARE(okno->Stan().StronaDokumentu, 0);
+    QCOMPARE(Wykonaj(u"document.querySelectorAll('[data-pole]').length"_s).toInt(), 0);
+    zakladka->PobierzPolaDokumentu(true);
+    zakladka->ObsluzZdarzenieDokumentu(ZdarzenieDokumentu {});
+    QVERIFY(!okno->Stan().Zmieniony);
+    WybierzOsobe(1);
+    QCOMPARE(okno->Stan().StronaDokumentu, 1);
+}
+
+void TestStronaDokumentu::bladZapisuStronyZwalniaBudowe()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    // A folder where the page file should go.
+    QVERIFY(QDir().mkpath(Program().KatalogTymczasowy + u"strona.html/x"_s));
+    strona->BudujObrazStrony();
+    QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
+    QVERIFY(!strona->BudowanieStrony());
+    QVERIFY(QDir(Program().KatalogTymczasowy + u"strona.html"_s).removeRecursively());
+    strona->BudujObrazStrony();
+    QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Jan Kowalski"_s);
+}
+
+void TestStronaDokumentu::edytorPolaZapisujePoleWprost()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv6"_s, u"x"_s);
+    GdyPokaze<TEdycjaPolaFORM>([](TEdycjaPolaFORM* d) {
+        QCOMPARE(d->PoleM->toPlainText(), u"x"_s);
+        d->PoleM->setPlainText(u"Uczeń pracuje w grupie\nchętnie"_s);
+        d->OkBB->click();
+    });
+    zakladka->ObsluzZdarzenieDokumentu(
+        ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
+    QVERIFY(Dialogi().Wykonane());
+    QVERIFY(okno->Stan().Zmieniony);
+    const CzytnikDokumentu d(okno->Stan().DokumentSwiadectwa.Korzen());
+    QCOMPARE(d.Wartosc(d.Osoba(0), 0, 5).Tekst(), u"<p>Uczeń pracuje w grupie<BR/>chętnie</p>"_s);
+    QCOMPARE(Wykonaj(u"pola['itemv6'].innerText"_s).toString(), u"Uczeń pracuje w grupie\nchętnie"_s);
+    // Right after the editor returned, a context menu is its own echo.
+    zakladka->ObsluzZdarzenieDokumentu(
+        ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
+}
+
+void TestStronaDokumentu::przyciskiStron()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    QCOMPARE(strona->Str[1]->text(), u"Strona druga"_s);
+    QVERIFY(strona->Str[2]->isHidden());
+    Wpisz(u"itemv10"_s, u"9"_s);
+    strona->Str[1]->click();
+    // The year typed on page 1 shows on page 2 too.
+    QCOMPARE(okno->Stan().StronaDokumentu, 2);
+    QCOMPARE(Wykonaj(u"pola['itemv3'].innerText"_s).toString(), u"20179"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+}
+
+TERVINA_TEST_MAIN_OKIEN(TestStronaDokumentu)
+#include "tst_stronadokumentu.moc"

@@ -202,6 +202,16 @@ QString PolaDanych(
     return html;
 }
 
+// The sheet's whole size, so the page scrolls over all of it.
+QString Arkusz(const CzytnikDokumentu& dokument)
+{
+    const XmlWezel document = dokument.Strona(0).Rodzic().Rodzic();
+    return QStringLiteral("<div class=\"staly\" style=\"position:absolute; left:0mm; top:0mm; width:%1mm; "
+                          "height:%2mm;\"></div>\r\n")
+        .arg(TekstNaLiczbe(document.Atrybut(QStringLiteral("width")), 0))
+        .arg(TekstNaLiczbe(document.Atrybut(QStringLiteral("height")), 0));
+}
+
 } // namespace
 
 int UkladOsoby(const XmlWezel& osoba) { return TekstNaLiczbe(osoba.Atrybut(QStringLiteral("id")), 0) - 1; }
@@ -235,7 +245,7 @@ QString HtmlObrazuStrony(const CzytnikDokumentu& dokument, const ParametryObrazu
     if (!osoba || !dokument.Strona(p.strona))
         return QString();
     const int uklad = UkladOsoby(osoba);
-    QString html = Glowa();
+    QString html = Glowa() + Arkusz(dokument);
     if (uklad == 1 && p.strona == 0)
         html += Pasek(p);
     html += Grafiki(dokument, p, uklad);

@@ -1,9 +1,9 @@
 #include "documents/ui/stronadokumentu.h"
 
 #include "core/program/srodowisko.h"
-#include "core/program/ustawienia.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/przegladarka/mostkowanywidok.h"
+#include "core/ui/slowniki/tlistaslowform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
@@ -355,7 +355,7 @@ void StronaDokumentu::ZastosujOdczyt(const QVariant& odpowiedz)
     if (!BiezacaStrona(mapa.value(QStringLiteral("znacznik")).toString()))
         return;
     const CzytnikDokumentu dokument(stan.DokumentSwiadectwa.Korzen());
-    const QStringList slowa = WczytajSlowa(Program().KatalogUzytkownika, Program().KatalogWspolny);
+    const QStringList slowa = dialogi.Dialog<TListaSlowFORM>().Slowa();
     for (const QVariant& v : mapa.value(QStringLiteral("pola")).toList()) {
         const QVariantMap pole = v.toMap();
         const int k = PolePoId(pole.value(QStringLiteral("id")).toString());
@@ -389,7 +389,7 @@ void StronaDokumentu::EdytujPoleDokumentu()
     const int typ = CzytnikDokumentu::Typ(field, -1);
     if (k < 0 || !PoleDlugie(typ))
         return;
-    const QStringList slowa = WczytajSlowa(Program().KatalogUzytkownika, Program().KatalogWspolny);
+    const QStringList slowa = dialogi.Dialog<TListaSlowFORM>().Slowa();
     const QString tekst
         = WstawTwardeSpacje(ZnakiHtml(pole.value(QStringLiteral("tekst")).toString().trimmed()), slowa);
     // A height that is no number counts as none: the editor then warns at once.

@@ -3,6 +3,7 @@
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
+#include "core/ui/slowniki/tlistaslowform.h"
 #include "core/ui/slowniki/tmswnikiform.h"
 #include "core/ui/wspolne/menuprzycisku.h"
 #include "core/ui/wydruk/twydrukform.h"
@@ -218,6 +219,10 @@ void ZakladkaRaportowGrupy::UtworzMenu()
         QStringLiteral("Drukuj dokument"), this, &ZakladkaRaportowGrupy::DrukujRaport);
     UsunDokumentMI
         = DokumentyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
+    DokumentyPM->addSeparator();
+    // The list takes effect at the next reading back, field edit or printout.
+    DokumentyPM->addAction(QStringLiteral("Lista wyrazów, których program nie umieści na końcu wiersza ..."),
+        this, [this] { dialogi.Dialog<TListaSlowFORM>().exec(); });
 }
 
 // Lists ----------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/wspolne/komunikaty.h"
 #include "group/ui/tinformacjeform.h"
 #include "group/ui/twagigaleziform.h"
+#include "group/ui/zakladkaraportow.h"
 #include "group/ui/zakladkiokna.h"
 #include "group/uslugiraportow.h"
 
@@ -35,6 +36,9 @@ void TOcenyFORM::PrzelaczStrone(int strona)
 
 bool TOcenyFORM::PrzelacznikStronChanging()
 {
+    // The reports tab is left: its page's field being edited goes into the document.
+    if (biezacaStrona == RaportyTS && zakladkaRaportow)
+        zakladkaRaportow->PobierzPolaDokumentu(true);
     if (stan.WezelOSOBY.LiczbaDzieci() == 0) {
         PokazBlad(QStringLiteral("Nie opisano żadnej osoby!"));
         return false;

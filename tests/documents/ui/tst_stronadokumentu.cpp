@@ -55,6 +55,8 @@ private Q_SLOTS:
     void bladZapisuStronyZwalniaBudowe();
     void edytorPolaZapisujePoleWprost();
     void przyciskiStron();
+    void opuszczenieZakladki();
+    void przewiniecieZostaje();
 
 private:
     // The group with a certificate of its pupils (`osoby` persons) as a file,
@@ -263,6 +265,30 @@ void TestStronaDokumentu::przyciskiStron()
     QCOMPARE(okno->Stan().StronaDokumentu, 2);
     QCOMPARE(Wykonaj(u"pola['itemv3'].innerText"_s).toString(), u"20179"_s);
     QVERIFY(okno->Stan().Zmieniony);
+}
+
+void TestStronaDokumentu::opuszczenieZakladki()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv9"_s, u"tak"_s);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    const CzytnikDokumentu d(okno->Stan().DokumentSwiadectwa.Korzen());
+    QCOMPARE(d.Wartosc(d.Osoba(0), 0, 8).Tekst(), u"tak"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+}
+
+// Another pupil's page shows where the previous one was scrolled to.
+void TestStronaDokumentu::przewiniecieZostaje()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    QVERIFY(Wykonaj(u"document.scrollingElement.scrollHeight > window.innerHeight + 150"_s).toBool());
+    Wykonaj(u"window.scrollTo(0, 150)"_s);
+    QTRY_COMPARE(strona->SwiadWB->page()->scrollPosition().y(), 150.0);
+    WybierzOsobe(1);
+    QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Ala Nowak"_s);
+    QTRY_COMPARE(Wykonaj(u"window.scrollY"_s).toInt(), 150);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestStronaDokumentu)

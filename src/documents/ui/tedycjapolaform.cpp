@@ -2,6 +2,7 @@
 
 #include "documents/edycjapola.h"
 #include "documents/elementstrony.h"
+#include "documents/ui/edytortekstu.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,17 +16,7 @@
 
 namespace {
 
-constexpr int NajmniejszaCzcionka = 8;
-constexpr int NajwiekszaCzcionka = 20;
 constexpr int OdstepSprawdzania = 1000;
-
-QToolButton* Przycisk(const QString& tekst, const QString& podpowiedz)
-{
-    auto* przycisk = new QToolButton;
-    przycisk->setText(tekst);
-    przycisk->setToolTip(podpowiedz);
-    return przycisk;
-}
 
 // The box's lines with the non-breaking spaces typed, which its plain text
 // would give as blanks.
@@ -54,20 +45,20 @@ TEdycjaPolaFORM::TEdycjaPolaFORM(QWidget* rodzic)
     PoleM = new QTextEdit;
     PoleM->setObjectName(QStringLiteral("PoleM"));
     PoleM->setAcceptRichText(false);
-    PoleM->setFont(QFont(QStringLiteral("Arial"), NajmniejszaCzcionka));
+    UstawCzcionkeEdytora(PoleM);
     PoleM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PoleM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PoleM->setContextMenuPolicy(Qt::CustomContextMenu);
     PoleM->installEventFilter(this);
     OstrzezenieL = new QLabel(QStringLiteral("Uwaga! Tekst nie mieści się w polu!"));
     OstrzezenieL->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    SpeedButton24 = Przycisk(QStringLiteral("A-"), QStringLiteral("Zmniejszenie rozmiaru czcionki"));
-    connect(SpeedButton24, &QToolButton::clicked, this, [this] { ZmienRozmiar(-1); });
-    SpeedButton23 = Przycisk(QStringLiteral("A+"), QStringLiteral("Zwiększenie rozmiaru czcionki"));
-    connect(SpeedButton23, &QToolButton::clicked, this, [this] { ZmienRozmiar(1); });
-    OkBB = Przycisk(QStringLiteral("Ok"), QStringLiteral("Ok"));
+    SpeedButton24 = PrzyciskEdytora(QStringLiteral("A-"), QStringLiteral("Zmniejszenie rozmiaru czcionki"));
+    connect(SpeedButton24, &QToolButton::clicked, this, [this] { ZmienRozmiarEdytora(PoleM, -1); });
+    SpeedButton23 = PrzyciskEdytora(QStringLiteral("A+"), QStringLiteral("Zwiększenie rozmiaru czcionki"));
+    connect(SpeedButton23, &QToolButton::clicked, this, [this] { ZmienRozmiarEdytora(PoleM, 1); });
+    OkBB = PrzyciskEdytora(QStringLiteral("Ok"), QStringLiteral("Ok"));
     connect(OkBB, &QToolButton::clicked, this, &QDialog::accept);
-    AnulujBB = Przycisk(QStringLiteral("Anuluj"), QStringLiteral("Anuluj"));
+    AnulujBB = PrzyciskEdytora(QStringLiteral("Anuluj"), QStringLiteral("Anuluj"));
     connect(AnulujBB, &QToolButton::clicked, this, &QDialog::reject);
     Timer = new QTimer(this);
     Timer->setInterval(OdstepSprawdzania);
@@ -171,14 +162,4 @@ bool TEdycjaPolaFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         return true;
     }
     return QDialog::eventFilter(obiekt, zdarzenie);
-}
-
-void TEdycjaPolaFORM::ZmienRozmiar(int krok)
-{
-    QFont czcionka = PoleM->font();
-    const int rozmiar = czcionka.pointSize() + krok;
-    if (rozmiar < NajmniejszaCzcionka || rozmiar > NajwiekszaCzcionka)
-        return;
-    czcionka.setPointSize(rozmiar);
-    PoleM->setFont(czcionka);
 }

@@ -50,7 +50,6 @@ protected:
 
 private:
     void UtworzMenu();
-    void ZmienRozmiar(int krok);
     void Przywroc();
 
     ElementStrony* element = nullptr;

@@ -14,6 +14,7 @@
 #include "documents/dokumentraportu.h"
 #include "documents/eksportraportow.h"
 #include "documents/otwartyraport.h"
+#include "documents/ui/edytortekstu.h"
 #include "documents/ui/menuraportu.h"
 #include "documents/ui/stronadokumentu.h"
 #include "documents/ui/tnowyraportform.h"
@@ -40,16 +41,6 @@
 namespace {
 
 const QString WybierzRaport = QStringLiteral("Wybierz istniejący raport lub dodaj nowy!");
-constexpr int NajmniejszaCzcionka = 8;
-constexpr int NajwiekszaCzcionka = 20;
-
-QToolButton* Przycisk(const QString& tekst, const QString& podpowiedz)
-{
-    auto* przycisk = new QToolButton;
-    przycisk->setText(tekst);
-    przycisk->setToolTip(podpowiedz);
-    return przycisk;
-}
 
 QComboBox* Lista(const char* nazwa)
 {
@@ -115,14 +106,14 @@ QWidget* ZakladkaRaportowGrupy::UtworzWybor()
     connect(Oceny_RaportyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::Oceny_RaportyCBChange);
     Raporty_OsobyCB = Lista("Raporty_OsobyCB");
     connect(Raporty_OsobyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::Raporty_OsobyCBChange);
-    Raporty_PopSB = Przycisk(QStringLiteral("<"), QStringLiteral("Poprzedni oceniany"));
+    Raporty_PopSB = PrzyciskEdytora(QStringLiteral("<"), QStringLiteral("Poprzedni oceniany"));
     connect(Raporty_PopSB, &QToolButton::clicked, this, [this] { PrzesunOsobe(-1); });
-    Raporty_NastSB = Przycisk(QStringLiteral(">"), QStringLiteral("Następny oceniany"));
+    Raporty_NastSB = PrzyciskEdytora(QStringLiteral(">"), QStringLiteral("Następny oceniany"));
     connect(Raporty_NastSB, &QToolButton::clicked, this, [this] { PrzesunOsobe(1); });
     RaportyCB = Lista("RaportyCB");
     RaportyCB->setMaxVisibleItems(15);
     connect(RaportyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::RaportyCBChange);
-    SpeedButton4 = Przycisk(QStringLiteral("+"), QStringLiteral("Nowy raport, świadectwo lub arkusz"));
+    SpeedButton4 = PrzyciskEdytora(QStringLiteral("+"), QStringLiteral("Nowy raport, świadectwo lub arkusz"));
     connect(SpeedButton4, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::GenerujRaportBClick);
 
     auto* wybor = new QWidget;
@@ -147,18 +138,18 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneRaportu()
     RaportRE->setAcceptRichText(false);
     RaportRE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RaportRE->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    RaportRE->setFont(QFont(QStringLiteral("Arial"), NajmniejszaCzcionka));
+    UstawCzcionkeEdytora(RaportRE);
     connect(RaportRE, &QTextEdit::textChanged, this, &ZakladkaRaportowGrupy::RaportREChange);
     RaportPM = new MenuRaportu(RaportRE, stan.DokumentGrupy, dialogi,
         { [this] { SporzadzDlaOsobyClick(); }, [this] { OznaczZmiane(); } });
     Raport_UwagaL = new QLabel(QStringLiteral("Ocena uległa zmianie od chwili sporządzenia raportu."));
     Raport_UwagaL->setStyleSheet(QStringLiteral("color: #b00000"));
     Raport_UwagaL->hide();
-    SpeedButton24 = Przycisk(QStringLiteral("A-"), QStringLiteral("Zmniejszenie rozmiaru czcionki"));
+    SpeedButton24 = PrzyciskEdytora(QStringLiteral("A-"), QStringLiteral("Zmniejszenie rozmiaru czcionki"));
     connect(SpeedButton24, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::SpeedButton24Click);
-    SpeedButton23 = Przycisk(QStringLiteral("A+"), QStringLiteral("Zwiększenie rozmiaru czcionki"));
+    SpeedButton23 = PrzyciskEdytora(QStringLiteral("A+"), QStringLiteral("Zwiększenie rozmiaru czcionki"));
     connect(SpeedButton23, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::SpeedButton23Click);
-    WykonajSB = Przycisk(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
+    WykonajSB = PrzyciskEdytora(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
     connect(WykonajSB, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
 
     auto* strona = new QWidget;
@@ -176,7 +167,7 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneRaportu()
 
 QWidget* ZakladkaRaportowGrupy::UtworzStroneDokumentu()
 {
-    SpeedButton25 = Przycisk(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
+    SpeedButton25 = PrzyciskEdytora(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
     connect(SpeedButton25, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
     SwiadectwoP = new StronaDokumentu(stan, dialogi);
     SwiadectwoP->poZmianie = [this](const WynikOdczytu&) { OznaczZmiane(); };
@@ -390,15 +381,7 @@ void ZakladkaRaportowGrupy::OznaczZmiane()
         okno.zmieniono();
 }
 
-void ZakladkaRaportowGrupy::ZmienRozmiar(int krok)
-{
-    QFont czcionka = RaportRE->font();
-    const int rozmiar = czcionka.pointSize() + krok;
-    if (rozmiar < NajmniejszaCzcionka || rozmiar > NajwiekszaCzcionka)
-        return;
-    czcionka.setPointSize(rozmiar);
-    RaportRE->setFont(czcionka);
-}
+void ZakladkaRaportowGrupy::ZmienRozmiar(int krok) { ZmienRozmiarEdytora(RaportRE, krok); }
 
 void ZakladkaRaportowGrupy::SpeedButton23Click() { ZmienRozmiar(1); }
 

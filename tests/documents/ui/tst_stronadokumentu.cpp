@@ -1,6 +1,7 @@
 #include "../dokumenttestowy.h"
 #include "../klasatestowa.h"
 #include "oknatestowe.h"
+#include "programraportow.h"
 
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
@@ -66,34 +67,17 @@ private:
     QVariant Wykonaj(const QString& kod) { return strona->SwiadWB->WykonajIZaczekaj(kod); }
     void WybierzOsobe(int pozycja);
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
+    ProgramRaportow program;
+    std::unique_ptr<KomunikatyTestowe>& komunikaty = program.komunikaty;
+    std::unique_ptr<TMainFORM>& glowne = program.glowne;
     QString sciezka;
     ZakladkaRaportowGrupy* zakladka = nullptr;
     StronaDokumentu* strona = nullptr;
 };
 
-void TestStronaDokumentu::init()
-{
-    PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
-    ZarejestrujOknoGrupy();
-    ZarejestrujRaporty();
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 900);
-    glowne->show();
-}
+void TestStronaDokumentu::init() { program.Uruchom(QSize(1100, 900)); }
 
-void TestStronaDokumentu::cleanup()
-{
-    Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieGrupy, {});
-    ZarejestrujUslugiRaportow({});
-    ZarejestrujZakladkeRaportow({});
-    komunikaty.reset();
-}
+void TestStronaDokumentu::cleanup() { program.Zakoncz(); }
 
 TOcenyFORM* TestStronaDokumentu::Otworz(int osoby, const QString& szablon, const QString& wartosc)
 {

@@ -1,6 +1,7 @@
 #include "../klasatestowa.h"
 #include "../swiadectwotestowe.h"
 #include "oknatestowe.h"
+#include "programraportow.h"
 #include "wydrukitestowe.h"
 
 #include "core/pliki/pakowanie.h"
@@ -82,31 +83,14 @@ private:
     // A report of the default kind through the dialog.
     void NowyRaport(ZakladkaRaportowGrupy* zakladka);
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
+    ProgramRaportow program;
+    std::unique_ptr<KomunikatyTestowe>& komunikaty = program.komunikaty;
+    std::unique_ptr<TMainFORM>& glowne = program.glowne;
 };
 
-void TestZakladkaRaportowGrupy::init()
-{
-    PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
-    ZarejestrujOknoGrupy();
-    ZarejestrujRaporty();
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
-}
+void TestZakladkaRaportowGrupy::init() { program.Uruchom(QSize(1100, 800)); }
 
-void TestZakladkaRaportowGrupy::cleanup()
-{
-    Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieGrupy, {});
-    ZarejestrujUslugiRaportow({});
-    ZarejestrujZakladkeRaportow({});
-    komunikaty.reset();
-}
+void TestZakladkaRaportowGrupy::cleanup() { program.Zakoncz(); }
 
 TOcenyFORM* TestZakladkaRaportowGrupy::Otworz(KlasaTestowa& klasa)
 {

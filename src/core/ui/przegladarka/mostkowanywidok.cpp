@@ -73,12 +73,8 @@ MostkowanyWidok::MostkowanyWidok(QWidget* parent)
     auto* strona = new StronaProgramu(profil, this);
     profil->setParent(strona);
     ZabezpieczStrone(strona);
-    QWebEngineSettings* s = strona->settings();
-    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
-    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     // Off for the content's own world; the program's world runs all the same.
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    strona->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     kanal = new QWebChannel(strona);
     strona->setWebChannel(kanal, Swiat);
     QWebEngineScriptCollection& skrypty = strona->scripts();

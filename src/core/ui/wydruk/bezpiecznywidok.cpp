@@ -45,6 +45,9 @@ void ZabezpieczStrone(QWebEnginePage* strona)
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
 }
 
 BezpiecznyWidok::BezpiecznyWidok(QWidget* parent)

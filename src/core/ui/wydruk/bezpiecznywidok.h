@@ -20,5 +20,6 @@ bool AdresDozwolony(const QUrl& adres);
 
 // The page's requests limited to AdresDozwolony, and what a page of someone
 // else's document never needs turned off: new windows, remote access,
-// plugins, drops and the PDF viewer. Scripts are the caller's decision.
+// plugins, drops, the PDF viewer, the clipboard, local storage and the
+// engine's error pages. Scripts are the caller's decision.
 void ZabezpieczStrone(QWebEnginePage* strona);

@@ -3,10 +3,10 @@
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/politykastrony.h"
 #include "core/wspolne/teksty.h"
-#include "documents/czytnikdokumentu.h"
 #include "documents/miaryczcionki.h"
+#include "documents/szablon.h"
+#include "documents/typypol.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -34,6 +34,8 @@ QString Glowa()
 
 const QString Stopka = QStringLiteral("</body></html>\r\n");
 
+// Lengths go into the page as numbers only, so no attribute of a template
+// can end the style and add markup of its own.
 QString Liczba(double wartosc)
 {
     QString tekst = QString::number(wartosc, 'f', 3);
@@ -44,16 +46,12 @@ QString Liczba(double wartosc)
     return tekst;
 }
 
-// Lengths go into the page as numbers only, so no attribute of a template
-// can end the style and add markup of its own.
-QString MmLiczba(const QString& tekst) { return Liczba(TekstNaRzeczywista(tekst, 0)) + QStringLiteral("mm"); }
+QString Mm(double wartosc) { return Liczba(wartosc) + QStringLiteral("mm"); }
 
-QString Prostokat(const XmlWezel& uklad, const QString& gora)
+QString Prostokat(double lewo, const QString& gora, double szerokosc, double wysokosc)
 {
-    const QString w = MmLiczba(uklad.Atrybut(QStringLiteral("w")));
-    const QString h = MmLiczba(uklad.Atrybut(QStringLiteral("h")));
     return QStringLiteral("position:absolute; overflow:hidden; left:%1; top:%2; width:%3; height:%4; ")
-        .arg(MmLiczba(uklad.Atrybut(QStringLiteral("l"))), gora, w, h);
+        .arg(Mm(lewo), gora, Mm(szerokosc), Mm(wysokosc));
 }
 
 QString Rodzina(QString rodzina)
@@ -70,59 +68,55 @@ QString Wyrownanie(const QString& al)
     return dozwolone.contains(male) ? male : QStringLiteral("left");
 }
 
-// Size, letter spacing and the style letters of a text element.
-QString Czcionka(const XmlWezel& layf)
+// Size, letter spacing, the style letters and the alignment of a text element.
+QString Czcionka(const UkladPola& u)
 {
-    const QString s = layf.Atrybut(QStringLiteral("s"));
-    const int kreska = s.indexOf(u'|');
-    const double rozmiar = TekstNaRzeczywista(kreska < 0 ? s : s.left(kreska), 0);
-    const int zageszczenie = kreska < 0 ? 0 : TekstNaLiczbe(s.mid(kreska + 1), 0);
-    const QString at = layf.Atrybut(QStringLiteral("at"));
     QString styl = QStringLiteral("font-family:%1; font-size:%2pt; letter-spacing: %3px; ")
-                       .arg(Rodzina(layf.Atrybut(QStringLiteral("f"))), Liczba(rozmiar))
-                       .arg(-zageszczenie);
-    if (at.contains(u'I'))
+                       .arg(Rodzina(u.Czcionka), Liczba(u.Rozmiar.Punkty))
+                       .arg(-u.Rozmiar.Zageszczenie);
+    if (u.Kursywa)
         styl += QStringLiteral("font-style: italic; ");
-    if (at.contains(u'B'))
+    if (u.Pogrubienie)
         styl += QStringLiteral("font-weight: bold; ");
-    if (at.contains(u'U'))
+    if (u.Podkreslenie)
         styl += QStringLiteral("text-decoration: underline; ");
-    return styl + QStringLiteral("text-align: %1; ").arg(Wyrownanie(layf.Atrybut(QStringLiteral("al"))));
+    return styl + QStringLiteral("text-align: %1; ").arg(Wyrownanie(u.Wyrownanie));
 }
 
-// The box's top lies one ascent above the baseline its `t` gives.
-QString Gora(const XmlWezel& layf, const MiaryCzcionki& miary)
+// The box's top lies one ascent above the baseline the field's `t` gives.
+QString Miejsce(const UkladPola& u, const MiaryCzcionki& miary)
 {
-    return LiczbaZKropka(TekstNaRzeczywista(layf.Atrybut(QStringLiteral("t")), 0) - miary.WzniesienieMm)
-        + QStringLiteral("mm");
+    const QString gora = LiczbaZKropka(u.Linia - miary.WzniesienieMm) + QStringLiteral("mm");
+    return Prostokat(u.Lewo, gora, u.Szerokosc, u.Wysokosc);
 }
 
-QString Akapit(const XmlWezel& layf, const MiaryCzcionki& miary)
+QString Akapit(const UkladPola& u, const MiaryCzcionki& miary)
 {
     QString styl;
-    const QString lh = layf.Atrybut(QStringLiteral("lh"));
-    if (!lh.isEmpty()) {
-        const double wysokosc = TekstNaRzeczywista(lh, 0);
+    if (u.MaInterlinie)
         styl += QStringLiteral("line-height: %1; margin-top: %2mm; ")
-                    .arg(MmLiczba(lh), LiczbaZKropka(-(wysokosc - miary.WysokoscMm) / 2));
-    }
-    const QString wciecie = layf.Atrybut(QStringLiteral("i"));
-    if (!wciecie.isEmpty())
-        styl += QStringLiteral("text-indent: %1; ").arg(MmLiczba(wciecie));
+                    .arg(Mm(u.Interlinia), LiczbaZKropka(-(u.Interlinia - miary.WysokoscMm) / 2));
+    if (u.Wciecie != 0)
+        styl += QStringLiteral("text-indent: %1; ").arg(Mm(u.Wciecie));
     return styl;
 }
-
-bool Widoczny(const XmlWezel& uklad) { return uklad.Atrybut(QStringLiteral("vis")) == QLatin1String("1"); }
 
 QString Obrazek(const QString& plik)
 {
     return QStringLiteral("<img src=\"%1\" height=\"100%\" width=\"100%\"/>")
-        .arg(QString::fromLatin1(QUrl::fromLocalFile(plik).toEncoded()));
+        .arg(QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(plik).absoluteFilePath()).toEncoded()));
+}
+
+// The picture's file when its name stays in the folder and the file is there.
+QString PlikObrazu(const QString& galeria, const QString& nazwa)
+{
+    const QString plik = galeria.isEmpty() ? QString() : PlikObrazuGalerii(galeria, nazwa);
+    return !plik.isEmpty() && QFileInfo(plik).isFile() ? plik : QString();
 }
 
 QString Pasek(const ParametryObrazu& p)
 {
-    const QString plik = PlikWGalerii(p.galeriaUzytkownika, NazwaPaska);
+    const QString plik = PlikObrazu(p.galeriaUzytkownika, NazwaPaska);
     if (plik.isEmpty())
         return QString();
     return QStringLiteral("<div class=\"staly\" style=\"position:absolute; left:46mm; top:15mm; width:12mm; "
@@ -130,82 +124,78 @@ QString Pasek(const ParametryObrazu& p)
         .arg(Obrazek(plik));
 }
 
-QString Grafika(const XmlWezel& graph, const XmlWezel& layg, const QString& galeria)
+QString Grafika(const XmlWezel& graph, const UkladGrafiki& u, const QString& galeria)
 {
-    const QString miejsce = Prostokat(layg, MmLiczba(layg.Atrybut(QStringLiteral("t"))));
-    if (graph.Atrybut(QStringLiteral("type")) != QLatin1String("0")) {
+    const QString miejsce = Prostokat(u.Lewo, Mm(u.Gora), u.Szerokosc, u.Wysokosc);
+    if (!GrafikaObrazem(graph)) {
         const int ramka = TekstNaLiczbe(graph.Atrybut(QStringLiteral("content")), 0);
         return QStringLiteral(
             "<div class=\"staly\" style=\"%1border: %2px solid black; box-sizing: border-box;\"></div>\r\n")
             .arg(miejsce)
             .arg(ramka);
     }
-    const QString plik = PlikWGalerii(galeria, graph.Atrybut(QStringLiteral("content")));
+    const QString plik = PlikObrazu(galeria, graph.Atrybut(QStringLiteral("content")));
     if (plik.isEmpty())
         return QString();
     return QStringLiteral("<div class=\"staly\" style=\"%1\">%2</div>\r\n").arg(miejsce, Obrazek(plik));
 }
 
-QString Grafiki(const CzytnikDokumentu& dokument, const ParametryObrazu& p, int uklad)
+QString Grafiki(const XmlWezel& page, const ParametryObrazu& p, int uklad)
 {
     QString html;
-    for (const XmlWezel& graph : dokument.Grafiki(p.strona).Dzieci()) {
-        const XmlWezel layg = CzytnikDokumentu::Uklad(graph, uklad);
-        if (Widoczny(layg))
-            html += Grafika(graph, layg, p.galeria);
+    for (const XmlWezel& graph : GrafikiNaStronie(page).Dzieci()) {
+        const UkladGrafiki u = CzytajUkladGrafiki(UkladElementu(graph, uklad));
+        if (u.Widoczny)
+            html += Grafika(graph, u, p.galeria);
     }
     return html;
 }
 
-QString PolaStale(const CzytnikDokumentu& dokument, int strona, int uklad)
+QString PolaStale(const XmlWezel& page, int uklad)
 {
     QString html;
-    for (const XmlWezel& pole : dokument.PolaStale(strona).Dzieci()) {
-        const XmlWezel layf = CzytnikDokumentu::Uklad(pole, uklad);
-        if (!Widoczny(layf))
+    for (const XmlWezel& pole : StalePola(page).Dzieci()) {
+        const UkladPola u = CzytajUkladPola(UkladElementu(pole, uklad));
+        if (!u.Widoczny)
             continue;
-        const MiaryCzcionki miary
-            = ZmierzCzcionke(layf.Atrybut(QStringLiteral("f")), layf.Atrybut(QStringLiteral("s")));
+        const MiaryCzcionki miary = ZmierzCzcionke(u.Czcionka, u.RozmiarTekst);
         html += QStringLiteral("<div class=\"staly\" style=\"%1%2\">%3</div>\r\n")
-                    .arg(Prostokat(layf, Gora(layf, miary)), Czcionka(layf),
-                        pole.Atrybut(QStringLiteral("content")));
+                    .arg(Miejsce(u, miary), Czcionka(u), pole.Atrybut(QStringLiteral("content")));
     }
     return html;
 }
 
 QString PoleDanych(const XmlWezel& layf, int numer, int typ, const QString& wartosc, const QString& znacznik)
 {
-    const MiaryCzcionki miary
-        = ZmierzCzcionke(layf.Atrybut(QStringLiteral("f")), layf.Atrybut(QStringLiteral("s")));
+    const UkladPola u = CzytajUkladPola(layf);
+    const MiaryCzcionki miary = ZmierzCzcionke(u.Czcionka, u.RozmiarTekst);
     const bool wspolne = TypWspolny(typ);
     return QStringLiteral("<div id=\"itemv%1\" data-pole=\"%2\" common=\"%3\" class=\"%4\" "
                           "contenteditable=\"true\" style=\"%5%6%7\">%8</div>\r\n")
         .arg(numer)
         .arg(ZnakiHtml(znacznik), wspolne ? QStringLiteral("1") : QStringLiteral("0"),
-            KlasaPola(wartosc, wspolne), Prostokat(layf, Gora(layf, miary)), Czcionka(layf),
-            Akapit(layf, miary), HtmlWartosci(layf, wartosc));
+            KlasaPola(wartosc, wspolne), Miejsce(u, miary), Czcionka(u), Akapit(u, miary),
+            HtmlWartosci(layf, wartosc));
 }
 
-QString PolaDanych(
-    const CzytnikDokumentu& dokument, const ParametryObrazu& p, const XmlWezel& osoba, int uklad)
+QString PolaDanychStrony(const XmlWezel& page, const ParametryObrazu& p, const XmlWezel& osoba, int uklad)
 {
     QString html;
-    const QList<XmlWezel> pola = dokument.PolaDanych(p.strona).Dzieci();
+    const QList<XmlWezel> pola = PolaDanych(page).Dzieci();
     for (int i = 0; i < pola.size(); ++i) {
-        const int typ = CzytnikDokumentu::Typ(pola[i], 0);
-        const XmlWezel layf = CzytnikDokumentu::Uklad(pola[i], uklad);
+        const XmlWezel layf = UkladElementu(pola[i], uklad);
         // The duplicate mark is filled in printouts only.
-        if (typ == 60 || !Widoczny(layf))
+        if (TypPola(pola[i]) == TypyPol::Duplikat || !CzytajUkladPola(layf).Widoczny)
             continue;
-        html += PoleDanych(layf, i + 1, typ, dokument.Wartosc(osoba, p.strona, i).Tekst(), p.znacznik);
+        const QString wartosc = osoba.Dziecko(p.strona).Dziecko(i).Tekst();
+        html += PoleDanych(layf, i + 1, TypPola(pola[i]), wartosc, p.znacznik);
     }
     return html;
 }
 
 // The sheet's whole size, so the page scrolls over all of it.
-QString Arkusz(const CzytnikDokumentu& dokument)
+QString Arkusz(const XmlWezel& document)
 {
-    const XmlWezel document = dokument.Strona(0).Rodzic().Rodzic();
     return QStringLiteral("<div class=\"staly\" style=\"position:absolute; left:0mm; top:0mm; width:%1mm; "
                           "height:%2mm;\"></div>\r\n")
         .arg(TekstNaLiczbe(document.Atrybut(QStringLiteral("width")), 0))
@@ -216,7 +206,7 @@ QString Arkusz(const CzytnikDokumentu& dokument)
 
 int UkladOsoby(const XmlWezel& osoba) { return TekstNaLiczbe(osoba.Atrybut(QStringLiteral("id")), 0) - 1; }
 
-bool PoleAkapitowe(const XmlWezel& layf) { return !layf.Atrybut(QStringLiteral("lh")).isEmpty(); }
+bool PoleAkapitowe(const XmlWezel& layf) { return CzytajUkladPola(layf).MaInterlinie; }
 
 QString HtmlWartosci(const XmlWezel& layf, const QString& wartosc)
 {
@@ -230,27 +220,20 @@ QString KlasaPola(const QString& wartosc, bool wspolne)
     return wspolne ? QStringLiteral("fieldcommon") : QStringLiteral("field");
 }
 
-QString PlikWGalerii(const QString& galeria, const QString& nazwa)
+QString HtmlObrazuStrony(const XmlDokument& dokument, const ParametryObrazu& p)
 {
-    if (galeria.isEmpty() || nazwa.isEmpty() || nazwa.contains(u'/') || nazwa.contains(u'\\')
-        || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
-        return QString();
-    const QFileInfo plik(QDir(galeria).filePath(nazwa));
-    return plik.isFile() ? plik.absoluteFilePath() : QString();
-}
-
-QString HtmlObrazuStrony(const CzytnikDokumentu& dokument, const ParametryObrazu& p)
-{
-    const XmlWezel osoba = dokument.Osoba(p.osoba);
-    if (!osoba || !dokument.Strona(p.strona))
+    const WezlySzablonu w = Wezly(dokument);
+    const XmlWezel osoba = w.Osoby.Dziecko(p.osoba);
+    const XmlWezel page = w.Strony.Dziecko(p.strona);
+    if (!osoba || !page)
         return QString();
     const int uklad = UkladOsoby(osoba);
-    QString html = Glowa() + Arkusz(dokument);
+    QString html = Glowa() + Arkusz(w.Dokument);
     if (uklad == 1 && p.strona == 0)
         html += Pasek(p);
-    html += Grafiki(dokument, p, uklad);
-    html += PolaStale(dokument, p.strona, uklad);
-    html += PolaDanych(dokument, p, osoba, uklad);
+    html += Grafiki(page, p, uklad);
+    html += PolaStale(page, uklad);
+    html += PolaDanychStrony(page, p, osoba, uklad);
     return html + Stopka;
 }
 

@@ -13,19 +13,19 @@
 
 #include <QString>
 
-class CzytnikDokumentu;
+class XmlDokument;
 class XmlWezel;
 
 struct ParametryObrazu {
     int strona = 0; // PAGE position
     int osoba = 0; // PERSON position
-    QString galeria; // the common "Galeria/" folder of the templates' pictures
+    QString galeria; // the common "Galeria/" folder of the templates' pictures, ending with "/"
     QString galeriaUzytkownika; // the user's "Galeria/" folder, holding the bar picture
     QString znacznik; // the value of the data fields' "data-pole" attribute
 };
 
 // Empty when the document has no such page or person.
-QString HtmlObrazuStrony(const CzytnikDokumentu& dokument, const ParametryObrazu& parametry);
+QString HtmlObrazuStrony(const XmlDokument& dokument, const ParametryObrazu& parametry);
 // A page showing nothing, with the same head.
 QString HtmlPustejStrony();
 
@@ -38,6 +38,3 @@ bool PoleAkapitowe(const XmlWezel& layf);
 QString HtmlWartosci(const XmlWezel& layf, const QString& wartosc);
 // The class of a data field as the page shows it before it is entered.
 QString KlasaPola(const QString& wartosc, bool wspolne);
-// The picture's file in the folder, when `nazwa` names a file directly in
-// it; empty for a name that climbs out, names a sub-folder or is missing.
-QString PlikWGalerii(const QString& galeria, const QString& nazwa);

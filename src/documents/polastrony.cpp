@@ -3,8 +3,9 @@
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
-#include "documents/czytnikdokumentu.h"
 #include "documents/obrazstrony.h"
+#include "documents/szablon.h"
+#include "documents/typypol.h"
 
 #include <optional>
 
@@ -66,13 +67,16 @@ Para ParaPromocji(int typ, const QString& w)
     return p;
 }
 
+// The value of the data field at that position of the page for the person.
+XmlWezel Wartosc(const XmlWezel& osoba, int strona, int pole) { return osoba.Dziecko(strona).Dziecko(pole); }
+
 class Przeniesienie {
 public:
-    Przeniesienie(const CzytnikDokumentu& d, const MiejsceObrazu& m, WynikOdczytu& w)
-        : d(d)
+    Przeniesienie(const WezlySzablonu& w, const MiejsceObrazu& m, WynikOdczytu& wynik)
+        : w(w)
         , m(m)
-        , wynik(w)
-        , osoba(d.Osoba(m.osoba))
+        , wynik(wynik)
+        , osoba(w.Osoby.Dziecko(m.osoba))
     {
     }
 
@@ -80,10 +84,10 @@ public:
     // text for; the shown page's ones shown.
     template <typename Wybor> void WszystkieStrony(Wybor wybor)
     {
-        for (int s = 0; s < d.LiczbaStron(); ++s) {
-            const QList<XmlWezel> pola = d.PolaDanych(s).Dzieci();
+        for (int s = 0; s < w.Strony.LiczbaDzieci(); ++s) {
+            const QList<XmlWezel> pola = PolaDanych(w.Strony.Dziecko(s)).Dzieci();
             for (int j = 0; j < pola.size(); ++j) {
-                const std::optional<QString> tekst = wybor(CzytnikDokumentu::Typ(pola[j], -1));
+                const std::optional<QString> tekst = wybor(TypPola(pola[j]));
                 if (tekst)
                     Ustaw(s, j, pola[j], *tekst);
             }
@@ -92,8 +96,8 @@ public:
 
     void Wspolne(int pole, const QString& wartosc)
     {
-        for (const XmlWezel& inna : d.Osoby())
-            d.Wartosc(inna, m.strona, pole).UstawTekst(wartosc);
+        for (const XmlWezel& inna : w.Osoby.Dzieci())
+            Wartosc(inna, m.strona, pole).UstawTekst(wartosc);
     }
 
     void UstawPare(const Para& p)
@@ -117,23 +121,23 @@ public:
 private:
     void Ustaw(int strona, int pole, const XmlWezel& field, const QString& tekst)
     {
-        d.Wartosc(osoba, strona, pole).UstawTekst(tekst);
+        Wartosc(osoba, strona, pole).UstawTekst(tekst);
         if (strona != m.strona)
             return;
-        const XmlWezel layf = CzytnikDokumentu::Uklad(field, m.uklad);
+        const XmlWezel layf = UkladElementu(field, m.uklad);
         wynik.naStronie.append({ pole, HtmlWartosci(layf, tekst), KlasaPola(tekst, false) });
     }
 
-    const CzytnikDokumentu& d;
+    const WezlySzablonu& w;
     const MiejsceObrazu& m;
     WynikOdczytu& wynik;
     XmlWezel osoba;
 };
 
-void Przenies(const CzytnikDokumentu& d, const MiejsceObrazu& m, int pole, int typ, const QString& wartosc,
+void Przenies(const WezlySzablonu& w, const MiejsceObrazu& m, int pole, int typ, const QString& wartosc,
     WynikOdczytu& wynik)
 {
-    Przeniesienie p(d, m, wynik);
+    Przeniesienie p(w, m, wynik);
     if (TypWspolny(typ)) {
         p.Wspolne(pole, wartosc);
     } else if (typ == 10 || (typ >= 12 && typ <= 15)) {
@@ -187,19 +191,20 @@ QString WartoscZTekstu(const QString& tekst, bool akapitowe, const QStringList& 
 }
 
 WynikOdczytu ZapiszPoleStrony(
-    const CzytnikDokumentu& dokument, const MiejsceObrazu& miejsce, int pole, const QString& wartosc)
+    const XmlDokument& dokument, const MiejsceObrazu& miejsce, int pole, const QString& wartosc)
 {
     WynikOdczytu wynik;
-    const XmlWezel field = dokument.PoleDanych(miejsce.strona, pole);
-    XmlWezel fieldv = dokument.Wartosc(dokument.Osoba(miejsce.osoba), miejsce.strona, pole);
+    const WezlySzablonu w = Wezly(dokument);
+    const XmlWezel field = PolaDanych(w.Strony.Dziecko(miejsce.strona)).Dziecko(pole);
+    XmlWezel fieldv = Wartosc(w.Osoby.Dziecko(miejsce.osoba), miejsce.strona, pole);
     if (!field || !fieldv)
         return wynik;
-    const int typ = CzytnikDokumentu::Typ(field, -1);
+    const int typ = TypPola(field);
     Sprawdz(typ, wartosc);
     if (fieldv.Tekst() == wartosc)
         return wynik;
     wynik.zmieniony = true;
     fieldv.UstawTekst(wartosc);
-    Przenies(dokument, miejsce, pole, typ, wartosc, wynik);
+    Przenies(w, miejsce, pole, typ, wartosc, wynik);
     return wynik;
 }

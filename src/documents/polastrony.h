@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-class CzytnikDokumentu;
+class XmlDokument;
 
 // The page shown and whose image it is.
 struct MiejsceObrazu {
@@ -50,4 +50,4 @@ QString WstawTwardeSpacje(const QString& tekst, const QStringList& slowa);
 // document; shows the checks' messages; says what changed and which fields
 // of the shown page must show their new values.
 WynikOdczytu ZapiszPoleStrony(
-    const CzytnikDokumentu& dokument, const MiejsceObrazu& miejsce, int pole, const QString& wartosc);
+    const XmlDokument& dokument, const MiejsceObrazu& miejsce, int pole, const QString& wartosc);

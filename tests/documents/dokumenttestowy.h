@@ -13,10 +13,27 @@
 // the year "2017", the common "2025/2026", the rest empty but the
 // promotion "-" and "ę".
 
+#include "documents/szablon.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace dokumenttestowy {
+
+inline XmlWezel Osoba(const XmlDokument& d, int osoba) { return Wezly(d).Osoby.Dziecko(osoba); }
+inline XmlWezel Wartosc(const XmlDokument& d, int osoba, int strona, int pole)
+{
+    return Osoba(d, osoba).Dziecko(strona).Dziecko(pole);
+}
+inline int LiczbaPol(const XmlDokument& d, int strona)
+{
+    return PolaDanych(Wezly(d).Strony.Dziecko(strona)).LiczbaDzieci();
+}
+// The LAYF of a data field in the first layout.
+inline XmlWezel UkladPolaDanych(const XmlDokument& d, int strona, int pole)
+{
+    return UkladElementu(PolaDanych(Wezly(d).Strony.Dziecko(strona)).Dziecko(pole), 0);
+}
 
 inline QString Layf(double l, const QString& t, const QString& h, const QString& lh = {})
 {

@@ -3,7 +3,6 @@
 #include "dokumenttestowy.h"
 
 #include "core/wspolne/liczby.h"
-#include "documents/czytnikdokumentu.h"
 #include "documents/miaryczcionki.h"
 #include "documents/obrazstrony.h"
 
@@ -59,10 +58,9 @@ void TestObrazStrony::init()
 
 QString TestObrazStrony::Obraz(int strona, int osoba)
 {
-    const CzytnikDokumentu czytnik(dokument.Korzen());
-    return HtmlObrazuStrony(czytnik,
+    return HtmlObrazuStrony(dokument,
         ParametryObrazu {
-            strona, osoba, katalog.filePath(u"Galeria"_s), katalog.filePath(u"Moja galeria"_s), u"Z1"_s });
+            strona, osoba, katalog.filePath(u"Galeria/"_s), katalog.filePath(u"Moja galeria/"_s), u"Z1"_s });
 }
 
 void TestObrazStrony::polaINumery()
@@ -93,16 +91,14 @@ void TestObrazStrony::polaINumery()
     QVERIFY(!Element(html, u"itemv1"_s).contains(u"line-height"_s));
 
     // The second layout of the person's id.
-    CzytnikDokumentu(dokument.Korzen()).Osoba(0).UstawAtrybut(u"id"_s, u"2"_s);
+    dokumenttestowy::Osoba(dokument, 0).UstawAtrybut(u"id"_s, u"2"_s);
     QVERIFY(Element(Obraz(), u"itemv1"_s).contains(u"left:11mm"_s));
 }
 
 void TestObrazStrony::wartosciJakoTekstLubHtml()
 {
-    const CzytnikDokumentu czytnik(dokument.Korzen());
-    const XmlWezel osoba = czytnik.Osoba(0);
-    czytnik.Wartosc(osoba, 0, 0).UstawTekst(u"Jan <b>& Syn</b>"_s);
-    czytnik.Wartosc(osoba, 0, 5).UstawTekst(u"<p>Ala<BR/>ma&nbsp;kota</p>"_s);
+    dokumenttestowy::Wartosc(dokument, 0, 0, 0).UstawTekst(u"Jan <b>& Syn</b>"_s);
+    dokumenttestowy::Wartosc(dokument, 0, 0, 5).UstawTekst(u"<p>Ala<BR/>ma&nbsp;kota</p>"_s);
     const QString html = Obraz();
     QVERIFY(Element(html, u"itemv1"_s).endsWith(u">Jan &lt;b&gt;&amp; Syn&lt;/b&gt;"_s));
     QVERIFY(Element(html, u"itemv6"_s).endsWith(u"><p>Ala<BR/>ma&nbsp;kota</p>"_s));
@@ -124,7 +120,6 @@ void TestObrazStrony::grafikiZGalerii()
         QUrl::fromLocalFile(QDir(katalog.filePath(u"Galeria"_s)).absoluteFilePath(u"godlo.png"_s))
             .toEncoded())));
     QVERIFY(!html.contains(u"poza.png"_s));
-    QCOMPARE(PlikWGalerii(katalog.filePath(u"Galeria"_s), u"../poza.png"_s), QString());
 }
 
 void TestObrazStrony::pasek_data()
@@ -144,7 +139,7 @@ void TestObrazStrony::pasek()
     QFETCH(bool, pasek);
     QVERIFY(QDir(katalog.path()).mkpath(u"Moja galeria"_s));
     QVERIFY(Utworz(katalog.filePath(u"Moja galeria/pasek.bmp"_s)));
-    CzytnikDokumentu(dokument.Korzen()).Osoba(0).UstawAtrybut(u"id"_s, id);
+    dokumenttestowy::Osoba(dokument, 0).UstawAtrybut(u"id"_s, id);
     QCOMPARE(Obraz(strona).contains(u"left:46mm; top:15mm; width:12mm; height:267mm;"_s), pasek);
 }
 
@@ -162,7 +157,7 @@ void TestObrazStrony::rozmiarIZageszczenie()
 {
     QFETCH(QString, s);
     QFETCH(QString, styl);
-    XmlWezel layf = CzytnikDokumentu(dokument.Korzen()).PoleDanych(0, 0).Dziecko(0);
+    XmlWezel layf = dokumenttestowy::UkladPolaDanych(dokument, 0, 0);
     layf.UstawAtrybut(u"s"_s, s);
     layf.UstawAtrybut(u"at"_s, u"IBU"_s);
     const QString pole = Element(Obraz(), u"itemv1"_s);
@@ -174,7 +169,7 @@ void TestObrazStrony::rozmiarIZageszczenie()
 
 void TestObrazStrony::atrybutySzablonuNieWychodzaZeStylu()
 {
-    XmlWezel layf = CzytnikDokumentu(dokument.Korzen()).PoleDanych(0, 0).Dziecko(0);
+    XmlWezel layf = dokumenttestowy::UkladPolaDanych(dokument, 0, 0);
     layf.UstawAtrybut(u"f"_s, u"Arial\" onmouseover=\"x()"_s);
     layf.UstawAtrybut(u"al"_s, u"left; background:url(http://a/b)"_s);
     layf.UstawAtrybut(u"l"_s, u"1mm; background:red"_s);

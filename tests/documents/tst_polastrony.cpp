@@ -2,7 +2,6 @@
 
 #include "dokumenttestowy.h"
 
-#include "documents/czytnikdokumentu.h"
 #include "documents/edycjapola.h"
 #include "documents/polastrony.h"
 
@@ -52,11 +51,11 @@ void TestPolaStrony::cleanup() { komunikaty.reset(); }
 
 QStringList TestPolaStrony::Wartosci(int osoba) const
 {
-    const CzytnikDokumentu d(dokument.Korzen());
     QStringList w;
-    for (int s = 0; s < d.LiczbaStron(); ++s)
-        for (int p = 0; p < d.PolaDanych(s).LiczbaDzieci(); ++p)
-            w.append(u"%1/%2=%3"_s.arg(s).arg(p).arg(d.Wartosc(d.Osoba(osoba), s, p).Tekst()));
+    for (int s = 0; s < 2; ++s)
+        for (int p = 0; p < dokumenttestowy::LiczbaPol(dokument, s); ++p)
+            w.append(
+                u"%1/%2=%3"_s.arg(s).arg(p).arg(dokumenttestowy::Wartosc(dokument, osoba, s, p).Tekst()));
     return w;
 }
 
@@ -145,7 +144,6 @@ void TestPolaStrony::przeniesienie()
     QFETCH(QStringList, zmienione);
     QFETCH(QString, atrybut);
     QFETCH(QString, wartoscAtrybutu);
-    const CzytnikDokumentu d(dokument.Korzen());
     QStringList oczekiwane = Wartosci(0);
     const auto ustaw = [&](const QString& w) {
         const QString klucz = w.section(u'=', 0, 0) + u'=';
@@ -154,14 +152,14 @@ void TestPolaStrony::przeniesienie()
                 o = w;
     };
     const QStringList alaPrzed = Wartosci(1);
-    const WynikOdczytu wynik = ZapiszPoleStrony(d, MiejsceObrazu { 0, 0, 0 }, pole, wartosc);
+    const WynikOdczytu wynik = ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, pole, wartosc);
     QVERIFY(wynik.zmieniony);
     for (const QString& w : zmienione)
         ustaw(w);
     QCOMPARE(komunikaty->bledy, bledy);
     QCOMPARE(Wartosci(0), oczekiwane);
     QCOMPARE(Wartosci(1), alaPrzed);
-    QCOMPARE(d.Osoba(0).Atrybut(atrybut), wartoscAtrybutu);
+    QCOMPARE(dokumenttestowy::Osoba(dokument, 0).Atrybut(atrybut), wartoscAtrybutu);
     // The shown page's fields that took a value show it.
     for (const PoleDoPokazania& p : wynik.naStronie)
         QVERIFY(oczekiwane.contains(u"0/%1=%2"_s.arg(p.pole).arg(p.html)));
@@ -169,20 +167,18 @@ void TestPolaStrony::przeniesienie()
 
 void TestPolaStrony::wspolneKazdejOsobie()
 {
-    const CzytnikDokumentu d(dokument.Korzen());
-    QVERIFY(ZapiszPoleStrony(d, MiejsceObrazu { 0, 1, 0 }, 4, u"2026/2027"_s).zmieniony);
+    QVERIFY(ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 1, 0 }, 4, u"2026/2027"_s).zmieniony);
     QVERIFY(Wartosci(0).contains(u"0/4=2026/2027"_s));
     QVERIFY(Wartosci(1).contains(u"0/4=2026/2027"_s));
 }
 
 void TestPolaStrony::bezZmianyNicSieNieDzieje()
 {
-    const CzytnikDokumentu d(dokument.Korzen());
     const QByteArray przed = dokument.Xml();
-    const WynikOdczytu wynik = ZapiszPoleStrony(d, MiejsceObrazu { 0, 0, 0 }, 0, u"Jan Kowalski"_s);
+    const WynikOdczytu wynik = ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, 0, u"Jan Kowalski"_s);
     QVERIFY(!wynik.zmieniony);
     QVERIFY(wynik.naStronie.isEmpty());
-    QVERIFY(!ZapiszPoleStrony(d, MiejsceObrazu { 0, 0, 0 }, 42, u"x"_s).zmieniony);
+    QVERIFY(!ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, 42, u"x"_s).zmieniony);
     QCOMPARE(dokument.Xml(), przed);
 }
 

@@ -41,11 +41,11 @@ MenuRaportu::MenuRaportu(QTextEdit* edytor, XmlDokument& grupa, DialogiProgramu&
 void MenuRaportu::UtworzMenu()
 {
     RaportPM = new QMenu(edytor);
-    RaportPM->addAction(QStringLiteral("Sporządź od nowa"), this, [this] {
-        if (polecenia.sporzadz)
-            polecenia.sporzadz();
-    });
-    RaportPM->addSeparator();
+    // An editor whose text is made by no report (the field editor) has no such item.
+    if (polecenia.sporzadz) {
+        RaportPM->addAction(QStringLiteral("Sporządź od nowa"), this, [this] { polecenia.sporzadz(); });
+        RaportPM->addSeparator();
+    }
     PolaczMI = RaportPM->addMenu(QStringLiteral("Połącz"));
     ZgodnieMI = PolaczMI->addAction(QStringLiteral("Zgodnie"));
     ZgodnieMI->setEnabled(false);

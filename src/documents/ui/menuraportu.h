@@ -22,7 +22,7 @@ class MenuRaportu final : public QObject {
     Q_OBJECT
 public:
     struct Polecenia {
-        std::function<void()> sporzadz; // "Sporządź od nowa" for the pupil shown
+        std::function<void()> sporzadz; // "Sporządź od nowa" for the pupil shown; none without it
         std::function<void()> zmieniono; // the group document changed
     };
 

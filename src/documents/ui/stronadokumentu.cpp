@@ -8,9 +8,10 @@
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
-#include "documents/czytnikdokumentu.h"
 #include "documents/elementstrony.h"
 #include "documents/obrazstrony.h"
+#include "documents/szablon.h"
+#include "documents/typypol.h"
 #include "documents/ui/tedycjapolaform.h"
 #include "group/stangrupy.h"
 
@@ -224,15 +225,19 @@ int StronaDokumentu::WybranaStrona() const { return std::max(0, przyciski->check
 
 void StronaDokumentu::UstawPrzyciski()
 {
-    const CzytnikDokumentu dokument(stan.DokumentSwiadectwa.Korzen());
+    const XmlWezel strony = Wezly(stan.DokumentSwiadectwa).Strony;
     for (int i = 0; i < int(Str.size()); ++i) {
-        const XmlWezel strona = dokument.Strona(i);
-        const QString nazwa = strona.Atrybut(QStringLiteral("pgname"));
-        Str[i]->setText(nazwa.isEmpty() ? QString::number(i + 1) : nazwa);
+        const XmlWezel strona = strony.Dziecko(i);
+        Str[i]->setText(PodpisStrony(strona, i));
         Str[i]->setVisible(!strona.isNull());
     }
-    if (!dokument.Strona(WybranaStrona()))
+    if (!strony.Dziecko(WybranaStrona()))
         Str[0]->setChecked(true);
+}
+
+XmlWezel StronaDokumentu::PoleStrony(int pole) const
+{
+    return PolaDanych(Wezly(stan.DokumentSwiadectwa).Strony.Dziecko(miejsce.strona)).Dziecko(pole);
 }
 
 void StronaDokumentu::Str1Click()
@@ -258,8 +263,8 @@ void StronaDokumentu::BudujObrazStrony()
     UstawPrzyciski();
     const int p = WybranaStrona();
     PokazCzekajTekst(QStringLiteral("Budowanie obrazu strony ..."));
-    const CzytnikDokumentu dokument(stan.DokumentSwiadectwa.Korzen());
-    const XmlWezel osoba = stan.IndeksOsoby < 0 ? XmlWezel() : dokument.Osoba(stan.IndeksOsoby);
+    const XmlWezel osoba
+        = stan.IndeksOsoby < 0 ? XmlWezel() : Wezly(stan.DokumentSwiadectwa).Osoby.Dziecko(stan.IndeksOsoby);
     if (!osoba) {
         Wyczysc();
         return;
@@ -272,7 +277,7 @@ void StronaDokumentu::BudujObrazStrony()
     SwiadWB->UstawSkrypt(
         QStringLiteral("var ZNACZNIK = %1;\n").arg(Js(nowy)) + QString::fromUtf8(skryptStrony));
     znacznik.clear();
-    if (!Pokaz(HtmlObrazuStrony(dokument, parametry))) {
+    if (!Pokaz(HtmlObrazuStrony(stan.DokumentSwiadectwa, parametry))) {
         stan.StronaDokumentu = 0;
         return;
     }
@@ -354,12 +359,11 @@ void StronaDokumentu::ZastosujOdczyt(const QVariant& odpowiedz)
     const QVariantMap mapa = odpowiedz.toMap();
     if (!BiezacaStrona(mapa.value(QStringLiteral("znacznik")).toString()))
         return;
-    const CzytnikDokumentu dokument(stan.DokumentSwiadectwa.Korzen());
     const QStringList slowa = dialogi.Dialog<TListaSlowFORM>().Slowa();
     for (const QVariant& v : mapa.value(QStringLiteral("pola")).toList()) {
         const QVariantMap pole = v.toMap();
         const int k = PolePoId(pole.value(QStringLiteral("id")).toString());
-        const XmlWezel layf = CzytnikDokumentu::Uklad(dokument.PoleDanych(miejsce.strona, k), miejsce.uklad);
+        const XmlWezel layf = UkladElementu(PoleStrony(k), miejsce.uklad);
         if (k < 0 || !layf)
             continue;
         const QString wartosc
@@ -383,22 +387,21 @@ void StronaDokumentu::EdytujPoleDokumentu()
         return;
     const QVariantMap pole = SwiadWB->WykonajIZaczekaj(QStringLiteral("Edytowane()")).toMap();
     const QString id = pole.value(QStringLiteral("id")).toString();
-    const CzytnikDokumentu dokument(stan.DokumentSwiadectwa.Korzen());
     const int k = PolePoId(id);
-    const XmlWezel field = dokument.PoleDanych(miejsce.strona, k);
-    const int typ = CzytnikDokumentu::Typ(field, -1);
-    if (k < 0 || !PoleDlugie(typ))
+    const XmlWezel field = PoleStrony(k);
+    const int typ = TypPola(field);
+    if (k < 0 || typ < TypyPol::Zachowanie || typ > TypyPol::IndywidualnyProgram)
         return;
     const QStringList slowa = dialogi.Dialog<TListaSlowFORM>().Slowa();
     const QString tekst
         = WstawTwardeSpacje(ZnakiHtml(pole.value(QStringLiteral("tekst")).toString().trimmed()), slowa);
     // A height that is no number counts as none: the editor then warns at once.
-    const XmlWezel layf = CzytnikDokumentu::Uklad(field, miejsce.uklad);
-    const double mm = TekstNaRzeczywista(layf.Atrybut(QStringLiteral("h")), 0);
-    const int piksele = static_cast<int>(std::nearbyint(mm / 10 / 2.54 * 96));
+    const XmlWezel layf = UkladElementu(field, miejsce.uklad);
+    const int piksele = static_cast<int>(std::nearbyint(CzytajUkladPola(layf).Wysokosc / 10 / 2.54 * 96));
     Element element(*this, id);
     const std::optional<WynikEdycjiPola> nowy = dialogi.Dialog<TEdycjaPolaFORM>().EdytujPole(
-        tekst, piksele, NazwaDlugiegoPola(typ), element, slowa);
+        PoleEdytora { tekst, piksele, NazwaPolaDokumentu(typ), slowa }, element,
+        GrupaEdytora { stan.DokumentGrupy, poZmianieList });
     zamkniecieEdytora = QDateTime::currentDateTime();
     if (nowy)
         ZapiszPole(k, WartoscZTekstu(nowy->tekst, PoleAkapitowe(layf), slowa), true);
@@ -408,11 +411,9 @@ void StronaDokumentu::EdytujPoleDokumentu()
 // into its element too, whatever the page's markers say.
 void StronaDokumentu::ZapiszPole(int pole, const QString& wartosc, bool pokaz)
 {
-    const CzytnikDokumentu dokument(stan.DokumentSwiadectwa.Korzen());
-    const WynikOdczytu wynik = ZapiszPoleStrony(dokument, miejsce, pole, wartosc);
+    const WynikOdczytu wynik = ZapiszPoleStrony(stan.DokumentSwiadectwa, miejsce, pole, wartosc);
     if (pokaz) {
-        const XmlWezel layf
-            = CzytnikDokumentu::Uklad(dokument.PoleDanych(miejsce.strona, pole), miejsce.uklad);
+        const XmlWezel layf = UkladElementu(PoleStrony(pole), miejsce.uklad);
         PokazPola({ { pole, HtmlWartosci(layf, wartosc), KlasaPola(wartosc, false) } });
     }
     PokazPola(wynik.naStronie);

@@ -10,6 +10,7 @@
 // marked with the page they came from, so a page replaced meanwhile writes
 // nothing into the document.
 
+#include "core/xml/xml.h"
 #include "documents/polastrony.h"
 
 #include <QDateTime>
@@ -31,6 +32,8 @@ public:
 
     // Run after a field's read-back changed the document.
     std::function<void(const WynikOdczytu&)> poZmianie;
+    // Run after the field editor's "Dostosuj ..." changed the group's word lists.
+    std::function<void()> poZmianieList;
 
     // The image of the page whose button is down for the chosen pupil; with
     // no person there a blank page, so no later click reads a stale page.
@@ -53,6 +56,7 @@ private:
     void Menu(const QString& znacznik);
     void Str1Click();
     void UstawPrzyciski();
+    XmlWezel PoleStrony(int pole) const; // of the page shown
     int WybranaStrona() const;
     bool Pokaz(const QString& html);
     bool CzekajNaZaladowanie();

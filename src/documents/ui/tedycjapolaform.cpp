@@ -3,11 +3,12 @@
 #include "documents/edycjapola.h"
 #include "documents/elementstrony.h"
 #include "documents/ui/edytortekstu.h"
+#include "documents/ui/menuraportu.h"
+#include "schema/schemat.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -36,8 +37,9 @@ bool TwardaSpacja(const QKeyEvent* klawisz)
 
 } // namespace
 
-TEdycjaPolaFORM::TEdycjaPolaFORM(QWidget* rodzic)
+TEdycjaPolaFORM::TEdycjaPolaFORM(DialogiProgramu& dialogi, QWidget* rodzic)
     : QDialog(rodzic)
+    , dialogi(dialogi)
 {
     setWindowTitle(QStringLiteral("Edycja pola dokumentu"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -48,7 +50,6 @@ TEdycjaPolaFORM::TEdycjaPolaFORM(QWidget* rodzic)
     UstawCzcionkeEdytora(PoleM);
     PoleM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PoleM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PoleM->setContextMenuPolicy(Qt::CustomContextMenu);
     PoleM->installEventFilter(this);
     OstrzezenieL = new QLabel(QStringLiteral("Uwaga! Tekst nie mieści się w polu!"));
     OstrzezenieL->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
@@ -63,7 +64,6 @@ TEdycjaPolaFORM::TEdycjaPolaFORM(QWidget* rodzic)
     Timer = new QTimer(this);
     Timer->setInterval(OdstepSprawdzania);
     connect(Timer, &QTimer::timeout, this, &TEdycjaPolaFORM::TimerTimer);
-    UtworzMenu();
 
     auto* dol = new QHBoxLayout;
     dol->addWidget(SpeedButton24);
@@ -77,37 +77,16 @@ TEdycjaPolaFORM::TEdycjaPolaFORM(QWidget* rodzic)
     uklad->addLayout(dol);
 }
 
-void TEdycjaPolaFORM::UtworzMenu()
-{
-    PolePM = new QMenu(this);
-    QMenu* polacz = PolePM->addMenu(QStringLiteral("Połącz"));
-    polacz->addAction(QStringLiteral("Zgodnie"))->setEnabled(false);
-    polacz->addSeparator();
-    polacz->addAction(QStringLiteral("Przeciwstawnie"))->setEnabled(false);
-    for (const QString& nazwa :
-        { QStringLiteral("Zmiana w czasie"), QStringLiteral("Odniesienie do innych") })
-        PolePM->addMenu(nazwa)->addAction(QStringLiteral("brak"))->setEnabled(false);
-    PolePM->addSeparator();
-    PolePM->addAction(QStringLiteral("Wy&tnij"), PoleM, &QTextEdit::cut);
-    PolePM->addAction(QStringLiteral("&Kopiuj"), PoleM, &QTextEdit::copy);
-    PolePM->addAction(QStringLiteral("Wkl&ej"), PoleM, &QTextEdit::paste);
-    PolePM->addAction(QStringLiteral("&Usuń"), PoleM, [this] { PoleM->textCursor().removeSelectedText(); });
-    PolePM->addSeparator();
-    PolePM->addAction(QStringLiteral("Zaznacz &wszystko"), PoleM, &QTextEdit::selectAll);
-    connect(PoleM, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& punkt) { PolePM->popup(PoleM->viewport()->mapToGlobal(punkt)); });
-}
-
-std::optional<WynikEdycjiPola> TEdycjaPolaFORM::EdytujPole(const QString& tekst, int wysokosc,
-    const QString& nazwaPola, ElementStrony& element, const QStringList& slowa)
+std::optional<WynikEdycjiPola> TEdycjaPolaFORM::EdytujPole(
+    const PoleEdytora& pole, ElementStrony& element, const GrupaEdytora& grupa)
 {
     this->element = &element;
-    this->wysokosc = wysokosc;
-    this->slowa = slowa;
-    tekstPoczatkowy = tekst;
-    PoleM->setPlainText(TekstDoEdytoraPola(tekst));
+    this->pole = pole;
+    PolePM = new MenuRaportu(PoleM, grupa.grupa, dialogi, { {}, grupa.zmienionoListy });
+    PolePM->BudujMenuSpojnikow(WezelListy(grupa.grupa));
+    PoleM->setPlainText(TekstDoEdytoraPola(pole.html));
     PoleM->moveCursor(QTextCursor::End);
-    setWindowTitle(QStringLiteral("Edycja pola \"") + nazwaPola + QStringLiteral("\""));
+    setWindowTitle(QStringLiteral("Edycja pola \"") + pole.nazwa + QStringLiteral("\""));
     const bool ok = exec() == QDialog::Accepted;
     std::optional<WynikEdycjiPola> wynik;
     if (ok) {
@@ -117,15 +96,17 @@ std::optional<WynikEdycjiPola> TEdycjaPolaFORM::EdytujPole(const QString& tekst,
     } else {
         Przywroc();
     }
+    delete PolePM;
+    PolePM = nullptr;
     this->element = nullptr;
     return wynik;
 }
 
 void TEdycjaPolaFORM::Przywroc()
 {
-    element->UstawHtml(HtmlAkapitu(tekstPoczatkowy));
-    element->UstawKlase(
-        Przepelnione(element->Wysokosc(), wysokosc) ? QStringLiteral("overfilled") : QStringLiteral("field"));
+    element->UstawHtml(HtmlAkapitu(pole.html));
+    element->UstawKlase(Przepelnione(element->Wysokosc(), pole.wysokosc) ? QStringLiteral("overfilled")
+                                                                         : QStringLiteral("field"));
 }
 
 void TEdycjaPolaFORM::showEvent(QShowEvent* zdarzenie)
@@ -146,10 +127,10 @@ void TEdycjaPolaFORM::TimerTimer()
 {
     if (!element || !isVisible() || !PoleM->hasFocus())
         return;
-    const QString html = HtmlPodgladuPola(Linie(PoleM), slowa);
+    const QString html = HtmlPodgladuPola(Linie(PoleM), pole.slowa);
     if (element->Html() != html)
         element->UstawHtml(html);
-    const bool za = Przepelnione(element->Wysokosc(), wysokosc);
+    const bool za = Przepelnione(element->Wysokosc(), pole.wysokosc);
     OstrzezenieL->setVisible(za);
     element->UstawKlase(za ? QStringLiteral("overfilled") : QStringLiteral("field"));
 }

@@ -9,12 +9,31 @@
 #include <QStringList>
 #include <optional>
 
+#include <functional>
+
+class DialogiProgramu;
 class ElementStrony;
+class MenuRaportu;
 class QLabel;
-class QMenu;
 class QTextEdit;
 class QTimer;
 class QToolButton;
+class XmlDokument;
+
+// The field as the editor takes it.
+struct PoleEdytora {
+    QString html; // the field's text: escaped, "&nbsp;" bound, line breaks as "<BR/>"
+    int wysokosc = 0; // the field's height in pixels at 96 per inch
+    QString nazwa; // the caption of the field's type
+    QStringList slowa; // the words the page never leaves at a line's end
+};
+
+// The group window's document whose word lists feed the phrase menus, and
+// what follows when "Dostosuj ..." has changed them.
+struct GrupaEdytora {
+    XmlDokument& grupa;
+    std::function<void()> zmienionoListy;
+};
 
 struct WynikEdycjiPola {
     QString tekst; // the lines, trimmed, non-breaking spaces as blanks
@@ -24,13 +43,12 @@ struct WynikEdycjiPola {
 class TEdycjaPolaFORM final : public QDialog {
     Q_OBJECT
 public:
-    explicit TEdycjaPolaFORM(QWidget* rodzic = nullptr);
+    TEdycjaPolaFORM(DialogiProgramu& dialogi, QWidget* rodzic = nullptr);
 
-    // `tekst` is the field's HTML, `wysokosc` the field's height in pixels
-    // at 96 per inch, `slowa` the words the page never leaves at a line's
-    // end. Empty after cancel.
-    std::optional<WynikEdycjiPola> EdytujPole(const QString& tekst, int wysokosc, const QString& nazwaPola,
-        ElementStrony& element, const QStringList& slowa);
+    // The phrase menus are the report editor's, without "Sporządź od nowa".
+    // Empty after cancel.
+    std::optional<WynikEdycjiPola> EdytujPole(
+        const PoleEdytora& pole, ElementStrony& element, const GrupaEdytora& grupa);
 
     QTextEdit* PoleM;
     QLabel* OstrzezenieL;
@@ -38,7 +56,7 @@ public:
     QToolButton* SpeedButton23; // font size up
     QToolButton* OkBB;
     QToolButton* AnulujBB;
-    QMenu* PolePM;
+    MenuRaportu* PolePM = nullptr; // while the editor runs
     QTimer* Timer;
 
     void TimerTimer();
@@ -49,11 +67,9 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void UtworzMenu();
     void Przywroc();
 
+    DialogiProgramu& dialogi;
     ElementStrony* element = nullptr;
-    QString tekstPoczatkowy;
-    QStringList slowa;
-    int wysokosc = 0;
+    PoleEdytora pole;
 };

@@ -171,6 +171,10 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneDokumentu()
     connect(SpeedButton25, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
     SwiadectwoP = new StronaDokumentu(stan, dialogi);
     SwiadectwoP->poZmianie = [this](const WynikOdczytu&) { OznaczZmiane(); };
+    SwiadectwoP->poZmianieList = [this] {
+        OznaczZmiane();
+        BudujMenuSpojnikow(stan.WezelLISTY);
+    };
     auto* strona = new QWidget;
     auto* pasek = new QHBoxLayout;
     pasek->addStretch(1);

@@ -7,7 +7,6 @@
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/przegladarka/mostkowanywidok.h"
 #include "core/xml/dtd.h"
-#include "documents/czytnikdokumentu.h"
 #include "documents/otwartyraport.h"
 #include "documents/ui/stronadokumentu.h"
 #include "documents/ui/tedycjapolaform.h"
@@ -38,8 +37,7 @@ QString WartoscWPliku(const QString& sciezka, int osoba, int strona, int pole)
     XmlDokument dokument;
     if (!CzytajDokumentRekordu(WezelGrupy(grupa).Dziecko(1).Dziecko(0).Dziecko(0), dokument))
         return u"(brak dokumentu)"_s;
-    const CzytnikDokumentu d(dokument.Korzen());
-    return d.Wartosc(d.Osoba(osoba), strona, pole).Tekst();
+    return dokumenttestowy::Wartosc(dokument, osoba, strona, pole).Tekst();
 }
 
 } // namespace
@@ -88,8 +86,7 @@ TOcenyFORM* TestStronaDokumentu::Otworz(int osoby, const QString& szablon, const
     if (!dokument.WczytajTekst(dokumenttestowy::Dokument(nazwiska, szablon)))
         return nullptr;
     if (!wartosc.isEmpty()) {
-        const CzytnikDokumentu d(dokument.Korzen());
-        d.Wartosc(d.Osoba(0), 0, 5).UstawTekst(wartosc);
+        dokumenttestowy::Wartosc(dokument, 0, 0, 5).UstawTekst(wartosc);
     }
     ZapiszDokumentRekordu(
         DodajRekordRaportu(klasa.stan.DokumentGrupy, klasa.stan.WezelOCENY.Dziecko(0), typSwiadectwa),
@@ -229,8 +226,8 @@ void TestStronaDokumentu::edytorPolaZapisujePoleWprost()
         ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
     QVERIFY(Dialogi().Wykonane());
     QVERIFY(okno->Stan().Zmieniony);
-    const CzytnikDokumentu d(okno->Stan().DokumentSwiadectwa.Korzen());
-    QCOMPARE(d.Wartosc(d.Osoba(0), 0, 5).Tekst(), u"<p>Uczeń pracuje w grupie<BR/>chętnie</p>"_s);
+    QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 5).Tekst(),
+        u"<p>Uczeń pracuje w grupie<BR/>chętnie</p>"_s);
     QCOMPARE(Wykonaj(u"pola['itemv6'].innerText"_s).toString(), u"Uczeń pracuje w grupie\nchętnie"_s);
     // Right after the editor returned, a context menu is its own echo.
     zakladka->ObsluzZdarzenieDokumentu(
@@ -257,8 +254,7 @@ void TestStronaDokumentu::opuszczenieZakladki()
     QVERIFY(okno);
     Wpisz(u"itemv9"_s, u"tak"_s);
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    const CzytnikDokumentu d(okno->Stan().DokumentSwiadectwa.Korzen());
-    QCOMPARE(d.Wartosc(d.Osoba(0), 0, 8).Tekst(), u"tak"_s);
+    QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 8).Tekst(), u"tak"_s);
     QVERIFY(okno->Stan().Zmieniony);
 }
 

@@ -1,6 +1,9 @@
 #include "oknatestowe.h"
 
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/xml/xml.h"
 #include "documents/elementstrony.h"
+#include "documents/ui/menuraportu.h"
 #include "documents/ui/tedycjapolaform.h"
 
 #include <QLabel>
@@ -38,18 +41,21 @@ private slots:
     void twardaSpacja_data();
     void twardaSpacja();
     void granicePrzyciskowCzcionki();
-    void menuBezWyrazen();
+    void menuRaportuBezSporzadzenia();
 
 private:
     std::optional<WynikEdycjiPola> Edytuj(const QString& tekst, std::function<void()> dzialanie);
 
+    DialogiProgramu dialogi { nullptr };
+    XmlDokument grupa;
+    int zmianyList = 0;
     std::unique_ptr<TEdycjaPolaFORM> okno;
     ElementTestowy element;
 };
 
 void TestEdycjaPola::init()
 {
-    okno = std::make_unique<TEdycjaPolaFORM>();
+    okno = std::make_unique<TEdycjaPolaFORM>(dialogi);
     element = ElementTestowy();
 }
 
@@ -57,7 +63,9 @@ std::optional<WynikEdycjiPola> TestEdycjaPola::Edytuj(const QString& tekst, std:
 {
     element.html = u"<p>"_s + tekst + u"</p>"_s;
     return ZDialogiem(*okno, std::move(dzialanie), [&] {
-        return okno->EdytujPole(tekst, wysokoscPola, u"Szczególne osiągnięcia ucznia"_s, element, { u"w"_s });
+        return okno->EdytujPole(
+            PoleEdytora { tekst, wysokoscPola, u"Szczególne osiągnięcia ucznia"_s, { u"w"_s } }, element,
+            GrupaEdytora { grupa, [this] { ++zmianyList; } });
     });
 }
 
@@ -139,14 +147,24 @@ void TestEdycjaPola::granicePrzyciskowCzcionki()
     QCOMPARE(okno->PoleM->font().pointSize(), 8);
 }
 
-void TestEdycjaPola::menuBezWyrazen()
+// The report editor's menu, without "Sporządź od nowa", for the run only.
+void TestEdycjaPola::menuRaportuBezSporzadzenia()
 {
-    QStringList podmenu;
-    for (QAction* a : okno->PolePM->actions())
-        if (a->menu() && a->text() == u"Zmiana w czasie"_s)
-            for (QAction* b : a->menu()->actions())
-                podmenu.append(b->text() + (b->isEnabled() ? u""_s : u" (wyłączone)"_s));
-    QCOMPARE(podmenu, QStringList { u"brak (wyłączone)"_s });
+    Edytuj(QString(), [this] {
+        QVERIFY(okno->PolePM);
+        QStringList pozycje;
+        for (QAction* a : okno->PolePM->RaportPM->actions())
+            if (!a->isSeparator())
+                pozycje.append(a->text());
+        QCOMPARE(pozycje.value(0), u"Połącz"_s);
+        QVERIFY(!pozycje.contains(u"Sporządź od nowa"_s));
+        const QList<QAction*> zmiany = okno->PolePM->ZmianaWCzasieMI->actions();
+        QCOMPARE(zmiany.size(), 1);
+        QCOMPARE(zmiany.constFirst()->text(), u"brak"_s);
+        QVERIFY(!zmiany.constFirst()->isEnabled());
+        okno->OkBB->click();
+    });
+    QVERIFY(!okno->PolePM);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestEdycjaPola)

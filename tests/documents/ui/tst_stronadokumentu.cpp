@@ -55,6 +55,7 @@ private Q_SLOTS:
     void edytorPolaZapisujePoleWprost();
     void przyciskiStron();
     void opuszczenieZakladki();
+    void wejscieWInnePoleOdczytujePoprzednie();
     void przewiniecieZostaje();
 
 private:
@@ -255,6 +256,22 @@ void TestStronaDokumentu::opuszczenieZakladki()
     Wpisz(u"itemv9"_s, u"tak"_s);
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
     QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 8).Tekst(), u"tak"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+}
+
+// The page tells the program by itself when a field is entered, and the
+// field left before is read back, its pair following on the page.
+void TestStronaDokumentu::wejscieWInnePoleOdczytujePoprzednie()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv4"_s, QString());
+    Wykonaj(u"pola['itemv4'].innerText = 'a'; pola['itemv9'].focus(); true"_s);
+    const XmlDokument& dokument = okno->Stan().DokumentSwiadectwa;
+    QTRY_COMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 3).Tekst(), u"a"_s);
+    QCOMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 2).Tekst(), u"a"_s);
+    QCOMPARE(dokumenttestowy::Osoba(dokument, 0).Atrybut(u"sex"_s), u"K"_s);
+    QTRY_COMPARE(Wykonaj(u"pola['itemv3'].innerText"_s).toString(), u"a"_s);
     QVERIFY(okno->Stan().Zmieniony);
 }
 

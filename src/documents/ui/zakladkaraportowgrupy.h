@@ -99,10 +99,6 @@ public:
 
     enum Strona { RaportTS = 0, DokumentyTS = 1 };
 
-    // True while the page of the document shown is being built; the page
-    // sets it, and printing waits it out.
-    bool BudowanieStrony = false;
-
 private:
     QWidget* UtworzWybor();
     QWidget* UtworzStroneRaportu();

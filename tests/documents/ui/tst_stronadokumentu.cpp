@@ -53,6 +53,7 @@ private Q_SLOTS:
     void osobaBezDokumentuDajePustaStrone();
     void bladZapisuStronyZwalniaBudowe();
     void edytorPolaZapisujePoleWprost();
+    void prawyPrzyciskOtwieraEdytor();
     void przyciskiStron();
     void opuszczenieZakladki();
     void wejscieWInnePoleOdczytujePoprzednie();
@@ -233,6 +234,25 @@ void TestStronaDokumentu::edytorPolaZapisujePoleWprost()
     // Right after the editor returned, a context menu is its own echo.
     zakladka->ObsluzZdarzenieDokumentu(
         ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
+}
+
+// The right mouse button on the long field, through the engine.
+void TestStronaDokumentu::prawyPrzyciskOtwieraEdytor()
+{
+    QVERIFY(Otworz());
+    Wpisz(u"itemv6"_s, QString());
+    const QVariantList srodek = Wykonaj(
+        u"var r = pola['itemv6'].getBoundingClientRect(); [r.left + r.width / 2, r.top + r.height / 2]"_s)
+                                    .toList();
+    QCOMPARE(srodek.size(), 2);
+    bool otwarty = false;
+    GdyPokaze<TEdycjaPolaFORM>([&](TEdycjaPolaFORM* d) {
+        otwarty = true;
+        d->AnulujBB->click();
+    });
+    QTest::mouseClick(
+        strona->SwiadWB->focusProxy(), Qt::RightButton, {}, QPoint(srodek[0].toInt(), srodek[1].toInt()));
+    QTRY_VERIFY(otwarty);
 }
 
 void TestStronaDokumentu::przyciskiStron()

@@ -1,0 +1,89 @@
+#include "documents/projektantuklady.h"
+
+#include "core/wspolne/liczby.h"
+
+using namespace Qt::StringLiterals;
+
+XmlWezel WezelUkladowSzablonu(const XmlWezel& korzen)
+{
+    return korzen.Dziecko(u"DOCUMENT"_s).Dziecko(u"LAYOUTLIST"_s);
+}
+
+XmlWezel WezelStronSzablonu(const XmlWezel& korzen)
+{
+    return korzen.Dziecko(u"DOCUMENT"_s).Dziecko(u"PAGES"_s);
+}
+
+int IdUkladu(const XmlWezel& layl) { return TekstNaLiczbe(layl.AtrybutNr(0), 0); }
+
+bool UkladKompletny(const XmlWezel& layl) { return IdUkladu(layl) < 10; }
+
+namespace {
+
+QString NazwaUkladuKompletnego(const QList<XmlWezel>& uklady, int id)
+{
+    for (const XmlWezel& layl : uklady) {
+        if (TekstNaLiczbe(layl.Atrybut(u"id"_s), -1) == id)
+            return layl.Tekst();
+    }
+    return {};
+}
+
+// The element children of one name that a FIELD or GRAPH must hold one per
+// layout, and how many it holds.
+QString NiezgodnoscElementu(
+    const XmlWezel& element, const QString& dziecko, int liczbaUkladow, const QString& miejsce)
+{
+    const int liczba = element.LiczbaDzieci();
+    if (liczba == liczbaUkladow && element.Dzieci(dziecko).size() == liczba)
+        return {};
+    return u"%1: %2 %3 for %4 LAYL\n"_s.arg(miejsce).arg(liczba).arg(dziecko).arg(liczbaUkladow);
+}
+
+QString NiezgodnoscCzesci(const XmlWezel& czesc, const QString& element, const QString& dziecko,
+    int liczbaUkladow, const QString& miejsce)
+{
+    QString opis;
+    const QList<XmlWezel> elementy = czesc.Dzieci(element);
+    for (qsizetype i = 0; i < elementy.size(); ++i)
+        opis += NiezgodnoscElementu(
+            elementy[i], dziecko, liczbaUkladow, u"%1 %2 %3"_s.arg(miejsce).arg(element).arg(i));
+    return opis;
+}
+
+} // namespace
+
+QStringList PodpisyUkladow(const XmlWezel& uklady)
+{
+    const QList<XmlWezel> lista = uklady.Dzieci(u"LAYL"_s);
+    QStringList podpisy;
+    for (const XmlWezel& layl : lista) {
+        if (UkladKompletny(layl)) {
+            podpisy << u"Kompletne, "_s + layl.Tekst();
+            continue;
+        }
+        const QString kompletny = NazwaUkladuKompletnego(lista, IdUkladu(layl) % 10);
+        podpisy << (kompletny.isEmpty() ? layl.Tekst() : layl.Tekst() + u", "_s + kompletny);
+    }
+    return podpisy;
+}
+
+XmlWezel StalePolaStrony(const XmlWezel& strona) { return strona.Dziecko(0); }
+XmlWezel GrafikiStrony(const XmlWezel& strona) { return strona.Dziecko(1); }
+XmlWezel PolaDanychStrony(const XmlWezel& strona) { return strona.Dziecko(2); }
+
+QString NiezgodnoscUkladow(const XmlWezel& korzen)
+{
+    const int liczbaUkladow = WezelUkladowSzablonu(korzen).Dzieci(u"LAYL"_s).size();
+    const QList<XmlWezel> strony = WezelStronSzablonu(korzen).Dzieci();
+    QString opis;
+    for (qsizetype s = 0; s < strony.size(); ++s) {
+        const QString miejsce = u"PAGE %1"_s.arg(s);
+        opis += NiezgodnoscCzesci(
+            StalePolaStrony(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" PERMANENT"_s);
+        opis += NiezgodnoscCzesci(GrafikiStrony(strony[s]), u"GRAPH"_s, u"LAYG"_s, liczbaUkladow, miejsce);
+        opis += NiezgodnoscCzesci(
+            PolaDanychStrony(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" VARIABLE"_s);
+    }
+    return opis;
+}

@@ -1,0 +1,234 @@
+#include "documents/ui/tustawieniaformularzyform.h"
+
+#include "core/program/srodowisko.h"
+#include "core/ui/okno/pomoc.h"
+#include "core/wspolne/czekaj.h"
+#include "core/wspolne/komunikaty.h"
+#include "documents/projektantstrona.h"
+#include "documents/projektantzapis.h"
+#include "documents/ui/widokprojektanta.h"
+#include "group/stangrupy.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int LiczbaPrzyciskowStron = 4;
+
+// The page file goes where every page of the web engine goes, under a name
+// of its own, and is written whole or not at all.
+QString PlikStrony()
+{
+    return ZapewnijKatalogTymczasowy() ? Program().KatalogTymczasowy + u"projektant.html"_s : QString();
+}
+
+bool ZapiszPlik(const QString& sciezka, const QString& html)
+{
+    QSaveFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly) && plik.write(html.toUtf8()) >= 0 && plik.commit();
+}
+
+QPushButton* Przycisk(const QString& tekst, QWidget* rodzic)
+{
+    auto* przycisk = new QPushButton(tekst, rodzic);
+    przycisk->setAutoDefault(false);
+    return przycisk;
+}
+
+} // namespace
+
+TUstawieniaFormularzyFORM::TUstawieniaFormularzyFORM(QWidget* rodzic)
+    : QDialog(rodzic)
+{
+    setWindowTitle(u"Właściwości szablonu"_s);
+    setWindowFlags(
+        Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(745, 619);
+    resize(745, 619);
+    UtworzKontrolki();
+}
+
+QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()
+{
+    auto* kolumna = new QWidget(this);
+    auto* uklad = new QVBoxLayout(kolumna);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(new QLabel(u"Strona:"_s, kolumna));
+    auto* strony = new QHBoxLayout;
+    Strony = new QButtonGroup(this);
+    for (int i = 0; i < LiczbaPrzyciskowStron; ++i) {
+        auto* str = new QToolButton(kolumna);
+        str->setObjectName(u"Str%1"_s.arg(i + 1));
+        str->setText(QString::number(i + 1));
+        str->setCheckable(true);
+        Strony->addButton(str, i);
+        strony->addWidget(str);
+    }
+    strony->addStretch();
+    uklad->addLayout(strony);
+    uklad->addWidget(new QLabel(u"Rodzaj formularza:"_s, kolumna));
+    auto* lista = new QHBoxLayout;
+    DrukiLB = new QListWidget(kolumna);
+    DrukiLB->setObjectName(u"DrukiLB"_s);
+    lista->addWidget(DrukiLB, 1);
+    auto* polecenia = new QVBoxLayout;
+    // The layout commands come with their own dialogs; until then their
+    // buttons stand where the user expects them, disabled.
+    for (const QString& tekst : { u"Nowy formularz"_s, u"Importuj"_s, u"Eksportuj"_s }) {
+        QPushButton* przycisk = Przycisk(tekst, kolumna);
+        przycisk->setEnabled(false);
+        polecenia->addWidget(przycisk);
+    }
+    polecenia->addStretch();
+    lista->addLayout(polecenia);
+    uklad->addLayout(lista, 1);
+    HelpWB = new QTextBrowser(kolumna);
+    HelpWB->setObjectName(u"HelpWB"_s);
+    HelpWB->setOpenLinks(false);
+    HelpWB->setContextMenuPolicy(Qt::NoContextMenu);
+    uklad->addWidget(HelpWB, 1);
+    return kolumna;
+}
+
+void TUstawieniaFormularzyFORM::UtworzKontrolki()
+{
+    auto* podzial = new QSplitter(this);
+    podzial->setChildrenCollapsible(false);
+    QWidget* lewa = UtworzLewaKolumne();
+    lewa->setMinimumWidth(200);
+    podzial->addWidget(lewa);
+    DostosowanieWB = new WidokProjektanta(podzial);
+    DostosowanieWB->setObjectName(u"DostosowanieWB"_s);
+    podzial->addWidget(DostosowanieWB);
+    podzial->setStretchFactor(1, 1);
+    podzial->setSizes({ 200, 545 });
+
+    auto* drukuj = Przycisk(u"Drukuj"_s, this);
+    drukuj->setEnabled(false);
+    auto* podpowiedz = Przycisk(u"Podpowiedz"_s, this);
+    Ok2BB = Przycisk(u"Zamknij"_s, this);
+    Ok2BB->setObjectName(u"Ok2BB"_s);
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(drukuj);
+    dol->addWidget(podpowiedz);
+    dol->addStretch();
+    dol->addWidget(Ok2BB);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(podzial, 1);
+    uklad->addLayout(dol);
+
+    connect(Ok2BB, &QPushButton::clicked, this, [this] { done(1); });
+    connect(podpowiedz, &QPushButton::clicked, this,
+        [] { PokazPomoc(u"::/Tervina/Raporty/wlasciwosci_szablonu.htm"_s); });
+    connect(DrukiLB, &QListWidget::itemClicked, this, [this] { ZbudujStroneEdycji(); });
+    connect(Strony, &QButtonGroup::idClicked, this, [this] { ZbudujStroneEdycji(); });
+}
+
+XmlWezel TUstawieniaFormularzyFORM::Korzen() const
+{
+    return OknoGrupy ? OknoGrupy->DokumentSwiadectwa.Korzen() : XmlWezel();
+}
+
+void TUstawieniaFormularzyFORM::PokazProjektantSzablonu(TStanGrupy& grupa)
+{
+    OknoGrupy = &grupa;
+    const int liczbaStron = WezelStronSzablonu(Korzen()).LiczbaDzieci();
+    for (int i = 0; i < LiczbaPrzyciskowStron; ++i)
+        Strony->button(i)->setEnabled(i < liczbaStron);
+    Strony->button(0)->setChecked(true);
+    // The view may still hold the page of another group's document.
+    pokazanyUklad = -1;
+    bladStrony = false;
+    show();
+    WypelnijListeFormularzy();
+    if (!PomocWczytana) {
+        PomocWczytana = true;
+        QFile pomoc(u":/projektant/pomoc.html"_s);
+        if (pomoc.open(QIODevice::ReadOnly))
+            HelpWB->setHtml(QString::fromUtf8(pomoc.readAll()));
+    }
+    hide();
+    if (!bladStrony)
+        exec();
+    ZapiszZmianyStrony();
+}
+
+void TUstawieniaFormularzyFORM::WypelnijListeFormularzy()
+{
+    DrukiLB->clear();
+    DrukiLB->addItems(PodpisyUkladow(WezelUkladowSzablonu(Korzen())));
+    if (DrukiLB->count() == 0)
+        return;
+    DrukiLB->setCurrentRow(0);
+    ZbudujStroneEdycji();
+}
+
+void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()
+{
+    const int uklad = DrukiLB->currentRow();
+    if (uklad < 0)
+        return;
+    const int strona = std::max(0, Strony->checkedId());
+    PokazCzekajTekst(u"Generowanie dokumentu..."_s);
+    const QPoint przewiniecie = pokazanaStrona >= 0 ? DostosowanieWB->Przewiniecie() : QPoint();
+    ZapiszZmianyStrony();
+    const XmlWezel layl = WezelUkladowSzablonu(Korzen()).Dziecko(uklad);
+    const ZrodloStronyProjektanta zrodlo { WezelStronSzablonu(Korzen()).Dziecko(strona), uklad,
+        UkladKompletny(layl), Program().KatalogWspolny + u"Galeria/"_s, miernik };
+    UkryjCzekaj();
+    if (!WczytajStrone(StronaEdycjiProjektanta(zrodlo))) {
+        BladStrony();
+        return;
+    }
+    DostosowanieWB->Przewin(przewiniecie);
+    pokazanyUklad = uklad;
+    pokazanaStrona = strona;
+}
+
+bool TUstawieniaFormularzyFORM::WczytajStrone(const QString& html)
+{
+    const QString plik = PlikStrony();
+    if (plik.isEmpty() || !ZapiszPlik(plik, html))
+        return false;
+    PokazCzekajTekst(u"Budowanie obrazu strony ..."_s);
+    const bool wczytana = DostosowanieWB->Wczytaj(plik);
+    UkryjCzekaj();
+    QFile::remove(plik);
+    return wczytana;
+}
+
+// A page that would not load leaves nothing to take back: the designer
+// says so and closes, and the program goes on.
+void TUstawieniaFormularzyFORM::BladStrony()
+{
+    pokazanyUklad = -1;
+    pokazanaStrona = -1;
+    bladStrony = true;
+    PokazBlad(u"Błąd wewnętrzny (281)."_s);
+    if (isVisible())
+        done(1);
+}
+
+void TUstawieniaFormularzyFORM::ZapiszZmianyStrony()
+{
+    if (pokazanyUklad < 0 || pokazanaStrona < 0 || !OknoGrupy)
+        return;
+    const std::optional<StanStronyProjektanta> stan = DostosowanieWB->Stan();
+    if (!stan)
+        return;
+    const XmlWezel strona = WezelStronSzablonu(Korzen()).Dziecko(pokazanaStrona);
+    if (ZapiszStroneProjektanta(strona, pokazanyUklad, *stan, miernik))
+        OknoGrupy->Zmieniony = true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// TUstawieniaFormularzyFORM, "Właściwości szablonu": the template designer
+// of the open certificate or sheet of a group window. It shows one page of
+// one layout as an editable page, and takes that page back into the
+// group's document whenever the page is about to be left: before another
+// page is built, and when the designer closes. One for the run, hidden
+// between uses.
+
+#include "documents/projektantuklady.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+class TStanGrupy;
+class WidokProjektanta;
+
+class TUstawieniaFormularzyFORM final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TUstawieniaFormularzyFORM(QWidget* rodzic = nullptr);
+
+    // Edits the group's open certificate or sheet; returns when the
+    // designer has closed and its last page has been written back.
+    void PokazProjektantSzablonu(TStanGrupy& grupa);
+
+    // Refills the layout list and shows the page of the first layout.
+    void WypelnijListeFormularzy();
+
+    int PokazanyUklad() const { return pokazanyUklad; }
+    int PokazanaStrona() const { return pokazanaStrona; }
+    WidokProjektanta& Widok() const { return *DostosowanieWB; }
+
+private:
+    void ZbudujStroneEdycji();
+    void ZapiszZmianyStrony();
+    bool WczytajStrone(const QString& html);
+    void BladStrony();
+    XmlWezel Korzen() const;
+    void UtworzKontrolki();
+    QWidget* UtworzLewaKolumne();
+
+    TStanGrupy* OknoGrupy = nullptr;
+    bool PomocWczytana = false;
+    int pokazanyUklad = -1;
+    int pokazanaStrona = -1;
+    bool bladStrony = false; // the page of this opening would not load
+    MiernikCzcionki miernik = ZmierzCzcionke;
+
+    QButtonGroup* Strony = nullptr; // Str1..Str4, ids 0..3
+    QListWidget* DrukiLB = nullptr;
+    QTextBrowser* HelpWB = nullptr;
+    WidokProjektanta* DostosowanieWB = nullptr;
+    QPushButton* Ok2BB = nullptr;
+};

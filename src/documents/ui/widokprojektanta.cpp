@@ -1,0 +1,98 @@
+#include "documents/ui/widokprojektanta.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The page answers within a moment on the same machine; a page that hangs
+// must not hold the designer for ever.
+constexpr int CzasOdpowiedziMs = 10000;
+
+QString SkryptStrony()
+{
+    QFile plik(u":/projektant/stronaprojektanta.js"_s);
+    return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
+}
+
+} // namespace
+
+quint32 WidokProjektanta::SwiatSkryptu() { return QWebEngineScript::ApplicationWorld; }
+
+WidokProjektanta::WidokProjektanta(QWidget* parent)
+    : QWidget(parent)
+    , widok(new BezpiecznyWidok(this))
+{
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(widok);
+    setFocusProxy(widok);
+    QWebEngineScript skrypt;
+    skrypt.setName(u"projektant"_s);
+    skrypt.setSourceCode(SkryptStrony());
+    skrypt.setWorldId(SwiatSkryptu());
+    skrypt.setInjectionPoint(QWebEngineScript::DocumentReady);
+    skrypt.setRunsOnSubFrames(false);
+    page()->scripts().insert(skrypt);
+}
+
+bool WidokProjektanta::Wczytaj(const QString& plik)
+{
+    QEventLoop petla;
+    bool wynik = false;
+    const auto polaczenie = connect(widok, &QWebEngineView::loadFinished, &petla, [&](bool ok) {
+        wynik = ok;
+        petla.quit();
+    });
+    QTimer::singleShot(CzasOdpowiedziMs * 3, &petla, &QEventLoop::quit);
+    widok->load(QUrl::fromLocalFile(plik));
+    petla.exec();
+    disconnect(polaczenie);
+    return wynik;
+}
+
+QVariant WidokProjektanta::Wykonaj(const QString& skrypt)
+{
+    QEventLoop petla;
+    QVariant wynik;
+    bool gotowe = false;
+    QTimer::singleShot(CzasOdpowiedziMs, &petla, &QEventLoop::quit);
+    page()->runJavaScript(
+        skrypt, SwiatSkryptu(), [&, straznik = QPointer<QEventLoop>(&petla)](const QVariant& v) {
+            if (!straznik)
+                return;
+            wynik = v;
+            gotowe = true;
+            straznik->quit();
+        });
+    if (!gotowe)
+        petla.exec();
+    return wynik;
+}
+
+std::optional<StanStronyProjektanta> WidokProjektanta::Stan()
+{
+    const QVariant odpowiedz = Wykonaj(u"window.projektant ? window.projektant.stan() : null"_s);
+    if (odpowiedz.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QJsonDocument json = QJsonDocument::fromJson(odpowiedz.toString().toUtf8());
+    if (!json.isArray())
+        return std::nullopt;
+    return StanStronyZJson(json.array());
+}
+
+QPoint WidokProjektanta::Przewiniecie() const { return page()->scrollPosition().toPoint(); }
+
+void WidokProjektanta::Przewin(const QPoint& pozycja)
+{
+    Wykonaj(u"window.scrollTo(%1, %2)"_s.arg(pozycja.x()).arg(pozycja.y()));
+}

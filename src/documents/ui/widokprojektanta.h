@@ -1,0 +1,42 @@
+#pragma once
+// The designer's page view: a safe view, whose page runs no script of its
+// own, with the designer's page script in a world of its own beside it.
+// The program asks that script for the state of the data fields before it
+// takes the page back into the template.
+
+#include "core/ui/wydruk/bezpiecznywidok.h"
+#include "documents/projektantzapis.h"
+
+#include <QPoint>
+#include <QVariant>
+#include <optional>
+
+class QWebEnginePage;
+
+class WidokProjektanta final : public QWidget {
+    Q_OBJECT
+public:
+    explicit WidokProjektanta(QWidget* parent = nullptr);
+
+    QWebEnginePage* page() const { return widok->page(); }
+
+    // Loads the page file and waits until it has loaded; false when it did
+    // not.
+    bool Wczytaj(const QString& plik);
+
+    // The data fields as the page holds them now; nothing when the page or
+    // its script does not answer.
+    std::optional<StanStronyProjektanta> Stan();
+
+    // Runs a script in the page script's world and waits for its value.
+    QVariant Wykonaj(const QString& skrypt);
+
+    QPoint Przewiniecie() const;
+    void Przewin(const QPoint& pozycja);
+
+    // The world the page script runs in; the page's own is another.
+    static quint32 SwiatSkryptu();
+
+private:
+    BezpiecznyWidok* widok;
+};

@@ -1,0 +1,359 @@
+#include "oknatestowe.h"
+
+#include "../szablonprojektanta.h"
+#include "documents/projektantstrona.h"
+#include "documents/ui/widokprojektanta.h"
+
+#include <QTemporaryDir>
+#include <QWebEngineScript>
+
+using namespace Qt::StringLiterals;
+
+// The designer's page in the web engine, driven through its keyboard and
+// mouse table. The events are dispatched from a world of their own, as the
+// browser would deliver them, so the page script sees them as it sees the
+// user's.
+class TestWidokProjektanta : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir katalog;
+    XmlDokument szablon;
+    std::unique_ptr<WidokProjektanta> widok;
+
+    XmlWezel Strona(int nr = 0) const { return WezelStronSzablonu(szablon.Korzen()).Dziecko(nr); }
+
+    bool Pokaz(int uklad, const MiernikCzcionki& miernik = ZmierzCzcionke)
+    {
+        const QString plik = katalog.filePath(u"strona.html"_s);
+        QFile f(plik);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(StronaEdycjiProjektanta({ Strona(), uklad, true, katalog.filePath(u"Galeria/"_s), miernik })
+                    .toUtf8());
+        f.close();
+        return widok->Wczytaj(plik)
+            && widok->Wykonaj(u"typeof window.projektant"_s).toString() == u"object"_s;
+    }
+
+    // Runs in the page's own world: what the page's content could do.
+    QVariant WSwiecieStrony(const QString& skrypt)
+    {
+        QVariant wynik;
+        bool gotowe = false;
+        widok->page()->runJavaScript(skrypt, QWebEngineScript::MainWorld, [&](const QVariant& v) {
+            wynik = v;
+            gotowe = true;
+        });
+        if (!QTest::qWaitFor([&] { return gotowe; }, 10000))
+            qWarning("the page's world did not answer");
+        return wynik;
+    }
+
+    // An input event from outside the page script's world.
+    void Zdarzenie(const QString& cel, const QString& rodzaj, const QString& opcje)
+    {
+        const QString skrypt = uR"((function () {
+            const cel = %1;
+            const opcje = Object.assign({ bubbles: true, cancelable: true, view: window }, %3);
+            const e = "%2".startsWith("key") ? new KeyboardEvent("%2", opcje) : new MouseEvent("%2", opcje);
+            cel.dispatchEvent(e);
+        })())"_s.arg(cel, rodzaj, opcje);
+        page()->runJavaScript(skrypt, QWebEngineScript::UserWorld);
+        widok->Wykonaj(u"0"_s); // the event is handled before the next script
+    }
+
+    QWebEnginePage* page() const { return widok->page(); }
+
+    void Klik(const QString& id, const QString& opcje = u"{}"_s)
+    {
+        Zdarzenie(Pole(id), u"mousedown"_s, opcje);
+        Zdarzenie(Pole(id), u"mouseup"_s, opcje);
+        Zdarzenie(Pole(id), u"click"_s, opcje);
+    }
+
+    void Klawisz(const QString& id, int kod, const QString& modyfikatory = {})
+    {
+        Zdarzenie(Pole(id), u"keydown"_s, u"{ keyCode: %1 %2 }"_s.arg(kod).arg(modyfikatory));
+    }
+
+    static QString Pole(const QString& id) { return u"document.getElementById('%1')"_s.arg(id); }
+
+    QStringList Zaznaczone() { return widok->Wykonaj(u"window.projektant.zaznaczone()"_s).toStringList(); }
+
+    QString Atrybut(const QString& id, const QString& nazwa)
+    {
+        return widok->Wykonaj(u"%1.getAttribute('%2')"_s.arg(Pole(id), nazwa)).toString();
+    }
+
+    QString Styl(const QString& id, const QString& wlasnosc)
+    {
+        return widok->Wykonaj(u"%1.style.%2"_s.arg(Pole(id), wlasnosc)).toString();
+    }
+
+    bool ZapiszStrone(int uklad)
+    {
+        const std::optional<StanStronyProjektanta> stan = widok->Stan();
+        if (!stan)
+            return false;
+        const bool zmiana = ZapiszStroneProjektanta(Strona(), uklad, *stan, ZmierzCzcionke);
+        if (!NiezgodnoscUkladow(szablon.Korzen()).isEmpty())
+            qWarning("parallel layout children broken");
+        return zmiana;
+    }
+
+    // A mouse event on the body at a point of the page in millimetres.
+    void Mysz(const QString& rodzaj, double xMm, double yMm, const QString& modyfikatory = {})
+    {
+        const double px = 96 / 25.4;
+        Zdarzenie(u"document.body"_s, rodzaj,
+            u"{ clientX: %1, clientY: %2 %3 }"_s.arg(xMm * px).arg(yMm * px).arg(modyfikatory));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(katalog.isValid());
+        widok = std::make_unique<WidokProjektanta>();
+        widok->resize(800, 600);
+        widok->show();
+    }
+
+    void init()
+    {
+        szablon = SzablonTestowy();
+        QVERIFY(Pokaz(0));
+    }
+
+    void cleanupTestCase() { widok.reset(); }
+
+    // The page's own world runs nothing, and cannot reach the page script.
+    void stronaBezWlasnychSkryptow()
+    {
+        QVERIFY(!WSwiecieStrony(u"typeof window.projektant"_s).isValid()
+            || WSwiecieStrony(u"typeof window.projektant"_s).toString() == u"undefined"_s);
+    }
+
+    // Script in a template's text does not run.
+    void trescSzablonuNieUruchamiaSkryptu()
+    {
+        PolaDanychStrony(Strona()).Dziecko(3).UstawAtrybut(u"content"_s,
+            u"<script>document.title = 'zle'</script><img src=x onerror=\"document.title='zle'\">"_s);
+        QVERIFY(Pokaz(0));
+        QTest::qWait(200);
+        QVERIFY(widok->page()->title() != u"zle"_s);
+        QCOMPARE(widok->Wykonaj(u"document.title"_s).toString() == u"zle"_s, false);
+    }
+
+    void zaznaczanieMysza()
+    {
+        Klik(u"itemv1"_s);
+        QCOMPARE(Zaznaczone(), QStringList { u"itemv1"_s });
+        QCOMPARE(Atrybut(u"itemv1"_s, u"class"_s), u"mydivsel"_s);
+        Klik(u"itemv2"_s, u"{ shiftKey: true }"_s);
+        QCOMPARE(Zaznaczone(), QStringList({ u"itemv1"_s, u"itemv2"_s }));
+        Klik(u"itemv1"_s, u"{ shiftKey: true }"_s);
+        QCOMPARE(Zaznaczone(), QStringList { u"itemv2"_s });
+        Klik(u"itemv1"_s);
+        QCOMPARE(Zaznaczone(), QStringList { u"itemv1"_s });
+        Mysz(u"mousedown"_s, 150, 200);
+        Mysz(u"mouseup"_s, 150, 200);
+        Mysz(u"click"_s, 150, 200);
+        QCOMPARE(Zaznaczone(), QStringList());
+        Zdarzenie(u"document.body"_s, u"keydown"_s, u"{ keyCode: 65, ctrlKey: true }"_s);
+        QCOMPARE(Zaznaczone(), QStringList({ u"itemv1"_s, u"itemv2"_s, u"itemv4"_s }));
+    }
+
+    // The band takes the blocks lying strictly inside it, drawn either way.
+    void zaznaczanieObszarem_data()
+    {
+        QTest::addColumn<QList<double>>("pasek");
+        QTest::addColumn<QStringList>("zaznaczone");
+        QTest::newRow("wokół pierwszego") << QList<double> { 25, 20, 135, 40 } << QStringList { u"itemv1"_s };
+        QTest::newRow("od dołu w górę")
+            << QList<double> { 195, 95, 15, 20 } << QStringList({ u"itemv1"_s, u"itemv2"_s });
+        // The first field's box starts at 30 mm: a band from 30 mm does
+        // not hold it strictly.
+        QTest::newRow("krawędź na krawędzi") << QList<double> { 30, 20, 135, 40 } << QStringList();
+    }
+    void zaznaczanieObszarem()
+    {
+        QFETCH(QList<double>, pasek);
+        QFETCH(QStringList, zaznaczone);
+        Mysz(u"mousedown"_s, pasek[0], pasek[1]);
+        Mysz(u"mousemove"_s, pasek[2], pasek[3]);
+        QCOMPARE(Styl(u"selection"_s, u"visibility"_s), u"visible"_s);
+        Mysz(u"mouseup"_s, pasek[2], pasek[3]);
+        Mysz(u"click"_s, pasek[2], pasek[3]);
+        QCOMPARE(Zaznaczone(), zaznaczone);
+        QCOMPARE(Styl(u"selection"_s, u"visibility"_s), u"hidden"_s);
+    }
+
+    void przesuwanieIRozmiar_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("modyfikatory");
+        QTest::addColumn<QString>("atrybut");
+        QTest::addColumn<QString>("wlasnosc");
+        QTest::addColumn<double>("krok");
+        QTest::newRow("w lewo") << 37 << QString() << u"wx"_s << u"left"_s << -1.0;
+        QTest::newRow("w górę") << 38 << QString() << u"wy"_s << u"top"_s << -1.0;
+        QTest::newRow("Ctrl w prawo") << 39 << u", ctrlKey: true"_s << u"wx"_s << u"left"_s << 0.25;
+        QTest::newRow("Ctrl w dół") << 40 << u", ctrlKey: true"_s << u"wy"_s << u"top"_s << 0.25;
+        QTest::newRow("Shift węższy") << 37 << u", shiftKey: true"_s << u"wi"_s << u"width"_s << -1.0;
+        QTest::newRow("Shift szerszy") << 39 << u", shiftKey: true"_s << u"wi"_s << u"width"_s << 1.0;
+        QTest::newRow("Shift niższy") << 38 << u", shiftKey: true"_s << u"he"_s << u"height"_s << -1.0;
+        QTest::newRow("Shift wyższy") << 40 << u", shiftKey: true"_s << u"he"_s << u"height"_s << 1.0;
+    }
+    void przesuwanieIRozmiar()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, modyfikatory);
+        QFETCH(QString, atrybut);
+        QFETCH(QString, wlasnosc);
+        QFETCH(double, krok);
+        const double przed = Atrybut(u"itemv1"_s, atrybut).toDouble();
+        Klik(u"itemv1"_s);
+        Klawisz(u"itemv1"_s, kod, modyfikatory);
+        const QString po = Atrybut(u"itemv1"_s, atrybut);
+        QCOMPARE(po.toDouble(), przed + krok);
+        QVERIFY(!po.contains(u','));
+        QCOMPARE(Styl(u"itemv1"_s, wlasnosc), po + u"mm"_s);
+        // The field not selected stays.
+        QCOMPARE(Styl(u"itemv2"_s, u"left"_s), u"20mm"_s);
+    }
+
+    void wyrownanie_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("wartosc");
+        QTest::newRow("Ctrl+E") << 69 << u"center"_s;
+        QTest::newRow("Ctrl+L") << 76 << u"left"_s;
+        QTest::newRow("Ctrl+R") << 82 << u"right"_s;
+        QTest::newRow("Ctrl+J") << 74 << u"justify"_s;
+    }
+    void wyrownanie()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, wartosc);
+        Klik(u"itemv2"_s);
+        Klik(u"itemv4"_s, u"{ shiftKey: true }"_s);
+        Klawisz(u"itemv2"_s, kod, u", ctrlKey: true"_s);
+        QCOMPARE(Styl(u"itemv2"_s, u"textAlign"_s), wartosc);
+        QCOMPARE(Styl(u"itemv4"_s, u"textAlign"_s), wartosc);
+        QCOMPARE(Styl(u"itemv1"_s, u"textAlign"_s), u"left"_s);
+    }
+
+    // A block never gets narrower than 2 mm or lower than 3 mm; it may
+    // always grow.
+    void rozmiarMaGranice()
+    {
+        Klik(u"itemv4"_s);
+        for (int i = 0; i < 25; ++i)
+            Klawisz(u"itemv4"_s, 37, u", shiftKey: true"_s);
+        QCOMPARE(Atrybut(u"itemv4"_s, u"wi"_s), u"2"_s);
+        Klawisz(u"itemv4"_s, 38, u", shiftKey: true"_s);
+        QCOMPARE(Atrybut(u"itemv4"_s, u"he"_s), u"3"_s);
+        Klawisz(u"itemv4"_s, 38, u", shiftKey: true"_s);
+        QCOMPARE(Atrybut(u"itemv4"_s, u"he"_s), u"3"_s);
+        Klawisz(u"itemv4"_s, 39, u", shiftKey: true"_s);
+        QCOMPARE(Styl(u"itemv4"_s, u"width"_s), u"3mm"_s);
+    }
+
+    // A right press on a field not selected selects it alone, before the
+    // menu; the browser's own menu is refused.
+    void prawyPrzyciskZaznacza()
+    {
+        Klik(u"itemv1"_s);
+        Zdarzenie(Pole(u"itemv2"_s), u"mousedown"_s, u"{ button: 2 }"_s);
+        QCOMPARE(Zaznaczone(), QStringList { u"itemv2"_s });
+        QCOMPARE(
+            widok
+                ->Wykonaj(
+                    u"%1.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }))"_s
+                        .arg(Pole(u"itemv2"_s)))
+                .toBool(),
+            false);
+    }
+
+    void pisanieWPolu()
+    {
+        Zdarzenie(Pole(u"itemv1"_s), u"dblclick"_s, u"{}"_s);
+        QCOMPARE(Atrybut(u"itemv1"_s, u"contenteditable"_s), u"true"_s);
+        // Keys go to the text while typing, not to moving.
+        Klawisz(u"itemv1"_s, 37);
+        QCOMPARE(Styl(u"itemv1"_s, u"left"_s), u"30mm"_s);
+        widok->Wykonaj(u"%1.innerHTML = 'Jan <b>Kowalski</b>'"_s.arg(Pole(u"itemv1"_s)));
+        Zdarzenie(Pole(u"itemv1"_s), u"focusout"_s, u"{}"_s);
+        QCOMPARE(Atrybut(u"itemv1"_s, u"contenteditable"_s), u"false"_s);
+        QVERIFY(ZapiszStrone(0));
+        QCOMPARE(PolaDanychStrony(Strona()).Dziecko(0).Atrybut(u"content"_s), u"Jan <b>Kowalski</b>"_s);
+    }
+
+    // The whole way: keys on the page, then the write-back into the
+    // template, only in the layout shown.
+    void zmianyWracajaDoSzablonu()
+    {
+        Klik(u"itemv1"_s);
+        Klik(u"itemv2"_s, u"{ shiftKey: true }"_s);
+        Klawisz(u"itemv1"_s, 39, u", ctrlKey: true"_s);
+        Klawisz(u"itemv1"_s, 40);
+        Klawisz(u"itemv1"_s, 69, u", ctrlKey: true"_s);
+        const QByteArray innyUklad = PolaDanychStrony(Strona()).Dziecko(0).Dziecko(1).Xml();
+        QVERIFY(ZapiszStrone(0));
+        const XmlWezel pole = PolaDanychStrony(Strona()).Dziecko(0).Dziecko(0);
+        QCOMPARE(pole.Atrybut(u"l"_s), u"30.25"_s);
+        QCOMPARE(pole.Atrybut(u"t"_s), u"31.00"_s);
+        QCOMPARE(pole.Atrybut(u"al"_s), u"center"_s);
+        const XmlWezel akapit = PolaDanychStrony(Strona()).Dziecko(1).Dziecko(0);
+        QCOMPARE(akapit.Atrybut(u"l"_s), u"20.25"_s);
+        QCOMPARE(akapit.Atrybut(u"t"_s), u"51.00"_s);
+        QCOMPARE(akapit.Atrybut(u"s"_s), u"10|2"_s);
+        QCOMPARE(akapit.Atrybut(u"at"_s), u"BU"_s);
+        QCOMPARE(PolaDanychStrony(Strona()).Dziecko(0).Dziecko(1).Xml(), innyUklad);
+    }
+
+    // Opened and closed twice, untouched, with the fonts measured as the
+    // program measures them, the template stays as it was.
+    void otwarcieIZamkniecieNicNieZmienia()
+    {
+        const QByteArray przed = szablon.Xml();
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(Pokaz(1));
+            QVERIFY(!ZapiszStrone(1));
+        }
+        QCOMPARE(szablon.Xml(), przed);
+    }
+
+    // A baseline of 30.00 comes back as 30.00 when the page is written,
+    // whatever the font and size.
+    void liniaBazowaWraca_data()
+    {
+        QTest::addColumn<QString>("rodzina");
+        QTest::addColumn<QString>("rozmiar");
+        QTest::newRow("Times 12") << u"Times New Roman"_s << u"12|0"_s;
+        QTest::newRow("Arial 10 zwężony") << u"Arial"_s << u"10|2"_s;
+        QTest::newRow("Arial 11 rozstrzelony") << u"Arial"_s << u"11|-1"_s;
+        QTest::newRow("DejaVu Sans 9") << u"DejaVu Sans"_s << u"9"_s;
+        QTest::newRow("Liberation Serif 14.5") << u"Liberation Serif"_s << u"14.5|0"_s;
+        QTest::newRow("Courier New 20") << u"Courier New"_s << u"20|1"_s;
+    }
+    void liniaBazowaWraca()
+    {
+        QFETCH(QString, rodzina);
+        QFETCH(QString, rozmiar);
+        XmlWezel pole = PolaDanychStrony(Strona()).Dziecko(0).Dziecko(0);
+        pole.UstawAtrybut(u"f"_s, rodzina);
+        pole.UstawAtrybut(u"s"_s, rozmiar);
+        QVERIFY(Pokaz(0));
+        QVERIFY(!ZapiszStrone(0));
+        // Written back because another field moved.
+        Klik(u"itemv4"_s);
+        Klawisz(u"itemv4"_s, 39);
+        QVERIFY(ZapiszStrone(0));
+        QCOMPARE(pole.Atrybut(u"t"_s), u"30.00"_s);
+        QCOMPARE(pole.Atrybut(u"f"_s), rodzina);
+    }
+};
+
+TERVINA_TEST_MAIN_OKIEN(TestWidokProjektanta)
+#include "tst_widokprojektanta.moc"

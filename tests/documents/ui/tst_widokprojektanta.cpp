@@ -3,6 +3,7 @@
 #include "../szablonprojektanta.h"
 #include "documents/projektantstrona.h"
 #include "documents/ui/widokprojektanta.h"
+#include "stronaprojektantatestowa.h"
 
 #include <QTemporaryDir>
 #include <QWebEngineScript>
@@ -10,9 +11,7 @@
 using namespace Qt::StringLiterals;
 
 // The designer's page in the web engine, driven through its keyboard and
-// mouse table. The events are dispatched from a world of their own, as the
-// browser would deliver them, so the page script sees them as it sees the
-// user's.
+// mouse table.
 class TestWidokProjektanta : public QObject {
     Q_OBJECT
 
@@ -49,34 +48,16 @@ class TestWidokProjektanta : public QObject {
         return wynik;
     }
 
-    // An input event from outside the page script's world.
     void Zdarzenie(const QString& cel, const QString& rodzaj, const QString& opcje)
     {
-        const QString skrypt = uR"((function () {
-            const cel = %1;
-            const opcje = Object.assign({ bubbles: true, cancelable: true, view: window }, %3);
-            const e = "%2".startsWith("key") ? new KeyboardEvent("%2", opcje) : new MouseEvent("%2", opcje);
-            cel.dispatchEvent(e);
-        })())"_s.arg(cel, rodzaj, opcje);
-        page()->runJavaScript(skrypt, QWebEngineScript::UserWorld);
-        widok->Wykonaj(u"0"_s); // the event is handled before the next script
+        ZdarzenieStrony(*widok, cel, rodzaj, opcje);
     }
-
-    QWebEnginePage* page() const { return widok->page(); }
-
-    void Klik(const QString& id, const QString& opcje = u"{}"_s)
-    {
-        Zdarzenie(Pole(id), u"mousedown"_s, opcje);
-        Zdarzenie(Pole(id), u"mouseup"_s, opcje);
-        Zdarzenie(Pole(id), u"click"_s, opcje);
-    }
-
+    void Klik(const QString& id, const QString& opcje = u"{}"_s) { KlikPola(*widok, id, opcje); }
     void Klawisz(const QString& id, int kod, const QString& modyfikatory = {})
     {
-        Zdarzenie(Pole(id), u"keydown"_s, u"{ keyCode: %1 %2 }"_s.arg(kod).arg(modyfikatory));
+        KlawiszPola(*widok, id, kod, modyfikatory);
     }
-
-    static QString Pole(const QString& id) { return u"document.getElementById('%1')"_s.arg(id); }
+    static QString Pole(const QString& id) { return PoleStrony(id); }
 
     QStringList Zaznaczone() { return widok->Wykonaj(u"window.projektant.zaznaczone()"_s).toStringList(); }
 

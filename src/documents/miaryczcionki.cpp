@@ -29,16 +29,32 @@ int RozmiarDoPomiaru(const QString& rozmiar)
     return podstawa - TekstNaLiczbe(rozmiar.mid(kreska + 1), 0);
 }
 
-MiaryCzcionki ZmierzCzcionke(const QString& rodzina, const QString& rozmiar)
+namespace {
+
+// The canvas, not the screen, sets the resolution, so the same template
+// measures the same on every machine with the same fonts.
+template <class Pomiar> auto NaPlotnie(const QString& rodzina, const QString& rozmiar, Pomiar pomiar)
 {
-    // The canvas, not the screen, sets the resolution, so the same template
-    // measures the same on every machine with the same fonts.
     QImage plotno(1, 1, QImage::Format_RGB32);
     const int punktyNaMetr = static_cast<int>(std::lround(PikseleNaCal / MmNaCal * 1000.0));
     plotno.setDotsPerMeterX(punktyNaMetr);
     plotno.setDotsPerMeterY(punktyNaMetr);
     QFont czcionka(rodzina);
     czcionka.setPointSize(std::max(1, RozmiarDoPomiaru(rozmiar)));
-    const QFontMetricsF miary(czcionka, &plotno);
-    return { PikseleNaMm(miary.ascent()), PikseleNaMm(miary.height()) };
+    return pomiar(QFontMetricsF(czcionka, &plotno));
+}
+
+} // namespace
+
+MiaryCzcionki ZmierzCzcionke(const QString& rodzina, const QString& rozmiar)
+{
+    return NaPlotnie(rodzina, rozmiar, [](const QFontMetricsF& miary) {
+        return MiaryCzcionki { PikseleNaMm(miary.ascent()), PikseleNaMm(miary.height()) };
+    });
+}
+
+double SzerokoscTekstuMm(const QString& rodzina, const QString& rozmiar, const QString& tekst)
+{
+    return NaPlotnie(rodzina, rozmiar,
+        [&tekst](const QFontMetricsF& miary) { return PikseleNaMm(miary.horizontalAdvance(tekst)); });
 }

@@ -21,3 +21,7 @@ int RozmiarDoPomiaru(const QString& rozmiar);
 // The font's ascent and height at 300 pixels per inch, in millimetres.
 // Needs a running QGuiApplication.
 MiaryCzcionki ZmierzCzcionke(const QString& rodzina, const QString& rozmiar);
+
+// The width of the text in the font at 300 pixels per inch, in millimetres.
+// Needs a running QGuiApplication.
+double SzerokoscTekstuMm(const QString& rodzina, const QString& rozmiar, const QString& tekst);

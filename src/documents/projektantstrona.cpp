@@ -203,7 +203,8 @@ QString BlokTekstu(
     blok.gora = LiczbaZKropka(blok.ramka.gora);
     blok.styl = StylCzcionki(uklad) + (poleDanych ? StylAkapitu(uklad, miary) : QString())
         + Przyciecie(blok.ramka) + Wyrownanie(uklad.Atrybut(u"al"_s));
-    blok.tresc = pole.Atrybut(u"content"_s);
+    const QString tresc = pole.Atrybut(u"content"_s);
+    blok.tresc = poleDanych && zrodlo.tekstPolaDanych ? zrodlo.tekstPolaDanych(uklad, tresc) : tresc;
     return ZapiszBlok(blok);
 }
 
@@ -235,6 +236,16 @@ body { user-select: none; }
 <div id="update" style="visibility: hidden"></div>
 )";
 
+constexpr auto GlowaWydruku = "<html>\r\n<head>\r\n"
+                             "<meta http-equiv=\"Content-Language\" content=\"pl\">\r\n"
+                             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+                             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                             "img-src file:; style-src 'unsafe-inline'\">\r\n"
+                             "</head>\r\n<STYLE type=\"text/css\">\r\n<!--\r\n"
+                             "p            { margin-top: 0;\r\n               margin-bottom: 0;\r\n"
+                             "             }\r\n-->\r\n</Style>\r\n"
+                             "<body id=\"mainwindow\" edited=\"\" changed=\"\">\r\n\r\n";
+
 } // namespace
 
 QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo)
@@ -250,4 +261,9 @@ QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo)
 QString StronaEdycjiProjektanta(const ZrodloStronyProjektanta& zrodlo)
 {
     return QString::fromUtf8(GlowaStrony) + ElementyStronyProjektanta(zrodlo) + u"</body></html>\r\n"_s;
+}
+
+QString StronaWydrukuProjektanta(const ZrodloStronyProjektanta& zrodlo)
+{
+    return QString::fromLatin1(GlowaWydruku) + ElementyStronyProjektanta(zrodlo) + u"</BODY></HTML>"_s;
 }

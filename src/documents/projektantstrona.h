@@ -15,6 +15,7 @@
 #include "documents/projektantuklady.h"
 
 #include <QString>
+#include <functional>
 
 struct ZrodloStronyProjektanta {
     XmlWezel strona; // the PAGE
@@ -22,6 +23,9 @@ struct ZrodloStronyProjektanta {
     bool ukladKompletny = true; // pictures come from the gallery, not from full paths
     QString katalogGalerii; // the common data folder's "Galeria/"
     MiernikCzcionki miernik;
+    // What a data field's block holds, from its LAYF and its content; the
+    // content itself when empty. The print page fills the fields' room.
+    std::function<QString(const XmlWezel& layf, const QString& tresc)> tekstPolaDanych;
 };
 
 // The blocks of the page, graphics first, then fixed texts, then data
@@ -31,6 +35,10 @@ QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo);
 // The whole editable page: the head with its styles, the rubber band and
 // the hidden block "update", the blocks, the end.
 QString StronaEdycjiProjektanta(const ZrodloStronyProjektanta& zrodlo);
+
+// The print page of the same blocks, under the head of the program's print
+// pages, which runs no script either.
+QString StronaWydrukuProjektanta(const ZrodloStronyProjektanta& zrodlo);
 
 // The top of a text's box from its stored baseline: a data field takes the
 // font's ascent to two decimals, so the write-back returns to the same

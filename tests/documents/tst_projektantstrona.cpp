@@ -29,7 +29,7 @@ class TestProjektantStrona : public QObject {
     {
         const XmlWezel s = WezelStronSzablonu(szablon.Korzen()).Dziecko(strona);
         return ElementyStronyProjektanta(
-            { s, uklad, kompletny, katalog.filePath(u"Galeria/"_s), MiaryStale });
+            { s, uklad, kompletny, katalog.filePath(u"Galeria/"_s), MiaryStale, {} });
     }
 
 private slots:
@@ -168,12 +168,31 @@ private slots:
     {
         const XmlWezel s = WezelStronSzablonu(szablon.Korzen()).Dziecko(0);
         const QString html
-            = StronaEdycjiProjektanta({ s, 0, true, katalog.filePath(u"Galeria/"_s), MiaryStale });
+            = StronaEdycjiProjektanta({ s, 0, true, katalog.filePath(u"Galeria/"_s), MiaryStale, {} });
         QVERIFY(html.contains(u"Content-Security-Policy\" content=\"default-src 'none';"_s));
         QVERIFY(!html.contains(u"<script"_s, Qt::CaseInsensitive));
         QVERIFY(html.contains(u"<div id=\"selection\""_s));
         QVERIFY(html.contains(u"<div id=\"update\""_s));
         QVERIFY(html.endsWith(u"</body></html>\r\n"_s));
+    }
+
+    // The print page holds the same blocks under the print head, the data
+    // fields with the text the caller makes of them.
+    void stronaWydruku()
+    {
+        ZrodloStronyProjektanta zrodlo { WezelStronSzablonu(szablon.Korzen()).Dziecko(0), 0, true,
+            katalog.filePath(u"Galeria/"_s), MiaryStale, {} };
+        zrodlo.tekstPolaDanych = [](const XmlWezel& layf, const QString& tresc) {
+            return tresc + u"|"_s + layf.Atrybut(u"w"_s);
+        };
+        const QString html = StronaWydrukuProjektanta(zrodlo);
+        QVERIFY(html.startsWith(u"<html>\r\n<head>\r\n"_s));
+        QVERIFY(html.contains(u"charset=windows-1250"_s));
+        QVERIFY(html.contains(u"default-src 'none'"_s));
+        QVERIFY(html.endsWith(u"</BODY></HTML>"_s));
+        QVERIFY(Blok(html, u"itemv1"_s).endsWith(u">Imiona i nazwisko|100"_s));
+        QVERIFY(Blok(html, u"itemp1"_s).endsWith(u">ŚWIADECTWO <b>szkolne</b>"_s));
+        QVERIFY(Blok(html, u"itemg2"_s).contains(u"godlo.png"_s));
     }
 };
 

@@ -1,11 +1,13 @@
 #include "documents/ui/tustawieniaformularzyform.h"
 
 #include "core/program/srodowisko.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/pomoc.h"
+#include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
-#include "documents/projektantstrona.h"
 #include "documents/projektantzapis.h"
+#include "documents/tekstpolanahtml.h"
 #include "documents/ui/widokprojektanta.h"
 #include "group/stangrupy.h"
 
@@ -49,8 +51,9 @@ QPushButton* Przycisk(const QString& tekst, QWidget* rodzic)
 
 } // namespace
 
-TUstawieniaFormularzyFORM::TUstawieniaFormularzyFORM(QWidget* rodzic)
+TUstawieniaFormularzyFORM::TUstawieniaFormularzyFORM(DialogiProgramu& dialogi, QWidget* rodzic)
     : QDialog(rodzic)
+    , dialogi(dialogi)
 {
     setWindowTitle(u"Właściwości szablonu"_s);
     setWindowFlags(
@@ -116,7 +119,8 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
     podzial->setSizes({ 200, 545 });
 
     auto* drukuj = Przycisk(u"Drukuj"_s, this);
-    drukuj->setEnabled(false);
+    drukuj->setObjectName(u"DrukujB"_s);
+    drukuj->setDefault(true);
     auto* podpowiedz = Przycisk(u"Podpowiedz"_s, this);
     Ok2BB = Przycisk(u"Zamknij"_s, this);
     Ok2BB->setObjectName(u"Ok2BB"_s);
@@ -130,6 +134,10 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
     uklad->addLayout(dol);
 
     connect(Ok2BB, &QPushButton::clicked, this, [this] { done(1); });
+    connect(drukuj, &QPushButton::clicked, this, [this] {
+        ZapiszZmianyStrony();
+        ZbudujStroneWydruku();
+    });
     connect(podpowiedz, &QPushButton::clicked, this,
         [] { PokazPomoc(u"::/Tervina/Raporty/wlasciwosci_szablonu.htm"_s); });
     connect(DrukiLB, &QListWidget::itemClicked, this, [this] { ZbudujStroneEdycji(); });
@@ -186,7 +194,7 @@ void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()
     ZapiszZmianyStrony();
     const XmlWezel layl = WezelUkladowSzablonu(Korzen()).Dziecko(uklad);
     const ZrodloStronyProjektanta zrodlo { WezelStronSzablonu(Korzen()).Dziecko(strona), uklad,
-        UkladKompletny(layl), Program().KatalogWspolny + u"Galeria/"_s, miernik };
+        UkladKompletny(layl), Program().KatalogWspolny + u"Galeria/"_s, miernik, {} };
     UkryjCzekaj();
     if (!WczytajStrone(StronaEdycjiProjektanta(zrodlo))) {
         BladStrony();
@@ -195,6 +203,25 @@ void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()
     DostosowanieWB->Przewin(przewiniecie);
     pokazanyUklad = uklad;
     pokazanaStrona = strona;
+}
+
+ZrodloStronyProjektanta TUstawieniaFormularzyFORM::ZrodloStrony(int uklad, int strona) const
+{
+    const XmlWezel layl = WezelUkladowSzablonu(Korzen()).Dziecko(uklad);
+    return { WezelStronSzablonu(Korzen()).Dziecko(strona), uklad, UkladKompletny(layl),
+        Program().KatalogWspolny + u"Galeria/"_s, miernik, {} };
+}
+
+void TUstawieniaFormularzyFORM::ZbudujStroneWydruku()
+{
+    if (pokazanyUklad < 0 || pokazanaStrona < 0)
+        return;
+    PokazCzekajTekst(u"Generowanie dokumentu..."_s);
+    ZrodloStronyProjektanta zrodlo = ZrodloStrony(pokazanyUklad, pokazanaStrona);
+    zrodlo.tekstPolaDanych = [](const XmlWezel& layf, const QString& tresc) {
+        return TekstPolaNaHtml(layf, tresc, SzerokoscTekstuMm);
+    };
+    dialogi.Dialog<TWydrukFORM>().DrukujGotowyHtml(StronaWydrukuProjektanta(zrodlo), true);
 }
 
 bool TUstawieniaFormularzyFORM::WczytajStrone(const QString& html)

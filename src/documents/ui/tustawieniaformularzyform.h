@@ -6,10 +6,11 @@
 // page is built, and when the designer closes. One for the run, hidden
 // between uses.
 
-#include "documents/projektantuklady.h"
+#include "documents/projektantstrona.h"
 
 #include <QDialog>
 
+class DialogiProgramu;
 class QButtonGroup;
 class QListWidget;
 class QPushButton;
@@ -20,7 +21,8 @@ class WidokProjektanta;
 class TUstawieniaFormularzyFORM final : public QDialog {
     Q_OBJECT
 public:
-    explicit TUstawieniaFormularzyFORM(QWidget* rodzic = nullptr);
+    // The print page goes through the program's print window.
+    TUstawieniaFormularzyFORM(DialogiProgramu& dialogi, QWidget* rodzic);
 
     // Edits the group's open certificate or sheet; returns when the
     // designer has closed and its last page has been written back.
@@ -35,13 +37,16 @@ public:
 
 private:
     void ZbudujStroneEdycji();
+    void ZbudujStroneWydruku();
     void ZapiszZmianyStrony();
+    ZrodloStronyProjektanta ZrodloStrony(int uklad, int strona) const;
     bool WczytajStrone(const QString& html);
     void BladStrony();
     XmlWezel Korzen() const;
     void UtworzKontrolki();
     QWidget* UtworzLewaKolumne();
 
+    DialogiProgramu& dialogi;
     TStanGrupy* OknoGrupy = nullptr;
     bool PomocWczytana = false;
     int pokazanyUklad = -1;

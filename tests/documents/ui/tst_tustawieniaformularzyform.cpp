@@ -2,9 +2,12 @@
 
 #include "../szablonprojektanta.h"
 #include "core/program/srodowisko.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wydruk/twydrukform.h"
 #include "documents/ui/tustawieniaformularzyform.h"
 #include "group/stangrupy.h"
 #include "stronaprojektantatestowa.h"
+#include "wydrukitestowe.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -16,6 +19,7 @@ using namespace Qt::StringLiterals;
 class TestTUstawieniaFormularzyFORM : public QObject {
     Q_OBJECT
 
+    DialogiProgramu dialogi { nullptr };
     std::unique_ptr<TUstawieniaFormularzyFORM> okno;
     TStanGrupy grupa;
 
@@ -45,7 +49,7 @@ class TestTUstawieniaFormularzyFORM : public QObject {
 private slots:
     void init()
     {
-        okno = std::make_unique<TUstawieniaFormularzyFORM>();
+        okno = std::make_unique<TUstawieniaFormularzyFORM>(dialogi, nullptr);
         grupa.DokumentSwiadectwa = SzablonTestowy();
         grupa.Zmieniony = false;
     }
@@ -141,6 +145,23 @@ private slots:
         Projektuj(inna, [&] { Zamknij(); });
         QCOMPARE(inna.DokumentSwiadectwa.Xml(), przed);
         QVERIFY(!inna.Zmieniony);
+    }
+
+    // "Drukuj" takes the page back first and previews the page shown, its
+    // data fields' room filled with dashes.
+    void drukowanieStrony()
+    {
+        QString strona;
+        Projektuj(grupa, [&] {
+            PrzesunPierwszePole();
+            strona = StronaWydruku(
+                dialogi.Dialog<TWydrukFORM>(), [&] { Kontrolka<QPushButton>(u"DrukujB"_s)->click(); });
+            QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
+            Zamknij();
+        });
+        QVERIFY(strona.contains(u"left:31mm;"_s));
+        QVERIFY(strona.contains(u"Ocena <i>opisowa</i>---"_s));
+        QVERIFY(strona.contains(u">Imiona i nazwisko</div>"_s));
     }
 
     // A page that cannot be loaded is said, nothing is written back, the

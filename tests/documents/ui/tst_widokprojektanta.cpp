@@ -27,8 +27,9 @@ class TestWidokProjektanta : public QObject {
         QFile f(plik);
         if (!f.open(QIODevice::WriteOnly))
             return false;
-        f.write(StronaEdycjiProjektanta({ Strona(), uklad, true, katalog.filePath(u"Galeria/"_s), miernik })
-                    .toUtf8());
+        f.write(
+            StronaEdycjiProjektanta({ Strona(), uklad, true, katalog.filePath(u"Galeria/"_s), miernik, {} })
+                .toUtf8());
         f.close();
         return widok->Wczytaj(plik)
             && widok->Wykonaj(u"typeof window.projektant"_s).toString() == u"object"_s;

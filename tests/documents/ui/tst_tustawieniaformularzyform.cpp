@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +55,12 @@ private slots:
         grupa.Zmieniony = false;
     }
 
-    void cleanup() { okno.reset(); }
+    // Whatever a test did, every field keeps one child per layout.
+    void cleanup()
+    {
+        okno.reset();
+        QCOMPARE(NiezgodnoscUkladow(grupa.DokumentSwiadectwa.Korzen()), QString());
+    }
 
     // Only the template's pages can be chosen, page 1 of the first layout
     // comes first, and each layout has its caption.
@@ -105,7 +111,6 @@ private slots:
         });
         QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
         QVERIFY(grupa.Zmieniony);
-        QCOMPARE(NiezgodnoscUkladow(grupa.DokumentSwiadectwa.Korzen()), QString());
     }
 
     // Another page or layout takes the page shown back first; the pressed
@@ -127,7 +132,6 @@ private slots:
             QCOMPARE(PierwszePole(grupa, 1).Dziecko(2).Atrybut(u"l"_s), u"40"_s);
             Zamknij();
         });
-        QCOMPARE(NiezgodnoscUkladow(grupa.DokumentSwiadectwa.Korzen()), QString());
     }
 
     // The page left from the last opening belongs to another document:
@@ -145,6 +149,34 @@ private slots:
         Projektuj(inna, [&] { Zamknij(); });
         QCOMPARE(inna.DokumentSwiadectwa.Xml(), przed);
         QVERIFY(!inna.Zmieniony);
+    }
+
+    // The help panel is loaded at the first opening only.
+    void pomocRazNaUruchomienie()
+    {
+        auto* pomoc = Kontrolka<QTextBrowser>(u"HelpWB"_s);
+        QVERIFY(pomoc->toPlainText().isEmpty());
+        Projektuj(grupa, [&] { Zamknij(); });
+        QVERIFY(pomoc->toPlainText().contains(u"Zaznaczanie pól:"_s));
+        QVERIFY(pomoc->toPlainText().contains(u"do obu stron - Ctrl + J"_s));
+        pomoc->setPlainText(u"przeczytana"_s);
+        Projektuj(grupa, [&] { Zamknij(); });
+        QCOMPARE(pomoc->toPlainText(), u"przeczytana"_s);
+    }
+
+    // The scroll position of the page shown carries over to the next.
+    void przewiniecieZostaje()
+    {
+        Projektuj(grupa, [&] {
+            okno->Widok().Wykonaj(u"window.scrollTo(0, 300)"_s);
+            QTRY_COMPARE(okno->Widok().Przewiniecie().y(), 300);
+            auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
+            lista->setCurrentRow(1);
+            emit lista->itemClicked(lista->item(1));
+            QCOMPARE(okno->PokazanyUklad(), 1);
+            QTRY_COMPARE(okno->Widok().Przewiniecie().y(), 300);
+            Zamknij();
+        });
     }
 
     // "Drukuj" takes the page back first and previews the page shown, its

@@ -77,10 +77,7 @@ class TestWidokProjektanta : public QObject {
         const std::optional<StanStronyProjektanta> stan = widok->Stan();
         if (!stan)
             return false;
-        const bool zmiana = ZapiszStroneProjektanta(Strona(), uklad, *stan, ZmierzCzcionke);
-        if (!NiezgodnoscUkladow(szablon.Korzen()).isEmpty())
-            qWarning("parallel layout children broken");
-        return zmiana;
+        return ZapiszStroneProjektanta(Strona(), uklad, *stan, ZmierzCzcionke);
     }
 
     // A mouse event on the body at a point of the page in millimetres.
@@ -105,6 +102,9 @@ private slots:
         szablon = SzablonTestowy();
         QVERIFY(Pokaz(0));
     }
+
+    // Whatever a test did, every field keeps one child per layout.
+    void cleanup() { QCOMPARE(NiezgodnoscUkladow(szablon.Korzen()), QString()); }
 
     void cleanupTestCase() { widok.reset(); }
 

@@ -255,12 +255,13 @@
             e.preventDefault();
     }
 
+    // The blocks are placed absolutely, so the body has no height of its
+    // own: a press beside them lands on the document, not on the body.
     function przygotuj() {
-        const body = document.body;
-        body.addEventListener("mousedown", windowMouseDown);
-        body.addEventListener("mousemove", windowMouseMove);
-        body.addEventListener("mouseup", windowMouseUp);
-        body.addEventListener("click", selectAllInRegion);
+        document.addEventListener("mousedown", windowMouseDown);
+        document.addEventListener("mousemove", windowMouseMove);
+        document.addEventListener("mouseup", windowMouseUp);
+        document.addEventListener("click", selectAllInRegion);
         document.addEventListener("keydown", windowKeyDown);
         document.addEventListener("contextmenu", contextMenu);
         document.addEventListener("selectstart", blokujPoza);
@@ -276,8 +277,6 @@
             el.addEventListener("dblclick", dblClick);
             el.addEventListener("focusout", fieldExit);
         }
-        if (typeof QWebChannel === "function" && typeof qt === "object")
-            new QWebChannel(qt.webChannelTransport, (kanal) => (host = kanal.objects.projektant || null));
     }
 
     // What the program reads back: every data field block as it stands.
@@ -310,6 +309,8 @@
     const ids = () => zaznaczone().map((el) => el.id);
 
     window.projektant = { stan, zaznaczone: ids };
+    // Called with the program's objects once the channel to this world is open.
+    window.Polaczono = (obiekty) => (host = obiekty.projektant || null);
     if (document.readyState === "loading")
         document.addEventListener("DOMContentLoaded", przygotuj);
     else

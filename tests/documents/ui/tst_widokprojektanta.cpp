@@ -80,11 +80,13 @@ class TestWidokProjektanta : public QObject {
         return ZapiszStroneProjektanta(Strona(), uklad, *stan, ZmierzCzcionke);
     }
 
-    // A mouse event on the body at a point of the page in millimetres.
+    // A mouse event at a point of the page in millimetres, beside the
+    // blocks: the body, holding only absolutely placed blocks, has no
+    // height, so the press lands on the document element.
     void Mysz(const QString& rodzaj, double xMm, double yMm, const QString& modyfikatory = {})
     {
         const double px = 96 / 25.4;
-        Zdarzenie(u"document.body"_s, rodzaj,
+        Zdarzenie(u"document.documentElement"_s, rodzaj,
             u"{ clientX: %1, clientY: %2 %3 }"_s.arg(xMm * px).arg(yMm * px).arg(modyfikatory));
     }
 

@@ -147,6 +147,22 @@ private slots:
         QCOMPARE(Zaznaczone(), QStringList({ u"itemv1"_s, u"itemv2"_s, u"itemv4"_s }));
     }
 
+    // The user's own mouse and keys, through the view, reach the page
+    // script as the dispatched events do.
+    void zdarzeniaWidoku()
+    {
+        QWidget* cel = widok->focusProxy() ? widok->focusProxy() : widok.get();
+        QWidget* wejscie = cel->focusProxy() ? cel->focusProxy() : cel;
+        const double px = 96 / 25.4;
+        const QPoint wPolu(qRound(35 * px), qRound((Atrybut(u"itemv1"_s, u"wy"_s).toDouble() + 3) * px));
+        QTest::mouseClick(wejscie, Qt::LeftButton, {}, wPolu);
+        QTRY_COMPARE(Zaznaczone(), QStringList { u"itemv1"_s });
+        QTest::keyClick(wejscie, Qt::Key_Right, Qt::ControlModifier);
+        QTRY_COMPARE(Styl(u"itemv1"_s, u"left"_s), u"30.25mm"_s);
+        QTest::mouseClick(wejscie, Qt::LeftButton, {}, QPoint(qRound(150 * px), qRound(150 * px)));
+        QTRY_COMPARE(Zaznaczone(), QStringList());
+    }
+
     // The band takes the blocks lying strictly inside it, drawn either way.
     void zaznaczanieObszarem_data()
     {

@@ -55,7 +55,7 @@ bool WidokProjektanta::Wczytaj(const QString& plik)
     });
     QTimer::singleShot(CzasOdpowiedziMs * 3, &petla, &QEventLoop::quit);
     widok->load(QUrl::fromLocalFile(plik));
-    petla.exec();
+    petla.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(polaczenie);
     return wynik;
 }
@@ -75,7 +75,7 @@ QVariant WidokProjektanta::Wykonaj(const QString& skrypt)
             straznik->quit();
         });
     if (!gotowe)
-        petla.exec();
+        petla.exec(QEventLoop::ExcludeUserInputEvents);
     return wynik;
 }
 

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -140,7 +141,8 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
     });
     connect(podpowiedz, &QPushButton::clicked, this,
         [] { PokazPomoc(u"::/Tervina/Raporty/wlasciwosci_szablonu.htm"_s); });
-    connect(DrukiLB, &QListWidget::itemClicked, this, [this] { ZbudujStroneEdycji(); });
+    // A layout chosen with the mouse or the keys shows its page.
+    connect(DrukiLB, &QListWidget::currentRowChanged, this, [this] { ZbudujStroneEdycji(); });
     connect(Strony, &QButtonGroup::idClicked, this, [this] { ZbudujStroneEdycji(); });
 }
 
@@ -175,12 +177,14 @@ void TUstawieniaFormularzyFORM::PokazProjektantSzablonu(TStanGrupy& grupa)
 
 void TUstawieniaFormularzyFORM::WypelnijListeFormularzy()
 {
-    DrukiLB->clear();
-    DrukiLB->addItems(PodpisyUkladow(WezelUkladowSzablonu(Korzen())));
-    if (DrukiLB->count() == 0)
-        return;
-    DrukiLB->setCurrentRow(0);
-    ZbudujStroneEdycji();
+    {
+        const QSignalBlocker bezZmian(DrukiLB);
+        DrukiLB->clear();
+        DrukiLB->addItems(PodpisyUkladow(WezelUkladowSzablonu(Korzen())));
+        DrukiLB->setCurrentRow(0);
+    }
+    if (DrukiLB->count() > 0)
+        ZbudujStroneEdycji();
 }
 
 void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()

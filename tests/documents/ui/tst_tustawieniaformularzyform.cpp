@@ -125,7 +125,6 @@ private slots:
             PrzesunPierwszePole();
             auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
             lista->setCurrentRow(2);
-            emit lista->itemClicked(lista->item(2));
             QCOMPARE(okno->PokazanyUklad(), 2);
             QCOMPARE(okno->PokazanaStrona(), 1);
             QCOMPARE(PierwszePole(grupa, 1).Dziecko(0).Atrybut(u"l"_s), u"41"_s);
@@ -172,7 +171,6 @@ private slots:
             QTRY_COMPARE(okno->Widok().Przewiniecie().y(), 300);
             auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
             lista->setCurrentRow(1);
-            emit lista->itemClicked(lista->item(1));
             QCOMPARE(okno->PokazanyUklad(), 1);
             QTRY_COMPARE(okno->Widok().Przewiniecie().y(), 300);
             Zamknij();

@@ -236,15 +236,16 @@ body { user-select: none; }
 <div id="update" style="visibility: hidden"></div>
 )";
 
-constexpr auto GlowaWydruku = "<html>\r\n<head>\r\n"
-                             "<meta http-equiv=\"Content-Language\" content=\"pl\">\r\n"
-                             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
-                             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                             "img-src file:; style-src 'unsafe-inline'\">\r\n"
-                             "</head>\r\n<STYLE type=\"text/css\">\r\n<!--\r\n"
-                             "p            { margin-top: 0;\r\n               margin-bottom: 0;\r\n"
-                             "             }\r\n-->\r\n</Style>\r\n"
-                             "<body id=\"mainwindow\" edited=\"\" changed=\"\">\r\n\r\n";
+constexpr auto GlowaWydruku
+    = "<html>\r\n<head>\r\n"
+      "<meta http-equiv=\"Content-Language\" content=\"pl\">\r\n"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+      "img-src file:; style-src 'unsafe-inline'\">\r\n"
+      "</head>\r\n<STYLE type=\"text/css\">\r\n<!--\r\n"
+      "p            { margin-top: 0;\r\n               margin-bottom: 0;\r\n"
+      "             }\r\n-->\r\n</Style>\r\n"
+      "<body id=\"mainwindow\" edited=\"\" changed=\"\">\r\n\r\n";
 
 } // namespace
 

@@ -107,6 +107,8 @@ private slots:
         QTest::addColumn<QString>("atrybut");
         QTest::addColumn<QString>("wartosc");
         QTest::newRow("ćwierć milimetra") << u"Ctrl+strzałka w prawo"_s << u"l"_s << u"30.25"_s;
+        QTest::newRow("puste wcięcie jako zero") << u"Ctrl+strzałka w prawo"_s << u"i"_s << u"0.00"_s;
+        QTest::newRow("bez wysokości linii") << u"Ctrl+strzałka w prawo"_s << u"lh"_s << QString();
         QTest::newRow("milimetr w dół") << u"strzałka w dół"_s << u"t"_s << u"31.00"_s;
         QTest::newRow("szerokość") << u"szerszy"_s << u"w"_s << u"101"_s;
         QTest::newRow("wysokość") << u"wyższy"_s << u"h"_s << u"7"_s;

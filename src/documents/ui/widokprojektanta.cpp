@@ -36,6 +36,8 @@ WidokProjektanta::WidokProjektanta(QWidget* parent)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(widok);
     setFocusProxy(widok);
+    widok->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widok, &QWidget::customContextMenuRequested, this, &WidokProjektanta::MenuKontekstowe);
     QWebEngineScript skrypt;
     skrypt.setName(u"projektant"_s);
     skrypt.setSourceCode(SkryptStrony());

@@ -37,6 +37,12 @@ public:
     // The world the page script runs in; the page's own is another.
     static quint32 SwiatSkryptu();
 
+signals:
+    // The user asked for the menu of the page (the right button, after the
+    // press has selected the field under it, or the menu key); the
+    // browser's own menu is never shown.
+    void MenuKontekstowe();
+
 private:
     BezpiecznyWidok* widok;
 };

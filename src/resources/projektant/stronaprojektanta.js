@@ -1,7 +1,8 @@
 // The designer page's own behaviour. It runs in a world of its own beside
 // the page, which itself runs no script: the template's content can see
-// neither this code nor the channel to the program. Every handler is bound
-// here with a listener; the page's markup carries none.
+// neither this code nor the program. Every handler is bound here with a
+// listener; the page's markup carries none. The context menu is left to the
+// view, which opens the program's own.
 //
 // The data field blocks ("itemv" + n) carry their box in millimetres in the
 // attributes wx, wy, wi and he, always written with a decimal point; the
@@ -11,7 +12,6 @@
 
     const MmNaPiksel = 25.4 / 96;
     const pierwotne = new Map();
-    let host = null;
     let poczatek = null;
 
     const pola = () => Array.from(document.querySelectorAll('div[id^="itemv"]'));
@@ -26,11 +26,6 @@
     function anuluj(e) {
         e.preventDefault();
         e.stopPropagation();
-    }
-
-    function zglos(zdarzenie) {
-        if (host)
-            host.zdarzenie(zdarzenie);
     }
 
     function zaznacz(el, tak) {
@@ -245,11 +240,6 @@
             defocus();
     }
 
-    function contextMenu(e) {
-        anuluj(e);
-        zglos("menu");
-    }
-
     function blokujPoza(e) {
         if (!edytowane(e.target))
             e.preventDefault();
@@ -263,7 +253,6 @@
         document.addEventListener("mouseup", windowMouseUp);
         document.addEventListener("click", selectAllInRegion);
         document.addEventListener("keydown", windowKeyDown);
-        document.addEventListener("contextmenu", contextMenu);
         document.addEventListener("selectstart", blokujPoza);
         document.addEventListener("dragstart", (e) => e.preventDefault());
         document.addEventListener("dragover", (e) => e.preventDefault());
@@ -309,8 +298,6 @@
     const ids = () => zaznaczone().map((el) => el.id);
 
     window.projektant = { stan, zaznaczone: ids };
-    // Called with the program's objects once the channel to this world is open.
-    window.Polaczono = (obiekty) => (host = obiekty.projektant || null);
     if (document.readyState === "loading")
         document.addEventListener("DOMContentLoaded", przygotuj);
     else

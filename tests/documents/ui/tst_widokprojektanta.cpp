@@ -5,6 +5,7 @@
 #include "documents/ui/widokprojektanta.h"
 #include "stronaprojektantatestowa.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineScript>
 
@@ -161,6 +162,12 @@ private slots:
         QTRY_COMPARE(Styl(u"itemv1"_s, u"left"_s), u"30.25mm"_s);
         QTest::mouseClick(wejscie, Qt::LeftButton, {}, QPoint(qRound(150 * px), qRound(150 * px)));
         QTRY_COMPARE(Zaznaczone(), QStringList());
+
+        // A right press selects the field under it, then asks for the menu.
+        QSignalSpy menu(widok.get(), &WidokProjektanta::MenuKontekstowe);
+        QTest::mouseClick(wejscie, Qt::RightButton, {}, wPolu);
+        QTRY_COMPARE(menu.size(), 1);
+        QCOMPARE(Zaznaczone(), QStringList { u"itemv1"_s });
     }
 
     // The band takes the blocks lying strictly inside it, drawn either way.
@@ -259,20 +266,18 @@ private slots:
         QCOMPARE(Styl(u"itemv4"_s, u"width"_s), u"3mm"_s);
     }
 
-    // A right press on a field not selected selects it alone, before the
-    // menu; the browser's own menu is refused.
+    // A right press on a field not selected selects it (alone without
+    // Shift) before the menu.
     void prawyPrzyciskZaznacza()
     {
         Klik(u"itemv1"_s);
         Zdarzenie(Pole(u"itemv2"_s), u"mousedown"_s, u"{ button: 2 }"_s);
         QCOMPARE(Zaznaczone(), QStringList { u"itemv2"_s });
-        QCOMPARE(
-            widok
-                ->Wykonaj(
-                    u"%1.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }))"_s
-                        .arg(Pole(u"itemv2"_s)))
-                .toBool(),
-            false);
+        Zdarzenie(Pole(u"itemv1"_s), u"mousedown"_s, u"{ button: 2, shiftKey: true }"_s);
+        QCOMPARE(Zaznaczone(), QStringList({ u"itemv1"_s, u"itemv2"_s }));
+        // On a selected field it keeps the selection for the menu.
+        Zdarzenie(Pole(u"itemv2"_s), u"mousedown"_s, u"{ button: 2 }"_s);
+        QCOMPARE(Zaznaczone(), QStringList({ u"itemv1"_s, u"itemv2"_s }));
     }
 
     void pisanieWPolu()

@@ -64,12 +64,8 @@ TUstawieniaFormularzyFORM::TUstawieniaFormularzyFORM(DialogiProgramu& dialogi, Q
     UtworzKontrolki();
 }
 
-QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()
+QLayout* TUstawieniaFormularzyFORM::UtworzPrzyciskiStron(QWidget* kolumna)
 {
-    auto* kolumna = new QWidget(this);
-    auto* uklad = new QVBoxLayout(kolumna);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(new QLabel(u"Strona:"_s, kolumna));
     auto* strony = new QHBoxLayout;
     Strony = new QButtonGroup(this);
     for (int i = 0; i < LiczbaPrzyciskowStron; ++i) {
@@ -81,8 +77,11 @@ QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()
         strony->addWidget(str);
     }
     strony->addStretch();
-    uklad->addLayout(strony);
-    uklad->addWidget(new QLabel(u"Rodzaj formularza:"_s, kolumna));
+    return strony;
+}
+
+QLayout* TUstawieniaFormularzyFORM::UtworzListeUkladow(QWidget* kolumna)
+{
     auto* lista = new QHBoxLayout;
     DrukiLB = new QListWidget(kolumna);
     DrukiLB->setObjectName(u"DrukiLB"_s);
@@ -97,10 +96,23 @@ QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()
     }
     polecenia->addStretch();
     lista->addLayout(polecenia);
-    uklad->addLayout(lista, 1);
+    return lista;
+}
+
+QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()
+{
+    auto* kolumna = new QWidget(this);
+    auto* uklad = new QVBoxLayout(kolumna);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(new QLabel(u"Strona:"_s, kolumna));
+    uklad->addLayout(UtworzPrzyciskiStron(kolumna));
+    uklad->addWidget(new QLabel(u"Rodzaj formularza:"_s, kolumna));
+    uklad->addLayout(UtworzListeUkladow(kolumna), 1);
+    // The help is read, not selected or followed.
     HelpWB = new QTextBrowser(kolumna);
     HelpWB->setObjectName(u"HelpWB"_s);
     HelpWB->setOpenLinks(false);
+    HelpWB->setTextInteractionFlags(Qt::NoTextInteraction);
     HelpWB->setContextMenuPolicy(Qt::NoContextMenu);
     uklad->addWidget(HelpWB, 1);
     return kolumna;

@@ -12,6 +12,7 @@
 
 class DialogiProgramu;
 class QButtonGroup;
+class QLayout;
 class QListWidget;
 class QPushButton;
 class QTextBrowser;
@@ -45,6 +46,8 @@ private:
     XmlWezel Korzen() const;
     void UtworzKontrolki();
     QWidget* UtworzLewaKolumne();
+    QLayout* UtworzPrzyciskiStron(QWidget* kolumna);
+    QLayout* UtworzListeUkladow(QWidget* kolumna);
 
     DialogiProgramu& dialogi;
     TStanGrupy* OknoGrupy = nullptr;

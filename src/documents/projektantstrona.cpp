@@ -19,15 +19,11 @@ double GoraTekstuStalego(double linia, const MiaryCzcionki& miary) { return lini
 
 namespace {
 
-double Liczba(const QString& tekst)
-{
-    const double wartosc = TekstNaRzeczywista(tekst, 0);
-    return std::isfinite(wartosc) ? wartosc : 0;
-}
-
 // A length as CSS takes it: a decimal point, no trailing zeros.
 QString Dlugosc(double wartosc)
 {
+    if (!std::isfinite(wartosc))
+        wartosc = 0;
     QString tekst = FormatStaly(wartosc, 4, QLatin1Char('.'));
     while (tekst.contains(QLatin1Char('.'))
         && (tekst.endsWith(QLatin1Char('0')) || tekst.endsWith(QLatin1Char('.'))))
@@ -35,7 +31,7 @@ QString Dlugosc(double wartosc)
     return tekst == u"-0"_s ? u"0"_s : tekst;
 }
 
-QString Dlugosc(const QString& tekst) { return Dlugosc(Liczba(tekst)); }
+QString Dlugosc(const QString& tekst) { return Dlugosc(DlugoscMm(tekst)); }
 
 // A font family as a CSS string, so no character of its name ends the
 // declaration.
@@ -105,39 +101,27 @@ QString ZapiszBlok(const Blok& blok)
     return html + u">"_s + blok.tresc + u"</div>\r\n"_s;
 }
 
-Ramka RamkaUkladu(const XmlWezel& uklad)
-{
-    return { Liczba(uklad.Atrybut(u"l"_s)), Liczba(uklad.Atrybut(u"t"_s)), Liczba(uklad.Atrybut(u"w"_s)),
-        Liczba(uklad.Atrybut(u"h"_s)) };
-}
-
-bool Widoczny(const XmlWezel& uklad) { return uklad.Atrybut(u"vis"_s) == u"1"_s; }
-
 // The picture's file, or empty when the page must leave it out: a gallery
-// picture is named by a plain file name, a printing house's page
-// background by its full path.
+// picture is named inside the gallery, a printing house's page background
+// by its full path, written on the system it was chosen on.
 QString PlikObrazka(const XmlWezel& grafika, const ZrodloStronyProjektanta& zrodlo)
 {
-    QString nazwa = grafika.Atrybut(u"content"_s);
-    nazwa.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString plik;
-    if (!zrodlo.ukladKompletny)
-        plik = nazwa;
-    else if (!nazwa.isEmpty() && !nazwa.contains(QLatin1Char('/')) && nazwa != u".."_s)
-        plik = zrodlo.katalogGalerii + nazwa;
+    const QString nazwa = grafika.Atrybut(u"content"_s);
+    const QString plik = zrodlo.ukladKompletny ? PlikObrazuGalerii(zrodlo.katalogGalerii, nazwa)
+                                               : QString(nazwa).replace(QLatin1Char('\\'), QLatin1Char('/'));
     return !plik.isEmpty() && QFileInfo(plik).isFile() ? plik : QString();
 }
 
 QString BlokGrafiki(const XmlWezel& grafika, int n, const ZrodloStronyProjektanta& zrodlo)
 {
-    const XmlWezel uklad = grafika.Dziecko(zrodlo.uklad);
-    if (!Widoczny(uklad))
+    const UkladGrafiki uklad = CzytajUkladGrafiki(UkladElementu(grafika, zrodlo.uklad));
+    if (!uklad.Widoczny)
         return {};
     Blok blok;
     blok.id = u"itemg%1"_s.arg(n);
-    blok.ramka = RamkaUkladu(uklad);
+    blok.ramka = { uklad.Lewo, uklad.Gora, uklad.Szerokosc, uklad.Wysokosc };
     blok.gora = Dlugosc(blok.ramka.gora);
-    if (grafika.Atrybut(u"type"_s) != u"0"_s) {
+    if (!GrafikaObrazem(grafika)) {
         blok.styl = u"border: %1px solid black; "_s.arg(Dlugosc(grafika.Atrybut(u"content"_s)))
             + Przyciecie(blok.ramka);
         return ZapiszBlok(blok);
@@ -153,58 +137,52 @@ QString BlokGrafiki(const XmlWezel& grafika, int n, const ZrodloStronyProjektant
 
 // The font of a text: family, size, the letters set closer or further apart
 // by whole pixels, and the style letters B, I and U.
-QString StylCzcionki(const XmlWezel& uklad)
+QString StylCzcionki(const UkladPola& uklad)
 {
-    const QString s = uklad.Atrybut(u"s"_s);
-    const qsizetype kreska = s.indexOf(QLatin1Char('|'));
-    const double rozmiar = Liczba(kreska < 0 ? s : s.left(kreska));
-    const int zageszczenie = kreska < 0 ? 0 : TekstNaLiczbe(s.mid(kreska + 1), 0);
-    const QString at = uklad.Atrybut(u"at"_s);
-    QString styl = u"font-family: %1; font-size: %2pt; letter-spacing: %3px; "_s.arg(
-        TekstCss(uklad.Atrybut(u"f"_s)), Dlugosc(rozmiar), QString::number(-zageszczenie));
-    if (at.contains(QLatin1Char('I')))
+    QString styl = u"font-family: %1; font-size: %2pt; letter-spacing: %3px; "_s.arg(TekstCss(uklad.Czcionka),
+        Dlugosc(uklad.Rozmiar.Punkty), QString::number(-uklad.Rozmiar.Zageszczenie));
+    if (uklad.Kursywa)
         styl += u"font-style: italic; "_s;
-    if (at.contains(QLatin1Char('B')))
+    if (uklad.Pogrubienie)
         styl += u"font-weight: bold; "_s;
-    if (at.contains(QLatin1Char('U')))
+    if (uklad.Podkreslenie)
         styl += u"text-decoration: underline; "_s;
     return styl;
 }
 
 // Line height and indent of a data field. The negative margin keeps the
 // first line where it would stand without the line height.
-QString StylAkapitu(const XmlWezel& uklad, const MiaryCzcionki& miary)
+QString StylAkapitu(const XmlWezel& layf, const UkladPola& uklad, const MiaryCzcionki& miary)
 {
     QString styl;
-    const QString lh = uklad.Atrybut(u"lh"_s);
-    if (!lh.isEmpty()) {
-        const double interlinia = Liczba(lh);
+    if (uklad.MaInterlinie) {
         styl += u"line-height: %1mm; margin-top: %2mm; "_s.arg(
-            Dlugosc(interlinia), LiczbaZKropka(-(interlinia - miary.WysokoscMm) / 2));
+            Dlugosc(uklad.Interlinia), LiczbaZKropka(-(uklad.Interlinia - miary.WysokoscMm) / 2));
     }
-    if (!uklad.Atrybut(u"i"_s).isEmpty())
-        styl += u"text-indent: %1mm; "_s.arg(Dlugosc(uklad.Atrybut(u"i"_s)));
+    if (!layf.Atrybut(u"i"_s).isEmpty())
+        styl += u"text-indent: %1mm; "_s.arg(Dlugosc(uklad.Wciecie));
     return styl;
 }
 
 QString BlokTekstu(
     const XmlWezel& pole, const QString& id, bool poleDanych, const ZrodloStronyProjektanta& zrodlo)
 {
-    const XmlWezel uklad = pole.Dziecko(zrodlo.uklad);
-    if (!Widoczny(uklad))
+    const XmlWezel layf = UkladElementu(pole, zrodlo.uklad);
+    const UkladPola uklad = CzytajUkladPola(layf);
+    if (!uklad.Widoczny)
         return {};
-    const MiaryCzcionki miary = zrodlo.miernik(uklad.Atrybut(u"f"_s), uklad.Atrybut(u"s"_s));
+    const MiaryCzcionki miary = zrodlo.miernik(uklad.Czcionka, uklad.RozmiarTekst);
     Blok blok;
     blok.id = id;
-    blok.ramka = RamkaUkladu(uklad);
     blok.poleDanych = poleDanych;
-    const double linia = blok.ramka.gora;
-    blok.ramka.gora = poleDanych ? GoraPolaDanych(linia, miary) : GoraTekstuStalego(linia, miary);
-    blok.gora = LiczbaZKropka(blok.ramka.gora);
-    blok.styl = StylCzcionki(uklad) + (poleDanych ? StylAkapitu(uklad, miary) : QString())
-        + Przyciecie(blok.ramka) + Wyrownanie(uklad.Atrybut(u"al"_s));
+    const double gora
+        = poleDanych ? GoraPolaDanych(uklad.Linia, miary) : GoraTekstuStalego(uklad.Linia, miary);
+    blok.ramka = { uklad.Lewo, gora, uklad.Szerokosc, uklad.Wysokosc };
+    blok.gora = LiczbaZKropka(gora);
+    blok.styl = StylCzcionki(uklad) + (poleDanych ? StylAkapitu(layf, uklad, miary) : QString())
+        + Przyciecie(blok.ramka) + Wyrownanie(uklad.Wyrownanie);
     const QString tresc = pole.Atrybut(u"content"_s);
-    blok.tresc = poleDanych && zrodlo.tekstPolaDanych ? zrodlo.tekstPolaDanych(uklad, tresc) : tresc;
+    blok.tresc = poleDanych && zrodlo.tekstPolaDanych ? zrodlo.tekstPolaDanych(layf, tresc) : tresc;
     return ZapiszBlok(blok);
 }
 
@@ -255,8 +233,8 @@ QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo)
     const QList<XmlWezel> grafiki = GrafikiStrony(zrodlo.strona).Dzieci();
     for (qsizetype i = 0; i < grafiki.size(); ++i)
         html += BlokGrafiki(grafiki[i], static_cast<int>(i + 1), zrodlo);
-    html += BlokiCzesci(StalePolaStrony(zrodlo.strona), u"itemp"_s, false, zrodlo);
-    return html + BlokiCzesci(PolaDanychStrony(zrodlo.strona), u"itemv"_s, true, zrodlo);
+    html += BlokiCzesci(StalePola(zrodlo.strona), u"itemp"_s, false, zrodlo);
+    return html + BlokiCzesci(PolaDanych(zrodlo.strona), u"itemv"_s, true, zrodlo);
 }
 
 QString StronaEdycjiProjektanta(const ZrodloStronyProjektanta& zrodlo)

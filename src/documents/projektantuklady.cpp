@@ -4,20 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-XmlWezel WezelUkladowSzablonu(const XmlWezel& korzen)
-{
-    return korzen.Dziecko(u"DOCUMENT"_s).Dziecko(u"LAYOUTLIST"_s);
-}
-
-XmlWezel WezelStronSzablonu(const XmlWezel& korzen)
-{
-    return korzen.Dziecko(u"DOCUMENT"_s).Dziecko(u"PAGES"_s);
-}
-
-int IdUkladu(const XmlWezel& layl) { return TekstNaLiczbe(layl.AtrybutNr(0), 0); }
-
-bool UkladKompletny(const XmlWezel& layl) { return IdUkladu(layl) < 10; }
-
 namespace {
 
 QString NazwaUkladuKompletnego(const QList<XmlWezel>& uklady, int id)
@@ -58,32 +44,29 @@ QStringList PodpisyUkladow(const XmlWezel& uklady)
     const QList<XmlWezel> lista = uklady.Dzieci(u"LAYL"_s);
     QStringList podpisy;
     for (const XmlWezel& layl : lista) {
-        if (UkladKompletny(layl)) {
+        if (UkladPelny(IdUkladu(layl))) {
             podpisy << u"Kompletne, "_s + layl.Tekst();
             continue;
         }
-        const QString kompletny = NazwaUkladuKompletnego(lista, IdUkladu(layl) % 10);
+        const QString kompletny = NazwaUkladuKompletnego(lista, UkladPelnyDla(IdUkladu(layl)));
         podpisy << (kompletny.isEmpty() ? layl.Tekst() : layl.Tekst() + u", "_s + kompletny);
     }
     return podpisy;
 }
 
-XmlWezel StalePolaStrony(const XmlWezel& strona) { return strona.Dziecko(0); }
-XmlWezel GrafikiStrony(const XmlWezel& strona) { return strona.Dziecko(1); }
-XmlWezel PolaDanychStrony(const XmlWezel& strona) { return strona.Dziecko(2); }
-
-QString NiezgodnoscUkladow(const XmlWezel& korzen)
+QString NiezgodnoscUkladow(const XmlDokument& dokument)
 {
-    const int liczbaUkladow = WezelUkladowSzablonu(korzen).Dzieci(u"LAYL"_s).size();
-    const QList<XmlWezel> strony = WezelStronSzablonu(korzen).Dzieci();
+    const WezlySzablonu wezly = Wezly(dokument);
+    const int liczbaUkladow = wezly.Uklady.Dzieci(u"LAYL"_s).size();
+    const QList<XmlWezel> strony = wezly.Strony.Dzieci();
     QString opis;
     for (qsizetype s = 0; s < strony.size(); ++s) {
         const QString miejsce = u"PAGE %1"_s.arg(s);
         opis += NiezgodnoscCzesci(
-            StalePolaStrony(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" PERMANENT"_s);
+            StalePola(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" PERMANENT"_s);
         opis += NiezgodnoscCzesci(GrafikiStrony(strony[s]), u"GRAPH"_s, u"LAYG"_s, liczbaUkladow, miejsce);
         opis += NiezgodnoscCzesci(
-            PolaDanychStrony(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" VARIABLE"_s);
+            PolaDanych(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" VARIABLE"_s);
     }
     return opis;
 }

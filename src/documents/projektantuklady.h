@@ -7,6 +7,7 @@
 
 #include "core/xml/xml.h"
 #include "documents/miaryczcionki.h"
+#include "documents/szablon.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,28 +18,13 @@
 // fixed metrics.
 using MiernikCzcionki = std::function<MiaryCzcionki(const QString& rodzina, const QString& rozmiar)>;
 
-// LAYOUTLIST and PAGES of a template or a filled document (its XML root);
-// null when missing.
-XmlWezel WezelUkladowSzablonu(const XmlWezel& korzen);
-XmlWezel WezelStronSzablonu(const XmlWezel& korzen);
-
-// The id of a LAYL as a number (0 when it is not one); below 10 the layout
-// is complete, from 10 on it is a printing house's.
-int IdUkladu(const XmlWezel& layl);
-bool UkladKompletny(const XmlWezel& layl);
-
 // One caption per layout, in list order: "Kompletne, " and the name for a
 // complete layout; the name, ", " and the name of the complete layout the
 // printing-house layout stands for. A printing-house layout whose complete
 // layout is gone shows its name alone.
 QStringList PodpisyUkladow(const XmlWezel& uklady);
 
-// The three parts of a PAGE by position; null when the page lacks one.
-XmlWezel StalePolaStrony(const XmlWezel& strona); // PERMANENT
-XmlWezel GrafikiStrony(const XmlWezel& strona); // GRAPHICS
-XmlWezel PolaDanychStrony(const XmlWezel& strona); // VARIABLE
-
-// What breaks the parallel children of the template under the root: empty
-// when every FIELD holds exactly one LAYF and every GRAPH one LAYG per
-// LAYL, else a line per element that does not.
-QString NiezgodnoscUkladow(const XmlWezel& korzen);
+// What breaks the parallel children of the template: empty when every
+// FIELD holds exactly one LAYF and every GRAPH one LAYG per LAYL, else a
+// line per element that does not.
+QString NiezgodnoscUkladow(const XmlDokument& dokument);

@@ -13,11 +13,9 @@ namespace {
 
 constexpr double TolerancjaMm = 0.005;
 
-double Liczba(const QString& tekst) { return TekstNaRzeczywista(tekst, 0); }
-
 bool Rowne(double a, double b) { return std::abs(a - b) < TolerancjaMm; }
 
-double Mm(const QString& dlugosc) { return Liczba(ObetnijOdMm(dlugosc)); }
+double Mm(const QString& dlugosc) { return DlugoscMm(ObetnijOdMm(dlugosc)); }
 
 // The browser may write a family name as a CSS string.
 QString Rodzina(const QString& styl)
@@ -41,61 +39,41 @@ bool Pogrubiony(const QString& grubosc)
     return grubosc == u"bold"_s || grubosc == u"bolder"_s || TekstNaLiczbe(grubosc, 0) >= 600;
 }
 
-QString LiteryStylu(const PoleStronyProjektanta& pole)
+// The style letters in their stored order B, I, U; readers look for each
+// letter anywhere, so "UB" and "BU" are one style.
+QString LiteryStylu(bool pogrubienie, bool kursywa, bool podkreslenie)
 {
     QString litery;
-    if (Pogrubiony(pole.grubosc))
+    if (pogrubienie)
         litery += QLatin1Char('B');
-    if (pole.kroj == u"italic"_s)
+    if (kursywa)
         litery += QLatin1Char('I');
-    if (pole.dekoracja.contains(u"underline"_s))
+    if (podkreslenie)
         litery += QLatin1Char('U');
     return litery;
 }
 
-// Readers look for each letter anywhere, so "UB" is "BU".
-QString LiteryAtrybutu(const QString& at)
+QString LiteryStylu(const PoleStronyProjektanta& pole)
 {
-    QString litery;
-    for (const QChar litera : u"BIU"_s) {
-        if (at.contains(litera))
-            litery += litera;
-    }
-    return litery;
+    return LiteryStylu(
+        Pogrubiony(pole.grubosc), pole.kroj == u"italic"_s, pole.dekoracja.contains(u"underline"_s));
 }
 
-struct Rozmiar {
-    double punkty = 0;
-    int zageszczenie = 0;
-};
-
-Rozmiar RozlozRozmiar(const QString& s)
+bool RowneRozmiary(const RozmiarPisma& a, const RozmiarPisma& b)
 {
-    const qsizetype kreska = s.indexOf(QLatin1Char('|'));
-    if (kreska < 0)
-        return { Liczba(s), 0 };
-    return { Liczba(s.left(kreska)), TekstNaLiczbe(s.mid(kreska + 1), 0) };
-}
-
-bool RowneRozmiary(const QString& a, const QString& b)
-{
-    const Rozmiar ra = RozlozRozmiar(a);
-    const Rozmiar rb = RozlozRozmiar(b);
-    return Rowne(ra.punkty, rb.punkty) && ra.zageszczenie == rb.zageszczenie;
+    return Rowne(a.Punkty, b.Punkty) && a.Zageszczenie == b.Zageszczenie;
 }
 
 bool PoleZmienione(const XmlWezel& layf, const PoleStronyProjektanta& d, const MiernikCzcionki& miernik)
 {
-    const double wzniesienie = miernik(layf.Atrybut(u"f"_s), layf.Atrybut(u"s"_s)).WzniesienieMm;
-    return !Rowne(Liczba(layf.Atrybut(u"l"_s)), Mm(d.lewo))
-        || !Rowne(Liczba(layf.Atrybut(u"t"_s)), Mm(d.gora) + ZaokraglijDo2(wzniesienie))
-        || !Rowne(Liczba(layf.Atrybut(u"w"_s)), Mm(d.szerokosc))
-        || !Rowne(Liczba(layf.Atrybut(u"h"_s)), Mm(d.wysokosc))
-        || LiteryAtrybutu(layf.Atrybut(u"at"_s)) != LiteryStylu(d) || layf.Atrybut(u"al"_s) != d.wyrownanie
-        || d.html != d.htmlPoczatkowy || layf.Atrybut(u"f"_s) != Rodzina(d.rodzina)
-        || !RowneRozmiary(layf.Atrybut(u"s"_s), RozmiarZeStylu(d))
-        || !Rowne(Liczba(layf.Atrybut(u"i"_s)), Mm(d.wciecie))
-        || !Rowne(Liczba(layf.Atrybut(u"lh"_s)), Mm(d.interlinia));
+    const UkladPola u = CzytajUkladPola(layf);
+    const double wzniesienie = miernik(u.Czcionka, u.RozmiarTekst).WzniesienieMm;
+    return !Rowne(u.Lewo, Mm(d.lewo)) || !Rowne(u.Linia, Mm(d.gora) + ZaokraglijDo2(wzniesienie))
+        || !Rowne(u.Szerokosc, Mm(d.szerokosc)) || !Rowne(u.Wysokosc, Mm(d.wysokosc))
+        || LiteryStylu(u.Pogrubienie, u.Kursywa, u.Podkreslenie) != LiteryStylu(d)
+        || u.Wyrownanie != d.wyrownanie || d.html != d.htmlPoczatkowy || u.Czcionka != Rodzina(d.rodzina)
+        || !RowneRozmiary(u.Rozmiar, ParsujRozmiarPisma(RozmiarZeStylu(d)))
+        || !Rowne(u.Wciecie, Mm(d.wciecie)) || !Rowne(u.Interlinia, Mm(d.interlinia));
 }
 
 void ZapiszPole(XmlWezel layf, XmlWezel pole, const PoleStronyProjektanta& d, const MiernikCzcionki& miernik)
@@ -118,7 +96,7 @@ void ZapiszPole(XmlWezel layf, XmlWezel pole, const PoleStronyProjektanta& d, co
     layf.UstawAtrybut(u"s"_s, rozmiar);
     layf.UstawAtrybut(u"i"_s, LiczbaZKropka(Mm(d.wciecie)));
     const QString interlinia = ObetnijOdMm(d.interlinia);
-    layf.UstawAtrybut(u"lh"_s, interlinia.isEmpty() ? QString() : LiczbaZKropka(Liczba(interlinia)));
+    layf.UstawAtrybut(u"lh"_s, interlinia.isEmpty() ? QString() : LiczbaZKropka(DlugoscMm(interlinia)));
 }
 
 // The visible data fields of the page with their blocks; a block the page
@@ -131,7 +109,7 @@ struct PoleDoZapisu {
 QList<PoleDoZapisu> PolaDoZapisu(const XmlWezel& strona, int uklad, const StanStronyProjektanta& stan)
 {
     QList<PoleDoZapisu> lista;
-    const QList<XmlWezel> pola = PolaDanychStrony(strona).Dzieci();
+    const QList<XmlWezel> pola = PolaDanych(strona).Dzieci();
     for (qsizetype j = 0; j < pola.size(); ++j) {
         const XmlWezel layf = pola[j].Dziecko(uklad);
         const auto blok = stan.constFind(u"itemv%1"_s.arg(j + 1));

@@ -27,7 +27,7 @@ class TestProjektantStrona : public QObject {
 
     QString Strona(int uklad, int strona = 0, bool kompletny = true)
     {
-        const XmlWezel s = WezelStronSzablonu(szablon.Korzen()).Dziecko(strona);
+        const XmlWezel s = Wezly(szablon).Strony.Dziecko(strona);
         return ElementyStronyProjektanta(
             { s, uklad, kompletny, katalog.filePath(u"Galeria/"_s), MiaryStale, {} });
     }
@@ -46,7 +46,7 @@ private slots:
 
     void podpisyUkladow()
     {
-        XmlWezel uklady = WezelUkladowSzablonu(szablon.Korzen());
+        XmlWezel uklady = Wezly(szablon).Uklady;
         QCOMPARE(PodpisyUkladow(uklady), QStringList({ u"Kompletne, A"_s, u"Kompletne, B"_s, u"X, B"_s }));
         // A printing house's layout whose complete layout is gone keeps a
         // caption of its own.
@@ -136,7 +136,7 @@ private slots:
     // a name inside the gallery.
     void sciezkiObrazkow()
     {
-        XmlWezel grafika = GrafikiStrony(WezelStronSzablonu(szablon.Korzen()).Dziecko(0)).Dziecko(1);
+        XmlWezel grafika = GrafikiStrony(Wezly(szablon).Strony.Dziecko(0)).Dziecko(1);
         grafika.Dziecko(2).UstawAtrybut(u"vis"_s, u"1"_s);
         grafika.UstawAtrybut(u"content"_s, katalog.filePath(u"Galeria/godlo.png"_s).replace(u'/', u'\\'));
         QVERIFY(Strona(2, 0, false).contains(u"id=\"itemg2\""_s));
@@ -149,8 +149,7 @@ private slots:
     // them; the content stays the template's own HTML.
     void wartosciSzablonuNieWychodzaZAtrybutow()
     {
-        XmlWezel layf
-            = PolaDanychStrony(WezelStronSzablonu(szablon.Korzen()).Dziecko(0)).Dziecko(0).Dziecko(0);
+        XmlWezel layf = PolaDanych(Wezly(szablon).Strony.Dziecko(0)).Dziecko(0).Dziecko(0);
         layf.UstawAtrybut(u"f"_s, u"Arial\"; color: red\" onmouseover=\"x()"_s);
         layf.UstawAtrybut(u"al"_s, u"left; background: url(http://example.org/)"_s);
         layf.UstawAtrybut(u"l"_s, u"30\" onclick=\"x()"_s);
@@ -166,7 +165,7 @@ private slots:
 
     void stronaMaPolitykeBezSkryptow()
     {
-        const XmlWezel s = WezelStronSzablonu(szablon.Korzen()).Dziecko(0);
+        const XmlWezel s = Wezly(szablon).Strony.Dziecko(0);
         const QString html
             = StronaEdycjiProjektanta({ s, 0, true, katalog.filePath(u"Galeria/"_s), MiaryStale, {} });
         QVERIFY(html.contains(u"Content-Security-Policy\" content=\"default-src 'none';"_s));
@@ -180,7 +179,7 @@ private slots:
     // fields with the text the caller makes of them.
     void stronaWydruku()
     {
-        ZrodloStronyProjektanta zrodlo { WezelStronSzablonu(szablon.Korzen()).Dziecko(0), 0, true,
+        ZrodloStronyProjektanta zrodlo { Wezly(szablon).Strony.Dziecko(0), 0, true,
             katalog.filePath(u"Galeria/"_s), MiaryStale, {} };
         zrodlo.tekstPolaDanych = [](const XmlWezel& layf, const QString& tresc) {
             return tresc + u"|"_s + layf.Atrybut(u"w"_s);

@@ -53,7 +53,7 @@ QMap<QString, Zmiana> Zmiany()
 
 XmlWezel PoleDanych(const XmlDokument& d, int strona, int pole)
 {
-    return PolaDanychStrony(WezelStronSzablonu(d.Korzen()).Dziecko(strona)).Dziecko(pole);
+    return PolaDanych(Wezly(d).Strony.Dziecko(strona)).Dziecko(pole);
 }
 
 } // namespace
@@ -63,12 +63,12 @@ class TestProjektantZapis : public QObject {
 
     XmlDokument szablon;
 
-    XmlWezel Strona1() const { return WezelStronSzablonu(szablon.Korzen()).Dziecko(0); }
+    XmlWezel Strona1() const { return Wezly(szablon).Strony.Dziecko(0); }
 
     bool Zapisz(const StanStronyProjektanta& stan, int uklad = 0)
     {
         const bool zmiana = ZapiszStroneProjektanta(Strona1(), uklad, stan, MiaryStale);
-        const QString niezgodnosc = NiezgodnoscUkladow(szablon.Korzen());
+        const QString niezgodnosc = NiezgodnoscUkladow(szablon);
         if (!niezgodnosc.isEmpty())
             qWarning("%s", qPrintable(niezgodnosc));
         return zmiana && niezgodnosc.isEmpty();
@@ -78,7 +78,7 @@ private slots:
     void init()
     {
         szablon = SzablonTestowy();
-        QCOMPARE(NiezgodnoscUkladow(szablon.Korzen()), QString());
+        QCOMPARE(NiezgodnoscUkladow(szablon), QString());
     }
 
     // Stored 12 equals the page's 12 with no letter spacing, and tops that
@@ -169,7 +169,7 @@ private slots:
             }
         }
         const auto czesc = [](const XmlDokument& d, int strona, int nr) {
-            return WezelStronSzablonu(d.Korzen()).Dziecko(strona).Dziecko(nr).Xml();
+            return Wezly(d).Strony.Dziecko(strona).Dziecko(nr).Xml();
         };
         QCOMPARE(czesc(szablon, 0, 0), czesc(przed, 0, 0));
         QCOMPARE(czesc(szablon, 0, 1), czesc(przed, 0, 1));
@@ -231,7 +231,7 @@ private slots:
     void niezgodnoscUkladow()
     {
         PoleDanych(szablon, 1, 0).Dziecko(2).Usun();
-        const QString opis = NiezgodnoscUkladow(szablon.Korzen());
+        const QString opis = NiezgodnoscUkladow(szablon);
         QVERIFY(opis.contains(u"PAGE 1 VARIABLE FIELD 0: 2 LAYF for 3 LAYL"_s));
         QCOMPARE(opis.count(u'\n'), 1);
     }

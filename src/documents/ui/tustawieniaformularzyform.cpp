@@ -158,15 +158,15 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
     connect(Strony, &QButtonGroup::idClicked, this, [this] { ZbudujStroneEdycji(); });
 }
 
-XmlWezel TUstawieniaFormularzyFORM::Korzen() const
+WezlySzablonu TUstawieniaFormularzyFORM::WezlyDokumentu() const
 {
-    return OknoGrupy ? OknoGrupy->DokumentSwiadectwa.Korzen() : XmlWezel();
+    return OknoGrupy ? Wezly(OknoGrupy->DokumentSwiadectwa) : WezlySzablonu {};
 }
 
 void TUstawieniaFormularzyFORM::PokazProjektantSzablonu(TStanGrupy& grupa)
 {
     OknoGrupy = &grupa;
-    const int liczbaStron = WezelStronSzablonu(Korzen()).LiczbaDzieci();
+    const int liczbaStron = WezlyDokumentu().Strony.LiczbaDzieci();
     for (int i = 0; i < LiczbaPrzyciskowStron; ++i)
         Strony->button(i)->setEnabled(i < liczbaStron);
     Strony->button(0)->setChecked(true);
@@ -192,7 +192,7 @@ void TUstawieniaFormularzyFORM::WypelnijListeFormularzy()
     {
         const QSignalBlocker bezZmian(DrukiLB);
         DrukiLB->clear();
-        DrukiLB->addItems(PodpisyUkladow(WezelUkladowSzablonu(Korzen())));
+        DrukiLB->addItems(PodpisyUkladow(WezlyDokumentu().Uklady));
         DrukiLB->setCurrentRow(0);
     }
     if (DrukiLB->count() > 0)
@@ -208,11 +208,8 @@ void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()
     PokazCzekajTekst(u"Generowanie dokumentu..."_s);
     const QPoint przewiniecie = pokazanaStrona >= 0 ? DostosowanieWB->Przewiniecie() : QPoint();
     ZapiszZmianyStrony();
-    const XmlWezel layl = WezelUkladowSzablonu(Korzen()).Dziecko(uklad);
-    const ZrodloStronyProjektanta zrodlo { WezelStronSzablonu(Korzen()).Dziecko(strona), uklad,
-        UkladKompletny(layl), Program().KatalogWspolny + u"Galeria/"_s, miernik, {} };
     UkryjCzekaj();
-    if (!WczytajStrone(StronaEdycjiProjektanta(zrodlo))) {
+    if (!WczytajStrone(StronaEdycjiProjektanta(ZrodloStrony(uklad, strona)))) {
         BladStrony();
         return;
     }
@@ -223,8 +220,8 @@ void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()
 
 ZrodloStronyProjektanta TUstawieniaFormularzyFORM::ZrodloStrony(int uklad, int strona) const
 {
-    const XmlWezel layl = WezelUkladowSzablonu(Korzen()).Dziecko(uklad);
-    return { WezelStronSzablonu(Korzen()).Dziecko(strona), uklad, UkladKompletny(layl),
+    const XmlWezel layl = WezlyDokumentu().Uklady.Dziecko(uklad);
+    return { WezlyDokumentu().Strony.Dziecko(strona), uklad, UkladPelny(IdUkladu(layl)),
         Program().KatalogWspolny + u"Galeria/"_s, miernik, {} };
 }
 
@@ -271,7 +268,7 @@ void TUstawieniaFormularzyFORM::ZapiszZmianyStrony()
     const std::optional<StanStronyProjektanta> stan = DostosowanieWB->Stan();
     if (!stan)
         return;
-    const XmlWezel strona = WezelStronSzablonu(Korzen()).Dziecko(pokazanaStrona);
+    const XmlWezel strona = WezlyDokumentu().Strony.Dziecko(pokazanaStrona);
     if (ZapiszStroneProjektanta(strona, pokazanyUklad, *stan, miernik))
         OknoGrupy->Zmieniony = true;
 }

@@ -43,7 +43,7 @@ private:
     ZrodloStronyProjektanta ZrodloStrony(int uklad, int strona) const;
     bool WczytajStrone(const QString& html);
     void BladStrony();
-    XmlWezel Korzen() const;
+    WezlySzablonu WezlyDokumentu() const;
     void UtworzKontrolki();
     QWidget* UtworzLewaKolumne();
     QLayout* UtworzPrzyciskiStron(QWidget* kolumna);

@@ -28,7 +28,7 @@ class TestTUstawieniaFormularzyFORM : public QObject {
 
     XmlWezel PierwszePole(const TStanGrupy& g, int strona = 0) const
     {
-        return PolaDanychStrony(WezelStronSzablonu(g.DokumentSwiadectwa.Korzen()).Dziecko(strona)).Dziecko(0);
+        return PolaDanych(Wezly(g.DokumentSwiadectwa).Strony.Dziecko(strona)).Dziecko(0);
     }
 
     // Opens the designer for the group, does the step while it is shown and
@@ -59,7 +59,7 @@ private slots:
     void cleanup()
     {
         okno.reset();
-        QCOMPARE(NiezgodnoscUkladow(grupa.DokumentSwiadectwa.Korzen()), QString());
+        QCOMPARE(NiezgodnoscUkladow(grupa.DokumentSwiadectwa), QString());
     }
 
     // Only the template's pages can be chosen, page 1 of the first layout

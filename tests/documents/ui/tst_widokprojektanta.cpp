@@ -20,7 +20,7 @@ class TestWidokProjektanta : public QObject {
     XmlDokument szablon;
     std::unique_ptr<WidokProjektanta> widok;
 
-    XmlWezel Strona(int nr = 0) const { return WezelStronSzablonu(szablon.Korzen()).Dziecko(nr); }
+    XmlWezel Strona(int nr = 0) const { return Wezly(szablon).Strony.Dziecko(nr); }
 
     bool Pokaz(int uklad, const MiernikCzcionki& miernik = ZmierzCzcionke)
     {
@@ -107,7 +107,7 @@ private slots:
     }
 
     // Whatever a test did, every field keeps one child per layout.
-    void cleanup() { QCOMPARE(NiezgodnoscUkladow(szablon.Korzen()), QString()); }
+    void cleanup() { QCOMPARE(NiezgodnoscUkladow(szablon), QString()); }
 
     void cleanupTestCase() { widok.reset(); }
 
@@ -121,7 +121,7 @@ private slots:
     // Script in a template's text does not run.
     void trescSzablonuNieUruchamiaSkryptu()
     {
-        PolaDanychStrony(Strona()).Dziecko(3).UstawAtrybut(u"content"_s,
+        PolaDanych(Strona()).Dziecko(3).UstawAtrybut(u"content"_s,
             u"<script>document.title = 'zle'</script><img src=x onerror=\"document.title='zle'\">"_s);
         QVERIFY(Pokaz(0));
         QTest::qWait(200);
@@ -291,7 +291,7 @@ private slots:
         Zdarzenie(Pole(u"itemv1"_s), u"focusout"_s, u"{}"_s);
         QCOMPARE(Atrybut(u"itemv1"_s, u"contenteditable"_s), u"false"_s);
         QVERIFY(ZapiszStrone(0));
-        QCOMPARE(PolaDanychStrony(Strona()).Dziecko(0).Atrybut(u"content"_s), u"Jan <b>Kowalski</b>"_s);
+        QCOMPARE(PolaDanych(Strona()).Dziecko(0).Atrybut(u"content"_s), u"Jan <b>Kowalski</b>"_s);
     }
 
     // The whole way: keys on the page, then the write-back into the
@@ -303,18 +303,18 @@ private slots:
         Klawisz(u"itemv1"_s, 39, u", ctrlKey: true"_s);
         Klawisz(u"itemv1"_s, 40);
         Klawisz(u"itemv1"_s, 69, u", ctrlKey: true"_s);
-        const QByteArray innyUklad = PolaDanychStrony(Strona()).Dziecko(0).Dziecko(1).Xml();
+        const QByteArray innyUklad = PolaDanych(Strona()).Dziecko(0).Dziecko(1).Xml();
         QVERIFY(ZapiszStrone(0));
-        const XmlWezel pole = PolaDanychStrony(Strona()).Dziecko(0).Dziecko(0);
+        const XmlWezel pole = PolaDanych(Strona()).Dziecko(0).Dziecko(0);
         QCOMPARE(pole.Atrybut(u"l"_s), u"30.25"_s);
         QCOMPARE(pole.Atrybut(u"t"_s), u"31.00"_s);
         QCOMPARE(pole.Atrybut(u"al"_s), u"center"_s);
-        const XmlWezel akapit = PolaDanychStrony(Strona()).Dziecko(1).Dziecko(0);
+        const XmlWezel akapit = PolaDanych(Strona()).Dziecko(1).Dziecko(0);
         QCOMPARE(akapit.Atrybut(u"l"_s), u"20.25"_s);
         QCOMPARE(akapit.Atrybut(u"t"_s), u"51.00"_s);
         QCOMPARE(akapit.Atrybut(u"s"_s), u"10|2"_s);
         QCOMPARE(akapit.Atrybut(u"at"_s), u"BU"_s);
-        QCOMPARE(PolaDanychStrony(Strona()).Dziecko(0).Dziecko(1).Xml(), innyUklad);
+        QCOMPARE(PolaDanych(Strona()).Dziecko(0).Dziecko(1).Xml(), innyUklad);
     }
 
     // Opened and closed twice, untouched, with the fonts measured as the
@@ -346,7 +346,7 @@ private slots:
     {
         QFETCH(QString, rodzina);
         QFETCH(QString, rozmiar);
-        XmlWezel pole = PolaDanychStrony(Strona()).Dziecko(0).Dziecko(0);
+        XmlWezel pole = PolaDanych(Strona()).Dziecko(0).Dziecko(0);
         pole.UstawAtrybut(u"f"_s, rodzina);
         pole.UstawAtrybut(u"s"_s, rozmiar);
         QVERIFY(Pokaz(0));

@@ -230,7 +230,7 @@ constexpr auto GlowaWydruku
 QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo)
 {
     QString html;
-    const QList<XmlWezel> grafiki = GrafikiStrony(zrodlo.strona).Dzieci();
+    const QList<XmlWezel> grafiki = GrafikiNaStronie(zrodlo.strona).Dzieci();
     for (qsizetype i = 0; i < grafiki.size(); ++i)
         html += BlokGrafiki(grafiki[i], static_cast<int>(i + 1), zrodlo);
     html += BlokiCzesci(StalePola(zrodlo.strona), u"itemp"_s, false, zrodlo);

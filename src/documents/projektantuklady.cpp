@@ -44,11 +44,11 @@ QStringList PodpisyUkladow(const XmlWezel& uklady)
     const QList<XmlWezel> lista = uklady.Dzieci(u"LAYL"_s);
     QStringList podpisy;
     for (const XmlWezel& layl : lista) {
-        if (UkladPelny(IdUkladu(layl))) {
+        if (UkladPelny(IdentyfikatorUkladu(layl))) {
             podpisy << u"Kompletne, "_s + layl.Tekst();
             continue;
         }
-        const QString kompletny = NazwaUkladuKompletnego(lista, UkladPelnyDla(IdUkladu(layl)));
+        const QString kompletny = NazwaUkladuKompletnego(lista, UkladPelnyDla(IdentyfikatorUkladu(layl)));
         podpisy << (kompletny.isEmpty() ? layl.Tekst() : layl.Tekst() + u", "_s + kompletny);
     }
     return podpisy;
@@ -64,7 +64,7 @@ QString NiezgodnoscUkladow(const XmlDokument& dokument)
         const QString miejsce = u"PAGE %1"_s.arg(s);
         opis += NiezgodnoscCzesci(
             StalePola(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" PERMANENT"_s);
-        opis += NiezgodnoscCzesci(GrafikiStrony(strony[s]), u"GRAPH"_s, u"LAYG"_s, liczbaUkladow, miejsce);
+        opis += NiezgodnoscCzesci(GrafikiNaStronie(strony[s]), u"GRAPH"_s, u"LAYG"_s, liczbaUkladow, miejsce);
         opis += NiezgodnoscCzesci(
             PolaDanych(strony[s]), u"FIELD"_s, u"LAYF"_s, liczbaUkladow, miejsce + u" VARIABLE"_s);
     }

@@ -136,7 +136,7 @@ private slots:
     // a name inside the gallery.
     void sciezkiObrazkow()
     {
-        XmlWezel grafika = GrafikiStrony(Wezly(szablon).Strony.Dziecko(0)).Dziecko(1);
+        XmlWezel grafika = GrafikiNaStronie(Wezly(szablon).Strony.Dziecko(0)).Dziecko(1);
         grafika.Dziecko(2).UstawAtrybut(u"vis"_s, u"1"_s);
         grafika.UstawAtrybut(u"content"_s, katalog.filePath(u"Galeria/godlo.png"_s).replace(u'/', u'\\'));
         QVERIFY(Strona(2, 0, false).contains(u"id=\"itemg2\""_s));

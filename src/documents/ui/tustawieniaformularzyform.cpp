@@ -221,7 +221,7 @@ void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()
 ZrodloStronyProjektanta TUstawieniaFormularzyFORM::ZrodloStrony(int uklad, int strona) const
 {
     const XmlWezel layl = WezlyDokumentu().Uklady.Dziecko(uklad);
-    return { WezlyDokumentu().Strony.Dziecko(strona), uklad, UkladPelny(IdUkladu(layl)),
+    return { WezlyDokumentu().Strony.Dziecko(strona), uklad, UkladPelny(IdentyfikatorUkladu(layl)),
         Program().KatalogWspolny + u"Galeria/"_s, miernik, {} };
 }
 

@@ -70,15 +70,21 @@
         };
     }
 
-    function windowMouseDown(e) {
+    // A press that draws no band must not leave the last one for the click
+    // that follows it.
+    function bezPaska(e) {
         anuluj(e);
-        const p = pasek();
+        pasek().setAttribute("wi", "0");
+        pasek().setAttribute("he", "0");
+    }
+
+    function windowMouseDown(e) {
         if (e.ctrlKey) {
-            // A press that draws no band must not reuse the last one.
-            p.setAttribute("wi", "0");
-            p.setAttribute("he", "0");
+            bezPaska(e);
             return;
         }
+        anuluj(e);
+        const p = pasek();
         poczatek = { x: e.pageX, y: e.pageY, mmX: naMm(e.pageX), mmY: naMm(e.pageY) };
         ustawPasek(poczatek.mmX, poczatek.mmY, 0, 0);
         p.setAttribute("wx", String(poczatek.mmX));
@@ -258,7 +264,7 @@
         document.addEventListener("dragover", (e) => e.preventDefault());
         window.addEventListener("scroll", windowScroll);
         for (const el of document.querySelectorAll('div[id^="itemp"], div[id^="itemg"]'))
-            el.addEventListener("mousedown", anuluj);
+            el.addEventListener("mousedown", bezPaska);
         for (const el of pola()) {
             pierwotne.set(el.id, el.innerHTML);
             el.addEventListener("mousedown", itemMouseDown);

@@ -193,6 +193,9 @@ private slots:
         Mysz(u"click"_s, pasek[2], pasek[3]);
         QCOMPARE(Zaznaczone(), zaznaczone);
         QCOMPARE(Styl(u"selection"_s, u"visibility"_s), u"hidden"_s);
+        // A click on a fixed text draws no band and reuses none.
+        Klik(u"itemp1"_s);
+        QCOMPARE(Zaznaczone(), QStringList());
     }
 
     void przesuwanieIRozmiar_data()

@@ -196,10 +196,14 @@ QString BlokiCzesci(
     return html;
 }
 
-constexpr auto GlowaStrony = R"(<html><head>
-<meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file:; style-src 'unsafe-inline'">
-<meta http-equiv="Content-Language" content="pl">
+// No script of the content runs, nothing is sent or fetched from outside
+// the machine; the blocks' own styles and local pictures are all a page
+// needs.
+constexpr auto PolitykaStrony = "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                                "base-uri 'none'; form-action 'none'; img-src file:; "
+                                "style-src 'unsafe-inline'\">\r\n";
+
+constexpr auto GlowaStrony = R"(<meta http-equiv="Content-Language" content="pl">
 <style>
 .selection { position: absolute; left: 2cm; top: 2cm; width: 10cm; height: 5mm; visibility: hidden;
   z-index: 100; background-color: #EEEEFF; opacity: 0.6; border: 1px solid #6666FF; }
@@ -215,11 +219,8 @@ body { user-select: none; }
 )";
 
 constexpr auto GlowaWydruku
-    = "<html>\r\n<head>\r\n"
-      "<meta http-equiv=\"Content-Language\" content=\"pl\">\r\n"
+    = "<meta http-equiv=\"Content-Language\" content=\"pl\">\r\n"
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
-      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-      "img-src file:; style-src 'unsafe-inline'\">\r\n"
       "</head>\r\n<STYLE type=\"text/css\">\r\n<!--\r\n"
       "p            { margin-top: 0;\r\n               margin-bottom: 0;\r\n"
       "             }\r\n-->\r\n</Style>\r\n"
@@ -239,10 +240,12 @@ QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo)
 
 QString StronaEdycjiProjektanta(const ZrodloStronyProjektanta& zrodlo)
 {
-    return QString::fromUtf8(GlowaStrony) + ElementyStronyProjektanta(zrodlo) + u"</body></html>\r\n"_s;
+    return u"<html><head>\n<meta charset=\"utf-8\">\n"_s + QString::fromLatin1(PolitykaStrony)
+        + QString::fromUtf8(GlowaStrony) + ElementyStronyProjektanta(zrodlo) + u"</body></html>\r\n"_s;
 }
 
 QString StronaWydrukuProjektanta(const ZrodloStronyProjektanta& zrodlo)
 {
-    return QString::fromLatin1(GlowaWydruku) + ElementyStronyProjektanta(zrodlo) + u"</BODY></HTML>"_s;
+    return u"<html>\r\n<head>\r\n"_s + QString::fromLatin1(PolitykaStrony) + QString::fromLatin1(GlowaWydruku)
+        + ElementyStronyProjektanta(zrodlo) + u"</BODY></HTML>"_s;
 }

@@ -1,6 +1,7 @@
 #include "documents/projektantstrona.h"
 
 #include "core/wspolne/liczby.h"
+#include "core/wspolne/politykastrony.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -196,13 +197,6 @@ QString BlokiCzesci(
     return html;
 }
 
-// No script of the content runs, nothing is sent or fetched from outside
-// the machine; the blocks' own styles and local pictures are all a page
-// needs.
-constexpr auto PolitykaStrony = "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                                "base-uri 'none'; form-action 'none'; img-src file:; "
-                                "style-src 'unsafe-inline'\">\r\n";
-
 constexpr auto GlowaStrony = R"(<meta http-equiv="Content-Language" content="pl">
 <style>
 .selection { position: absolute; left: 2cm; top: 2cm; width: 10cm; height: 5mm; visibility: hidden;
@@ -240,12 +234,12 @@ QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo)
 
 QString StronaEdycjiProjektanta(const ZrodloStronyProjektanta& zrodlo)
 {
-    return u"<html><head>\n<meta charset=\"utf-8\">\n"_s + QString::fromLatin1(PolitykaStrony)
-        + QString::fromUtf8(GlowaStrony) + ElementyStronyProjektanta(zrodlo) + u"</body></html>\r\n"_s;
+    return u"<html><head>\n"_s + NaglowekBezpieczenstwa() + QString::fromUtf8(GlowaStrony)
+        + ElementyStronyProjektanta(zrodlo) + u"</body></html>\r\n"_s;
 }
 
 QString StronaWydrukuProjektanta(const ZrodloStronyProjektanta& zrodlo)
 {
-    return u"<html>\r\n<head>\r\n"_s + QString::fromLatin1(PolitykaStrony) + QString::fromLatin1(GlowaWydruku)
-        + ElementyStronyProjektanta(zrodlo) + u"</BODY></HTML>"_s;
+    return u"<html>\r\n<head>\r\n"_s + QString::fromLatin1(GlowaWydruku) + ElementyStronyProjektanta(zrodlo)
+        + u"</BODY></HTML>"_s;
 }

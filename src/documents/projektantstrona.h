@@ -37,7 +37,7 @@ QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo);
 QString StronaEdycjiProjektanta(const ZrodloStronyProjektanta& zrodlo);
 
 // The print page of the same blocks, under the head of the program's print
-// pages, which runs no script either.
+// pages; the print window runs no script at all.
 QString StronaWydrukuProjektanta(const ZrodloStronyProjektanta& zrodlo);
 
 // The top of a text's box from its stored baseline: a data field takes the

@@ -1,5 +1,6 @@
 #include "szablonprojektanta.h"
 
+#include "core/wspolne/politykastrony.h"
 #include "documents/projektantstrona.h"
 
 #include <QTemporaryDir>
@@ -168,7 +169,7 @@ private slots:
         const XmlWezel s = Wezly(szablon).Strony.Dziecko(0);
         const QString html
             = StronaEdycjiProjektanta({ s, 0, true, katalog.filePath(u"Galeria/"_s), MiaryStale, {} });
-        QVERIFY(html.contains(u"Content-Security-Policy\" content=\"default-src 'none';"_s));
+        QVERIFY(html.contains(NaglowekBezpieczenstwa()));
         QVERIFY(!html.contains(u"<script"_s, Qt::CaseInsensitive));
         QVERIFY(html.contains(u"<div id=\"selection\""_s));
         QVERIFY(html.contains(u"<div id=\"update\""_s));
@@ -187,7 +188,6 @@ private slots:
         const QString html = StronaWydrukuProjektanta(zrodlo);
         QVERIFY(html.startsWith(u"<html>\r\n<head>\r\n"_s));
         QVERIFY(html.contains(u"charset=windows-1250"_s));
-        QVERIFY(html.contains(u"default-src 'none'"_s));
         QVERIFY(html.endsWith(u"</BODY></HTML>"_s));
         QVERIFY(Blok(html, u"itemv1"_s).endsWith(u">Imiona i nazwisko|100"_s));
         QVERIFY(Blok(html, u"itemp1"_s).endsWith(u">ŚWIADECTWO <b>szkolne</b>"_s));

@@ -3,12 +3,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 
 using namespace Qt::StringLiterals;
 
@@ -26,11 +23,9 @@ QString SkryptStrony()
 
 } // namespace
 
-quint32 WidokProjektanta::SwiatSkryptu() { return QWebEngineScript::ApplicationWorld; }
-
 WidokProjektanta::WidokProjektanta(QWidget* parent)
     : QWidget(parent)
-    , widok(new BezpiecznyWidok(this))
+    , widok(new MostkowanyWidok(this))
 {
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -38,13 +33,7 @@ WidokProjektanta::WidokProjektanta(QWidget* parent)
     setFocusProxy(widok);
     widok->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widok, &QWidget::customContextMenuRequested, this, &WidokProjektanta::MenuKontekstowe);
-    QWebEngineScript skrypt;
-    skrypt.setName(u"projektant"_s);
-    skrypt.setSourceCode(SkryptStrony());
-    skrypt.setWorldId(SwiatSkryptu());
-    skrypt.setInjectionPoint(QWebEngineScript::DocumentReady);
-    skrypt.setRunsOnSubFrames(false);
-    page()->scripts().insert(skrypt);
+    widok->UstawSkrypt(SkryptStrony());
 }
 
 bool WidokProjektanta::Wczytaj(const QString& plik)
@@ -56,7 +45,7 @@ bool WidokProjektanta::Wczytaj(const QString& plik)
         petla.quit();
     });
     QTimer::singleShot(CzasOdpowiedziMs * 3, &petla, &QEventLoop::quit);
-    widok->load(QUrl::fromLocalFile(plik));
+    widok->Wczytaj(QUrl::fromLocalFile(plik));
     petla.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(polaczenie);
     return wynik;
@@ -64,21 +53,7 @@ bool WidokProjektanta::Wczytaj(const QString& plik)
 
 QVariant WidokProjektanta::Wykonaj(const QString& skrypt)
 {
-    QEventLoop petla;
-    QVariant wynik;
-    bool gotowe = false;
-    QTimer::singleShot(CzasOdpowiedziMs, &petla, &QEventLoop::quit);
-    page()->runJavaScript(
-        skrypt, SwiatSkryptu(), [&, straznik = QPointer<QEventLoop>(&petla)](const QVariant& v) {
-            if (!straznik)
-                return;
-            wynik = v;
-            gotowe = true;
-            straznik->quit();
-        });
-    if (!gotowe)
-        petla.exec(QEventLoop::ExcludeUserInputEvents);
-    return wynik;
+    return widok->WykonajIZaczekaj(skrypt, CzasOdpowiedziMs);
 }
 
 std::optional<StanStronyProjektanta> WidokProjektanta::Stan()

@@ -1,10 +1,10 @@
 #pragma once
-// The designer's page view: a safe view, whose page runs no script of its
-// own, with the designer's page script in a world of its own beside it.
+// The designer's page view: a bridged view, whose page runs no script of
+// its own, with the designer's page script in the world beside it.
 // The program asks that script for the state of the data fields before it
 // takes the page back into the template.
 
-#include "core/ui/wydruk/bezpiecznywidok.h"
+#include "core/ui/przegladarka/mostkowanywidok.h"
 #include "documents/projektantzapis.h"
 
 #include <QPoint>
@@ -34,9 +34,6 @@ public:
     QPoint Przewiniecie() const;
     void Przewin(const QPoint& pozycja);
 
-    // The world the page script runs in; the page's own is another.
-    static quint32 SwiatSkryptu();
-
 signals:
     // The user asked for the menu of the page (the right button, after the
     // press has selected the field under it, or the menu key); the
@@ -44,5 +41,5 @@ signals:
     void MenuKontekstowe();
 
 private:
-    BezpiecznyWidok* widok;
+    MostkowanyWidok* widok;
 };

@@ -1,5 +1,6 @@
 #include "documents/ui/tustawieniaformularzyform.h"
 
+#include "core/pliki/zapis.h"
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/pomoc.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -31,16 +31,10 @@ namespace {
 constexpr int LiczbaPrzyciskowStron = 4;
 
 // The page file goes where every page of the web engine goes, under a name
-// of its own, and is written whole or not at all.
+// of its own; it is read at once and deleted.
 QString PlikStrony()
 {
     return ZapewnijKatalogTymczasowy() ? Program().KatalogTymczasowy + u"projektant.html"_s : QString();
-}
-
-bool ZapiszPlik(const QString& sciezka, const QString& html)
-{
-    QSaveFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(html.toUtf8()) >= 0 && plik.commit();
 }
 
 QPushButton* Przycisk(const QString& tekst, QWidget* rodzic)
@@ -240,7 +234,7 @@ void TUstawieniaFormularzyFORM::ZbudujStroneWydruku()
 bool TUstawieniaFormularzyFORM::WczytajStrone(const QString& html)
 {
     const QString plik = PlikStrony();
-    if (plik.isEmpty() || !ZapiszPlik(plik, html))
+    if (plik.isEmpty() || !ZapiszRoboczy(plik, html.toUtf8()))
         return false;
     PokazCzekajTekst(u"Budowanie obrazu strony ..."_s);
     const bool wczytana = DostosowanieWB->Wczytaj(plik);

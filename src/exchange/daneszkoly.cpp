@@ -1,0 +1,129 @@
+#include "exchange/daneszkoly.h"
+
+#include "core/wspolne/daty.h"
+#include "core/wspolne/komunikaty.h"
+#include "core/wspolne/liczby.h"
+#include "core/wspolne/sortowanie.h"
+#include "core/wspolne/teksty.h"
+
+#include <algorithm>
+
+const QStringList& TypySzkol()
+{
+    static const QStringList typy { QStringLiteral("przedszkole"), QStringLiteral("podstawowa"),
+        QStringLiteral("gimnazjum"), QStringLiteral("ponadgimnazjalna"), QStringLiteral("policealna") };
+    return typy;
+}
+
+const QStringList& UprawnieniaSzkol()
+{
+    static const QStringList uprawnienia { QStringLiteral("publiczna"),
+        QStringLiteral("niepubliczna z upr. publicznej"),
+        QStringLiteral("niepubliczna bez upr. publicznej") };
+    return uprawnienia;
+}
+
+const QStringList& KategorieUczniow()
+{
+    static const QStringList kategorie { QStringLiteral("dzieci/młodzież"), QStringLiteral("dorośli") };
+    return kategorie;
+}
+
+int PoziomKlasy(const QString& poziom) { return std::clamp(TekstNaLiczbe(poziom, 1), 1, 8); }
+
+QString EtykietaRokuSzkolnego(const QString& rok)
+{
+    const int liczba = TekstNaLiczbe(rok, 0);
+    if (rok.size() == 4 && liczba >= 1901 && liczba <= 2099)
+        return QStringLiteral("/ ") + QString::number(liczba + 1);
+    return QStringLiteral("/");
+}
+
+namespace {
+
+bool SprawdzCombo(QString& wartosc, const QStringList& pozycje, const QString& komunikat)
+{
+    if (DopasujTekstCombo(wartosc, pozycje))
+        return true;
+    wartosc.clear();
+    PokazInformacje(komunikat);
+    return false;
+}
+
+bool Wymagane(const QString& wartosc, const QString& komunikat)
+{
+    if (!wartosc.trimmed().isEmpty())
+        return true;
+    PokazInformacje(komunikat);
+    return false;
+}
+
+} // namespace
+
+bool SprawdzPoleSzkoly(PoleSzkoly pole, QString& wartosc)
+{
+    switch (pole) {
+    case PoleSzkoly::Zadne:
+        return true;
+    case PoleSzkoly::Nazwa:
+        return Wymagane(wartosc, QStringLiteral("Należy podać nazwę szkoły!"));
+    case PoleSzkoly::Skrot:
+        return Wymagane(wartosc, QStringLiteral("Należy podać skrót nazwy szkoły!"));
+    case PoleSzkoly::Typ:
+        return SprawdzCombo(wartosc, TypySzkol(), QStringLiteral("Nieprawidłowo określono typ szkoły!"));
+    case PoleSzkoly::Uprawnienia:
+        return SprawdzCombo(
+            wartosc, UprawnieniaSzkol(), QStringLiteral("Nieprawidłowo określono uprawnienia szkoły!"));
+    case PoleSzkoly::KtgUczniow:
+        return SprawdzCombo(
+            wartosc, KategorieUczniow(), QStringLiteral("Nieprawidłowo określono kategorię uczniunów!"));
+    case PoleSzkoly::RokSzkO: {
+        const int rok = TekstNaLiczbe(wartosc, 0);
+        if (rok >= 1900 && rok <= 2100)
+            return true;
+        wartosc = QStringLiteral("    ");
+        PokazInformacje(QStringLiteral("Nieprawidłowo określono rok szkolny oddziału!"));
+        return false;
+    }
+    case PoleSzkoly::DataRady:
+        if (PoprawnaData(wartosc))
+            return true;
+        PokazInformacje(QStringLiteral("Nieprawidłowa data!"));
+        return false;
+    }
+    return true;
+}
+
+PoleSzkoly SprawdzDaneSzkoly(DaneSzkoly& dane, bool szkolaWpisana)
+{
+    const std::pair<PoleSzkoly, QString*> szkola[] = { { PoleSzkoly::Nazwa, &dane.nazwa },
+        { PoleSzkoly::Skrot, &dane.skrot }, { PoleSzkoly::Typ, &dane.typ },
+        { PoleSzkoly::Uprawnienia, &dane.uprawnienia }, { PoleSzkoly::KtgUczniow, &dane.ktgUczniow } };
+    if (szkolaWpisana)
+        for (const auto& [pole, wartosc] : szkola)
+            if (!SprawdzPoleSzkoly(pole, *wartosc))
+                return pole;
+    for (const auto& [pole, wartosc] : { std::pair { PoleSzkoly::RokSzkO, &dane.rokSzkO },
+             std::pair { PoleSzkoly::DataRady, &dane.dataRady } })
+        if (!SprawdzPoleSzkoly(pole, *wartosc))
+            return pole;
+    return PoleSzkoly::Zadne;
+}
+
+QList<SzkolaDoWyboru> ListaSzkol(const QList<std::optional<SzkolaPliku>>& szkolyUczniow)
+{
+    QList<SzkolaDoWyboru> lista;
+    for (int pozycja = 0; pozycja < szkolyUczniow.size(); ++pozycja) {
+        const std::optional<SzkolaPliku>& szkola = szkolyUczniow.at(pozycja);
+        if (!szkola)
+            continue;
+        const bool jest = std::any_of(
+            lista.cbegin(), lista.cend(), [&](const SzkolaDoWyboru& wpis) { return wpis.szkola == *szkola; });
+        if (!jest)
+            lista.append({ szkola->skrot + QStringLiteral(": ") + szkola->nazwa, pozycja, *szkola });
+    }
+    std::stable_sort(lista.begin(), lista.end(), [](const SzkolaDoWyboru& a, const SzkolaDoWyboru& b) {
+        return PorownajTeksty(a.tekst, b.tekst) < 0;
+    });
+    return lista;
+}

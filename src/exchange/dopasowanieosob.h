@@ -1,0 +1,71 @@
+#pragma once
+// The pairing of an SOU file's pupils with the pupils of a group: each row
+// (a pupil of the file) takes at most one group pupil, and the group pupils
+// that no row holds form the pool, in the order they came back to it.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A pupil of the file as its UCZEN names it.
+struct UczenPliku {
+    QString nazwisko;
+    QString imie;
+    QString imie2;
+    QString dataUr; // data_ur
+};
+
+// A pupil of the group: NA, the nominative forms of the first names (empty
+// for a name the dictionary lacks) and DU.
+struct OsobaGrupy {
+    QString nazwisko;
+    QString imie;
+    QString imie2;
+    QString dataUr;
+};
+
+// "nazwisko imie imie2": both kinds of label end with a blank when there is
+// no second name, so a group pupil without one pairs with a file pupil whose
+// imie2 is empty.
+QString EtykietaOsoby(const QString& nazwisko, const QString& imie, const QString& imie2);
+QString EtykietaUcznia(const UczenPliku& uczen);
+QString EtykietaOsoby(const OsobaGrupy& osoba);
+
+class DopasowanieOsob {
+public:
+    // Every row unpaired, every group pupil in the pool in group order.
+    DopasowanieOsob(QList<UczenPliku> uczniowie, QList<OsobaGrupy> osoby);
+
+    // Each row in order takes the pupil the latest in the pool whose label
+    // and birth date equal its own (exactly, case included).
+    void DopasujAutomatycznie();
+
+    int LiczbaWierszy() const { return int(uczniowie.size()); }
+    // The group position paired with the row, -1 when none.
+    int Para(int wiersz) const { return pary.at(wiersz); }
+    const QList<int>& Pary() const { return pary; }
+    bool JestPara() const;
+    QString EtykietaWiersza(int wiersz) const;
+    QString EtykietaPary(int wiersz) const; // empty when unpaired
+
+    // The group positions in the pool, in pool order.
+    const QList<int>& Pula() const { return pula; }
+    QStringList EtykietyPuli() const;
+
+    // The pool pupil at the pool index goes to the unpaired row; false (and
+    // nothing changes) for an index or row out of range or a paired row.
+    bool Polacz(int wiersz, int indeksPuli);
+    // The row's pupil goes back to the end of the pool; false when the row
+    // has none.
+    bool Rozlacz(int wiersz);
+    // The pair of one row moves to another, unpaired row.
+    bool Przenies(int z, int doWiersza);
+
+private:
+    bool Wiersz(int wiersz) const { return wiersz >= 0 && wiersz < pary.size(); }
+
+    QList<UczenPliku> uczniowie;
+    QList<OsobaGrupy> osoby;
+    QList<int> pary;
+    QList<int> pula;
+};

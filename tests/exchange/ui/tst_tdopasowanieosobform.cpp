@@ -1,0 +1,155 @@
+#include "oknatestowe.h"
+
+#include "exchange/ui/tdopasowanieosobform.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Zrodlo = TDopasowanieOsobFORM::Zrodlo;
+
+const UczenPliku Ala { u"Nowak"_s, u"Ala"_s, QString(), u"2015-03-01"_s };
+const UczenPliku Jan { u"Kos"_s, u"Jan"_s, u"Piotr"_s, u"2015-05-20"_s };
+const UczenPliku Ewa { u"Lis"_s, u"Ewa"_s, QString(), u"2015-01-01"_s };
+
+OsobaGrupy Osoba(const UczenPliku& u) { return { u.nazwisko, u.imie, u.imie2, u.dataUr }; }
+
+QStringList Kolumna(const QTableWidget* siatka, int kolumna)
+{
+    QStringList teksty;
+    for (int wiersz = 0; wiersz < siatka->rowCount(); ++wiersz)
+        teksty << (siatka->item(wiersz, kolumna) ? siatka->item(wiersz, kolumna)->text() : QString());
+    return teksty;
+}
+
+} // namespace
+
+class TestTDopasowanieOsobFORM : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        PrzygotujFolderyTestu();
+        komunikaty = std::make_unique<KomunikatyTestowe>();
+        d = std::make_unique<TDopasowanieOsobFORM>();
+    }
+    void cleanup()
+    {
+        Dialogi().Zakoncz();
+        d.reset();
+        QCOMPARE(komunikaty->odpowiedzi, QList<Odpowiedz>());
+        komunikaty.reset();
+    }
+
+    // A new export takes the automatic pairs, and no dialog comes up.
+    void eksportBezDialogu()
+    {
+        const std::optional<QList<int>> pary = d->DopasujOsoby(
+            { Jan, Ala, Ewa }, true, { Osoba(Ala), Osoba(Jan), { u"Lis"_s, u"Ewa"_s, {}, {} } });
+        QCOMPARE(pary, (QList<int> { 1, 0, -1 }));
+    }
+
+    void pokazanePary()
+    {
+        const std::optional<QList<int>> pary = Dopasuj({ Jan, Ala }, { Osoba(Ala), Osoba(Ewa) }, [this] {
+            QCOMPARE(d->windowTitle(), u"Uzgadnianie danych osobowych"_s);
+            QCOMPARE(Kolumna(d->OsobySG, 0), (QStringList { u"Kos Jan Piotr"_s, u"Nowak Ala "_s }));
+            QCOMPARE(Kolumna(d->OsobySG, 1), (QStringList { QString(), u"Nowak Ala "_s }));
+            QCOMPARE(Kolumna(d->PulaSG, 0), QStringList { u"Lis Ewa "_s });
+            // A double click in the pool pairs with the current row and moves on.
+            d->OsobySG->setCurrentCell(0, 0);
+            d->PulaSG->setCurrentCell(0, 0);
+            d->PulaSGDblClick();
+            QCOMPARE(Kolumna(d->OsobySG, 1), (QStringList { u"Lis Ewa "_s, u"Nowak Ala "_s }));
+            QCOMPARE(d->OsobySG->currentRow(), 1);
+            QCOMPARE(Kolumna(d->PulaSG, 0), QStringList { QString() });
+            // Nothing left to pair, nor on a paired row.
+            d->DodajBClick(true);
+            QCOMPARE(Kolumna(d->OsobySG, 1), (QStringList { u"Lis Ewa "_s, u"Nowak Ala "_s }));
+            d->DalejB->click();
+        });
+        QCOMPARE(pary, (QList<int> { 1, 0 }));
+    }
+
+    // A double click on a pair returns it to the pool's end, made current.
+    void rozlaczenie()
+    {
+        const std::optional<QList<int>> pary
+            = Dopasuj({ Ala, Jan }, { Osoba(Jan), Osoba(Ala), Osoba(Ewa) }, [this] {
+                  d->OsobySG->setCurrentCell(0, 1);
+                  d->OsobySGDblClick();
+                  QCOMPARE(Kolumna(d->PulaSG, 0), (QStringList { u"Lis Ewa "_s, u"Nowak Ala "_s }));
+                  QCOMPARE(d->PulaSG->currentRow(), 1);
+                  d->OsobySGDblClick(); // nothing paired there any more
+                  QCOMPARE(d->PulaSG->rowCount(), 2);
+                  d->DalejB->click();
+              });
+        QCOMPARE(pary, (QList<int> { -1, 0 }));
+    }
+
+    void przeciaganie()
+    {
+        const std::optional<QList<int>> pary = Dopasuj({ Ala, Jan, Ewa }, { Osoba(Ala), Osoba(Jan) }, [this] {
+            QVERIFY(!d->MoznaPrzeciagnac(Zrodlo::Osoby, 2, 1)); // unpaired
+            QVERIFY(!d->MoznaPrzeciagnac(Zrodlo::Osoby, 0, 0)); // not the pair's column
+            QVERIFY(!d->MoznaPrzeciagnac(Zrodlo::Pula, 0, 0)); // the pool is empty
+            QVERIFY(d->MoznaPrzeciagnac(Zrodlo::Osoby, 1, 1));
+            QCOMPARE(d->OsobySG->currentRow(), 1);
+            QVERIFY(!d->OsobySGDragOver(0, 1)); // paired
+            QVERIFY(!d->OsobySGDragOver(2, 0));
+            QVERIFY(d->OsobySGDragOver(2, 1));
+            // Onto another unpaired row: the pair moves there.
+            d->OsobySGDragDrop(Zrodlo::Osoby, 2);
+            QCOMPARE(
+                Kolumna(d->OsobySG, 1), (QStringList { u"Nowak Ala "_s, QString(), u"Kos Jan Piotr"_s }));
+            // Onto the pool: back to the pool's end.
+            QVERIFY(d->MoznaPrzeciagnac(Zrodlo::Osoby, 0, 1));
+            d->PulaSGDragDrop();
+            QCOMPARE(Kolumna(d->PulaSG, 0), QStringList { u"Nowak Ala "_s });
+            // From the pool onto a row: paired, the row made current.
+            QVERIFY(d->MoznaPrzeciagnac(Zrodlo::Pula, 0, 0));
+            d->OsobySGDragDrop(Zrodlo::Pula, 1);
+            QCOMPARE(d->OsobySG->currentRow(), 1);
+            QCOMPARE(
+                Kolumna(d->OsobySG, 1), (QStringList { QString(), u"Nowak Ala "_s, u"Kos Jan Piotr"_s }));
+            d->DalejB->click();
+        });
+        QCOMPARE(pary, (QList<int> { -1, 0, 1 }));
+    }
+
+    // Without a pupil in the group nothing pairs; "Dalej" refuses, and
+    // cancelling asks first.
+    void bezParyIAnulowanie()
+    {
+        const std::optional<QList<int>> pary = Dopasuj({ Ala }, {}, [this] {
+            QCOMPARE(Kolumna(d->PulaSG, 0), QStringList { QString() });
+            d->DodajBClick();
+            d->DalejB->click();
+            QCOMPARE(komunikaty->informacje, QStringList { u"Nie wybrano żadnej osoby z grupy!"_s });
+            QVERIFY(d->isVisible());
+            komunikaty->odpowiedzi = { Odpowiedz::Nie, Odpowiedz::Tak };
+            d->AnulujB->click();
+            QVERIFY(d->isVisible());
+            d->AnulujB->click();
+        });
+        QCOMPARE(komunikaty->pytania,
+            (QStringList { u"Czy na pewno przerwać operację?"_s, u"Czy na pewno przerwać operację?"_s }));
+        QVERIFY(!pary);
+    }
+
+private:
+    std::optional<QList<int>> Dopasuj(
+        const QList<UczenPliku>& uczniowie, const QList<OsobaGrupy>& osoby, std::function<void()> dzialanie)
+    {
+        return ZDialogiem(*d, std::move(dzialanie), [&] { return d->DopasujOsoby(uczniowie, false, osoby); });
+    }
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TDopasowanieOsobFORM> d;
+};
+
+TERVINA_TEST_MAIN_OKIEN(TestTDopasowanieOsobFORM)
+#include "tst_tdopasowanieosobform.moc"

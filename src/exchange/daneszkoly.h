@@ -83,3 +83,11 @@ struct SzkolaDoWyboru {
 // The file's pupils in document order, with their schools (none for a pupil
 // without SZKOLA), become one entry per distinct school, sorted by text.
 QList<SzkolaDoWyboru> ListaSzkol(const QList<std::optional<SzkolaPliku>>& szkolyUczniow);
+
+// What the school picker gives: the file position of the pupil whose school
+// was picked, or -1 for a typed school, which the values then hold; the
+// class values in both cases.
+struct WyborSzkoly {
+    int wybranaSzkola;
+    DaneSzkoly dane;
+};

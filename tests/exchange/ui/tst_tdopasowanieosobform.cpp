@@ -2,6 +2,8 @@
 
 #include "exchange/ui/tdopasowanieosobform.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -118,6 +120,23 @@ private Q_SLOTS:
             d->DalejB->click();
         });
         QCOMPARE(pary, (QList<int> { -1, 0, 1 }));
+    }
+
+    // A drop that no drag of this dialog began (from another program, say)
+    // is refused, though it carries the dialog's own format.
+    void obcePrzeciagniecie()
+    {
+        Dopasuj({ Ala, Jan }, { Osoba(Jan), Osoba(Ewa) }, [this] {
+            QMimeData dane;
+            dane.setData(u"application/x-tervina-para-osob"_s, QByteArray());
+            const QPoint punkt = d->OsobySG->visualItemRect(d->OsobySG->item(0, 1)).center();
+            QDropEvent upuszczenie(punkt, Qt::MoveAction, &dane, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(d->OsobySG->viewport(), &upuszczenie);
+            QVERIFY(!upuszczenie.isAccepted());
+            QCOMPARE(Kolumna(d->OsobySG, 1), (QStringList { QString(), u"Kos Jan Piotr"_s }));
+            QCOMPARE(Kolumna(d->PulaSG, 0), QStringList { u"Lis Ewa "_s });
+            d->DalejB->click();
+        });
     }
 
     // Without a pupil in the group nothing pairs; "Dalej" refuses, and

@@ -19,22 +19,22 @@ QString OpisZajec(const ZajeciaSOU& zajecia)
     return zajecia.nazwa + QStringLiteral(" (") + zajecia.kategoria + u')';
 }
 
+QString NazwaPolaOpisowego(int typ)
+{
+    switch (typ) {
+    case 90:
+        return QStringLiteral("Ocena opisowa zachowania");
+    case 91:
+        return QStringLiteral("Ocena opisowa z zajęć obowiązkowych");
+    default:
+        return QStringLiteral("Ocena opisowa z zajęć dodatkowych");
+    }
+}
+
 ZajeciaSOU ZajeciaZPola(const PoleOpisowe& pole)
 {
-    ZajeciaSOU zajecia;
-    switch (pole.typ) {
-    case 90:
-        zajecia = { QStringLiteral("Ocena opisowa zachowania"), QStringLiteral("zachowanie"), {} };
-        break;
-    case 91:
-        zajecia = { QStringLiteral("Ocena opisowa z zajęć obowiązkowych"),
-            QStringLiteral("przedmiot ogólnokształcący"), {} };
-        break;
-    default:
-        zajecia = { QStringLiteral("Ocena opisowa z zajęć dodatkowych"),
-            QStringLiteral("przedmiot ogólnokształcący"), {} };
-        break;
-    }
+    ZajeciaSOU zajecia { NazwaPolaOpisowego(pole.typ),
+        pole.typ == 90 ? QStringLiteral("zachowanie") : QStringLiteral("przedmiot ogólnokształcący"), {} };
     for (const QString& tekst : pole.teksty)
         zajecia.oceny << SpakujTekst(tekst);
     return zajecia;

@@ -29,6 +29,9 @@ struct PoleOpisowe {
 // The descriptive-grade field types, in the order they are bound.
 const QList<int>& TypyPolOpisowych();
 
+// The caption of a descriptive-grade field type.
+QString NazwaPolaOpisowego(int typ);
+
 // "nazwa (kategoria)".
 QString OpisZajec(const ZajeciaSOU& zajecia);
 

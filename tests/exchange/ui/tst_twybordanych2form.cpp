@@ -1,0 +1,135 @@
+#include "oknatestowe.h"
+
+#include "core/pliki/pakowanie.h"
+#include "exchange/ui/twybordanych2form.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const PoleOpisowe Zachowanie { 90, { u"grzeczny"_s } };
+const PoleOpisowe Obowiazkowe { 91, { u"czyta"_s } };
+
+QList<ZajeciaSOU> ZajeciaPliku()
+{
+    return { { u"Zachowanie"_s, u"zachowanie"_s, { QString() } },
+        { u"Edukacja"_s, u"przedmiot ogólnokształcący"_s, { QString() } } };
+}
+
+QStringList Pozycje(const QMenu* menu)
+{
+    QStringList teksty;
+    for (const QAction* pozycja : menu->actions())
+        teksty << (pozycja->isSeparator() ? u"-"_s : pozycja->text());
+    return teksty;
+}
+
+QStringList Kolumna(const QTableWidget* siatka, int kolumna)
+{
+    QStringList teksty;
+    for (int wiersz = 0; wiersz < siatka->rowCount(); ++wiersz)
+        teksty << siatka->item(wiersz, kolumna)->text();
+    return teksty;
+}
+
+} // namespace
+
+class TestTWyborDanych2FORM : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        PrzygotujFolderyTestu();
+        komunikaty = std::make_unique<KomunikatyTestowe>();
+        d = std::make_unique<TWyborDanych2FORM>();
+    }
+    void cleanup()
+    {
+        Dialogi().Zakoncz();
+        d.reset();
+        komunikaty.reset();
+    }
+
+    // A new export binds without asking.
+    void eksportBezDialogu()
+    {
+        QList<ZajeciaSOU> zajecia;
+        QVERIFY(d->PrzyporzadkujZajecia(true, { Zachowanie, Obowiazkowe }, zajecia));
+        QCOMPARE(zajecia.size(), 2);
+        QCOMPARE(zajecia.at(0).kategoria, u"zachowanie"_s);
+    }
+
+    // The popup's class items are rebuilt at every call before the fixed
+    // ones; a class held by one row is refused to another.
+    void przywiazanie()
+    {
+        QList<ZajeciaSOU> zajecia = ZajeciaPliku();
+        const bool ok = Przyporzadkuj({ Zachowanie, Obowiazkowe }, zajecia, [this] {
+            QCOMPARE(Kolumna(d->Edytor, 0),
+                (QStringList { u"Ocena opisowa zachowania"_s, u"Ocena opisowa z zajęć obowiązkowych"_s }));
+            QCOMPARE(Kolumna(d->Edytor, 1), (QStringList { QString(), QString() }));
+            QCOMPARE(Pozycje(d->ZajeciaPM),
+                (QStringList { u"Zachowanie (zachowanie)"_s, u"Edukacja (przedmiot ogólnokształcący)"_s,
+                    u"-"_s, u"Utwórz zajęcia na podstawie dokumentu"_s, u"Nie przenoś do SOU"_s }));
+            d->Edytor->setCurrentCell(0, 1);
+            d->ZajeciaPM->actions().at(1)->trigger();
+            d->EdytorMouseDown(d->Edytor->visualItemRect(d->Edytor->item(1, 0)).center());
+            QCOMPARE(d->Edytor->currentRow(), 1);
+            QVERIFY(d->ZajeciaPM->isVisible());
+            d->ZajeciaPM->close();
+            d->ZajeciaPM->actions().at(1)->trigger();
+            QCOMPARE(
+                komunikaty->informacje, QStringList { u"Wskazane zajęcia już zostały przyporządkowane."_s });
+            d->ZajeciaPM->actions().at(3)->trigger();
+            QCOMPARE(Kolumna(d->Edytor, 1),
+                (QStringList { u"Edukacja (przedmiot ogólnokształcący)"_s,
+                    u"Utwórz zajęcia na podstawie dokumentu"_s }));
+            d->OkB->click();
+        });
+        QVERIFY(ok);
+        QCOMPARE(zajecia.size(), 3);
+        QCOMPARE(RozpakujTekst(zajecia.at(1).oceny.at(0)), u"grzeczny"_s);
+        QCOMPARE(zajecia.at(0).oceny, QStringList { QString() });
+        QCOMPARE(zajecia.at(2).nazwa, u"Ocena opisowa z zajęć obowiązkowych"_s);
+
+        // A file without classes: only the fixed items, the grid anew.
+        QList<ZajeciaSOU> bezZajec;
+        Przyporzadkuj({ Obowiazkowe }, bezZajec, [this] {
+            QCOMPARE(Pozycje(d->ZajeciaPM),
+                (QStringList {
+                    u"-"_s, u"Utwórz zajęcia na podstawie dokumentu"_s, u"Nie przenoś do SOU"_s }));
+            QCOMPARE(Kolumna(d->Edytor, 1), QStringList { QString() });
+            d->OkB->click();
+        });
+        QVERIFY(bezZajec.isEmpty());
+    }
+
+    void anulowanie()
+    {
+        QList<ZajeciaSOU> zajecia = ZajeciaPliku();
+        const bool ok = Przyporzadkuj({ Zachowanie }, zajecia, [this] {
+            d->ZajeciaPM->actions().at(0)->trigger();
+            d->AnulujB->click();
+        });
+        QVERIFY(!ok);
+        QCOMPARE(zajecia.at(0).oceny, QStringList { QString() });
+    }
+
+private:
+    bool Przyporzadkuj(
+        const QList<PoleOpisowe>& pola, QList<ZajeciaSOU>& zajecia, std::function<void()> dzialanie)
+    {
+        return ZDialogiem(
+            *d, std::move(dzialanie), [&] { return d->PrzyporzadkujZajecia(false, pola, zajecia); });
+    }
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TWyborDanych2FORM> d;
+};
+
+TERVINA_TEST_MAIN_OKIEN(TestTWyborDanych2FORM)
+#include "tst_twybordanych2form.moc"

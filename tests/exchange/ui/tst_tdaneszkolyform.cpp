@@ -1,7 +1,6 @@
-#include "oknatestowe.h"
+#include "dialogtestowy.h"
 
 #include "controls/ui/twheelspinedit.h"
-#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/wspolne/tdataform.h"
 #include "exchange/ui/tdaneszkolyform.h"
 
@@ -24,23 +23,11 @@ DaneSzkoly Poprawne()
 
 } // namespace
 
-class TestTDaneSzkolyFORM : public QObject {
+class TestTDaneSzkolyFORM : public DialogTestowy<TDaneSzkolyFORM> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        PrzygotujFolderyTestu();
-        komunikaty = std::make_unique<KomunikatyTestowe>();
-        dialogi = std::make_unique<DialogiProgramu>(nullptr);
-        d = &dialogi->Dialog<TDaneSzkolyFORM>();
-    }
-    void cleanup()
-    {
-        Dialogi().Zakoncz();
-        dialogi.reset();
-        QCOMPARE(komunikaty->odpowiedzi, QList<Odpowiedz>());
-        komunikaty.reset();
-    }
+    void init() { Przygotuj(); }
+    void cleanup() { Sprzataj(); }
 
     // The values shown as they came, the combos' items chosen without
     // regard to case; OK gives them back in the items' spelling.
@@ -159,10 +146,6 @@ private:
     {
         return ZDialogiem(*d, std::move(dzialanie), [&] { return d->EdytujDaneSzkoly(dane); });
     }
-
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<DialogiProgramu> dialogi;
-    TDaneSzkolyFORM* d = nullptr;
 };
 
 TERVINA_TEST_MAIN_OKIEN(TestTDaneSzkolyFORM)

@@ -1,6 +1,5 @@
-#include "oknatestowe.h"
+#include "dialogtestowy.h"
 
-#include "core/ui/okno/dialogiprogramu.h"
 #include "exchange/ui/tdaneszkolywyborform.h"
 
 #include <QComboBox>
@@ -41,23 +40,11 @@ const QList<std::optional<SzkolaPliku>> Szkoly { std::nullopt, Szkola(u"SP3"_s, 
 
 } // namespace
 
-class TestTDaneSzkolyWyborFORM : public QObject {
+class TestTDaneSzkolyWyborFORM : public DialogTestowy<TDaneSzkolyWyborFORM> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        PrzygotujFolderyTestu();
-        komunikaty = std::make_unique<KomunikatyTestowe>();
-        dialogi = std::make_unique<DialogiProgramu>(nullptr);
-        d = &dialogi->Dialog<TDaneSzkolyWyborFORM>();
-    }
-    void cleanup()
-    {
-        Dialogi().Zakoncz();
-        dialogi.reset();
-        QCOMPARE(komunikaty->odpowiedzi, QList<Odpowiedz>());
-        komunikaty.reset();
-    }
+    void init() { Przygotuj(); }
+    void cleanup() { Sprzataj(); }
 
     // A picked school gives its pupil's position and leaves the school
     // values as they came; the class values are the dialog's.
@@ -150,10 +137,6 @@ private:
     {
         return ZDialogiem(*d, std::move(dzialanie), [&] { return d->WybierzSzkole(szkoly, Oddzial()); });
     }
-
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<DialogiProgramu> dialogi;
-    TDaneSzkolyWyborFORM* d = nullptr;
 };
 
 TERVINA_TEST_MAIN_OKIEN(TestTDaneSzkolyWyborFORM)

@@ -1,4 +1,4 @@
-#include "oknatestowe.h"
+#include "dialogtestowy.h"
 
 #include "exchange/ui/tdopasowanieosobform.h"
 
@@ -29,22 +29,11 @@ QStringList Kolumna(const QTableWidget* siatka, int kolumna)
 
 } // namespace
 
-class TestTDopasowanieOsobFORM : public QObject {
+class TestTDopasowanieOsobFORM : public DialogTestowy<TDopasowanieOsobFORM> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        PrzygotujFolderyTestu();
-        komunikaty = std::make_unique<KomunikatyTestowe>();
-        d = std::make_unique<TDopasowanieOsobFORM>();
-    }
-    void cleanup()
-    {
-        Dialogi().Zakoncz();
-        d.reset();
-        QCOMPARE(komunikaty->odpowiedzi, QList<Odpowiedz>());
-        komunikaty.reset();
-    }
+    void init() { Przygotuj(); }
+    void cleanup() { Sprzataj(); }
 
     // A new export takes the automatic pairs, and no dialog comes up.
     void eksportBezDialogu()
@@ -165,9 +154,6 @@ private:
     {
         return ZDialogiem(*d, std::move(dzialanie), [&] { return d->DopasujOsoby(uczniowie, false, osoby); });
     }
-
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TDopasowanieOsobFORM> d;
 };
 
 TERVINA_TEST_MAIN_OKIEN(TestTDopasowanieOsobFORM)

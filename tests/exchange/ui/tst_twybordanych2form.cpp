@@ -1,4 +1,4 @@
-#include "oknatestowe.h"
+#include "dialogtestowy.h"
 
 #include "core/pliki/pakowanie.h"
 #include "exchange/ui/twybordanych2form.h"
@@ -38,21 +38,11 @@ QStringList Kolumna(const QTableWidget* siatka, int kolumna)
 
 } // namespace
 
-class TestTWyborDanych2FORM : public QObject {
+class TestTWyborDanych2FORM : public DialogTestowy<TWyborDanych2FORM> {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        PrzygotujFolderyTestu();
-        komunikaty = std::make_unique<KomunikatyTestowe>();
-        d = std::make_unique<TWyborDanych2FORM>();
-    }
-    void cleanup()
-    {
-        Dialogi().Zakoncz();
-        d.reset();
-        komunikaty.reset();
-    }
+    void init() { Przygotuj(); }
+    void cleanup() { Sprzataj(); }
 
     // A new export binds without asking.
     void eksportBezDialogu()
@@ -126,9 +116,6 @@ private:
         return ZDialogiem(
             *d, std::move(dzialanie), [&] { return d->PrzyporzadkujZajecia(false, pola, zajecia); });
     }
-
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TWyborDanych2FORM> d;
 };
 
 TERVINA_TEST_MAIN_OKIEN(TestTWyborDanych2FORM)

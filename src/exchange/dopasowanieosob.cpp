@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-QString EtykietaOsoby(const QString& nazwisko, const QString& imie, const QString& imie2)
+QString EtykietaOsoby(const OsobaDopasowania& osoba)
 {
-    return nazwisko + u' ' + imie + u' ' + imie2;
+    return osoba.nazwisko + u' ' + osoba.imie + u' ' + osoba.imie2;
 }
 
-QString EtykietaUcznia(const UczenPliku& uczen)
-{
-    return EtykietaOsoby(uczen.nazwisko, uczen.imie, uczen.imie2);
-}
-
-QString EtykietaOsoby(const OsobaGrupy& osoba)
-{
-    return EtykietaOsoby(osoba.nazwisko, osoba.imie, osoba.imie2);
-}
-
-DopasowanieOsob::DopasowanieOsob(QList<UczenPliku> uczniowie, QList<OsobaGrupy> osoby)
+DopasowanieOsob::DopasowanieOsob(QList<OsobaDopasowania> uczniowie, QList<OsobaDopasowania> osoby)
     : uczniowie(std::move(uczniowie))
     , osoby(std::move(osoby))
     , pary(int(this->uczniowie.size()), -1)
@@ -35,7 +25,7 @@ void DopasowanieOsob::DopasujAutomatycznie()
         const QString etykieta = EtykietaWiersza(wiersz);
         const QString& data = uczniowie.at(wiersz).dataUr;
         for (int indeks = int(pula.size()) - 1; indeks >= 0; --indeks) {
-            const OsobaGrupy& osoba = osoby.at(pula.at(indeks));
+            const OsobaDopasowania& osoba = osoby.at(pula.at(indeks));
             if (EtykietaOsoby(osoba) == etykieta && osoba.dataUr == data) {
                 Polacz(wiersz, indeks);
                 break;
@@ -49,7 +39,7 @@ bool DopasowanieOsob::JestPara() const
     return std::any_of(pary.cbegin(), pary.cend(), [](int para) { return para >= 0; });
 }
 
-QString DopasowanieOsob::EtykietaWiersza(int wiersz) const { return EtykietaUcznia(uczniowie.at(wiersz)); }
+QString DopasowanieOsob::EtykietaWiersza(int wiersz) const { return EtykietaOsoby(uczniowie.at(wiersz)); }
 
 QString DopasowanieOsob::EtykietaPary(int wiersz) const
 {

@@ -7,34 +7,25 @@
 #include <QString>
 #include <QStringList>
 
-// A pupil of the file as its UCZEN names it.
-struct UczenPliku {
-    QString nazwisko;
-    QString imie;
-    QString imie2;
-    QString dataUr; // data_ur
-};
-
-// A pupil of the group: NA, the nominative forms of the first names (empty
-// for a name the dictionary lacks) and DU.
-struct OsobaGrupy {
+// A pupil as the pairing sees it: of the file, nazwisko, imie, imie2 and
+// data_ur of its UCZEN; of the group, NA, the nominative forms of the first
+// names (empty for a name the dictionary lacks) and DU.
+struct OsobaDopasowania {
     QString nazwisko;
     QString imie;
     QString imie2;
     QString dataUr;
 };
 
-// "nazwisko imie imie2": both kinds of label end with a blank when there is
-// no second name, so a group pupil without one pairs with a file pupil whose
-// imie2 is empty.
-QString EtykietaOsoby(const QString& nazwisko, const QString& imie, const QString& imie2);
-QString EtykietaUcznia(const UczenPliku& uczen);
-QString EtykietaOsoby(const OsobaGrupy& osoba);
+// "nazwisko imie imie2": a label ends with a blank when there is no second
+// name, so a group pupil without one pairs with a file pupil whose imie2 is
+// empty.
+QString EtykietaOsoby(const OsobaDopasowania& osoba);
 
 class DopasowanieOsob {
 public:
     // Every row unpaired, every group pupil in the pool in group order.
-    DopasowanieOsob(QList<UczenPliku> uczniowie, QList<OsobaGrupy> osoby);
+    DopasowanieOsob(QList<OsobaDopasowania> uczniowie, QList<OsobaDopasowania> osoby);
 
     // Each row in order takes the pupil the latest in the pool whose label
     // and birth date equal its own (exactly, case included).
@@ -64,8 +55,8 @@ public:
 private:
     bool Wiersz(int wiersz) const { return wiersz >= 0 && wiersz < pary.size(); }
 
-    QList<UczenPliku> uczniowie;
-    QList<OsobaGrupy> osoby;
+    QList<OsobaDopasowania> uczniowie; // of the file, one per row
+    QList<OsobaDopasowania> osoby; // of the group
     QList<int> pary;
     QList<int> pula;
 };

@@ -14,19 +14,9 @@ QStringList Pola(const QString& opis)
     return pola;
 }
 
-QList<UczenPliku> Uczniowie(const QStringList& opisy)
+QList<OsobaDopasowania> Osoby(const QStringList& opisy)
 {
-    QList<UczenPliku> uczniowie;
-    for (const QString& opis : opisy) {
-        const QStringList p = Pola(opis);
-        uczniowie.append({ p[0], p[1], p[2], p[3] });
-    }
-    return uczniowie;
-}
-
-QList<OsobaGrupy> Osoby(const QStringList& opisy)
-{
-    QList<OsobaGrupy> osoby;
+    QList<OsobaDopasowania> osoby;
     for (const QString& opis : opisy) {
         const QStringList p = Pola(opis);
         osoby.append({ p[0], p[1], p[2], p[3] });
@@ -44,8 +34,8 @@ class TestDopasowanieOsob : public QObject {
 private Q_SLOTS:
     void etykiety()
     {
-        QCOMPARE(EtykietaUcznia({ u"Kos"_s, u"Jan"_s, u"Piotr"_s, {} }), u"Kos Jan Piotr"_s);
-        QCOMPARE(EtykietaOsoby(OsobaGrupy { u"Nowak"_s, u"Ala"_s, {}, {} }), u"Nowak Ala "_s);
+        QCOMPARE(EtykietaOsoby({ u"Kos"_s, u"Jan"_s, u"Piotr"_s, {} }), u"Kos Jan Piotr"_s);
+        QCOMPARE(EtykietaOsoby(OsobaDopasowania { u"Nowak"_s, u"Ala"_s, {}, {} }), u"Nowak Ala "_s);
     }
 
     void automatyczne_data()
@@ -80,7 +70,7 @@ private Q_SLOTS:
         QFETCH(QStringList, grupa);
         QFETCH(QList<int>, pary);
         QFETCH(QList<int>, pula);
-        DopasowanieOsob dopasowanie(Uczniowie(plik), Osoby(grupa));
+        DopasowanieOsob dopasowanie(Osoby(plik), Osoby(grupa));
         QCOMPARE(dopasowanie.Pula().size(), grupa.size());
         dopasowanie.DopasujAutomatycznie();
         QCOMPARE(dopasowanie.Pary(), pary);
@@ -91,7 +81,7 @@ private Q_SLOTS:
     // Unpaired pupils go to the pool's end, in the order they came back.
     void reczne()
     {
-        DopasowanieOsob d(Uczniowie({ Ala, Jan, Ala }), Osoby({ Jan, Ala, u"Lis|Ewa||2015-01-01"_s }));
+        DopasowanieOsob d(Osoby({ Ala, Jan, Ala }), Osoby({ Jan, Ala, u"Lis|Ewa||2015-01-01"_s }));
         d.DopasujAutomatycznie();
         QCOMPARE(d.Pary(), (QList<int> { 1, 0, -1 }));
         QCOMPARE(d.EtykietyPuli(), QStringList { u"Lis Ewa "_s });

@@ -78,7 +78,7 @@ TDopasowanieOsobFORM::TDopasowanieOsobFORM(QWidget* rodzic)
 }
 
 std::optional<QList<int>> TDopasowanieOsobFORM::DopasujOsoby(
-    const QList<UczenPliku>& uczniowie, bool nowyEksport, const QList<OsobaGrupy>& osoby)
+    const QList<OsobaDopasowania>& uczniowie, bool nowyEksport, const QList<OsobaDopasowania>& osoby)
 {
     dopasowanie.emplace(uczniowie, osoby);
     dopasowanie->DopasujAutomatycznie();

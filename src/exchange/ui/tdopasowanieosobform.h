@@ -22,7 +22,7 @@ public:
     // export takes the automatic pairs without showing the dialog; a
     // completion shows them to the user. Nothing when the user cancelled.
     std::optional<QList<int>> DopasujOsoby(
-        const QList<UczenPliku>& uczniowie, bool nowyEksport, const QList<OsobaGrupy>& osoby);
+        const QList<OsobaDopasowania>& uczniowie, bool nowyEksport, const QList<OsobaDopasowania>& osoby);
 
     enum class Zrodlo { Osoby, Pula };
 

@@ -13,11 +13,9 @@ namespace {
 
 using Zrodlo = TDopasowanieOsobFORM::Zrodlo;
 
-const UczenPliku Ala { u"Nowak"_s, u"Ala"_s, QString(), u"2015-03-01"_s };
-const UczenPliku Jan { u"Kos"_s, u"Jan"_s, u"Piotr"_s, u"2015-05-20"_s };
-const UczenPliku Ewa { u"Lis"_s, u"Ewa"_s, QString(), u"2015-01-01"_s };
-
-OsobaGrupy Osoba(const UczenPliku& u) { return { u.nazwisko, u.imie, u.imie2, u.dataUr }; }
+const OsobaDopasowania Ala { u"Nowak"_s, u"Ala"_s, QString(), u"2015-03-01"_s };
+const OsobaDopasowania Jan { u"Kos"_s, u"Jan"_s, u"Piotr"_s, u"2015-05-20"_s };
+const OsobaDopasowania Ewa { u"Lis"_s, u"Ewa"_s, QString(), u"2015-01-01"_s };
 
 QStringList Kolumna(const QTableWidget* siatka, int kolumna)
 {
@@ -38,14 +36,14 @@ private Q_SLOTS:
     // A new export takes the automatic pairs, and no dialog comes up.
     void eksportBezDialogu()
     {
-        const std::optional<QList<int>> pary = d->DopasujOsoby(
-            { Jan, Ala, Ewa }, true, { Osoba(Ala), Osoba(Jan), { u"Lis"_s, u"Ewa"_s, {}, {} } });
+        const std::optional<QList<int>> pary
+            = d->DopasujOsoby({ Jan, Ala, Ewa }, true, { Ala, Jan, { u"Lis"_s, u"Ewa"_s, {}, {} } });
         QCOMPARE(pary, (QList<int> { 1, 0, -1 }));
     }
 
     void pokazanePary()
     {
-        const std::optional<QList<int>> pary = Dopasuj({ Jan, Ala }, { Osoba(Ala), Osoba(Ewa) }, [this] {
+        const std::optional<QList<int>> pary = Dopasuj({ Jan, Ala }, { Ala, Ewa }, [this] {
             QCOMPARE(d->windowTitle(), u"Uzgadnianie danych osobowych"_s);
             QCOMPARE(Kolumna(d->OsobySG, 0), (QStringList { u"Kos Jan Piotr"_s, u"Nowak Ala "_s }));
             QCOMPARE(Kolumna(d->OsobySG, 1), (QStringList { QString(), u"Nowak Ala "_s }));
@@ -68,22 +66,21 @@ private Q_SLOTS:
     // A double click on a pair returns it to the pool's end, made current.
     void rozlaczenie()
     {
-        const std::optional<QList<int>> pary
-            = Dopasuj({ Ala, Jan }, { Osoba(Jan), Osoba(Ala), Osoba(Ewa) }, [this] {
-                  d->OsobySG->setCurrentCell(0, 1);
-                  d->OsobySGDblClick();
-                  QCOMPARE(Kolumna(d->PulaSG, 0), (QStringList { u"Lis Ewa "_s, u"Nowak Ala "_s }));
-                  QCOMPARE(d->PulaSG->currentRow(), 1);
-                  d->OsobySGDblClick(); // nothing paired there any more
-                  QCOMPARE(d->PulaSG->rowCount(), 2);
-                  d->DalejB->click();
-              });
+        const std::optional<QList<int>> pary = Dopasuj({ Ala, Jan }, { Jan, Ala, Ewa }, [this] {
+            d->OsobySG->setCurrentCell(0, 1);
+            d->OsobySGDblClick();
+            QCOMPARE(Kolumna(d->PulaSG, 0), (QStringList { u"Lis Ewa "_s, u"Nowak Ala "_s }));
+            QCOMPARE(d->PulaSG->currentRow(), 1);
+            d->OsobySGDblClick(); // nothing paired there any more
+            QCOMPARE(d->PulaSG->rowCount(), 2);
+            d->DalejB->click();
+        });
         QCOMPARE(pary, (QList<int> { -1, 0 }));
     }
 
     void przeciaganie()
     {
-        const std::optional<QList<int>> pary = Dopasuj({ Ala, Jan, Ewa }, { Osoba(Ala), Osoba(Jan) }, [this] {
+        const std::optional<QList<int>> pary = Dopasuj({ Ala, Jan, Ewa }, { Ala, Jan }, [this] {
             QVERIFY(!d->MoznaPrzeciagnac(Zrodlo::Osoby, 2, 1)); // unpaired
             QVERIFY(!d->MoznaPrzeciagnac(Zrodlo::Osoby, 0, 0)); // not the pair's column
             QVERIFY(!d->MoznaPrzeciagnac(Zrodlo::Pula, 0, 0)); // the pool is empty
@@ -115,7 +112,7 @@ private Q_SLOTS:
     // is refused, though it carries the dialog's own format.
     void obcePrzeciagniecie()
     {
-        Dopasuj({ Ala, Jan }, { Osoba(Jan), Osoba(Ewa) }, [this] {
+        Dopasuj({ Ala, Jan }, { Jan, Ewa }, [this] {
             QMimeData dane;
             dane.setData(u"application/x-tervina-para-osob"_s, QByteArray());
             const QPoint punkt = d->OsobySG->visualItemRect(d->OsobySG->item(0, 1)).center();
@@ -149,8 +146,8 @@ private Q_SLOTS:
     }
 
 private:
-    std::optional<QList<int>> Dopasuj(
-        const QList<UczenPliku>& uczniowie, const QList<OsobaGrupy>& osoby, std::function<void()> dzialanie)
+    std::optional<QList<int>> Dopasuj(const QList<OsobaDopasowania>& uczniowie,
+        const QList<OsobaDopasowania>& osoby, std::function<void()> dzialanie)
     {
         return ZDialogiem(*d, std::move(dzialanie), [&] { return d->DopasujOsoby(uczniowie, false, osoby); });
     }

@@ -5,6 +5,7 @@
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/sortowanie.h"
 #include "core/wspolne/teksty.h"
+#include "exchange/sou.h"
 
 #include <algorithm>
 
@@ -126,4 +127,44 @@ QList<SzkolaDoWyboru> ListaSzkol(const QList<std::optional<SzkolaPliku>>& szkoly
         return PorownajTeksty(a.tekst, b.tekst) < 0;
     });
     return lista;
+}
+
+namespace {
+
+// The attribute names of the address, from the format's own table.
+const QStringList& AtrybutyAdresu()
+{
+#define SOU_NAZWA_ATRYBUTU(Nazwa, nazwa) QStringLiteral(#nazwa),
+    static const QStringList nazwy { SOU_ATRYBUTY_ADRESU(SOU_NAZWA_ATRYBUTU) };
+#undef SOU_NAZWA_ATRYBUTU
+    return nazwy;
+}
+
+} // namespace
+
+std::optional<SzkolaPliku> SzkolaUcznia(const TXMLUCZEN& uczen)
+{
+    const XmlWezel szkola = uczen.Wezel().Dziecko(QStringLiteral("SZKOLA"));
+    if (szkola.isNull())
+        return std::nullopt;
+    const auto atrybut = [&](const char* nazwa) { return szkola.Atrybut(QString::fromLatin1(nazwa)); };
+    SzkolaPliku wynik { atrybut("skrot"), atrybut("typ"), atrybut("nazwa"), atrybut("numer"),
+        atrybut("patron"), atrybut("regon"), atrybut("id_osw"), atrybut("ktg_uczniow"),
+        atrybut("uprawnienia"), std::nullopt };
+    const XmlWezel adres = szkola.Dziecko(QStringLiteral("ADRES_S"));
+    if (!adres.isNull()) {
+        wynik.adres.emplace();
+        for (const QString& nazwa : AtrybutyAdresu())
+            *wynik.adres << adres.Atrybut(nazwa);
+    }
+    return wynik;
+}
+
+QList<std::optional<SzkolaPliku>> SzkolyUczniow(const TXMLDANE& korzen)
+{
+    QList<std::optional<SzkolaPliku>> szkoly;
+    const TXMLUCZENLista uczniowie = korzen.PobierzUCZEN();
+    for (int i = 0; i < uczniowie.Liczba(); ++i)
+        szkoly << SzkolaUcznia(uczniowie.Element(i));
+    return szkoly;
 }

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <optional>
 
+class TXMLDANE;
+class TXMLUCZEN;
+
 // The values of the school and class, all text, as the file's attributes of
 // the same names hold them.
 struct DaneSzkoly {
@@ -71,6 +74,12 @@ struct SzkolaPliku {
     // Every value compared exactly, case included.
     bool operator==(const SzkolaPliku&) const = default;
 };
+
+// The school of a pupil of the file, none without SZKOLA. Reading changes
+// nothing in the file: no attribute or child it lacks is made.
+std::optional<SzkolaPliku> SzkolaUcznia(const TXMLUCZEN& uczen);
+// Those of all the file's pupils, in document order.
+QList<std::optional<SzkolaPliku>> SzkolyUczniow(const TXMLDANE& korzen);
 
 // An entry of the school picker: "skrot: nazwa" and the file position of
 // the first UCZEN that has the school.

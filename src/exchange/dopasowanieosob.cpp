@@ -1,11 +1,31 @@
 #include "exchange/dopasowanieosob.h"
 
+#include "core/slowniki/slowniki.h"
+#include "core/wspolne/liczby.h"
+#include "exchange/sou.h"
+
 #include <algorithm>
 #include <utility>
 
 QString EtykietaOsoby(const OsobaDopasowania& osoba)
 {
     return osoba.nazwisko + u' ' + osoba.imie + u' ' + osoba.imie2;
+}
+
+OsobaDopasowania OsobaUcznia(const TXMLUCZEN& uczen)
+{
+    const XmlWezel w = uczen.Wezel();
+    return { w.Atrybut(QStringLiteral("nazwisko")), w.Atrybut(QStringLiteral("imie")),
+        w.Atrybut(QStringLiteral("imie2")), w.Atrybut(QStringLiteral("data_ur")) };
+}
+
+OsobaDopasowania OsobaGrupy(const XmlWezel& osoba)
+{
+    // An entry that does not exist ("-1") gives the empty text.
+    const auto imie
+        = [&](const QString& nazwa) { return FormaImienia(TekstNaLiczbe(osoba.Atrybut(nazwa), -1), 0); };
+    return { osoba.Atrybut(QStringLiteral("NA")), imie(QStringLiteral("I1")), imie(QStringLiteral("I2")),
+        osoba.Atrybut(QStringLiteral("DU")) };
 }
 
 DopasowanieOsob::DopasowanieOsob(QList<OsobaDopasowania> uczniowie, QList<OsobaDopasowania> osoby)

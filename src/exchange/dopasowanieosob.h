@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class TXMLUCZEN;
+class XmlWezel;
+
 // A pupil as the pairing sees it: of the file, nazwisko, imie, imie2 and
 // data_ur of its UCZEN; of the group, NA, the nominative forms of the first
 // names (empty for a name the dictionary lacks) and DU.
@@ -21,6 +24,12 @@ struct OsobaDopasowania {
 // name, so a group pupil without one pairs with a file pupil whose imie2 is
 // empty.
 QString EtykietaOsoby(const OsobaDopasowania& osoba);
+
+// A pupil of the file, read without changing it.
+OsobaDopasowania OsobaUcznia(const TXMLUCZEN& uczen);
+// A pupil of the group's OSOBY, its names looked up in the first-name
+// dictionary.
+OsobaDopasowania OsobaGrupy(const XmlWezel& osoba);
 
 class DopasowanieOsob {
 public:

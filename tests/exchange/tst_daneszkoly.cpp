@@ -1,6 +1,8 @@
 #include "testsrodowisko.h"
 
+#include "core/xml/xml.h"
 #include "exchange/daneszkoly.h"
+#include "exchange/sou.h"
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +177,34 @@ private Q_SLOTS:
         QCOMPARE(pozycje.first(), 2);
         QCOMPARE(QSet<int>(pozycje.begin() + 2, pozycje.end()), (QSet<int> { 1, 3 }));
         QVERIFY(ListaSzkol({ std::nullopt, std::nullopt }).isEmpty());
+    }
+
+    // The schools of the file's pupils in document order, read without
+    // changing the file: the nine attributes, the address's fourteen in the
+    // format's order.
+    void szkolyPliku()
+    {
+        XmlDokument dokument;
+        QVERIFY(dokument.WczytajTekst(
+            u"<DANE><UCZEN/>"
+            u"<UCZEN><SZKOLA skrot=\"SP3\" nazwa=\"Trójka\" uprawnienia=\"publiczna\"/></UCZEN>"
+            u"<UCZEN><SZKOLA regon=\"1\"><ADRES_S ktg=\"k\" e_mail=\"e\" kod=\"00-001\"/>"
+            u"</SZKOLA></UCZEN></DANE>"_s));
+        const QByteArray przed = dokument.Xml();
+        const QList<std::optional<SzkolaPliku>> szkoly = SzkolyUczniow(TXMLDANE(dokument.Korzen()));
+        QCOMPARE(dokument.Xml(), przed);
+        QCOMPARE(szkoly.size(), 3);
+        QVERIFY(!szkoly.at(0));
+        QCOMPARE(szkoly.at(1)->skrot, u"SP3"_s);
+        QCOMPARE(szkoly.at(1)->nazwa, u"Trójka"_s);
+        QCOMPARE(szkoly.at(1)->uprawnienia, u"publiczna"_s);
+        QVERIFY(!szkoly.at(1)->adres);
+        QCOMPARE(szkoly.at(2)->regon, u"1"_s);
+        QStringList adres(14);
+        adres[0] = u"k"_s;
+        adres[6] = u"00-001"_s;
+        adres[13] = u"e"_s;
+        QCOMPARE(*szkoly.at(2)->adres, adres);
     }
 
 private:

@@ -1,6 +1,9 @@
 #include "testsrodowisko.h"
 
+#include "wymianatestowa.h"
+
 #include "exchange/dopasowanieosob.h"
+#include "exchange/sou.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +39,27 @@ private Q_SLOTS:
     {
         QCOMPARE(EtykietaOsoby({ u"Kos"_s, u"Jan"_s, u"Piotr"_s, {} }), u"Kos Jan Piotr"_s);
         QCOMPARE(EtykietaOsoby(OsobaDopasowania { u"Nowak"_s, u"Ala"_s, {}, {} }), u"Nowak Ala "_s);
+    }
+
+    // The file's pupil as its attributes say, nothing made that it lacks;
+    // the group's with the nominatives of its dictionary entries, none for
+    // an entry that does not exist.
+    void odczyt()
+    {
+        WymianaTestowa wymiana;
+        wymiana.Przygotuj();
+        const int ewa = DodajImieTestowe(u"Ewa"_s, u"K"_s);
+        XmlDokument dokument;
+        QVERIFY(
+            dokument.WczytajTekst(u"<X><UCZEN nazwisko=\"Lis\" imie=\"Ewa\" data_ur=\"2015-01-01\"/>"
+                                  u"<OSO NA=\"Lis\" I1=\"%1\" I2=\"-1\" DU=\"2015-01-01\"/></X>"_s.arg(ewa)));
+        const QByteArray przed = dokument.Xml();
+        const OsobaDopasowania uczen = OsobaUcznia(TXMLUCZEN(dokument.Korzen().Dziecko(u"UCZEN"_s)));
+        QCOMPARE(dokument.Xml(), przed);
+        const OsobaDopasowania osoba = OsobaGrupy(dokument.Korzen().Dziecko(u"OSO"_s));
+        QCOMPARE(EtykietaOsoby(uczen), u"Lis Ewa "_s);
+        QCOMPARE(EtykietaOsoby(osoba), EtykietaOsoby(uczen));
+        QCOMPARE(osoba.dataUr, uczen.dataUr);
     }
 
     void automatyczne_data()

@@ -20,6 +20,7 @@
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/tprzydzialform.h"
 #include "documents/ui/ttypwydruku3form.h"
+#include "documents/ui/tustawieniaformularzyform.h"
 #include "documents/uslugiraportowgrupy.h"
 #include "documents/wypelnianiepol.h"
 #include "group/ocenianie.h"
@@ -215,6 +216,8 @@ void ZakladkaRaportowGrupy::UtworzMenu()
     UsunDokumentMI
         = DokumentyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
     DokumentyPM->addSeparator();
+    WlasciwosciFormularzyMI = DokumentyPM->addAction(QStringLiteral("Właściwości szablonu ..."), this,
+        &ZakladkaRaportowGrupy::WlasciwosciFormularzyMIClick);
     // The list takes effect at the next reading back, field edit or printout.
     DokumentyPM->addAction(QStringLiteral("Lista wyrazów, których program nie umieści na końcu wiersza ..."),
         this, [this] { dialogi.Dialog<TListaSlowFORM>().exec(); });
@@ -513,10 +516,21 @@ void ZakladkaRaportowGrupy::WykonajSBClick()
         UsunRaportMI->setEnabled(wybrany);
         OtworzMenuPrzycisku(WykonajSB, RaportyPM);
     } else {
-        SporzadzDokumentMI->setEnabled(wybrany);
-        UsunDokumentMI->setEnabled(wybrany);
+        for (QAction* pozycja : { SporzadzDokumentMI, Drukuj2MI, WlasciwosciFormularzyMI, UsunDokumentMI })
+            pozycja->setEnabled(wybrany);
         OtworzMenuPrzycisku(SpeedButton25, DokumentyPM);
     }
+}
+
+// The designer changes the document under the page, so the page goes into
+// the document before it and is built again from it afterwards.
+void ZakladkaRaportowGrupy::WlasciwosciFormularzyMIClick()
+{
+    if (!RaportWybrany() || RaportNieczytelny(stan))
+        return;
+    SwiadectwoP->PobierzPolaDokumentu(true);
+    dialogi.Dialog<TUstawieniaFormularzyFORM>().PokazProjektantSzablonu(stan);
+    SwiadectwoP->BudujObrazStrony();
 }
 
 // Printing and export -----------------------------------------------------------------------------

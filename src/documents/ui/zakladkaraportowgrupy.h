@@ -65,6 +65,7 @@ public:
     void SpeedButton24Click(); // font size down
     void MenuItem4Click(); // a document made again for the chosen pupil
     void MenuItem5Click(); // for the whole group
+    void WlasciwosciFormularzyMIClick(); // the template designer
     void SporzadzDlaOsobyClick();
     void SporzadzDlaGrupyClick();
     void wybranejosoby1Click(); // export for the chosen pupil
@@ -96,6 +97,7 @@ public:
     QAction* MenuItem4;
     QAction* MenuItem5;
     QAction* UsunDokumentMI;
+    QAction* WlasciwosciFormularzyMI; // "Właściwości szablonu ..."
 
     enum Strona { RaportTS = 0, DokumentyTS = 1 };
 

@@ -17,6 +17,7 @@
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/tprzydzialform.h"
 #include "documents/ui/ttypwydruku3form.h"
+#include "documents/ui/tustawieniaformularzyform.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/raporty.h"
 #include "group/ui/listawyrazenoceny.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void odrzuconySzablon();
     void swiadectwoZDialogu();
     void swiadectwoOdNowa();
+    void projektantZMenuDokumentu();
 
 private:
     // The fixture as a group file in the documents folder, opened with its
@@ -554,6 +556,34 @@ void TestZakladkaRaportowGrupy::swiadectwoOdNowa()
     z->WykonajSBClick();
     QVERIFY(z->SporzadzDokumentMI->isEnabled());
     z->DokumentyPM->hide();
+}
+
+// The designer opens on the tab's own document, with what was typed on the
+// page already in it, and closing it untouched changes nothing.
+void TestZakladkaRaportowGrupy::projektantZMenuDokumentu()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) { d->AnulujBB->click(); });
+    QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
+    TStanGrupy& stan = okno->Stan();
+    const QByteArray przed = stan.DokumentSwiadectwa.Xml();
+    stan.Zmieniony = false;
+
+    z->WykonajSBClick();
+    QVERIFY(z->WlasciwosciFormularzyMI->isEnabled());
+    z->DokumentyPM->hide();
+    bool pokazany = false;
+    GdyPokaze<TUstawieniaFormularzyFORM>([&](TUstawieniaFormularzyFORM* d) {
+        pokazany = d->isVisible();
+        d->findChild<QPushButton*>(u"Ok2BB"_s)->click();
+    });
+    z->WlasciwosciFormularzyMI->trigger();
+    QVERIFY(pokazany);
+    QCOMPARE(stan.DokumentSwiadectwa.Xml(), przed);
+    QVERIFY(!stan.Zmieniony);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)

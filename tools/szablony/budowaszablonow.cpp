@@ -23,9 +23,10 @@ double WysokoscLinii(double punkty) { return punkty / 2; }
 constexpr double OdstepAkapitu = 7;
 constexpr double InterliniaAkapitu = 5;
 
-// A caption sits this far below its line, the line this far below the
-// field's baseline.
-constexpr double PodLinia = 1.5;
+// The line under a one-line field lies below the field's box, whose
+// letters reach about a fifth of a millimetre per point under the
+// baseline; its caption's baseline follows this far below the line.
+double PodLinia(double punkty) { return punkty / 5; }
 constexpr double PodPodpisem = 3.2;
 constexpr double RozmiarPodpisu = 7;
 
@@ -73,8 +74,8 @@ private:
     {
         Pole(dane, w.typ, Tekst(w.podpis), { w.l, w.t, w.w, WysokoscLinii(w.s) },
             { czcionka, w.s, w.at, "center" });
-        const double linia = w.t + PodLinia;
-        Ramka({ w.l, linia, w.w, 0 });
+        const double linia = w.t + PodLinia(w.s);
+        Ramka({ w.l, linia, w.w, WysokoscKreski });
         Pole(stale, 0, Tekst(w.podpis), { w.l, linia + PodPodpisem, w.w, WysokoscLinii(RozmiarPodpisu) },
             { czcionka, RozmiarPodpisu, "I", "center" });
     }

@@ -58,8 +58,8 @@ void Zakonczenie(StronaTresci& strona, double t)
         { { Miejscowosc, "miejscowość", Lewo, t, Polowa }, { DataWydania, "data", Prawa, t, Polowa } });
     const double podpisy = t + 32;
     strona.ramki.push_back({ 85, t + 10, 40, 25 });
-    strona.ramki.push_back({ Lewo, podpisy, 55, 0 });
-    strona.ramki.push_back({ 135, podpisy, 55, 0 });
+    strona.ramki.push_back({ Lewo, podpisy, 55, WysokoscKreski });
+    strona.ramki.push_back({ 135, podpisy, 55, WysokoscKreski });
     strona.napisy.push_back({ "pieczęć szkoły", 85, t + 33, 40, 7, "I", "center" });
     strona.napisy.push_back({ "podpis wychowawcy klasy", Lewo, podpisy + 3.5, 55, 7, "I", "center" });
     strona.napisy.push_back({ "podpis dyrektora szkoły", 135, podpisy + 3.5, 55, 7, "I", "center" });
@@ -87,7 +87,7 @@ TrescSzablonu Swiadectwo()
         { "Rzeczpospolita Polska", Lewo, 24, Szerokosc, 12, "B", "center" },
         { "ŚWIADECTWO", Lewo, 86, Szerokosc, 26, "B", "center" },
         { "ukończenia klasy", Lewo, 97, 95, 14, "", "right" },
-        { "szkoły podstawowej", Lewo, 106, Szerokosc, 14, "", "center" },
+        { "szkoły podstawowej", Lewo, 109, Szerokosc, 14, "", "center" },
     };
     pierwsza.wiersze = WierszeSzkoly(40);
     pierwsza.wiersze.push_back({ Klasa, "klasa", 117, 97, 25, 14, "B" });

@@ -34,11 +34,15 @@ struct AkapitTresci {
     double s = 10;
 };
 
-// A frame with a solid border; a height of 0 gives a line.
+// A frame with a solid border.
 struct RamkaTresci {
     double l, t, w, h;
     int grubosc = 1; // the border's width in pixels
 };
+
+// The height of a frame drawn as a line: low enough to look like one, high
+// enough that a view clipping a frame to its box still shows its border.
+inline constexpr double WysokoscKreski = 0.3;
 
 struct StronaTresci {
     const char* nazwa; // the caption of the page's button

@@ -5,12 +5,11 @@
 // the files are what their content tables give.
 
 #include "../documents/klasatestowa.h"
-#include "budowaszablonow.h"
 #include "miejscownikitestowe.h"
+#include "szablonyprogramu.h"
 #include "testsrodowisko.h"
 
 #include "core/pliki/kontenery.h"
-#include "core/program/budowa.h"
 #include "core/program/ustawienia.h"
 #include "core/xml/dtd.h"
 #include "documents/budowaraportu.h"
@@ -25,11 +24,6 @@
 #include <set>
 
 namespace {
-
-QString KatalogDanych() { return QString::fromUtf8(TERVINA_DATA_DIR) + QLatin1Char('/'); }
-
-const TrescSzablonu& Tresc(int pozycja) { return TresciSzablonow().at(size_t(pozycja)); }
-QString Plik(int pozycja) { return KatalogDanych() + SciezkaSzablonu(Tresc(pozycja)); }
 
 // The types whose value the program writes itself, from the pupil's data
 // or the assigned branches, for a document with a birthplace field in the
@@ -82,19 +76,14 @@ private Q_SLOTS:
     void plikiZgodneZTresciami();
 };
 
-void TestSzablony::szablony_data()
-{
-    QTest::addColumn<int>("pozycja");
-    QTest::newRow("świadectwo") << 0;
-    QTest::newRow("arkusz") << 1;
-}
+void TestSzablony::szablony_data() { WierszeSzablonowProgramu(); }
 
 void TestSzablony::otwieraSieBezKomunikatu()
 {
     QFETCH(int, pozycja);
     KomunikatyTestowe komunikaty;
     XmlDokument szablon;
-    QVERIFY(WczytajKontenerSzablonu(szablon, Plik(pozycja)));
+    QVERIFY(WczytajKontenerSzablonu(szablon, PlikSzablonu(pozycja)));
     QVERIFY(SprawdzDtd(szablon, RodzajSzablonu::Szablon, false));
     QCOMPARE(UsterkaUkladow(szablon), QString());
     const XmlWezel document = Wezly(szablon).Dokument;
@@ -102,7 +91,7 @@ void TestSzablony::otwieraSieBezKomunikatu()
     QCOMPARE(document.Atrybut(QStringLiteral("height")), QStringLiteral("297"));
     QCOMPARE(UkladyPelne(szablon).size(), 1);
     XmlDokument dokument;
-    QVERIFY(WczytajSzablon(dokument, Plik(pozycja)));
+    QVERIFY(WczytajSzablon(dokument, PlikSzablonu(pozycja)));
     QCOMPARE(komunikaty.bledy, QStringList());
 }
 
@@ -112,10 +101,12 @@ void TestSzablony::atrybutyNaLiscie()
     Program().KatalogWspolny = KatalogDanych();
     const QList<WierszSzablonu> wiersze = WierszeSzablonow(KatalogSzablonow(pozycja == 0), {});
     QCOMPARE(wiersze.size(), 1);
-    QCOMPARE(wiersze.at(0).symbol + QStringLiteral(".szablon"), QString::fromUtf8(Tresc(pozycja).nazwaPliku));
+    QCOMPARE(wiersze.at(0).symbol + QStringLiteral(".szablon"),
+        QString::fromUtf8(TabelaSzablonu(pozycja).nazwaPliku));
     for (int i = 0; i < LiczbaAtrybutowSzablonu; ++i) {
         QVERIFY(!wiersze.at(0).atrybuty.at(size_t(i)).isEmpty());
-        QCOMPARE(wiersze.at(0).atrybuty.at(size_t(i)), QString::fromUtf8(Tresc(pozycja).atrybuty[i]));
+        QCOMPARE(
+            wiersze.at(0).atrybuty.at(size_t(i)), QString::fromUtf8(TabelaSzablonu(pozycja).atrybuty[i]));
     }
 }
 
@@ -130,8 +121,8 @@ void TestSzablony::wypelniaSie()
     jan.UstawAtrybut(QStringLiteral("NR"), QStringLiteral("12/2024"));
     jan.UstawAtrybut(QStringLiteral("PE"), QStringLiteral("17250412345"));
     WypelnijMiejscowniki({ QStringLiteral("Kraków > Krakowie"), QStringLiteral("Wrocław > Wrocławiu") });
-    QVERIFY(NowyRaportDokument(
-        g.stan, 0, TypRaportuDokumentu(pozycja == 0, Plik(pozycja), QString()), Plik(pozycja), nullptr));
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypRaportuDokumentu(pozycja == 0, PlikSzablonu(pozycja), QString()),
+        PlikSzablonu(pozycja), nullptr));
     RekordOtwartegoRaportu(g.stan).UstawAtrybut(QStringLiteral("AKT"), Przydzial);
     WypelnijSzablony(g.stan, KontekstRozwijaniaGrupy(g.stan, nullptr));
     const XmlDokument& dokument = g.stan.DokumentSwiadectwa;
@@ -151,7 +142,7 @@ void TestSzablony::domyslnySzablonSwiadectwa()
 {
     QTemporaryDir uzytkownik;
     const Ustawienia ustawienia(uzytkownik.path() + QLatin1Char('/'), KatalogDanych());
-    QCOMPARE(ustawienia.DomyslnySzablon(), Plik(0));
+    QCOMPARE(ustawienia.DomyslnySzablon(), PlikSzablonu(0));
 }
 
 void TestSzablony::plikiZgodneZTresciami()
@@ -161,11 +152,11 @@ void TestSzablony::plikiZgodneZTresciami()
     QVERIFY(ZapiszSzablony(katalog.path() + QLatin1Char('/')));
     XmlDokument zapisany;
     XmlDokument nowy;
-    QVERIFY(WczytajKontenerSzablonu(zapisany, Plik(pozycja)));
-    QVERIFY(
-        WczytajKontenerSzablonu(nowy, katalog.path() + QLatin1Char('/') + SciezkaSzablonu(Tresc(pozycja))));
-    QVERIFY2(
-        zapisany.Xml() == nowy.Xml(), qPrintable(Plik(pozycja) + QStringLiteral(" differs from its tables")));
+    QVERIFY(WczytajKontenerSzablonu(zapisany, PlikSzablonu(pozycja)));
+    QVERIFY(WczytajKontenerSzablonu(
+        nowy, katalog.path() + QLatin1Char('/') + SciezkaSzablonu(TabelaSzablonu(pozycja))));
+    QVERIFY2(zapisany.Xml() == nowy.Xml(),
+        qPrintable(PlikSzablonu(pozycja) + QStringLiteral(" differs from its tables")));
 }
 
 TERVINA_TEST_MAIN(TestSzablony)

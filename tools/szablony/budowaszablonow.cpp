@@ -30,6 +30,16 @@ double PodLinia(double punkty) { return punkty / 5; }
 constexpr double PodPodpisem = 3.2;
 constexpr double RozmiarPodpisu = 7;
 
+// A LAYF or LAYG shown at that place; the top as the element stores it.
+void UstawPolozenie(XmlWezel uklad, double l, const QString& t, double w, double h)
+{
+    uklad.UstawAtrybut(QStringLiteral("vis"), QStringLiteral("1"));
+    uklad.UstawAtrybut(QStringLiteral("l"), Mm(l));
+    uklad.UstawAtrybut(QStringLiteral("t"), t);
+    uklad.UstawAtrybut(QStringLiteral("w"), Mm(w));
+    uklad.UstawAtrybut(QStringLiteral("h"), Mm(h));
+}
+
 struct Miejsce {
     double l, t, w, h;
     double lh = 0; // 0: a single line
@@ -97,11 +107,7 @@ private:
         field.UstawAtrybut(QStringLiteral("to"), QStringLiteral("0"));
         field.UstawAtrybut(QStringLiteral("content"), tresc);
         XmlWezel layf = field.DodajDziecko(KopiaPrototypu(d, PrototypSzablonu::LAYF));
-        layf.UstawAtrybut(QStringLiteral("vis"), QStringLiteral("1"));
-        layf.UstawAtrybut(QStringLiteral("l"), Mm(m.l));
-        layf.UstawAtrybut(QStringLiteral("t"), Mm2(m.t));
-        layf.UstawAtrybut(QStringLiteral("w"), Mm(m.w));
-        layf.UstawAtrybut(QStringLiteral("h"), Mm(m.h));
+        UstawPolozenie(layf, m.l, Mm2(m.t), m.w, m.h);
         layf.UstawAtrybut(QStringLiteral("i"), QStringLiteral("0"));
         layf.UstawAtrybut(QStringLiteral("lh"), m.lh > 0 ? Mm2(m.lh) : QString());
         layf.UstawAtrybut(QStringLiteral("al"), Tekst(p.al));
@@ -116,11 +122,7 @@ private:
         graph.UstawAtrybut(QStringLiteral("type"), QStringLiteral("1"));
         graph.UstawAtrybut(QStringLiteral("content"), QString::number(r.grubosc));
         XmlWezel layg = graph.DodajDziecko(KopiaPrototypu(d, PrototypSzablonu::LAYG));
-        layg.UstawAtrybut(QStringLiteral("vis"), QStringLiteral("1"));
-        layg.UstawAtrybut(QStringLiteral("l"), Mm(r.l));
-        layg.UstawAtrybut(QStringLiteral("t"), Mm(r.t));
-        layg.UstawAtrybut(QStringLiteral("w"), Mm(r.w));
-        layg.UstawAtrybut(QStringLiteral("h"), Mm(r.h));
+        UstawPolozenie(layg, r.l, Mm(r.t), r.w, r.h);
     }
 
     XmlDokument& d;

@@ -4,8 +4,7 @@
 
 #include "oknatestowe.h"
 
-#include "budowaszablonow.h"
-#include "core/program/budowa.h"
+#include "../szablonyprogramu.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "documents/dokumentraportu.h"
 #include "documents/szablon.h"
@@ -36,18 +35,12 @@ private Q_SLOTS:
     void nieruszoneNicNieZmieniaja();
 };
 
-void TestSzablonyWProjektancie::nieruszoneNicNieZmieniaja_data()
-{
-    QTest::addColumn<int>("pozycja");
-    QTest::newRow("świadectwo") << 0;
-    QTest::newRow("arkusz") << 1;
-}
+void TestSzablonyWProjektancie::nieruszoneNicNieZmieniaja_data() { WierszeSzablonowProgramu(); }
 
 void TestSzablonyWProjektancie::nieruszoneNicNieZmieniaja()
 {
     QFETCH(int, pozycja);
-    const QString plik = QString::fromUtf8(TERVINA_DATA_DIR) + QLatin1Char('/')
-        + SciezkaSzablonu(TresciSzablonow().at(size_t(pozycja)));
+    const QString plik = PlikSzablonu(pozycja);
     TStanGrupy grupa;
     QVERIFY(WczytajSzablon(grupa.DokumentSwiadectwa, plik));
     const QByteArray przed = grupa.DokumentSwiadectwa.Xml();

@@ -105,7 +105,8 @@ private:
         field.UstawAtrybut(QStringLiteral("id"), QString());
         field.UstawAtrybut(QStringLiteral("type"), QString::number(typ));
         field.UstawAtrybut(QStringLiteral("to"), QStringLiteral("0"));
-        field.UstawAtrybut(QStringLiteral("content"), tresc);
+        // Fixed texts and labels are HTML; the tables hold plain text.
+        field.UstawAtrybut(QStringLiteral("content"), tresc.toHtmlEscaped());
         XmlWezel layf = field.DodajDziecko(KopiaPrototypu(d, PrototypSzablonu::LAYF));
         UstawPolozenie(layf, m.l, Mm2(m.t), m.w, m.h);
         layf.UstawAtrybut(QStringLiteral("i"), QStringLiteral("0"));

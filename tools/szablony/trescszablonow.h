@@ -3,7 +3,8 @@
 // kept apart from the code that builds them, so that the forms can be read
 // and corrected as tables. Lengths are millimetres on the page; a text's
 // height `t` is the baseline of its first line, as the template stores it.
-// Texts are UTF-8; fixed texts go into the page as HTML.
+// Texts are UTF-8 plain text; the building makes them the HTML that fixed
+// texts and labels hold.
 
 #include <vector>
 

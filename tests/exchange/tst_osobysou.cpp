@@ -14,25 +14,6 @@ namespace {
 
 const QDateTime Teraz(QDate(2026, 12, 27), QTime(10, 5, 7));
 
-// A filled document of one page whose fields have the types, the values of
-// each pupil in order.
-XmlDokument DokumentPol(const QList<int>& typy, const QList<QStringList>& osoby)
-{
-    QString tekst = u"<XML><DOCUMENT><PAGES><PAGE number='1'><VARIABLE>"_s;
-    for (const int typ : typy)
-        tekst += u"<FIELD type='%1'/>"_s.arg(typ);
-    tekst += u"</VARIABLE></PAGE></PAGES></DOCUMENT><CLASSES/><PEOPLE>"_s;
-    for (const QStringList& wartosci : osoby) {
-        tekst += u"<PERSON><PG number='1'>"_s;
-        for (const QString& wartosc : wartosci)
-            tekst += u"<FIELDV>"_s + wartosc + u"</FIELDV>"_s;
-        tekst += u"</PG></PERSON>"_s;
-    }
-    XmlDokument dokument;
-    dokument.WczytajTekst(tekst + u"</PEOPLE><NOTES/></XML>"_s);
-    return dokument;
-}
-
 QStringList Atrybuty(const XmlWezel& wezel)
 {
     QStringList atrybuty;

@@ -74,3 +74,22 @@ inline int DodajImieTestowe(const QString& imie, const QString& plec = QStringLi
     const QString b;
     return ZnajdzLubDodajImie(imie, b, b, b, b, b, b, b, b, b, b, b, b, b, plec);
 }
+
+// A filled document of one page whose fields have the types, the values of
+// each pupil in order.
+inline XmlDokument DokumentPol(const QList<int>& typy, const QList<QStringList>& osoby)
+{
+    QString tekst = QStringLiteral("<XML><DOCUMENT><PAGES><PAGE number='1'><VARIABLE>");
+    for (const int typ : typy)
+        tekst += QStringLiteral("<FIELD type='%1'/>").arg(typ);
+    tekst += QStringLiteral("</VARIABLE></PAGE></PAGES></DOCUMENT><CLASSES/><PEOPLE>");
+    for (const QStringList& wartosci : osoby) {
+        tekst += QStringLiteral("<PERSON><PG number='1'>");
+        for (const QString& wartosc : wartosci)
+            tekst += QStringLiteral("<FIELDV>") + wartosc + QStringLiteral("</FIELDV>");
+        tekst += QStringLiteral("</PG></PERSON>");
+    }
+    XmlDokument dokument;
+    dokument.WczytajTekst(tekst + QStringLiteral("</PEOPLE><NOTES/></XML>"));
+    return dokument;
+}

@@ -1,6 +1,7 @@
 #include "core/ui/okno/blokglowny.h"
 #include "core/ui/okno/tmainform.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
+#include "exchange/ui/eksportsougrupy.h"
 #include "exchange/ui/wymianaosobgrupy.h"
 #include "group/ui/rozwijanieoknaschematu.h"
 #include "group/ui/tocenyform.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     ZarejestrujRaporty();
     // And the pupils' data exchange brings its commands to the "Grupa" tab.
     ZarejestrujWymianeOsob();
+    ZarejestrujEksportSOU();
     ZarejestrujBibliotekeInternetowa();
     return BlokGlowny(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "documents/eksportraportow.h"
 #include "documents/otwartyraport.h"
 #include "documents/ui/edytortekstu.h"
+#include "documents/ui/eksportsouraportu.h"
 #include "documents/ui/menuraportu.h"
 #include "documents/ui/stronadokumentu.h"
 #include "documents/ui/tnowyraportform.h"
@@ -84,6 +85,7 @@ ZakladkaRaportowGrupy::ZakladkaRaportowGrupy(
     , dialogi(dialogi)
     , okno(okno)
     , uzupelnianie(dialogi, *this)
+    , eksportSOU(UtworzEksportSOURaportu(stan, dialogi))
 {
     UtworzMenu();
     RaportyPC = new QStackedWidget;
@@ -213,6 +215,10 @@ void ZakladkaRaportowGrupy::UtworzMenu()
         QStringLiteral("dla całej grupy"), this, &ZakladkaRaportowGrupy::MenuItem5Click);
     Drukuj2MI = DokumentyPM->addAction(
         QStringLiteral("Drukuj dokument"), this, &ZakladkaRaportowGrupy::DrukujRaport);
+    UzupenijplikSOU1 = DokumentyPM->addAction(
+        QStringLiteral("Uzupełnij plik SOU"), this, &ZakladkaRaportowGrupy::UzupelnijSOUMIClick);
+    EksportujdoplikuSOU1 = DokumentyPM->addAction(
+        QStringLiteral("Eksportuj do pliku SOU"), this, &ZakladkaRaportowGrupy::EksportujDoSOUMIClick);
     UsunDokumentMI
         = DokumentyPM->addAction(QStringLiteral("Usuń"), this, &ZakladkaRaportowGrupy::UsunRaportMIClick);
     DokumentyPM->addSeparator();
@@ -518,6 +524,9 @@ void ZakladkaRaportowGrupy::WykonajSBClick()
     } else {
         for (QAction* pozycja : { SporzadzDokumentMI, Drukuj2MI, WlasciwosciFormularzyMI, UsunDokumentMI })
             pozycja->setEnabled(wybrany);
+        const bool eksport = wybrany && !RaportNieczytelny(stan) && eksportSOU;
+        for (QAction* pozycja : { UzupenijplikSOU1, EksportujdoplikuSOU1 })
+            pozycja->setVisible(eksport);
         OtworzMenuPrzycisku(SpeedButton25, DokumentyPM);
     }
 }
@@ -554,6 +563,18 @@ void ZakladkaRaportowGrupy::DrukujRaport()
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(*zakres == TTypWydruku3FORM::Zakres::WybranaOsoba
             ? ZnakiHtml(RaportRE->toPlainText())
             : HtmlRaportuGrupy(stan.KorzenRaportu, IdOsob()));
+}
+
+void ZakladkaRaportowGrupy::UzupelnijSOUMIClick()
+{
+    PobierzPolaDokumentu(true);
+    eksportSOU->UzupelnijPlikSOU();
+}
+
+void ZakladkaRaportowGrupy::EksportujDoSOUMIClick()
+{
+    PobierzPolaDokumentu(true);
+    eksportSOU->EksportujDoPlikuSOU(IdOsob());
 }
 
 QStringList ZakladkaRaportowGrupy::IdOsob() const

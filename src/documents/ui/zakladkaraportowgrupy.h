@@ -16,7 +16,9 @@
 #include "group/ui/zakladkaraportow.h"
 
 #include <QWidget>
+#include <memory>
 
+class EksportSOURaportu;
 class MenuRaportu;
 class QAction;
 class QComboBox;
@@ -70,6 +72,8 @@ public:
     void SporzadzDlaGrupyClick();
     void wybranejosoby1Click(); // export for the chosen pupil
     void caejgrupy1Click(); // export for the whole group
+    void UzupelnijSOUMIClick();
+    void EksportujDoSOUMIClick();
 
     QComboBox* Oceny_RaportyCB;
     QComboBox* Raporty_OsobyCB;
@@ -96,6 +100,8 @@ public:
     QAction* SporzadzDokumentMI;
     QAction* MenuItem4;
     QAction* MenuItem5;
+    QAction* UzupenijplikSOU1;
+    QAction* EksportujdoplikuSOU1;
     QAction* UsunDokumentMI;
     QAction* WlasciwosciFormularzyMI; // "Właściwości szablonu ..."
 
@@ -146,6 +152,7 @@ private:
     Uzupelnianie uzupelnianie;
     QList<OsobaNaLiscie> osoby;
     bool wypelnianie = false; // the editor is being filled, not typed into
+    std::unique_ptr<EksportSOURaportu> eksportSOU; // null until the exchange registers
 };
 
 // Registers the reports tab and the record upkeep of the reports with the

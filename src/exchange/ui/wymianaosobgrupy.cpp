@@ -31,10 +31,10 @@ std::optional<WybranyPlik> Wybierz(QFileDialog* dialog)
 
 } // namespace
 
-PytaniaWymiany WymianaOsobGrupy::Pytania() const
+PytaniaWymiany PytaniaWymianyDialogami(DialogiProgramu& dialogi)
 {
     PytaniaWymiany pytania;
-    pytania.poprawMiejsce = [this](const QString& tytul, const QString& nazwa,
+    pytania.poprawMiejsce = [&dialogi](const QString& tytul, const QString& nazwa,
                                 const QString& wojewodztwo) -> std::optional<PoprawioneMiejsce> {
         const std::optional<MiejsceUrodzenia> miejsce
             = dialogi.Dialog<TMiejscowoscFORM>().EdytujMiejsceUrodzenia(nazwa, wojewodztwo, tytul);
@@ -42,7 +42,7 @@ PytaniaWymiany WymianaOsobGrupy::Pytania() const
             return std::nullopt;
         return PoprawioneMiejsce { miejsce->miejscownik, miejsce->wojewodztwo };
     };
-    pytania.uzupelnijFormy = [this](const QStringList& nazwy, bool mianowniki, bool dalej) {
+    pytania.uzupelnijFormy = [&dialogi](const QStringList& nazwy, bool mianowniki, bool dalej) {
         return dialogi.Dialog<TMswnikiFORM>().UzupelnijFormy(nazwy, mianowniki, dalej) == 1;
     };
     return pytania;
@@ -59,7 +59,7 @@ void WymianaOsobGrupy::EksportujUczniow(const QStringList& kolejnosc)
         return;
     }
     const EksportSOU eksport { stan, WartosciDokumentuGrupy(stan), kolejnosc, QDateTime::currentDateTime(),
-        Pytania() };
+        PytaniaWymianyDialogami(dialogi) };
     EksportujOsobySOU(eksport, plik->sciezka);
 }
 
@@ -69,7 +69,8 @@ bool WymianaOsobGrupy::ImportujUczniow()
     if (!plik)
         return false;
     PokazCzekajTekst(CzekajOdczytOsob);
-    ImportOsob import { stan, uslugi, QDate::currentDate(), Program().NazwaUzytkownika, Pytania() };
+    ImportOsob import { stan, uslugi, QDate::currentDate(), Program().NazwaUzytkownika,
+        PytaniaWymianyDialogami(dialogi) };
     if (plik->filtr == 0)
         return ImportujOsobySOU(import, plik->sciezka);
     return ImportujPlikOsob(import, plik->sciezka, plik->filtr == 2);

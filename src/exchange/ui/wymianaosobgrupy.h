@@ -24,12 +24,14 @@ public:
     bool ImportujUczniow() override;
 
 private:
-    PytaniaWymiany Pytania() const;
-
     TStanGrupy& stan;
     UslugiRaportow* uslugi;
     DialogiProgramu& dialogi;
 };
+
+// The birthplace and locatives questions of an exchange, answered by the
+// program's dialogs.
+PytaniaWymiany PytaniaWymianyDialogami(DialogiProgramu& dialogi);
 
 // Registers the exchange with the group windows; the program calls it once
 // at start.

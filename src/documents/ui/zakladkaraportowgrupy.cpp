@@ -567,12 +567,16 @@ void ZakladkaRaportowGrupy::DrukujRaport()
 
 void ZakladkaRaportowGrupy::UzupelnijSOUMIClick()
 {
+    if (!eksportSOU)
+        return;
     PobierzPolaDokumentu(true);
     eksportSOU->UzupelnijPlikSOU();
 }
 
 void ZakladkaRaportowGrupy::EksportujDoSOUMIClick()
 {
+    if (!eksportSOU)
+        return;
     PobierzPolaDokumentu(true);
     eksportSOU->EksportujDoPlikuSOU(IdOsob());
 }

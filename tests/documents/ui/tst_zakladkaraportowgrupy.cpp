@@ -13,6 +13,7 @@
 #include "core/xml/dtd.h"
 #include "documents/otwartyraport.h"
 #include "documents/szablon.h"
+#include "documents/ui/eksportsouraportu.h"
 #include "documents/ui/menuraportu.h"
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/tprzydzialform.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void swiadectwoZDialogu();
     void swiadectwoOdNowa();
     void projektantZMenuDokumentu();
+    void polecenieSOU();
 
 private:
     // The fixture as a group file in the documents folder, opened with its
@@ -584,6 +586,41 @@ void TestZakladkaRaportowGrupy::projektantZMenuDokumentu()
     QVERIFY(pokazany);
     QCOMPARE(stan.DokumentSwiadectwa.Xml(), przed);
     QVERIFY(!stan.Zmieniony);
+}
+
+// The two SOU commands are offered for a document once the exchange
+// registered them, and hand over the pupils in the order of the list.
+void TestZakladkaRaportowGrupy::polecenieSOU()
+{
+    struct EksportTestowy final : EksportSOURaportu {
+        QStringList* wywolania;
+        explicit EksportTestowy(QStringList* w)
+            : wywolania(w)
+        {
+        }
+        void UzupelnijPlikSOU() override { *wywolania << u"uzupełnij"_s; }
+        void EksportujDoPlikuSOU(const QStringList& kolejnosc) override
+        {
+            *wywolania << u"eksportuj "_s + QString::number(kolejnosc.size());
+        }
+    };
+    QStringList wywolania;
+    ZarejestrujEksportSOURaportu(
+        [&wywolania](TStanGrupy&, DialogiProgramu&) { return std::make_unique<EksportTestowy>(&wywolania); });
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    ZarejestrujEksportSOURaportu({});
+    QVERIFY(z);
+    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) { d->AnulujBB->click(); });
+    QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
+    z->WykonajSBClick();
+    QVERIFY(z->UzupenijplikSOU1->isVisible());
+    QVERIFY(z->EksportujdoplikuSOU1->isVisible());
+    z->UzupenijplikSOU1->trigger();
+    z->EksportujdoplikuSOU1->trigger();
+    z->DokumentyPM->hide();
+    QCOMPARE(wywolania, (QStringList { u"uzupełnij"_s, u"eksportuj 3"_s }));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)

@@ -1,0 +1,161 @@
+#include "../../documents/klasatestowa.h"
+#include "../wymianatestowa.h"
+#include "komunikatytestowe.h"
+#include "oknatestowe.h"
+#include "plikitestowe.h"
+
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/oknaplikow.h"
+#include "exchange/ui/eksportsougrupy.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The wizard's steps as far as the pairing, which is cancelled: what the
+// commands handed over is recorded, nothing is written.
+struct KrokiDoPar final : KrokiRaportuSOU {
+    QStringList* zapis;
+    explicit KrokiDoPar(QStringList* zapis)
+        : zapis(zapis)
+    {
+    }
+    std::optional<QList<int>> DopasujOsoby(
+        const QList<UczenPlikuSOU>& wiersze, const QList<int>& pary, bool nowyEksport) override
+    {
+        QStringList pozycje;
+        for (const int para : pary)
+            pozycje << QString::number(para);
+        *zapis << u"%1 %2: %3"_s.arg(nowyEksport ? u"eksport"_s : u"uzupełnienie"_s)
+                      .arg(wiersze.size())
+                      .arg(pozycje.join(u' '));
+        return std::nullopt;
+    }
+    bool PrzyporzadkujZajecia(bool, const QList<PoleOpisoweRaportu>&, QList<ZajeciaRaportuSOU>&) override
+    {
+        return false;
+    }
+    std::optional<WartosciSzkolySOU> EdytujDaneSzkoly(const WartosciSzkolySOU&) override { return {}; }
+    std::optional<SzkolaRaportuSOU> WybierzSzkole(const TXMLDANE&, const SzkolaRaportuSOU&) override
+    {
+        return {};
+    }
+};
+
+const QByteArray PlikDwochUczniow
+    = u"<?xml version=\"1.0\"?><DANE><ZRODLO_DANYCH ktg='x' data='2026-01-01' czas='' wersja_xsd='1.00'/>"
+      "<UCZEN nazwisko='Nowak' nazwisko_rodowe='' imie='Ala' imie2='' plec='żeńska' data_ur='2002-02-03' "
+      "msc_ur='' msc_ur_m='' woj_ur='' kraj_ur='' pesel='' id_osw='' ob_polskie='tak' ob_ue='tak'/>"
+      "<UCZEN nazwisko='Kowalski' nazwisko_rodowe='' imie='Jan' imie2='' plec='męska' "
+      "data_ur='2001-05-07' msc_ur='' msc_ur_m='' woj_ur='' kraj_ur='' pesel='' id_osw='' "
+      "ob_polskie='tak' ob_ue='tak'/></DANE>"_s.toUtf8();
+
+} // namespace
+
+class TestEksportSOUGrupy : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir katalog;
+    std::unique_ptr<DialogiProgramu> dialogi;
+    std::unique_ptr<KlasaTestowa> klasa;
+    QStringList zapis;
+
+    // The open report is a document of that type with the fields of the
+    // export.
+    void OtworzDokument(const QString& typ)
+    {
+        TStanGrupy& stan = klasa->stan;
+        XmlWezel oce = stan.WezelOCENY.Dziecko(0);
+        XmlWezel rap = oce.NoweDziecko(u"RAP"_s);
+        rap.UstawAtrybut(u"ID"_s, u"r1"_s);
+        rap.UstawAtrybut(u"TYP"_s, typ);
+        stan.IdRaportu = u"r1"_s;
+        stan.IdOcenyRaportu = oce.Atrybut(u"ID"_s);
+        stan.IndeksRaportu = rap.Pozycja();
+        // No birthplace, so no locatives are asked for.
+        for (XmlWezel osoba : stan.WezelOSOBY.Dzieci())
+            osoba.UsunAtrybut(u"MU"_s);
+        stan.DokumentSwiadectwa = DokumentPol({ 90 }, { { u"a"_s }, { u"b"_s }, { u"c"_s } });
+    }
+
+    std::unique_ptr<EksportSOURaportu> Polecenia() { return UtworzEksportSOURaportu(klasa->stan, *dialogi); }
+
+    // The file dialog answered with the path.
+    void Wybierz(QFileDialog* dialog, const QString& sciezka)
+    {
+        Dialogi().Dodaj(dialog, [=] {
+            dialog->selectFile(sciezka);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ZarejestrujEksportSOU();
+        DostawcaKrokowRaportuSOU::Zarejestruj(
+            [this](TStanGrupy&, DialogiProgramu&) { return std::make_unique<KrokiDoPar>(&zapis); });
+    }
+    void cleanupTestCase()
+    {
+        DostawcaKrokowRaportuSOU::Zarejestruj({});
+        ZarejestrujEksportSOURaportu({});
+    }
+    void init()
+    {
+        dialogi = std::make_unique<DialogiProgramu>(nullptr);
+        klasa = std::make_unique<KlasaTestowa>();
+        zapis.clear();
+    }
+    void cleanup() { Dialogi().Zakoncz(); }
+
+    // Without the wizard's dialogs there are no commands.
+    void bezKrokowBezPolecen()
+    {
+        DostawcaKrokowRaportuSOU::Zarejestruj({});
+        QVERIFY(!Polecenia());
+        initTestCase();
+        QVERIFY(Polecenia());
+    }
+
+    // A sheet is refused before any file is asked for.
+    void arkuszNieUzupelnia()
+    {
+        OtworzDokument(u"5|a|"_s);
+        KomunikatyTestowe komunikaty;
+        Polecenia()->UzupelnijPlikSOU();
+        QCOMPARE(komunikaty.bledy.size(), 1);
+        QVERIFY(zapis.isEmpty());
+    }
+
+    // The chosen file is validated and read; its rows come to the pairing
+    // unpaired.
+    void uzupelnienieWybranegoPliku()
+    {
+        OtworzDokument(u"4|s|"_s);
+        const QString sciezka = katalog.filePath(u"plik.sou"_s);
+        QVERIFY(ZapiszPlik(sciezka, PlikDwochUczniow));
+        Wybierz(dialogi->Pliki().OtworzSOUOD(), sciezka);
+        Polecenia()->UzupelnijPlikSOU();
+        QCOMPARE(zapis, QStringList { u"uzupełnienie 2: -1 -1"_s });
+        QCOMPARE(CzytajPlik(sciezka), PlikDwochUczniow);
+    }
+
+    // The new file's pupils come paired with those they were made from;
+    // cancelled, nothing is written.
+    void eksportDoNowegoPliku()
+    {
+        OtworzDokument(u"4|s|"_s);
+        const QString sciezka = katalog.filePath(u"nowy.sou"_s);
+        Wybierz(dialogi->Pliki().ZapiszSOUSD(), sciezka);
+        Polecenia()->EksportujDoPlikuSOU(IdDzieci(klasa->stan.WezelOSOBY));
+        QCOMPARE(zapis, QStringList { u"eksport 3: 0 1 2"_s });
+        QVERIFY(!QFile::exists(sciezka));
+    }
+};
+
+TERVINA_TEST_MAIN_OKIEN(TestEksportSOUGrupy)
+#include "tst_eksportsougrupy.moc"

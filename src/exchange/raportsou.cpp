@@ -4,7 +4,6 @@
 #include "core/slowniki/slowniki.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
-#include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
 #include "core/xml/listainfo.h"
 #include "group/stangrupy.h"
@@ -37,28 +36,15 @@ XmlWezel PierwszePoleTypu(const XmlDokument& dokument, int typ)
     return {};
 }
 
-bool Obcinany(QChar znak) { return znak.isSpace() || znak.category() == QChar::Other_Control; }
-
-QString ObetnijKontrolne(const QString& tekst)
-{
-    qsizetype poczatek = 0;
-    qsizetype koniec = tekst.size();
-    while (poczatek < koniec && Obcinany(tekst.at(poczatek)))
-        ++poczatek;
-    while (koniec > poczatek && Obcinany(tekst.at(koniec - 1)))
-        --koniec;
-    return tekst.mid(poczatek, koniec - poczatek);
-}
-
 // The descriptive-grade fields the document has, with the texts of the
 // paired pupils.
-QList<PoleOpisoweRaportu> PolaOpisowe(const XmlDokument& dokument, const QList<int>& osoby)
+QList<PoleOpisowe> PolaOpisowe(const XmlDokument& dokument, const QList<int>& osoby)
 {
-    QList<PoleOpisoweRaportu> pola;
+    QList<PoleOpisowe> pola;
     for (const int typ : { 90, 91, 93 }) {
         if (PierwszePoleTypu(dokument, typ).isNull())
             continue;
-        PoleOpisoweRaportu pole { typ, {} };
+        PoleOpisowe pole { typ, {} };
         for (const int osoba : osoby)
             pole.teksty << TekstPolaOsoby(dokument, osoba, typ);
         pola << pole;
@@ -68,9 +54,9 @@ QList<PoleOpisoweRaportu> PolaOpisowe(const XmlDokument& dokument, const QList<i
 
 // The class values of the first UCZEN that has a school; the school
 // values start empty.
-WartosciSzkolySOU WartosciPoczatkowe(const TXMLDANE& plik)
+DaneSzkoly WartosciPoczatkowe(const TXMLDANE& plik)
 {
-    WartosciSzkolySOU wartosci;
+    DaneSzkoly wartosci;
     const TXMLUCZENLista uczniowie = plik.PobierzUCZEN();
     for (int i = 0; i < uczniowie.Liczba(); ++i) {
         const TXMLUCZEN uczen = uczniowie.Element(i);
@@ -90,7 +76,7 @@ WartosciSzkolySOU WartosciPoczatkowe(const TXMLDANE& plik)
     return wartosci;
 }
 
-void DodajZajeciaPliku(const TXMLUCZEN& uczen, QStringList& klucze, QList<ZajeciaRaportuSOU>& zajecia)
+void DodajZajeciaPliku(const TXMLUCZEN& uczen, QStringList& klucze, QList<ZajeciaSOU>& zajecia)
 {
     if (!uczen.ZawieraSZKOLA() || !uczen.PobierzSZKOLA().ZawieraARKUSZ_OCEN())
         return;
@@ -101,7 +87,7 @@ void DodajZajeciaPliku(const TXMLUCZEN& uczen, QStringList& klucze, QList<Zajeci
         if (ocena.PobierzSposob_klas() != Opisowa || klucze.contains(klucz, Qt::CaseInsensitive))
             continue;
         klucze << klucz;
-        zajecia << ZajeciaRaportuSOU { ocena.PobierzNazwa_zajec(), ocena.PobierzKtg_zaj(), {} };
+        zajecia << ZajeciaSOU { ocena.PobierzNazwa_zajec(), ocena.PobierzKtg_zaj(), {} };
     }
 }
 
@@ -132,7 +118,7 @@ void UsunAdres(const TXMLSZKOLA& szkola)
         szkola.PobierzADRES_S().Wezel().Usun();
 }
 
-void WpiszSzkole(const TXMLSZKOLA& szkola, const WartosciSzkolySOU& wartosci)
+void WpiszSzkole(const TXMLSZKOLA& szkola, const DaneSzkoly& wartosci)
 {
     szkola.UstawSkrot(wartosci.skrot);
     szkola.UstawNazwa(wartosci.nazwa);
@@ -161,7 +147,7 @@ void KopiujSzkole(const TXMLSZKOLA& cel, const TXMLSZKOLA& zrodlo)
 
 #undef SOU_KOPIUJ
 
-void WpiszMiejsce(const TXMLSZKOLA& szkola, const XmlWezel& osoba, const WartosciSzkolySOU& wartosci)
+void WpiszMiejsce(const TXMLSZKOLA& szkola, const XmlWezel& osoba, const DaneSzkoly& wartosci)
 {
     const bool bylo = szkola.ZawieraMIEJSCE();
     const TXMLT_MIEJSCE miejsce = szkola.PobierzMIEJSCE();
@@ -180,7 +166,7 @@ void WpiszMiejsce(const TXMLSZKOLA& szkola, const XmlWezel& osoba, const Wartosc
     miejsce.UstawNr_ku(QString::number(TekstNaLiczbe(osoba.Atrybut(u"NR"_s), 0)));
 }
 
-TXMLARKUSZ_OCEN WpiszArkusz(const TXMLSZKOLA& szkola, const WartosciSzkolySOU& wartosci)
+TXMLARKUSZ_OCEN WpiszArkusz(const TXMLSZKOLA& szkola, const DaneSzkoly& wartosci)
 {
     if (szkola.ZawieraARKUSZ_OCEN() && szkola.PobierzARKUSZ_OCEN().PobierzRok_szk() == wartosci.rokSzkO)
         return szkola.PobierzARKUSZ_OCEN();
@@ -217,7 +203,7 @@ QList<TXMLOCENA> Oceny(const TXMLARKUSZ_OCEN& arkusz)
     return wynik;
 }
 
-void WpiszOceneOpisowa(const TXMLARKUSZ_OCEN& arkusz, const ZajeciaRaportuSOU& zajecia, const QString& tekst)
+void WpiszOceneOpisowa(const TXMLARKUSZ_OCEN& arkusz, const ZajeciaSOU& zajecia, const QString& tekst)
 {
     for (const TXMLOCENA& ocena : Oceny(arkusz)) {
         if (ocena.PobierzNazwa_zajec() == zajecia.nazwa && ocena.PobierzKtg_zaj() == zajecia.kategoria
@@ -289,15 +275,15 @@ Pary Sparowani(const QList<UczenPlikuSOU>& wiersze, const QList<int>& pary)
     return wynik;
 }
 
-std::optional<SzkolaRaportuSOU> Szkola(
-    KrokiRaportuSOU& kroki, const TXMLDANE& plik, bool nowyEksport, const WartosciSzkolySOU& poczatkowe)
+std::optional<WyborSzkoly> Szkola(
+    KrokiRaportuSOU& kroki, const TXMLDANE& plik, bool nowyEksport, const DaneSzkoly& poczatkowe)
 {
     if (!nowyEksport)
-        return kroki.WybierzSzkole(plik, SzkolaRaportuSOU { -1, poczatkowe });
-    const std::optional<WartosciSzkolySOU> wartosci = kroki.EdytujDaneSzkoly(poczatkowe);
+        return kroki.WybierzSzkole(plik, WyborSzkoly { -1, poczatkowe });
+    const std::optional<DaneSzkoly> wartosci = kroki.EdytujDaneSzkoly(poczatkowe);
     if (!wartosci)
         return std::nullopt;
-    return SzkolaRaportuSOU { -1, *wartosci };
+    return WyborSzkoly { -1, *wartosci };
 }
 
 QString ZakonczenieRaportu(const QList<UczenPlikuSOU>& wiersze, const QList<int>& pary)
@@ -316,8 +302,8 @@ QString ZakonczenieRaportu(const QList<UczenPlikuSOU>& wiersze, const QList<int>
 struct PrzebiegRaportu {
     QList<int> pary;
     Pary sparowani;
-    QList<ZajeciaRaportuSOU> zajecia;
-    SzkolaRaportuSOU szkola;
+    QList<ZajeciaSOU> zajecia;
+    WyborSzkoly szkola;
 };
 
 std::optional<PrzebiegRaportu> Zapytaj(const TXMLDANE& plik, const QList<int>& pochodzenie,
@@ -331,13 +317,13 @@ std::optional<PrzebiegRaportu> Zapytaj(const TXMLDANE& plik, const QList<int>& p
         return std::nullopt;
     przebieg.pary = *pary;
     przebieg.sparowani = Sparowani(listy.uczniowie, *pary);
-    for (ZajeciaRaportuSOU& zajecia : listy.zajecia)
+    for (ZajeciaSOU& zajecia : listy.zajecia)
         zajecia.oceny = QStringList(przebieg.sparowani.osoby.size(), QString());
     przebieg.zajecia = listy.zajecia;
     if (!kroki.PrzyporzadkujZajecia(
             nowyEksport, PolaOpisowe(raport.dokument, przebieg.sparowani.osoby), przebieg.zajecia))
         return std::nullopt;
-    const std::optional<SzkolaRaportuSOU> szkola = Szkola(kroki, plik, nowyEksport, listy.poczatkowe);
+    const std::optional<WyborSzkoly> szkola = Szkola(kroki, plik, nowyEksport, listy.poczatkowe);
     if (!szkola)
         return std::nullopt;
     przebieg.szkola = *szkola;
@@ -357,7 +343,7 @@ QString TekstPolaOsoby(const XmlDokument& dokument, int osoba, int typ)
         return {};
     const int strona = pole.Rodzic().Rodzic().Pozycja();
     const XmlWezel wartosci = Dziecko(dokument.Korzen(), "PEOPLE").Dziecko(osoba).Dziecko(strona);
-    return ObetnijKontrolne(ZamienBrNaCrLf(UsunAkapity(wartosci.Dziecko(pole.Pozycja()).Tekst())));
+    return TekstPolaBezZnacznikow(wartosci.Dziecko(pole.Pozycja()).Tekst());
 }
 
 QString CyfraOceny(const QString& ocena)
@@ -383,8 +369,8 @@ ListyRaportuSOU ListyRaportu(const TXMLDANE& plik)
     return listy;
 }
 
-void ZapiszUczniaSOU(const ZapisUczniaSOU& zapis, const RaportDoSOU& raport,
-    const QList<ZajeciaRaportuSOU>& zajecia, const WartosciSzkolySOU& wartosci)
+void ZapiszUczniaSOU(const ZapisUczniaSOU& zapis, const RaportDoSOU& raport, const QList<ZajeciaSOU>& zajecia,
+    const DaneSzkoly& wartosci)
 {
     const TXMLSZKOLA szkola = zapis.uczen.PobierzSZKOLA();
     if (zapis.wzor.isNull())
@@ -393,7 +379,7 @@ void ZapiszUczniaSOU(const ZapisUczniaSOU& zapis, const RaportDoSOU& raport,
         KopiujSzkole(szkola, zapis.wzor.PobierzSZKOLA());
     WpiszMiejsce(szkola, zapis.osoba, wartosci);
     const TXMLARKUSZ_OCEN arkusz = WpiszArkusz(szkola, wartosci);
-    for (const ZajeciaRaportuSOU& klasa : zajecia) {
+    for (const ZajeciaSOU& klasa : zajecia) {
         const QString wpis = klasa.oceny.value(zapis.indeks);
         if (!wpis.isEmpty())
             WpiszOceneOpisowa(arkusz, klasa, RozpakujTekst(wpis));
@@ -427,7 +413,7 @@ WynikRaportuSOU WypelnijPlikSOU(DokumentSOU& plik, const QList<int>& pochodzenie
     for (int i = 0; i < przebieg->sparowani.osoby.size(); ++i) {
         const ZapisUczniaSOU zapis { uczniowie.Element(przebieg->sparowani.uczniowie.at(i)),
             raport.osoby.Dziecko(przebieg->sparowani.osoby.at(i)), i, wzor };
-        ZapiszUczniaSOU(zapis, raport, przebieg->zajecia, przebieg->szkola.wartosci);
+        ZapiszUczniaSOU(zapis, raport, przebieg->zajecia, przebieg->szkola.dane);
     }
     UporzadkujUczniowSOU(korzen.Wezel());
     if (!plik.Zapisz(sciezka)) {

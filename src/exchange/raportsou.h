@@ -8,7 +8,9 @@
 // after the last step agreed.
 
 #include "core/xml/xml.h"
+#include "exchange/daneszkoly.h"
 #include "exchange/osobysou.h"
+#include "exchange/polaklas.h"
 #include "exchange/sou.h"
 
 #include <QDate>
@@ -37,46 +39,6 @@ struct UczenPlikuSOU {
     int pozycja = -1;
 };
 
-// A class (zajęcia) of the file or one made from a field: one grade entry
-// per paired pupil, in the order of the pairs. An empty entry gives the
-// pupil no grade; otherwise it is the packed text of the grade.
-struct ZajeciaRaportuSOU {
-    QString nazwa;
-    QString kategoria;
-    QStringList oceny;
-};
-
-// A descriptive-grade field type the document has and its plain text for
-// every paired pupil, in the order of the pairs.
-struct PoleOpisoweRaportu {
-    int typ = 0;
-    QStringList teksty;
-};
-
-// The school and class every paired pupil receives, as the file's
-// attributes of the same names hold them.
-struct WartosciSzkolySOU {
-    QString nazwa;
-    QString skrot;
-    QString numer;
-    QString typ;
-    QString uprawnienia;
-    QString ktgUczniow;
-    QString poziom;
-    QString symbol;
-    QString rokSzkO;
-    QString dataRady;
-
-    bool operator==(const WartosciSzkolySOU&) const = default;
-};
-
-// The school copied from the UCZEN at that file position, or -1 for the
-// typed one the values hold.
-struct SzkolaRaportuSOU {
-    int wybranaSzkola = -1;
-    WartosciSzkolySOU wartosci;
-};
-
 // The dialogs of the wizard, in the order it asks them. Nothing answers a
 // cancel.
 class KrokiRaportuSOU {
@@ -91,14 +53,12 @@ public:
     // Fills the classes' grade entries from the fields, may add classes and
     // may empty the list; false when cancelled.
     virtual bool PrzyporzadkujZajecia(
-        bool nowyEksport, const QList<PoleOpisoweRaportu>& pola, QList<ZajeciaRaportuSOU>& zajecia)
+        bool nowyEksport, const QList<PoleOpisowe>& pola, QList<ZajeciaSOU>& zajecia)
         = 0;
     // The school typed for a new file.
-    virtual std::optional<WartosciSzkolySOU> EdytujDaneSzkoly(const WartosciSzkolySOU& wartosci) = 0;
+    virtual std::optional<DaneSzkoly> EdytujDaneSzkoly(const DaneSzkoly& wartosci) = 0;
     // A school of the file or a typed one, for a completed file.
-    virtual std::optional<SzkolaRaportuSOU> WybierzSzkole(
-        const TXMLDANE& plik, const SzkolaRaportuSOU& szkola)
-        = 0;
+    virtual std::optional<WyborSzkoly> WybierzSzkole(const TXMLDANE& plik, const WyborSzkoly& szkola) = 0;
 };
 
 // The group side of a run: its certificate or sheet, its OSOBY and the day
@@ -112,8 +72,8 @@ struct RaportDoSOU {
 // The working lists of one run, made from the file.
 struct ListyRaportuSOU {
     QList<UczenPlikuSOU> uczniowie; // sorted for the pairing
-    QList<ZajeciaRaportuSOU> zajecia; // descriptive classes of the file's sheets
-    WartosciSzkolySOU poczatkowe; // the class values of the first UCZEN with SZKOLA
+    QList<ZajeciaSOU> zajecia; // descriptive classes of the file's sheets
+    DaneSzkoly poczatkowe; // the class values of the first UCZEN with SZKOLA
 };
 ListyRaportuSOU ListyRaportu(const TXMLDANE& plik);
 
@@ -124,8 +84,8 @@ struct ZapisUczniaSOU {
     int indeks = 0; // its entry in every class's grades
     TXMLUCZEN wzor; // the UCZEN whose school is copied; null for the typed one
 };
-void ZapiszUczniaSOU(const ZapisUczniaSOU& zapis, const RaportDoSOU& raport,
-    const QList<ZajeciaRaportuSOU>& zajecia, const WartosciSzkolySOU& wartosci);
+void ZapiszUczniaSOU(const ZapisUczniaSOU& zapis, const RaportDoSOU& raport, const QList<ZajeciaSOU>& zajecia,
+    const DaneSzkoly& wartosci);
 
 enum class WynikRaportuSOU { Przerwany, Zapisany, BladZapisu };
 

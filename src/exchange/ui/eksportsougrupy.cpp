@@ -4,6 +4,7 @@
 #include "core/ui/okno/oknaplikow.h"
 #include "documents/otwartyraport.h"
 #include "exchange/osobysou.h"
+#include "exchange/ui/krokiraportusou.h"
 #include "exchange/ui/wymianaosobgrupy.h"
 #include "group/stangrupy.h"
 
@@ -56,6 +57,9 @@ void EksportSOUGrupy::EksportujDoPlikuSOU(const QStringList& kolejnosc)
 
 void ZarejestrujEksportSOU()
 {
+    DostawcaKrokowRaportuSOU::Zarejestruj([](TStanGrupy& stan, DialogiProgramu& dialogi) {
+        return std::make_unique<KrokiRaportuSOUDialogami>(stan, dialogi);
+    });
     ZarejestrujEksportSOURaportu(
         [](TStanGrupy& stan, DialogiProgramu& dialogi) -> std::unique_ptr<EksportSOURaportu> {
             std::unique_ptr<KrokiRaportuSOU> kroki = DostawcaKrokowRaportuSOU::Utworz(stan, dialogi);

@@ -7,8 +7,12 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "exchange/ui/eksportsougrupy.h"
+#include "exchange/ui/krokiraportusou.h"
+#include "exchange/ui/tdopasowanieosobform.h"
 
 #include <QFileDialog>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -34,15 +38,9 @@ struct KrokiDoPar final : KrokiRaportuSOU {
                       .arg(pozycje.join(u' '));
         return std::nullopt;
     }
-    bool PrzyporzadkujZajecia(bool, const QList<PoleOpisoweRaportu>&, QList<ZajeciaRaportuSOU>&) override
-    {
-        return false;
-    }
-    std::optional<WartosciSzkolySOU> EdytujDaneSzkoly(const WartosciSzkolySOU&) override { return {}; }
-    std::optional<SzkolaRaportuSOU> WybierzSzkole(const TXMLDANE&, const SzkolaRaportuSOU&) override
-    {
-        return {};
-    }
+    bool PrzyporzadkujZajecia(bool, const QList<PoleOpisowe>&, QList<ZajeciaSOU>&) override { return false; }
+    std::optional<DaneSzkoly> EdytujDaneSzkoly(const DaneSzkoly&) override { return {}; }
+    std::optional<WyborSzkoly> WybierzSzkole(const TXMLDANE&, const WyborSzkoly&) override { return {}; }
 };
 
 const QByteArray PlikDwochUczniow
@@ -154,6 +152,25 @@ private Q_SLOTS:
         Polecenia()->EksportujDoPlikuSOU(IdDzieci(klasa->stan.WezelOSOBY));
         QCOMPARE(zapis, QStringList { u"eksport 3: 0 1 2"_s });
         QVERIFY(!QFile::exists(sciezka));
+    }
+
+    // A new file's pupils keep the pairs they were made with, and no
+    // dialog is shown; a completed file's rows go to the pairing dialog.
+    void parowanieDialogiem()
+    {
+        KrokiRaportuSOUDialogami kroki(klasa->stan, *dialogi);
+        const QList<UczenPlikuSOU> wiersze { { u"Nowak"_s, u"Ala"_s, {}, u"1999-01-01"_s, 0 },
+            { u"Kowalski"_s, u"Jan"_s, {}, {}, 1 } };
+        QCOMPARE(kroki.DopasujOsoby(wiersze, { 1, 0 }, true), (QList<int> { 1, 0 }));
+        int wierszy = 0;
+        GdyPokaze<TDopasowanieOsobFORM>([&wierszy](TDopasowanieOsobFORM* d) {
+            wierszy = d->OsobySG->rowCount();
+            d->AnulujB->click();
+        });
+        KomunikatyTestowe komunikaty;
+        komunikaty.odpowiedzi = { Odpowiedz::Tak };
+        QCOMPARE(kroki.DopasujOsoby(wiersze, { -1, -1 }, false), std::nullopt);
+        QCOMPARE(wierszy, 2);
     }
 };
 

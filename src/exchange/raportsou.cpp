@@ -41,7 +41,7 @@ XmlWezel PierwszePoleTypu(const XmlDokument& dokument, int typ)
 QList<PoleOpisowe> PolaOpisowe(const XmlDokument& dokument, const QList<int>& osoby)
 {
     QList<PoleOpisowe> pola;
-    for (const int typ : { 90, 91, 93 }) {
+    for (const int typ : TypyPolOpisowych()) {
         if (PierwszePoleTypu(dokument, typ).isNull())
             continue;
         PoleOpisowe pole { typ, {} };
@@ -97,8 +97,8 @@ void SortujUczniow(QList<UczenPlikuSOU>& uczniowie)
 {
     ListaTekstow imiona, nazwiska, pozycje;
     for (const UczenPlikuSOU& uczen : uczniowie) {
-        imiona.Dodaj(uczen.imie + u' ' + uczen.imie2);
-        nazwiska.Dodaj(uczen.nazwisko);
+        imiona.Dodaj(uczen.osoba.imie + u' ' + uczen.osoba.imie2);
+        nazwiska.Dodaj(uczen.osoba.nazwisko);
         pozycje.Dodaj(QString::number(uczen.pozycja));
     }
     SortujTrzyListy(imiona, nazwiska, pozycje);
@@ -292,8 +292,7 @@ QString ZakonczenieRaportu(const QList<UczenPlikuSOU>& wiersze, const QList<int>
     QStringList pominieci;
     for (int i = 0; i < wiersze.size(); ++i)
         if (pary.value(i, -1) < 0)
-            pominieci << (wiersze.at(i).nazwisko + u' ' + wiersze.at(i).imie + u' ' + wiersze.at(i).imie2)
-                             .trimmed();
+            pominieci << EtykietaOsoby(wiersze.at(i).osoba).trimmed();
     if (!pominieci.isEmpty())
         tekst += u"\r\nBez przypisanej osoby z grupy pozostali:\r\n"_s + pominieci.join(u"\r\n"_s);
     return tekst;
@@ -360,8 +359,7 @@ ListyRaportuSOU ListyRaportu(const TXMLDANE& plik)
     const TXMLUCZENLista uczniowie = plik.PobierzUCZEN();
     for (int i = 0; i < uczniowie.Liczba(); ++i) {
         const TXMLUCZEN uczen = uczniowie.Element(i);
-        listy.uczniowie << UczenPlikuSOU { uczen.PobierzNazwisko(), uczen.PobierzImie(), uczen.PobierzImie2(),
-            uczen.PobierzData_ur(), i };
+        listy.uczniowie << UczenPlikuSOU { OsobaUcznia(uczen), i };
         DodajZajeciaPliku(uczen, klucze, listy.zajecia);
     }
     SortujUczniow(listy.uczniowie);

@@ -9,6 +9,7 @@
 
 #include "core/xml/xml.h"
 #include "exchange/daneszkoly.h"
+#include "exchange/dopasowanieosob.h"
 #include "exchange/osobysou.h"
 #include "exchange/polaklas.h"
 #include "exchange/sou.h"
@@ -32,10 +33,7 @@ QString CyfraOceny(const QString& ocena);
 // A pupil of the file as the pairing shows it, with its position among the
 // file's UCZEN elements.
 struct UczenPlikuSOU {
-    QString nazwisko;
-    QString imie;
-    QString imie2;
-    QString dataUr;
+    OsobaDopasowania osoba;
     int pozycja = -1;
 };
 

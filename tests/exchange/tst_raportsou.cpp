@@ -212,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(kroki.kroki, (QStringList { u"pary"_s, u"zajęcia"_s, u"wybór szkoły"_s }));
         QStringList nazwiska;
         for (const UczenPlikuSOU& wiersz : kroki.wiersze)
-            nazwiska << wiersz.nazwisko + u'@' + QString::number(wiersz.pozycja);
+            nazwiska << wiersz.osoba.nazwisko + u'@' + QString::number(wiersz.pozycja);
         QCOMPARE(nazwiska, (QStringList { u"Kowalski@1"_s, u"Nowak@0"_s, u"Wiśniewska@2"_s }));
         QCOMPARE(kroki.paryPoczatkowe, (QList<int> { -1, -1, -1 }));
         QCOMPARE(kroki.pola.size(), 2);

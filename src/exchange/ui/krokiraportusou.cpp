@@ -18,7 +18,7 @@ std::optional<QList<int>> KrokiRaportuSOUDialogami::DopasujOsoby(
         return pary;
     QList<OsobaDopasowania> uczniowie;
     for (const UczenPlikuSOU& wiersz : wiersze)
-        uczniowie << OsobaDopasowania { wiersz.nazwisko, wiersz.imie, wiersz.imie2, wiersz.dataUr };
+        uczniowie << wiersz.osoba;
     QList<OsobaDopasowania> osoby;
     for (const XmlWezel& osoba : stan.WezelOSOBY.Dzieci())
         osoby << OsobaGrupy(osoba);

@@ -159,8 +159,8 @@ private Q_SLOTS:
     void parowanieDialogiem()
     {
         KrokiRaportuSOUDialogami kroki(klasa->stan, *dialogi);
-        const QList<UczenPlikuSOU> wiersze { { u"Nowak"_s, u"Ala"_s, {}, u"1999-01-01"_s, 0 },
-            { u"Kowalski"_s, u"Jan"_s, {}, {}, 1 } };
+        const QList<UczenPlikuSOU> wiersze { { { u"Nowak"_s, u"Ala"_s, {}, u"1999-01-01"_s }, 0 },
+            { { u"Kowalski"_s, u"Jan"_s, {}, {} }, 1 } };
         QCOMPARE(kroki.DopasujOsoby(wiersze, { 1, 0 }, true), (QList<int> { 1, 0 }));
         int wierszy = 0;
         GdyPokaze<TDopasowanieOsobFORM>([&wierszy](TDopasowanieOsobFORM* d) {

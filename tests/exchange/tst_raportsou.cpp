@@ -343,6 +343,73 @@ private Q_SLOTS:
         QCOMPARE(komunikaty.informacje, QStringList { u"Operacja zakończona."_s });
     }
 
+    // A pupil already in the class of that year keeps what the file says of
+    // the placement; moved to another, its profile goes and it is a pupil
+    // again. The register number is the group's either way.
+    void miejsceUcznia_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("profil");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("ten sam oddział") << u"b"_s << u"ogólny"_s << u"absolwent"_s;
+        QTest::newRow("inny oddział") << u"a"_s << QString() << u"uczeń"_s;
+    }
+    void miejsceUcznia()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, profil);
+        QFETCH(QString, status);
+        DokumentSOU plik = NowyDANE();
+        const TXMLUCZEN uczen = plik.Korzen().PobierzUCZEN().Dodaj();
+        const TXMLT_MIEJSCE miejsce = uczen.PobierzSZKOLA().PobierzMIEJSCE();
+        miejsce.UstawPoziom(u"2"_s);
+        miejsce.UstawSymbol(symbol);
+        miejsce.UstawRok_szk_o(u"2025"_s);
+        miejsce.UstawNr_dz(u"4"_s);
+        miejsce.UstawProfil(u"ogólny"_s);
+        miejsce.UstawStatus(u"absolwent"_s);
+        ZapiszUczniaSOU({ uczen, w.Osoba(1), 0, {} }, Raport(), {}, KlasaDruga());
+        QCOMPARE(miejsce.PobierzSymbol(), u"b"_s);
+        QCOMPARE(miejsce.PobierzNr_dz(), u"4"_s);
+        QCOMPARE(miejsce.PobierzProfil(), profil);
+        QCOMPARE(miejsce.PobierzStatus(), status);
+        QCOMPARE(miejsce.PobierzNr_ku(), u"2"_s);
+    }
+
+    // The sheet of the same year keeps its grades: every religion or ethics
+    // grade takes the field's word, a descriptive grade of the class is
+    // updated, and one of the class given otherwise stays beside a new one.
+    void arkuszTegoRoku()
+    {
+        DokumentSOU plik = NowyDANE();
+        const TXMLUCZEN uczen = plik.Korzen().PobierzUCZEN().Dodaj();
+        const TXMLARKUSZ_OCEN arkusz = uczen.PobierzSZKOLA().PobierzARKUSZ_OCEN();
+        arkusz.UstawRok_szk(u"2025"_s);
+        arkusz.UstawWskaznik_prom(u"+"_s);
+        const auto ocena = [&arkusz](const QString& nazwa, const QString& kategoria, const QString& sposob) {
+            const TXMLOCENA nowa = arkusz.PobierzOCENA().Dodaj();
+            nowa.UstawNazwa_zajec(nazwa);
+            nowa.UstawKtg_zaj(kategoria);
+            nowa.UstawSposob_klas(sposob);
+        };
+        ocena(u"Religia"_s, u"religia/etyka"_s, u"ocena ze skali"_s);
+        ocena(u"Etyka"_s, u"religia/etyka"_s, u"ocena opisowa"_s);
+        ocena(u"Zachowanie"_s, u"zachowanie"_s, u"ocena ze skali"_s);
+        ocena(u"Zachowanie"_s, u"zachowanie"_s, u"ocena opisowa"_s);
+        const ZajeciaSOU zachowanie { u"Zachowanie"_s, u"zachowanie"_s, { SpakujTekst(u"Wzorowe."_s) } };
+        ZapiszUczniaSOU({ uczen, w.Osoba(0), 0, {} }, Raport(), { zachowanie }, KlasaDruga());
+        QStringList oceny;
+        for (int i = 0; i < arkusz.PobierzOCENA().Liczba(); ++i) {
+            const TXMLOCENA o = arkusz.PobierzOCENA().Element(i);
+            oceny << o.PobierzNazwa_zajec() + u'|' + o.PobierzSposob_klas() + u'|' + o.PobierzWartosc() + u'|'
+                    + o.PobierzNazwa_oceny();
+        }
+        QCOMPARE(oceny,
+            (QStringList { u"Religia|ocena ze skali|4|dobry"_s, u"Etyka|ocena ze skali|4|dobry"_s,
+                u"Zachowanie|ocena ze skali||"_s, u"Zachowanie|ocena opisowa||Wzorowe."_s }));
+        QCOMPARE(arkusz.PobierzWskaznik_prom(), u"+"_s);
+    }
+
     // Without pupils in the file nothing is asked and nothing written.
     void plikBezUczniow()
     {

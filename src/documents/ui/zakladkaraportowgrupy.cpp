@@ -215,6 +215,8 @@ void ZakladkaRaportowGrupy::UtworzMenu()
         QStringLiteral("dla całej grupy"), this, &ZakladkaRaportowGrupy::MenuItem5Click);
     Drukuj2MI = DokumentyPM->addAction(
         QStringLiteral("Drukuj dokument"), this, &ZakladkaRaportowGrupy::DrukujRaport);
+    DrukujTrescMI = DokumentyPM->addAction(
+        QStringLiteral("Drukuj treść"), this, &ZakladkaRaportowGrupy::DrukujTrescMIClick);
     UzupenijplikSOU1 = DokumentyPM->addAction(
         QStringLiteral("Uzupełnij plik SOU"), this, &ZakladkaRaportowGrupy::UzupelnijSOUMIClick);
     EksportujdoplikuSOU1 = DokumentyPM->addAction(
@@ -522,7 +524,8 @@ void ZakladkaRaportowGrupy::WykonajSBClick()
         UsunRaportMI->setEnabled(wybrany);
         OtworzMenuPrzycisku(WykonajSB, RaportyPM);
     } else {
-        for (QAction* pozycja : { SporzadzDokumentMI, Drukuj2MI, WlasciwosciFormularzyMI, UsunDokumentMI })
+        for (QAction* pozycja :
+            { SporzadzDokumentMI, Drukuj2MI, DrukujTrescMI, WlasciwosciFormularzyMI, UsunDokumentMI })
             pozycja->setEnabled(wybrany);
         const bool eksport = wybrany && !RaportNieczytelny(stan) && eksportSOU;
         for (QAction* pozycja : { UzupenijplikSOU1, EksportujdoplikuSOU1 })

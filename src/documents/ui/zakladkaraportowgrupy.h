@@ -20,6 +20,7 @@
 
 class EksportSOURaportu;
 class MenuRaportu;
+struct WyborWydrukuDokumentu;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -70,6 +71,7 @@ public:
     void WlasciwosciFormularzyMIClick(); // the template designer
     void SporzadzDlaOsobyClick();
     void SporzadzDlaGrupyClick();
+    void DrukujTrescMIClick(); // the content of the open certificate or sheet
     void wybranejosoby1Click(); // export for the chosen pupil
     void caejgrupy1Click(); // export for the whole group
     void UzupelnijSOUMIClick();
@@ -95,6 +97,7 @@ public:
     QAction* SporzadzMI;
     QAction* DrukujMI;
     QAction* Drukuj2MI; // "Drukuj dokument"
+    QAction* DrukujTrescMI; // "Drukuj treść"
     QAction* EksportujMI;
     QAction* UsunRaportMI;
     QAction* SporzadzDokumentMI;
@@ -127,6 +130,7 @@ private:
     // The printout of the open certificate or sheet
     // (zakladkaraportowgrupydruk.cpp).
     void DrukujOtwartyDokument();
+    void DrukujDokumenty(const WyborWydrukuDokumentu& wybor);
     KontekstRozwijania Kontekst();
 
     class Uzupelnianie final : public UzupelnianieFormDialogami {

@@ -2,6 +2,7 @@
 // The page a printout brought up in the print window's preview.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TWydrukFORM;
@@ -10,3 +11,11 @@ class TWydrukFORM;
 // (its printer set to PDF), and gives the page the window loaded; the
 // preview is closed.
 QString StronaWydruku(TWydrukFORM& wydruk, const std::function<void()>& polecenie);
+
+// The standard output of the program (a poppler tool) run with the
+// arguments; empty when it does not finish within a minute.
+QString Uruchom(const QString& program, const QStringList& argumenty);
+
+// The text lines of page `strona` (from 1) of the PDF file, trimmed, the
+// empty ones left out, as pdftotext reads them.
+QStringList LinieStrony(const QString& plik, int strona);

@@ -1,5 +1,6 @@
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "wydrukitestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -17,7 +18,6 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -57,32 +57,11 @@ const QString stronaSwiadectwa = QStringLiteral(
     "<div style=\"position:absolute;left:0;top:0;width:20mm;height:20mm;background:#000\"></div>"
     "</body></html>");
 
-QString Uruchom(const QString& program, const QStringList& argumenty)
-{
-    QProcess proces;
-    proces.start(program, argumenty);
-    if (!proces.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
-
 int StronyPdf(const QString& plik)
 {
     const QString info = Uruchom(QStringLiteral("pdfinfo"), { plik });
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QStringList LinieStrony(const QString& plik, int strona)
-{
-    const QString n = QString::number(strona);
-    QStringList linie;
-    for (const QString& l : Uruchom(QStringLiteral("pdftotext"),
-             { QStringLiteral("-f"), n, QStringLiteral("-l"), n, plik, QStringLiteral("-") })
-                                .split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty())
-            linie << l.trimmed();
-    return linie;
 }
 
 // The lowest edge and the left edge of the page's words, in points.

@@ -1,0 +1,210 @@
+#include "documents/ui/tdrukowanieform.h"
+
+#include "core/ui/okno/pomoc.h"
+#include "core/ui/wspolne/przyciskiokanuluj.h"
+#include "documents/szablon.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NajwiekszaKorekta = 50;
+
+QSpinBox* Korekta(QWidget* rodzic)
+{
+    auto* pole = new QSpinBox(rodzic);
+    pole->setRange(-NajwiekszaKorekta, NajwiekszaKorekta);
+    return pole;
+}
+
+QSpinBox* NumerStrony(QWidget* rodzic)
+{
+    auto* pole = new QSpinBox(rodzic);
+    pole->setRange(1, 1);
+    return pole;
+}
+
+} // namespace
+
+TDrukowanieFORM::TDrukowanieFORM(QWidget* rodzic)
+    : QDialog(rodzic)
+    , DrukiLB(new QListWidget(this))
+    , UczniowieLB(new QListWidget(this))
+    , DuplikatyCB(new QCheckBox(QStringLiteral("Oznacz jako duplikaty"), this))
+    , PodpowiedzBB(new QPushButton(
+          style()->standardIcon(QStyle::SP_MessageBoxQuestion), QStringLiteral("Podpowiedz"), this))
+{
+    setWindowTitle(QStringLiteral("Drukowanie dokumentów"));
+    UczniowieLB->setSelectionMode(QAbstractItemView::MultiSelection);
+    const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
+    OkBB = przyciski.ok;
+    AnulujBB = przyciski.anuluj;
+    OkBB->setText(QStringLiteral("Drukuj"));
+    OkBB->setToolTip(QStringLiteral("Drukuj"));
+    OkBB->setDefault(true);
+    PodpowiedzBB->setToolTip(QStringLiteral("Podpowiedz"));
+    PodpowiedzBB->setAutoDefault(false);
+    przyciski.uklad->insertWidget(0, PodpowiedzBB);
+
+    auto* listy = new QFormLayout;
+    listy->addRow(QStringLiteral("Formularz:"), DrukiLB);
+    listy->addRow(QStringLiteral("Osoby:"), UczniowieLB);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(listy);
+    for (QWidget* grupa : { UtworzFormat(), UtworzKorekte(), UtworzKolejnosc(), UtworzZakres() })
+        uklad->addWidget(grupa);
+    uklad->addWidget(DuplikatyCB);
+    uklad->addLayout(przyciski.uklad);
+    setFixedSize(sizeHint());
+
+    connect(DrukiLB, &QListWidget::itemClicked, this, &TDrukowanieFORM::WypelnijOsobyDoDruku);
+    connect(A4RB, &QRadioButton::clicked, this, &TDrukowanieFORM::A4RBClick);
+    connect(A3RB, &QRadioButton::clicked, this, &TDrukowanieFORM::A4RBClick);
+    for (QSpinBox* pole : { StrOdSE, StrDoSE })
+        connect(pole, &QSpinBox::valueChanged, this, &TDrukowanieFORM::StrDoSEChange);
+    connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
+    connect(PodpowiedzBB, &QPushButton::clicked, this,
+        [] { PokazPomoc(QStringLiteral("::/Tervina/Raporty/drukowanie_raportow.htm")); });
+}
+
+QWidget* TDrukowanieFORM::UtworzFormat()
+{
+    auto* grupa = new QGroupBox(QStringLiteral("Format wydruku:"), this);
+    A4RB = new QRadioButton(QStringLiteral("A4"), grupa);
+    A3RB = new QRadioButton(QStringLiteral("A3"), grupa);
+    A4RB->setChecked(true);
+    auto* uklad = new QHBoxLayout(grupa);
+    uklad->addWidget(A4RB);
+    uklad->addWidget(A3RB);
+    return grupa;
+}
+
+QWidget* TDrukowanieFORM::UtworzKorekte()
+{
+    auto* grupa = new QGroupBox(QStringLiteral("Korekta położenia [mm]:"), this);
+    MLSE = Korekta(grupa);
+    MTSE = Korekta(grupa);
+    MMSE = Korekta(grupa);
+    MML = new QLabel(QStringLiteral("pomiędzy:"), grupa);
+    MML->setEnabled(false);
+    MMSE->setEnabled(false);
+    auto* uklad = new QHBoxLayout(grupa);
+    uklad->addWidget(new QLabel(QStringLiteral("w prawo:"), grupa));
+    uklad->addWidget(MLSE);
+    uklad->addWidget(new QLabel(QStringLiteral("w dół:"), grupa));
+    uklad->addWidget(MTSE);
+    uklad->addWidget(MML);
+    uklad->addWidget(MMSE);
+    return grupa;
+}
+
+QWidget* TDrukowanieFORM::UtworzKolejnosc()
+{
+    auto* grupa = new QGroupBox(QStringLiteral("W kolejności: "), this);
+    StronRB = new QRadioButton(QStringLiteral("stron"), grupa);
+    SwiadectwRB = new QRadioButton(QStringLiteral("dokumentów"), grupa);
+    StronRB->setChecked(true);
+    auto* uklad = new QHBoxLayout(grupa);
+    uklad->addWidget(StronRB);
+    uklad->addWidget(SwiadectwRB);
+    return grupa;
+}
+
+QWidget* TDrukowanieFORM::UtworzZakres()
+{
+    auto* wiersz = new QWidget(this);
+    StrOdSE = NumerStrony(wiersz);
+    StrDoSE = NumerStrony(wiersz);
+    auto* uklad = new QHBoxLayout(wiersz);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(new QLabel(QStringLiteral("Strony: od"), wiersz));
+    uklad->addWidget(StrOdSE);
+    uklad->addWidget(new QLabel(QStringLiteral("do"), wiersz));
+    uklad->addWidget(StrDoSE);
+    return wiersz;
+}
+
+std::optional<WyborWydrukuDokumentu> TDrukowanieFORM::PokazDrukowanie(const XmlDokument& dokument)
+{
+    this->dokument = &dokument;
+    DuplikatyCB->setVisible(MaPoleTypu(dokument, 60));
+    DuplikatyCB->setChecked(false);
+    A3RB->setEnabled(A3Dozwolone(dokument));
+    if (!A3RB->isEnabled())
+        A4RB->setChecked(true);
+    A4RBClick();
+    DrukiLB->clear();
+    DrukiLB->addItems(OpisyUkladowDoDruku(dokument));
+    UczniowieLB->clear();
+    osoby.clear();
+    if (DrukiLB->count() > 0) {
+        DrukiLB->setCurrentRow(0);
+        WypelnijOsobyDoDruku();
+    }
+    const bool drukuj = exec() == QDialog::Accepted;
+    std::optional<WyborWydrukuDokumentu> wybor;
+    if (drukuj)
+        wybor = Wybor();
+    this->dokument = nullptr;
+    return wybor;
+}
+
+void TDrukowanieFORM::WypelnijOsobyDoDruku()
+{
+    if (!dokument || DrukiLB->currentRow() < 0)
+        return;
+    osoby = OsobyDoDruku(*dokument, DrukiLB->currentRow());
+    UczniowieLB->clear();
+    for (const OsobaDoDruku& osoba : osoby)
+        UczniowieLB->addItem(osoba.Opis);
+    UczniowieLB->selectAll();
+}
+
+void TDrukowanieFORM::A4RBClick()
+{
+    const bool a3 = A3RB->isChecked();
+    MML->setEnabled(a3);
+    MMSE->setEnabled(a3);
+    const int najwieksza = dokument ? std::max(1, NajwiekszaStronaZakresu(*dokument, a3)) : 1;
+    // A spin box clamps its value to the new maximum itself: the last page
+    // first, then the first page to it.
+    StrDoSE->setMaximum(najwieksza);
+    StrOdSE->setMaximum(najwieksza);
+    StrOdSE->setValue(std::min(StrOdSE->value(), StrDoSE->value()));
+}
+
+void TDrukowanieFORM::StrDoSEChange()
+{
+    StrDoSE->setValue(std::max(StrOdSE->value(), StrDoSE->value()));
+    StrOdSE->setValue(std::min(StrOdSE->value(), StrDoSE->value()));
+}
+
+WyborWydrukuDokumentu TDrukowanieFORM::Wybor() const
+{
+    WyborWydrukuDokumentu wybor;
+    wybor.Uklad = DrukiLB->currentRow();
+    for (int wiersz = 0; wiersz < UczniowieLB->count(); ++wiersz)
+        if (UczniowieLB->item(wiersz)->isSelected() && wiersz < osoby.size())
+            wybor.Osoby.append(osoby[wiersz].Pozycja);
+    wybor.A3 = A3RB->isChecked();
+    wybor.WgDokumentow = SwiadectwRB->isChecked();
+    wybor.Od = StrOdSE->value();
+    wybor.Do = StrDoSE->value();
+    wybor.Prawo = MLSE->value();
+    wybor.Dol = MTSE->value();
+    wybor.Pomiedzy = MMSE->value();
+    wybor.Duplikaty = DuplikatyCB->isVisibleTo(this) && DuplikatyCB->isChecked();
+    return wybor;
+}

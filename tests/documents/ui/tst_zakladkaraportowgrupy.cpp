@@ -11,10 +11,13 @@
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/xml/dtd.h"
+#include "documents/dokumentraportu.h"
+#include "documents/listaszablonow.h"
 #include "documents/otwartyraport.h"
 #include "documents/szablon.h"
 #include "documents/ui/eksportsouraportu.h"
 #include "documents/ui/menuraportu.h"
+#include "documents/ui/tdrukowanieform.h"
 #include "documents/ui/tnowyraportform.h"
 #include "documents/ui/tprzydzialform.h"
 #include "documents/ui/ttypwydruku3form.h"
@@ -34,9 +37,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -77,6 +82,7 @@ private Q_SLOTS:
     void swiadectwoOdNowa();
     void projektantZMenuDokumentu();
     void polecenieSOU();
+    void wydrukSwiadectwaITresci();
 
 private:
     // The fixture as a group file in the documents folder, opened with its
@@ -621,6 +627,49 @@ void TestZakladkaRaportowGrupy::polecenieSOU()
     z->EksportujdoplikuSOU1->trigger();
     z->DokumentyPM->hide();
     QCOMPARE(wywolania, (QStringList { u"uzupełnij"_s, u"eksportuj 3"_s }));
+}
+
+// A certificate of the whole group from "Drukuj dokument", through the
+// document print dialog into the preview; "Drukuj treść" of the pupil born
+// in Wrocław reads "we Wrocławiu".
+void TestZakladkaRaportowGrupy::wydrukSwiadectwaITresci()
+{
+    KlasaTestowa klasa;
+    const QString szablon = PlikSzablonu();
+    QVERIFY(NowyRaportDokument(
+        klasa.stan, 0, TypRaportuDokumentu(true, szablon, u"1.02.2026 10:00:00"_s), szablon, nullptr));
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    QCOMPARE(z->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
+    TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
+
+    GdyPokaze<TDrukowanieFORM>([](TDrukowanieFORM* d) {
+        QCOMPARE(d->DrukiLB->count(), 2);
+        QCOMPARE(d->UczniowieLB->selectedItems().size(), 3);
+        d->OkBB->click();
+    });
+    QString html = StronaWydruku(wydruk, [z] { z->Drukuj2MI->trigger(); });
+    QCOMPARE(html.count(u"page-break-after: always"_s), 2);
+    const qsizetype jan = html.indexOf(u">Jan Kowalski</div>"_s);
+    const qsizetype ala = html.indexOf(u">Ala Nowak</div>"_s);
+    const qsizetype ola = html.indexOf(u">Ola Wiśniewska</div>"_s);
+    QVERIFY(jan > 0 && jan < ala && ala < ola);
+
+    z->Raporty_NastSB->click();
+    QCOMPARE(z->Raporty_OsobyCB->currentText(), u"Ala Nowak"_s);
+    GdyPokaze<TTypWydruku3FORM>([](TTypWydruku3FORM* d) {
+        QCOMPARE(d->RaportRB->text(), u"&treść dokumentu wybranej osoby"_s);
+        d->RaportRB->setChecked(true);
+        d->OkBB->click();
+    });
+    html = StronaWydruku(wydruk, [z] { z->DrukujTrescMI->trigger(); });
+    QVERIFY2(html.contains(u"DATA SPORZĄDZENIA OCENY: 1.02.2026 10:00:00"_s), qPrintable(html));
+    static const QRegularExpression osoba(u"OCENIANA OSOBA: Ala Nowak, ur\\. [^<]+ we Wrocławiu, woj\\. "_s);
+    QVERIFY2(osoba.match(html).hasMatch(), qPrintable(html));
+    QVERIFY(html.contains(u"OCENIAJĄCY: Anna Nowak"_s));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)

@@ -36,6 +36,20 @@ QSpinBox* NumerStrony(QWidget* rodzic)
     return pole;
 }
 
+// A group of two choices, the first one chosen.
+QGroupBox* GrupaWyboru(QWidget* rodzic, const QString& tytul, QRadioButton*& pierwszy,
+    const QString& tekstPierwszego, QRadioButton*& drugi, const QString& tekstDrugiego)
+{
+    auto* grupa = new QGroupBox(tytul, rodzic);
+    pierwszy = new QRadioButton(tekstPierwszego, grupa);
+    drugi = new QRadioButton(tekstDrugiego, grupa);
+    pierwszy->setChecked(true);
+    auto* uklad = new QHBoxLayout(grupa);
+    uklad->addWidget(pierwszy);
+    uklad->addWidget(drugi);
+    return grupa;
+}
+
 } // namespace
 
 TDrukowanieFORM::TDrukowanieFORM(QWidget* rodzic)
@@ -63,8 +77,12 @@ TDrukowanieFORM::TDrukowanieFORM(QWidget* rodzic)
     listy->addRow(QStringLiteral("Osoby:"), UczniowieLB);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(listy);
-    for (QWidget* grupa : { UtworzFormat(), UtworzKorekte(), UtworzKolejnosc(), UtworzZakres() })
-        uklad->addWidget(grupa);
+    uklad->addWidget(GrupaWyboru(
+        this, QStringLiteral("Format wydruku:"), A4RB, QStringLiteral("A4"), A3RB, QStringLiteral("A3")));
+    uklad->addWidget(UtworzKorekte());
+    uklad->addWidget(GrupaWyboru(this, QStringLiteral("W kolejności: "), StronRB, QStringLiteral("stron"),
+        SwiadectwRB, QStringLiteral("dokumentów")));
+    uklad->addWidget(UtworzZakres());
     uklad->addWidget(DuplikatyCB);
     uklad->addLayout(przyciski.uklad);
     setFixedSize(sizeHint());
@@ -77,18 +95,6 @@ TDrukowanieFORM::TDrukowanieFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
     connect(PodpowiedzBB, &QPushButton::clicked, this,
         [] { PokazPomoc(QStringLiteral("::/Tervina/Raporty/drukowanie_raportow.htm")); });
-}
-
-QWidget* TDrukowanieFORM::UtworzFormat()
-{
-    auto* grupa = new QGroupBox(QStringLiteral("Format wydruku:"), this);
-    A4RB = new QRadioButton(QStringLiteral("A4"), grupa);
-    A3RB = new QRadioButton(QStringLiteral("A3"), grupa);
-    A4RB->setChecked(true);
-    auto* uklad = new QHBoxLayout(grupa);
-    uklad->addWidget(A4RB);
-    uklad->addWidget(A3RB);
-    return grupa;
 }
 
 QWidget* TDrukowanieFORM::UtworzKorekte()
@@ -107,18 +113,6 @@ QWidget* TDrukowanieFORM::UtworzKorekte()
     uklad->addWidget(MTSE);
     uklad->addWidget(MML);
     uklad->addWidget(MMSE);
-    return grupa;
-}
-
-QWidget* TDrukowanieFORM::UtworzKolejnosc()
-{
-    auto* grupa = new QGroupBox(QStringLiteral("W kolejności: "), this);
-    StronRB = new QRadioButton(QStringLiteral("stron"), grupa);
-    SwiadectwRB = new QRadioButton(QStringLiteral("dokumentów"), grupa);
-    StronRB->setChecked(true);
-    auto* uklad = new QHBoxLayout(grupa);
-    uklad->addWidget(StronRB);
-    uklad->addWidget(SwiadectwRB);
     return grupa;
 }
 

@@ -49,9 +49,7 @@ public:
 
 private:
     WyborWydrukuDokumentu Wybor() const;
-    QWidget* UtworzFormat();
     QWidget* UtworzKorekte();
-    QWidget* UtworzKolejnosc();
     QWidget* UtworzZakres();
 
     const XmlDokument* dokument = nullptr; // while it is shown

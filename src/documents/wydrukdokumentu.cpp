@@ -3,6 +3,7 @@
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
 #include "documents/miaryczcionki.h"
+#include "documents/polastrony.h"
 #include "documents/szablon.h"
 #include "documents/tekstpolanahtml.h"
 
@@ -132,7 +133,7 @@ QString TekstDanych(const XmlWezel& field, const XmlWezel& layf, const QString& 
     else
         tekst = BezZmian(typ) ? wartosc : TekstPolaNaHtml(layf, wartosc, SzerokoscTekstuMm);
     tekst.replace(u"&lt;br&gt;"_s, u"<BR/>"_s, Qt::CaseInsensitive);
-    return otoczenie.TwardeSpacje ? otoczenie.TwardeSpacje(tekst) : tekst;
+    return WstawTwardeSpacje(tekst, otoczenie.SlowaWiazace);
 }
 
 QString PoleDanych(const XmlWezel& layf, const QString& tekst, double prawo, double dol)

@@ -14,7 +14,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // What the document print dialog leaves to print.
 struct WyborWydrukuDokumentu {
@@ -33,9 +32,8 @@ struct WyborWydrukuDokumentu {
 // What the page takes from outside the document.
 struct OtoczenieWydruku {
     QString KatalogGalerii; // the pictures' folder, ending with "/"
-    // The non-breaking spaces after the short words that must not end a
-    // line; none without it.
-    std::function<QString(const QString&)> TwardeSpacje;
+    // The short words that must not end a line: bound to the next word.
+    QStringList SlowaWiazace;
 };
 
 // The head every print page of a template starts with (up to the body).

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void ukladDrukarniBezGrafik();
     void tekstPolaDanych_data();
     void tekstPolaDanych();
+    void slowaWiazace();
     void rozmiarIOdstepLiter_data();
     void rozmiarIOdstepLiter();
     void wysokoscLinii_data();
@@ -270,6 +271,17 @@ void TestWydrukDokumentu::tekstPolaDanych()
     const QString html = BudujWydrukStrony(d, 0, 0, 0, 0, 0, duplikaty, {});
     QVERIFY2(html.endsWith(tekst + u"\r\n"_s), qPrintable(html));
     QVERIFY(html.startsWith(u"<div \r\nstyle=\"position:absolute; \r\nleft:20.00mm; \r\ntop:"_s));
+}
+
+void TestWydrukDokumentu::slowaWiazace()
+{
+    // The short words of the list stay with the next word in data fields;
+    // fixed texts are the template's and print as they stand.
+    XmlDokument d;
+    QVERIFY(d.WczytajTekst(DokumentJednegoPola(Layf(u"12"_s), 6, u"idzie w las i z lasu"_s)));
+    const QString html
+        = BudujWydrukStrony(d, 0, 0, 0, 0, 0, false, OtoczenieWydruku { {}, { u"w"_s, u"i"_s } });
+    QVERIFY2(html.endsWith(u">idzie w&nbsp;las i&nbsp;z lasu</div>\r\n"_s), qPrintable(html));
 }
 
 void TestWydrukDokumentu::rozmiarIOdstepLiter_data()

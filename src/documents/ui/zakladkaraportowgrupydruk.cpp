@@ -2,6 +2,7 @@
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/slowniki/tlistaslowform.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "documents/drukowaniedokumentu.h"
@@ -32,7 +33,8 @@ void ZakladkaRaportowGrupy::DrukujOtwartyDokument()
 void ZakladkaRaportowGrupy::DrukujDokumenty(const WyborWydrukuDokumentu& wybor)
 {
     PokazCzekajTekst(QStringLiteral("Przygotowywanie wydruku ..."));
-    const OtoczenieWydruku otoczenie { Program().KatalogWspolny + QStringLiteral("Galeria/"), {} };
+    const OtoczenieWydruku otoczenie { Program().KatalogWspolny + QStringLiteral("Galeria/"),
+        dialogi.Dialog<TListaSlowFORM>().Slowa() };
     const QString strona = StronaWydrukuDokumentow(stan.DokumentSwiadectwa, wybor, otoczenie);
     if (strona.isEmpty()) {
         UkryjCzekaj();

@@ -2,6 +2,7 @@
 
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/politykastrony.h"
+#include "documents/wydrukdokumentu.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -212,14 +213,6 @@ body { user-select: none; }
 <div id="update" style="visibility: hidden"></div>
 )";
 
-constexpr auto GlowaWydruku
-    = "<meta http-equiv=\"Content-Language\" content=\"pl\">\r\n"
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
-      "</head>\r\n<STYLE type=\"text/css\">\r\n<!--\r\n"
-      "p            { margin-top: 0;\r\n               margin-bottom: 0;\r\n"
-      "             }\r\n-->\r\n</Style>\r\n"
-      "<body id=\"mainwindow\" edited=\"\" changed=\"\">\r\n\r\n";
-
 } // namespace
 
 QString ElementyStronyProjektanta(const ZrodloStronyProjektanta& zrodlo)
@@ -240,6 +233,5 @@ QString StronaEdycjiProjektanta(const ZrodloStronyProjektanta& zrodlo)
 
 QString StronaWydrukuProjektanta(const ZrodloStronyProjektanta& zrodlo)
 {
-    return u"<html>\r\n<head>\r\n"_s + QString::fromLatin1(GlowaWydruku) + ElementyStronyProjektanta(zrodlo)
-        + u"</BODY></HTML>"_s;
+    return GlowaStronyWydruku() + ElementyStronyProjektanta(zrodlo) + u"</BODY></HTML>"_s;
 }

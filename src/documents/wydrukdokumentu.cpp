@@ -196,7 +196,12 @@ struct Bloki {
 
 QString GlowaStronyWydruku()
 {
+    // The page is built from templates and documents that other people
+    // made: no script of theirs runs (the body's own handlers included),
+    // nothing is fetched from outside the machine or sent anywhere.
     static const QStringList linie { u"<html>"_s, u"<head>"_s,
+        u"<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
+        u"form-action 'none'; img-src file:; style-src 'unsafe-inline'\">"_s,
         u"<meta http-equiv=\"Content-Language\" content=\"pl\">"_s,
         u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"_s, u"</head>"_s,
         u"<STYLE type=\"text/css\">"_s, u"<!--"_s, u"p            { margin-top: 0;"_s,

@@ -36,7 +36,8 @@ struct OtoczenieWydruku {
     QStringList SlowaWiazace;
 };
 
-// The head every print page of a template starts with (up to the body).
+// The head every print page of a template or document starts with, up to
+// the body: no script runs and nothing leaves the machine.
 QString GlowaStronyWydruku();
 
 // The printed elements of page `strona` (from 0) of the pupil at position

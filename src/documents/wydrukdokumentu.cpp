@@ -3,6 +3,7 @@
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
 #include "documents/miaryczcionki.h"
+#include "documents/obrazstrony.h"
 #include "documents/polastrony.h"
 #include "documents/szablon.h"
 #include "documents/tekstpolanahtml.h"
@@ -230,7 +231,7 @@ QString BudujWydrukStrony(const XmlDokument& dokument, int osoba, int strona, in
         const XmlWezel layf = UkladElementu(field, uklad);
         if (!CzytajUkladPola(layf).Widoczny)
             continue;
-        const QString wartosc = WartoscPola(w.Osoby, osoba, field).Tekst();
+        const QString wartosc = HtmlWartosci(layf, WartoscPola(w.Osoby, osoba, field).Tekst());
         html += PoleDanych(layf, TekstDanych(field, layf, wartosc, duplikaty, otoczenie), prawo, dol);
     }
     return html;
@@ -311,16 +312,17 @@ int NajwiekszaStronaZakresu(const XmlDokument& dokument, bool a3)
 
 namespace {
 
-// The value as plain text; a field the document has but the pupil left
-// empty shows as dashes, one the document lacks as nothing.
+// The value as the printout's text; a field the document has but the
+// pupil left empty shows as dashes, one the document lacks as nothing.
 QString WartoscPolaDoTresci(const XmlDokument& dokument, int osoba, int typ)
 {
     const QList<XmlWezel> pola = PolaTypu(dokument, typ);
     if (pola.isEmpty())
         return {};
-    const QString tekst
-        = ZamienBrNaCrLf(UsunAkapity(WartoscPola(Wezly(dokument).Osoby, osoba, pola.first()).Tekst()))
-              .trimmed();
+    const XmlWezel field = pola.first();
+    const QString html
+        = HtmlWartosci(UkladElementu(field, 0), WartoscPola(Wezly(dokument).Osoby, osoba, field).Tekst());
+    const QString tekst = ZamienBrNaCrLf(UsunAkapity(html)).trimmed();
     return tekst.isEmpty() ? QString(14, u'-') : tekst;
 }
 

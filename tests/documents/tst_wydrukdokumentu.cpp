@@ -73,13 +73,15 @@ QString Layf(const QString& s, const QString& lh = {}, const QString& h = u"6"_s
 }
 
 // A document whose one page holds data fields of the types, for one
-// person with the values.
+// person with the values (as XML text).
 using PolaTresci = QList<std::pair<int, QString>>;
 QString DokumentTresci(const PolaTresci& pola)
 {
     QString pole, wartosci;
     for (const auto& [typ, wartosc] : pola) {
-        pole += u"<FIELD id=\"\" type=\"%1\" to=\"0\" content=\"\">"_s.arg(typ) + Layf(u"12"_s)
+        // The descriptive fields are paragraphs.
+        const QString lh = typ >= 90 && typ <= 94 ? u"5"_s : QString();
+        pole += u"<FIELD id=\"\" type=\"%1\" to=\"0\" content=\"\">"_s.arg(typ) + Layf(u"12"_s, lh)
             + u"</FIELD>"_s;
         wartosci += u"<FIELDV>"_s + wartosc + u"</FIELDV>"_s;
     }
@@ -256,8 +258,11 @@ void TestWydrukDokumentu::tekstPolaDanych_data()
     QTest::newRow("duplikat zaznaczony") << 60 << QString() << true << u">DUPLIKAT</div>"_s;
     QTest::newRow("duplikat bez zaznaczenia") << 60 << u"x"_s << false << u" \" \r\n></div>"_s;
     QTest::newRow("dopisek bez zmian") << 6 << u"-"_s << false << u" \" \r\n>-</div>"_s;
-    QTest::newRow("znacznik wiersza") << 61 << u"a &LT;br&gt; b"_s << false << u">a <BR/> b</div>"_s;
+    QTest::newRow("znacznik wiersza") << 61 << u"a <bR> b"_s << false << u">a <BR/> b</div>"_s;
     QTest::newRow("imię") << 10 << u"Anna"_s << false << u" \" \r\n>Anna</div>"_s;
+    // A one-line value is the pupil's text, never markup.
+    QTest::newRow("znaczniki w wierszu")
+        << 10 << u"<b>Ala</b> & Co"_s << false << u">&lt;b&gt;Ala&lt;/b&gt; &amp; Co</div>"_s;
 }
 
 void TestWydrukDokumentu::tekstPolaDanych()
@@ -400,12 +405,12 @@ void TestWydrukDokumentu::trescDokumentu_data()
     QTest::addColumn<PolaTresci>("pola");
     QTest::addColumn<QString>("osoba");
     using Pola = PolaTresci;
-    const Pola dane { { 10, u"Anna Nowak"_s }, { 12, u"5 maja"_s }, { 13, u"2015"_s },
+    const Pola dane { { 10, u"Anna &lt;Nowak&gt;"_s }, { 12, u"5 maja"_s }, { 13, u"2015"_s },
         { 15, u"dolnośląskie"_s } };
     QTest::newRow("we Wrocławiu") << dane + Pola { { 14, u"e Wrocławiu"_s } }
-                                  << u"Anna Nowak, ur. 5 maja 2015 we Wrocławiu, woj. dolnośląskie"_s;
+                                  << u"Anna &lt;Nowak&gt;, ur. 5 maja 2015 we Wrocławiu, woj. dolnośląskie"_s;
     QTest::newRow("w Krakowie") << dane + Pola { { 14, u" Krakowie"_s } }
-                                << u"Anna Nowak, ur. 5 maja 2015 w Krakowie, woj. dolnośląskie"_s;
+                                << u"Anna &lt;Nowak&gt;, ur. 5 maja 2015 w Krakowie, woj. dolnośląskie"_s;
     QTest::newRow("mianownik i pełna data") << Pola { { 10, u"Anna Nowak"_s }, { 73, u"5 maja 2015 r."_s },
         { 71, u"Wrocław"_s }, { 15, QString() } }
                                             << u"Anna Nowak, ur. 5 maja 2015, Wrocław, woj. --------------"_s;

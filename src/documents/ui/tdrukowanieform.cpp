@@ -5,11 +5,13 @@
 #include "documents/szablon.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,18 +40,59 @@ QSpinBox* NumerStrony(QWidget* rodzic)
     return pole;
 }
 
-// A group of two choices, the first one chosen.
+// A group of two choices, the first one chosen, and the picture of the
+// choice made.
 QGroupBox* GrupaWyboru(QWidget* rodzic, const QString& tytul, QRadioButton*& pierwszy,
-    const QString& tekstPierwszego, QRadioButton*& drugi, const QString& tekstDrugiego)
+    const QString& tekstPierwszego, QRadioButton*& drugi, const QString& tekstDrugiego, QLabel*& obraz)
 {
     auto* grupa = new QGroupBox(tytul, rodzic);
     pierwszy = new QRadioButton(tekstPierwszego, grupa);
     drugi = new QRadioButton(tekstDrugiego, grupa);
+    obraz = new QLabel(grupa);
     pierwszy->setChecked(true);
     auto* uklad = new QHBoxLayout(grupa);
     uklad->addWidget(pierwszy);
     uklad->addWidget(drugi);
+    uklad->addWidget(obraz);
     return grupa;
+}
+
+// The sheets in the order they come out of the printer, left to right,
+// each its pages side by side, named by pupil and page ("A1" is the first
+// pupil's page 1).
+QPixmap Arkusze(const QList<QStringList>& arkusze)
+{
+    constexpr int szerokosc = 30, wysokosc = 42, odstep = 4;
+    QPixmap obraz(152, 100);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    int lewo = odstep;
+    for (const QStringList& arkusz : arkusze) {
+        for (const QString& strona : arkusz) {
+            const QRect miejsce(lewo, (100 - wysokosc) / 2, szerokosc, wysokosc);
+            p.fillRect(miejsce, Qt::white);
+            p.drawRect(miejsce);
+            p.drawText(miejsce, Qt::AlignCenter, strona);
+            lewo += szerokosc;
+        }
+        lewo += odstep;
+    }
+    return obraz;
+}
+
+// The pictures of A4, A3, the order by documents and by pages.
+QPixmap Ilustracja(int numer)
+{
+    switch (numer) {
+    case 0:
+        return Arkusze({ { u"1"_s } });
+    case 1:
+        return Arkusze({ { u"4"_s, u"1"_s } });
+    case 2:
+        return Arkusze({ { u"A1"_s }, { u"A2"_s }, { u"B1"_s }, { u"B2"_s } });
+    default:
+        return Arkusze({ { u"A1"_s }, { u"B1"_s }, { u"A2"_s }, { u"B2"_s } });
+    }
 }
 
 } // namespace
@@ -72,24 +117,37 @@ TDrukowanieFORM::TDrukowanieFORM(QWidget* rodzic)
     PodpowiedzBB->setAutoDefault(false);
     przyciski.uklad->insertWidget(0, PodpowiedzBB);
 
-    auto* listy = new QFormLayout;
-    listy->addRow(QStringLiteral("Formularz:"), DrukiLB);
-    listy->addRow(QStringLiteral("Osoby:"), UczniowieLB);
+    // The lists side by side above, the choices in two columns below.
+    auto* listy = new QGridLayout;
+    listy->addWidget(new QLabel(QStringLiteral("Formularz:"), this), 0, 0);
+    listy->addWidget(new QLabel(QStringLiteral("Osoby:"), this), 0, 1);
+    listy->addWidget(DrukiLB, 1, 0);
+    listy->addWidget(UczniowieLB, 1, 1);
+    auto* wybory = new QGridLayout;
+    wybory->addWidget(GrupaWyboru(this, QStringLiteral("Format wydruku:"), A4RB, QStringLiteral("A4"), A3RB,
+                          QStringLiteral("A3"), FormatI),
+        0, 0);
+    wybory->addWidget(GrupaWyboru(this, QStringLiteral("W kolejności: "), StronRB, QStringLiteral("stron"),
+                          SwiadectwRB, QStringLiteral("dokumentów"), SortowanieI),
+        0, 1);
+    wybory->addWidget(UtworzKorekte(), 1, 0);
+    auto* zakres = new QVBoxLayout;
+    zakres->addWidget(UtworzZakres());
+    zakres->addWidget(DuplikatyCB);
+    wybory->addLayout(zakres, 1, 1);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(listy);
-    uklad->addWidget(GrupaWyboru(
-        this, QStringLiteral("Format wydruku:"), A4RB, QStringLiteral("A4"), A3RB, QStringLiteral("A3")));
-    uklad->addWidget(UtworzKorekte());
-    uklad->addWidget(GrupaWyboru(this, QStringLiteral("W kolejności: "), StronRB, QStringLiteral("stron"),
-        SwiadectwRB, QStringLiteral("dokumentów")));
-    uklad->addWidget(UtworzZakres());
-    uklad->addWidget(DuplikatyCB);
+    uklad->addLayout(wybory);
     uklad->addLayout(przyciski.uklad);
+    FormatI->setPixmap(Ilustracja(0));
+    StronyPosortowaneCBClick();
     setFixedSize(sizeHint());
 
     connect(DrukiLB, &QListWidget::itemClicked, this, &TDrukowanieFORM::WypelnijOsobyDoDruku);
     connect(A4RB, &QRadioButton::clicked, this, &TDrukowanieFORM::A4RBClick);
     connect(A3RB, &QRadioButton::clicked, this, &TDrukowanieFORM::A4RBClick);
+    for (QRadioButton* przycisk : { StronRB, SwiadectwRB })
+        connect(przycisk, &QRadioButton::toggled, this, &TDrukowanieFORM::StronyPosortowaneCBClick);
     for (QSpinBox* pole : { StrOdSE, StrDoSE })
         connect(pole, &QSpinBox::valueChanged, this, &TDrukowanieFORM::StrDoSEChange);
     connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
@@ -169,6 +227,7 @@ void TDrukowanieFORM::WypelnijOsobyDoDruku()
 void TDrukowanieFORM::A4RBClick()
 {
     const bool a3 = A3RB->isChecked();
+    FormatI->setPixmap(Ilustracja(a3 ? 1 : 0));
     MML->setEnabled(a3);
     MMSE->setEnabled(a3);
     const int najwieksza = dokument ? std::max(1, NajwiekszaStronaZakresu(*dokument, a3)) : 1;
@@ -177,6 +236,11 @@ void TDrukowanieFORM::A4RBClick()
     StrDoSE->setMaximum(najwieksza);
     StrOdSE->setMaximum(najwieksza);
     StrOdSE->setValue(std::min(StrOdSE->value(), StrDoSE->value()));
+}
+
+void TDrukowanieFORM::StronyPosortowaneCBClick()
+{
+    SortowanieI->setPixmap(Ilustracja(StronRB->isChecked() ? 3 : 2));
 }
 
 void TDrukowanieFORM::StrDoSEChange()

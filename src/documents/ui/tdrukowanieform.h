@@ -28,18 +28,21 @@ public:
 
     void WypelnijOsobyDoDruku();
     void A4RBClick();
+    void StronyPosortowaneCBClick();
     void StrDoSEChange();
 
     QListWidget* DrukiLB;
     QListWidget* UczniowieLB;
     QRadioButton* A4RB;
     QRadioButton* A3RB;
+    QLabel* FormatI; // the format's picture
     QSpinBox* MLSE; // to the right
     QSpinBox* MTSE; // down
     QLabel* MML;
     QSpinBox* MMSE; // between the pages of an A3 sheet
     QRadioButton* StronRB;
     QRadioButton* SwiadectwRB;
+    QLabel* SortowanieI; // the order's picture
     QSpinBox* StrOdSE;
     QSpinBox* StrDoSE;
     QCheckBox* DuplikatyCB;

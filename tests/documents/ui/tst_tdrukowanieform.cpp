@@ -87,7 +87,10 @@ void TestTDrukowanieFORM::wypelnienieIWybor()
         dialog->WypelnijOsobyDoDruku();
         QCOMPARE(dialog->UczniowieLB->selectedItems().size(), 3);
         dialog->UczniowieLB->item(1)->setSelected(false);
+        // The order's picture follows the choice.
+        const QImage wgStron = dialog->SortowanieI->pixmap().toImage();
         dialog->SwiadectwRB->setChecked(true);
+        QVERIFY(dialog->SortowanieI->pixmap().toImage() != wgStron);
         dialog->MLSE->setValue(-7);
         dialog->MTSE->setValue(60);
         dialog->StrDoSE->setValue(2);
@@ -114,8 +117,10 @@ void TestTDrukowanieFORM::dwieStronyBezA3()
     QVERIFY(DokumentWydrukuTestowy::Wczytaj(dwie, TrzyOsoby, 2));
     QVERIFY(Pokaz(cztery, [this] {
         QVERIFY(dialog->A3RB->isEnabled());
+        const QImage a4 = dialog->FormatI->pixmap().toImage();
         dialog->A3RB->click();
         QVERIFY(dialog->MMSE->isEnabled());
+        QVERIFY(dialog->FormatI->pixmap().toImage() != a4);
         dialog->OkBB->click();
     }));
     const std::optional<WyborWydrukuDokumentu> wybor = Pokaz(dwie, [this] {

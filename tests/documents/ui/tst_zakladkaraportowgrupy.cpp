@@ -644,6 +644,9 @@ void TestZakladkaRaportowGrupy::wydrukSwiadectwaITresci()
     z->RaportyCB->setCurrentIndex(0);
     z->RaportyCB->activated(0);
     QCOMPARE(z->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
+    z->WykonajSBClick();
+    QVERIFY(z->DrukujTrescMI->isEnabled());
+    z->DokumentyPM->hide();
     TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
 
     GdyPokaze<TDrukowanieFORM>([](TDrukowanieFORM* d) {

@@ -1,5 +1,6 @@
 #include "documents/projektantpolecenia.h"
 
+#include "core/wspolne/liczby.h"
 #include "core/xml/prototypy.h"
 #include "documents/szablon.h"
 
@@ -215,6 +216,12 @@ bool UsunPoleDanych(XmlDokument& dokument, int strona, int pole)
         UsunDzieciOd(pg, pole, 1);
     field.Usun();
     return true;
+}
+
+bool WymiarTlaPoprawny(const QString& tekst)
+{
+    const int wymiar = TekstNaLiczbe(tekst, -1);
+    return wymiar >= 0 && wymiar <= 1000;
 }
 
 int PozycjaTla(const XmlDokument& dokument, int uklad, int strona)

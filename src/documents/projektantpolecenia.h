@@ -60,6 +60,9 @@ struct TloStrony {
     QString Szerokosc = QStringLiteral("210");
     QString Wysokosc = QStringLiteral("297");
 };
+// A width or height of a background: a whole number of millimetres from 0
+// to 1000.
+bool WymiarTlaPoprawny(const QString& tekst);
 // The position of that picture among the page's graphics; -1 for none.
 int PozycjaTla(const XmlDokument& dokument, int uklad, int strona);
 // The background shown, or an A4 page without a file when there is none.

@@ -1,12 +1,14 @@
 #include "documents/ui/tustawieniaformularzyform.h"
 
 #include "core/pliki/zapis.h"
+#include "core/program/pomoc.h"
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/pomoc.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
+#include "documents/projektantpolecenia.h"
 #include "documents/projektantzapis.h"
 #include "documents/tekstpolanahtml.h"
 #include "documents/ui/widokprojektanta.h"
@@ -81,16 +83,38 @@ QLayout* TUstawieniaFormularzyFORM::UtworzListeUkladow(QWidget* kolumna)
     DrukiLB->setObjectName(u"DrukiLB"_s);
     lista->addWidget(DrukiLB, 1);
     auto* polecenia = new QVBoxLayout;
-    // The layout commands come with their own dialogs; until then their
-    // buttons stand where the user expects them, disabled.
-    for (const QString& tekst : { u"Nowy formularz"_s, u"Importuj"_s, u"Eksportuj"_s }) {
-        QPushButton* przycisk = Przycisk(tekst, kolumna);
-        przycisk->setEnabled(false);
-        polecenia->addWidget(przycisk);
-    }
+    UtworzPolecenia(kolumna, polecenia);
     polecenia->addStretch();
     lista->addLayout(polecenia);
     return lista;
+}
+
+void TUstawieniaFormularzyFORM::UtworzPolecenia(QWidget* kolumna, QBoxLayout* polecenia)
+{
+    struct Polecenie {
+        QString nazwa;
+        QString tekst;
+        void (TUstawieniaFormularzyFORM::*obsluga)();
+    };
+    const Polecenie przyciski[] = {
+        { u"AdvGlowButton3"_s, u"Nowy formularz"_s, &TUstawieniaFormularzyFORM::SpeedButton37Click },
+        { u"ImportujB"_s, u"Importuj"_s, &TUstawieniaFormularzyFORM::ImportujBClick },
+        { u"EksportujB"_s, u"Eksportuj"_s, &TUstawieniaFormularzyFORM::Button1Click },
+        { u"SpeedButton38"_s, u"Nowe pole tekstowe"_s, &TUstawieniaFormularzyFORM::SpeedButton38Click },
+        { u"ModyfikujObrazSB"_s, u"Zmiana tła"_s, &TUstawieniaFormularzyFORM::ModyfikujObrazSBClick },
+    };
+    // The background's button is the last one.
+    for (const Polecenie& p : przyciski) {
+        ModyfikujObrazSB = Przycisk(p.tekst, kolumna);
+        ModyfikujObrazSB->setObjectName(p.nazwa);
+        connect(ModyfikujObrazSB, &QPushButton::clicked, this, p.obsluga);
+        polecenia->addWidget(ModyfikujObrazSB);
+    }
+    // A complete layout's page has no pre-printed form to lie on.
+    ModyfikujObrazSB->setEnabled(false);
+    DrukiLB->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DrukiLB, &QListWidget::customContextMenuRequested, this,
+        &TUstawieniaFormularzyFORM::FormularzePMPopup);
 }
 
 QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()
@@ -146,7 +170,7 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
         ZbudujStroneWydruku();
     });
     connect(podpowiedz, &QPushButton::clicked, this,
-        [] { PokazPomoc(u"::/Tervina/Raporty/wlasciwosci_szablonu.htm"_s); });
+        [] { PokazPomoc(TematPomocy(DialogPomocy::WlasciwosciSzablonu)); });
     // A layout chosen with the mouse or the keys shows its page.
     connect(DrukiLB, &QListWidget::currentRowChanged, this, [this] { ZbudujStroneEdycji(); });
     connect(Strony, &QButtonGroup::idClicked, this, [this] { ZbudujStroneEdycji(); });
@@ -210,6 +234,7 @@ void TUstawieniaFormularzyFORM::ZbudujStroneEdycji()
     DostosowanieWB->Przewin(przewiniecie);
     pokazanyUklad = uklad;
     pokazanaStrona = strona;
+    ModyfikujObrazSB->setEnabled(UkladDrukarni(OknoGrupy->DokumentSwiadectwa, uklad));
 }
 
 ZrodloStronyProjektanta TUstawieniaFormularzyFORM::ZrodloStrony(int uklad, int strona) const

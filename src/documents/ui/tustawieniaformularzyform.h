@@ -10,7 +10,10 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class DialogiProgramu;
+class QBoxLayout;
 class QButtonGroup;
 class QLayout;
 class QListWidget;
@@ -37,6 +40,23 @@ public:
     WidokProjektanta& Widok() const { return *DostosowanieWB; }
 
 private:
+    // The layout and field commands (tustawieniaformularzyformpolecenia.cpp).
+    void SpeedButton37Click(); // "Nowy formularz"
+    void DrukZmienNazweMIClick();
+    void DrukUsunMIClick();
+    void SpeedButton38Click(); // "Nowe pole tekstowe"
+    void ModyfikujObrazSBClick(); // "Zmiana tła"
+    void Button1Click(); // "Eksportuj"
+    void ImportujBClick();
+    void FormularzePMPopup(const QPoint& miejsce);
+    void UtworzPolecenia(QWidget* kolumna, QBoxLayout* polecenia);
+    void PokazUklad(int pozycja);
+    void OdswiezPodpisy();
+    void OznaczZmiane(bool zmiana);
+    void EksportujFormularze(int pozycja);
+    void EksportujSzablon();
+    std::optional<QString> NazwaDrukarni(const QString& tekst);
+
     void ZbudujStroneEdycji();
     void ZbudujStroneWydruku();
     void ZapiszZmianyStrony();
@@ -62,4 +82,5 @@ private:
     QTextBrowser* HelpWB = nullptr;
     WidokProjektanta* DostosowanieWB = nullptr;
     QPushButton* Ok2BB = nullptr;
+    QPushButton* ModyfikujObrazSB = nullptr;
 };

@@ -77,6 +77,7 @@ QFileDialog* OknaPlikow::Utworz(Okno okno) const
     const QString grupy = QStringLiteral("Plik ocen (*.grupa2)|*.grupa2");
     const QString schematy = QStringLiteral("Plik schematu (*.schemat2)|*.schemat2");
     const QString sou = QStringLiteral("Plik SOU (*.sou)|*.sou");
+    const QString formularze = QStringLiteral("Pliki formularzy (*.formularz)|*.formularz");
     // A schema or group saved without the extension that opens it again could
     // not be opened: the default extension is the filter's own.
     switch (okno) {
@@ -118,6 +119,15 @@ QFileDialog* OknaPlikow::Utworz(Okno okno) const
         return NoweOkno(rodzic, Tryb::Otworz, sou, QStringLiteral("sou"), QStringLiteral("Wybierz plik SOU"));
     case ZapiszSOU:
         return NoweOkno(rodzic, Tryb::Zapisz, sou, QStringLiteral("sou"));
+    case EksportFormularzy:
+        return NoweOkno(rodzic, Tryb::Zapisz, formularze, QStringLiteral("formularz"),
+            QStringLiteral("Eksport formularzy"));
+    case EksportSzablonu:
+        return NoweOkno(rodzic, Tryb::Zapisz, QStringLiteral("Plik szablonu (*.szablon)|*.szablon"),
+            QStringLiteral("szablon"), QStringLiteral("Eksport szablonu"));
+    case ImportFormularzy:
+        return NoweOkno(rodzic, Tryb::Otworz, formularze, QStringLiteral("formularz"),
+            QStringLiteral("Import formularzy"));
     case LiczbaOkien:
         break;
     }
@@ -135,3 +145,6 @@ QFileDialog* OknaPlikow::ZapiszOsobySD() { return Daj(ZapiszOsoby); }
 QFileDialog* OknaPlikow::OtworzOsobyOD() { return Daj(OtworzOsoby); }
 QFileDialog* OknaPlikow::OtworzSOUOD() { return Daj(OtworzSOU); }
 QFileDialog* OknaPlikow::ZapiszSOUSD() { return Daj(ZapiszSOU); }
+QFileDialog* OknaPlikow::EksportD() { return Daj(EksportFormularzy); }
+QFileDialog* OknaPlikow::EksportSzablonuD() { return Daj(EksportSzablonu); }
+QFileDialog* OknaPlikow::ImportD() { return Daj(ImportFormularzy); }

@@ -38,6 +38,9 @@ public:
     QFileDialog* OtworzOsobyOD(); // pupil import
     QFileDialog* OtworzSOUOD(); // "Wybierz plik SOU"
     QFileDialog* ZapiszSOUSD();
+    QFileDialog* EksportD(); // a printing house's forms file
+    QFileDialog* EksportSzablonuD(); // a document's template part as a template
+    QFileDialog* ImportD(); // forms files
 
 private:
     enum Okno {
@@ -52,6 +55,9 @@ private:
         OtworzOsoby,
         OtworzSOU,
         ZapiszSOU,
+        EksportFormularzy,
+        EksportSzablonu,
+        ImportFormularzy,
         LiczbaOkien
     };
     QFileDialog* Daj(Okno okno);

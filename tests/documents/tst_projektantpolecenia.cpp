@@ -63,6 +63,8 @@ private slots:
     void PierwszeTloDrukarni();
     void UsuniecieTlaWidocznegoGdzieIndziej();
     void UsuniecieTlaTylkoTegoUkladu();
+    void WymiarTla_data();
+    void WymiarTla();
 };
 
 void TestProjektantPolecenia::NowaDrukarniaStajePoOstatniej()
@@ -244,6 +246,26 @@ void TestProjektantPolecenia::UsuniecieTlaTylkoTegoUkladu()
     QVERIFY(UstawTlo(dokument, 2, 0, { u"druk.jpg"_s, u"210"_s, u"297"_s }));
     QVERIFY(UsunTlo(dokument, 2, 0));
     QCOMPARE(dokument.Xml(), przed);
+}
+
+void TestProjektantPolecenia::WymiarTla_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("poprawny");
+    QTest::newRow("zero") << u"0"_s << true;
+    QTest::newRow("tysiąc") << u"1000"_s << true;
+    QTest::newRow("za duży") << u"1001"_s << false;
+    QTest::newRow("ujemny") << u"-1"_s << false;
+    QTest::newRow("ułamek") << u"210.5"_s << false;
+    QTest::newRow("pusty") << QString() << false;
+    QTest::newRow("tekst") << u"A4"_s << false;
+}
+
+void TestProjektantPolecenia::WymiarTla()
+{
+    QFETCH(QString, tekst);
+    QFETCH(bool, poprawny);
+    QCOMPARE(WymiarTlaPoprawny(tekst), poprawny);
 }
 
 TERVINA_TEST_MAIN(TestProjektantPolecenia)

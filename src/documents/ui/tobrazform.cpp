@@ -50,6 +50,8 @@ TObrazFORM::TObrazFORM(QWidget* rodzic)
     usun->setAutoDefault(false);
     const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
     przyciski.ok->setDefault(true);
+    przyciski.ok->setObjectName(u"OkBB"_s);
+    przyciski.anuluj->setObjectName(u"AnulujBB"_s);
     przyciski.uklad->insertWidget(0, usun);
     connect(przyciski.ok, &QPushButton::clicked, this, [this] { OkBBClick(Wynik::Ok); });
     connect(usun, &QPushButton::clicked, this, [this] { OkBBClick(Wynik::UsunTlo); });

@@ -15,6 +15,8 @@ TTekst2FORM::TTekst2FORM(QWidget* rodzic)
     TekstE->setMinimumWidth(280);
     const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
     OkBB = przyciski.ok;
+    OkBB->setObjectName(QStringLiteral("OkBB"));
+    przyciski.anuluj->setObjectName(QStringLiteral("AnulujBB"));
     OkBB->setDefault(true);
     connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
     auto* uklad = new QVBoxLayout(this);

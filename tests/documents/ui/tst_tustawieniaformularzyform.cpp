@@ -9,11 +9,19 @@
 #include "stronaprojektantatestowa.h"
 #include "wydrukitestowe.h"
 
+#include "core/pliki/kontenery.h"
+#include "documents/projektantpolecenia.h"
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +47,63 @@ class TestTUstawieniaFormularzyFORM : public QObject {
     }
 
     void Zamknij() { Kontrolka<QPushButton>(u"Ok2BB"_s)->click(); }
+
+    // The test template with a printing house "Druk" of both complete
+    // layouts (ids 11 and 12, list positions 2 and 3) in place of X.
+    void ZDrukarnia()
+    {
+        UsunDrukarnie(grupa.DokumentSwiadectwa, 2);
+        DodajDrukarnie(grupa.DokumentSwiadectwa, u"Druk"_s);
+    }
+
+    QStringList Identyfikatory() const
+    {
+        QStringList ids;
+        for (const XmlWezel& layl : Wezly(grupa.DokumentSwiadectwa).Uklady.Dzieci())
+            ids << layl.Atrybut(u"id"_s);
+        return ids;
+    }
+
+    static void WpiszNazwe(const QString& nazwa)
+    {
+        GdyPokaze<QDialog>([nazwa](QDialog* d) {
+            QCOMPARE(d->windowTitle(), u"Nazwa drukarni"_s);
+            d->findChild<QLineEdit*>(u"TekstE"_s)->setText(nazwa);
+            d->findChild<QPushButton*>(u"OkBB"_s)->click();
+        });
+    }
+
+    static void WybierzPlik(const QString& sciezka, QString* proponowany = nullptr)
+    {
+        GdyPokaze<QFileDialog>([sciezka, proponowany](QFileDialog* d) {
+            if (proponowany)
+                *proponowany = QFileInfo(d->selectedFiles().value(0)).fileName();
+            d->selectFile(sciezka);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    }
+
+    // The list's menu at the entry of the row (below the last one for -1):
+    // whether its two commands are enabled, and the one named chosen.
+    QList<bool> MenuListy(int wiersz, const QString& polecenie = {})
+    {
+        auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
+        const QPoint miejsce = wiersz < 0 ? QPoint(5, lista->viewport()->height() - 2)
+                                          : lista->visualItemRect(lista->item(wiersz)).center();
+        QList<bool> dostepne;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* a : menu->actions()) {
+                dostepne << a->isEnabled();
+                if (a->text() == polecenie)
+                    a->trigger();
+            }
+            menu->close();
+        });
+        emit lista->customContextMenuRequested(miejsce);
+        return dostepne;
+    }
 
     // The first field of the page shown, one millimetre to the right.
     void PrzesunPierwszePole()
@@ -212,6 +277,183 @@ private slots:
         QVERIFY(!okno->isVisible());
         QCOMPARE(okno->PokazanyUklad(), -1);
         QCOMPARE(grupa.DokumentSwiadectwa.Xml(), przed);
+        QVERIFY(!grupa.Zmieniony);
+    }
+
+    // A new printing house stands after the others, gets the next number,
+    // and its last layout is shown at the page pressed.
+    void nowaDrukarnia_data()
+    {
+        QTest::addColumn<bool>("potwierdzona");
+        QTest::newRow("Ok") << true;
+        QTest::newRow("Anuluj") << false;
+    }
+    void nowaDrukarnia()
+    {
+        QFETCH(bool, potwierdzona);
+        Projektuj(grupa, [&] {
+            Kontrolka<QAbstractButton>(u"Str2"_s)->click();
+            if (potwierdzona)
+                WpiszNazwe(u"  Druk "_s);
+            else
+                GdyPokaze<QDialog>([](QDialog* d) { d->reject(); });
+            Kontrolka<QPushButton>(u"AdvGlowButton3"_s)->click();
+            Zamknij();
+        });
+        auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
+        QCOMPARE(grupa.Zmieniony, potwierdzona);
+        if (!potwierdzona) {
+            QCOMPARE(lista->count(), 3);
+            return;
+        }
+        QCOMPARE(Identyfikatory(), (QStringList { u"1"_s, u"2"_s, u"12"_s, u"21"_s, u"22"_s }));
+        QCOMPARE(lista->item(4)->text(), u"Druk, B"_s);
+        QCOMPARE(lista->currentRow(), 4);
+        QCOMPARE(okno->PokazanyUklad(), 4);
+        QCOMPARE(okno->PokazanaStrona(), 1);
+    }
+
+    // Rename and delete are offered for printing houses only.
+    void menuListy_data()
+    {
+        QTest::addColumn<int>("wiersz");
+        QTest::addColumn<bool>("dostepne");
+        QTest::newRow("kompletny") << 1 << false;
+        QTest::newRow("drukarnia") << 3 << true;
+        QTest::newRow("pod listą") << -1 << false;
+    }
+    void menuListy()
+    {
+        QFETCH(int, wiersz);
+        QFETCH(bool, dostepne);
+        ZDrukarnia();
+        Projektuj(grupa, [&] {
+            QCOMPARE(MenuListy(wiersz), (QList<bool> { dostepne, dostepne }));
+            QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->currentRow(), wiersz);
+            Zamknij();
+        });
+    }
+
+    void zmianaNazwyDrukarni()
+    {
+        ZDrukarnia();
+        Projektuj(grupa, [&] {
+            WpiszNazwe(u"Nowa"_s);
+            MenuListy(2, u"Zmień nazwę"_s);
+            Zamknij();
+        });
+        auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
+        QCOMPARE(lista->item(2)->text(), u"Nowa, A"_s);
+        QCOMPARE(lista->item(3)->text(), u"Nowa, B"_s);
+        QCOMPARE(Wezly(grupa.DokumentSwiadectwa).Uklady.Dziecko(3).Tekst(), u"Nowa"_s);
+        QVERIFY(grupa.Zmieniony);
+    }
+
+    // What was moved on the page shown is kept, and the first layout comes
+    // at the page pressed.
+    void usuniecieDrukarni()
+    {
+        ZDrukarnia();
+        KomunikatyTestowe komunikaty;
+        komunikaty.odpowiedzi = { Odpowiedz::Tak };
+        Projektuj(grupa, [&] {
+            PrzesunPierwszePole();
+            MenuListy(3, u"Usuń"_s);
+            QCOMPARE(okno->PokazanyUklad(), 0);
+            QCOMPARE(okno->PokazanaStrona(), 0);
+            Zamknij();
+        });
+        QCOMPARE(komunikaty.pytania,
+            QStringList { u"Czy na pewno usunąć wszystkie formularze z drukarni Druk?"_s });
+        QCOMPARE(Identyfikatory(), (QStringList { u"1"_s, u"2"_s }));
+        QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->count(), 2);
+        QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
+        QVERIFY(grupa.Zmieniony);
+    }
+
+    void nowePoleTekstowe()
+    {
+        Projektuj(grupa, [&] {
+            Kontrolka<QListWidget>(u"DrukiLB"_s)->setCurrentRow(2);
+            Kontrolka<QAbstractButton>(u"Str2"_s)->click();
+            Kontrolka<QPushButton>(u"SpeedButton38"_s)->click();
+            QCOMPARE(okno->PokazanyUklad(), 0);
+            QCOMPARE(okno->PokazanaStrona(), 1);
+            Zamknij();
+        });
+        const XmlWezel pola = PolaDanych(Wezly(grupa.DokumentSwiadectwa).Strony.Dziecko(1));
+        QCOMPARE(pola.LiczbaDzieci(), 2);
+        QCOMPARE(pola.Dziecko(1).Atrybut(u"content"_s), u"Dopisek"_s);
+        QVERIFY(grupa.Zmieniony);
+    }
+
+    // The background is for a printing house's page; a size out of range
+    // keeps the dialog open.
+    void tloStrony()
+    {
+        KomunikatyTestowe komunikaty;
+        Projektuj(grupa, [&] {
+            auto* tlo = Kontrolka<QPushButton>(u"ModyfikujObrazSB"_s);
+            QVERIFY(!tlo->isEnabled());
+            Kontrolka<QListWidget>(u"DrukiLB"_s)->setCurrentRow(2);
+            QVERIFY(tlo->isEnabled());
+            GdyPokaze<QDialog>([](QDialog* d) {
+                QCOMPARE(d->findChild<QLineEdit*>(u"SzerokoscE"_s)->text(), u"210"_s);
+                d->findChild<QLineEdit*>(u"PlikE"_s)->setText(u"/obrazy/druk.jpg"_s);
+                d->findChild<QLineEdit*>(u"SzerokoscE"_s)->setText(u"1001"_s);
+                d->findChild<QPushButton*>(u"OkBB"_s)->click();
+                QVERIFY(d->isVisible());
+                d->findChild<QLineEdit*>(u"SzerokoscE"_s)->setText(u"200"_s);
+                d->findChild<QPushButton*>(u"OkBB"_s)->click();
+            });
+            tlo->click();
+            Zamknij();
+        });
+        QCOMPARE(komunikaty.bledy, QStringList { u"Szerokość podana niepoprawnie!"_s });
+        const TloStrony tlo = CzytajTlo(grupa.DokumentSwiadectwa, 2, 0);
+        QCOMPARE(tlo.Plik, u"/obrazy/druk.jpg"_s);
+        QCOMPARE(tlo.Szerokosc, u"200"_s);
+        QVERIFY(grupa.Zmieniony);
+    }
+
+    // A printing house exported and imported again comes back as the next
+    // one, under the proposed name made fit for a file.
+    void eksportIImportFormularzy()
+    {
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(u"druk.formularz"_s);
+        ZDrukarnia();
+        QString proponowany;
+        Projektuj(grupa, [&] {
+            Kontrolka<QListWidget>(u"DrukiLB"_s)->setCurrentRow(3);
+            WybierzPlik(plik, &proponowany);
+            Kontrolka<QPushButton>(u"EksportujB"_s)->click();
+            QVERIFY(QFile::exists(plik));
+            WybierzPlik(plik);
+            Kontrolka<QPushButton>(u"ImportujB"_s)->click();
+            QCOMPARE(okno->PokazanyUklad(), 5);
+            Zamknij();
+        });
+        QCOMPARE(proponowany, u"MEN-I-1 - Druk.formularz"_s);
+        QCOMPARE(Identyfikatory(), (QStringList { u"1"_s, u"2"_s, u"11"_s, u"12"_s, u"21"_s, u"22"_s }));
+        QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->item(5)->text(), u"Druk, B"_s);
+        QVERIFY(grupa.Zmieniony);
+    }
+
+    void eksportSzablonu()
+    {
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(u"nowy.szablon"_s);
+        KomunikatyTestowe komunikaty;
+        komunikaty.odpowiedzi = { Odpowiedz::Tak };
+        Projektuj(grupa, [&] {
+            WybierzPlik(plik);
+            Kontrolka<QPushButton>(u"EksportujB"_s)->click();
+            Zamknij();
+        });
+        XmlDokument szablon;
+        QVERIFY(WczytajKontenerSzablonu(szablon, plik));
+        QCOMPARE(Wezly(szablon).Uklady.LiczbaDzieci(), 3);
         QVERIFY(!grupa.Zmieniony);
     }
 };

@@ -1,0 +1,48 @@
+#pragma once
+// The properties of the data fields selected on the designer's page: what
+// they share, gathered from the page's blocks, and the rules of the field
+// types that come in pairs of a value common to all persons and a value per
+// person.
+
+#include "documents/projektantzapis.h"
+
+#include <QList>
+#include <QString>
+
+struct WlasciwosciPol {
+    QString czcionka;
+    QString rozmiar; // as a LAYF s: points, optionally "|" and the condensing
+    QString wciecie; // mm, without the unit
+    QString interlinia; // mm, without the unit
+    bool pogrubienie = false;
+    bool kursywa = false;
+    bool podkreslenie = false;
+    // Set where every field has the same value: only those are applied.
+    struct Okreslone {
+        bool czcionka = true, rozmiar = true, pogrubienie = true, kursywa = true, podkreslenie = true,
+             wciecie = true, interlinia = true;
+    } okreslone;
+};
+
+// The values of the first block, each flag cleared where another block
+// differs (texts compared as they stand). No blocks give empty values.
+WlasciwosciPol ZbierzWlasciwosci(const QList<PoleStronyProjektanta>& pola);
+
+// Types with a common and a per-person member: 2/3, 5/6, 8/9, 29/-29,
+// 30/-30, 31/-31, the first (positive) member the common one.
+bool TypZPary(int typ);
+// Whether a field of the type holds a value per person; a type outside the
+// pairs always does.
+bool TypNaOsobe(int typ);
+// The member of the type's pair for the choice; a type outside the pairs
+// stays.
+int TypDlaWyboru(int typ, bool naOsobe);
+// Only the designer's own free texts (types 5 and 6) may be deleted.
+inline bool PoleUsuwalne(int typ) { return typ == 5 || typ == 6; }
+
+// A font size typed in the dialog: a number above 0, with a decimal comma
+// or point.
+bool RozmiarCzcionkiPoprawny(const QString& tekst);
+// The size attribute from the dialog's size and condensing: the condensing
+// is kept when it is a whole number other than 0 below 20 either way.
+QString RozmiarZDialogu(const QString& rozmiar, const QString& zageszczenie);

@@ -1,0 +1,147 @@
+#include "testsrodowisko.h"
+
+#include "documents/wlasciwoscipol.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PoleStronyProjektanta Pole(const QString& rodzina, const QString& rozmiar, const QString& odstep,
+    const QString& grubosc = {}, const QString& wciecie = {})
+{
+    PoleStronyProjektanta p;
+    p.rodzina = rodzina;
+    p.rozmiar = rozmiar;
+    p.odstepLiter = odstep;
+    p.grubosc = grubosc;
+    p.wciecie = wciecie;
+    return p;
+}
+
+} // namespace
+
+class TestWlasciwosciPol : public QObject {
+    Q_OBJECT
+private slots:
+    void JednoPole();
+    void RozneCzcionkiTenSamRozmiar();
+    void RozneAtrybuty();
+    void Pary_data();
+    void Pary();
+    void Rozmiar_data();
+    void Rozmiar();
+    void RozmiarZDialogu_data();
+    void RozmiarZDialogu();
+};
+
+void TestWlasciwosciPol::JednoPole()
+{
+    PoleStronyProjektanta p = Pole(u"\"Times New Roman\""_s, u"12pt"_s, u"-2px"_s, u"bold"_s, u"5mm"_s);
+    p.interlinia = u"6mm"_s;
+    p.kroj = u"italic"_s;
+    const WlasciwosciPol w = ZbierzWlasciwosci({ p });
+    QCOMPARE(w.czcionka, u"Times New Roman"_s);
+    QCOMPARE(w.rozmiar, u"12|2"_s);
+    QCOMPARE(w.wciecie, u"5"_s);
+    QCOMPARE(w.interlinia, u"6"_s);
+    QVERIFY(w.pogrubienie && w.kursywa && !w.podkreslenie);
+    const WlasciwosciPol::Okreslone o = w.okreslone;
+    QVERIFY(
+        o.czcionka && o.rozmiar && o.pogrubienie && o.kursywa && o.podkreslenie && o.wciecie && o.interlinia);
+}
+
+void TestWlasciwosciPol::RozneCzcionkiTenSamRozmiar()
+{
+    const WlasciwosciPol w
+        = ZbierzWlasciwosci({ Pole(u"Arial"_s, u"10pt"_s, {}), Pole(u"Times"_s, u"10pt"_s, {}) });
+    QVERIFY(!w.okreslone.czcionka);
+    QVERIFY(w.okreslone.rozmiar);
+    QCOMPARE(w.rozmiar, u"10"_s);
+}
+
+void TestWlasciwosciPol::RozneAtrybuty()
+{
+    const WlasciwosciPol w = ZbierzWlasciwosci({ Pole(u"Arial"_s, u"10pt"_s, u"0px"_s, u"bold"_s, u"5mm"_s),
+        Pole(u"Arial"_s, u"10pt"_s, u"-1px"_s, {}, u"5mm"_s), Pole(u"Arial"_s, u"10pt"_s, u"0px"_s) });
+    QVERIFY(w.okreslone.czcionka);
+    QVERIFY(!w.okreslone.rozmiar);
+    QVERIFY(!w.okreslone.pogrubienie);
+    QVERIFY(!w.okreslone.wciecie);
+    QVERIFY(w.okreslone.kursywa);
+}
+
+void TestWlasciwosciPol::Pary_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("zPary");
+    QTest::addColumn<bool>("naOsobe");
+    QTest::addColumn<int>("wspolny");
+    QTest::addColumn<int>("osobny");
+    QTest::newRow("2") << 2 << true << false << 2 << 3;
+    QTest::newRow("3") << 3 << true << true << 2 << 3;
+    QTest::newRow("5") << 5 << true << false << 5 << 6;
+    QTest::newRow("6") << 6 << true << true << 5 << 6;
+    QTest::newRow("8") << 8 << true << false << 8 << 9;
+    QTest::newRow("9") << 9 << true << true << 8 << 9;
+    QTest::newRow("30") << 30 << true << false << 30 << -30;
+    QTest::newRow("-30") << -30 << true << true << 30 << -30;
+    QTest::newRow("-31") << -31 << true << true << 31 << -31;
+    QTest::newRow("4") << 4 << false << true << 4 << 4;
+    QTest::newRow("10") << 10 << false << true << 10 << 10;
+    QTest::newRow("32") << 32 << false << true << 32 << 32;
+}
+
+void TestWlasciwosciPol::Pary()
+{
+    QFETCH(int, typ);
+    QFETCH(bool, zPary);
+    QFETCH(bool, naOsobe);
+    QFETCH(int, wspolny);
+    QFETCH(int, osobny);
+    QCOMPARE(TypZPary(typ), zPary);
+    QCOMPARE(TypNaOsobe(typ), naOsobe);
+    QCOMPARE(TypDlaWyboru(typ, false), wspolny);
+    QCOMPARE(TypDlaWyboru(typ, true), osobny);
+}
+
+void TestWlasciwosciPol::Rozmiar_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("poprawny");
+    QTest::newRow("całkowity") << u"12"_s << true;
+    QTest::newRow("przecinek") << u"10,5"_s << true;
+    QTest::newRow("zero") << u"0"_s << false;
+    QTest::newRow("ujemny") << u"-3"_s << false;
+    QTest::newRow("tekst") << u"duży"_s << false;
+}
+
+void TestWlasciwosciPol::Rozmiar()
+{
+    QFETCH(QString, tekst);
+    QFETCH(bool, poprawny);
+    QCOMPARE(RozmiarCzcionkiPoprawny(tekst), poprawny);
+}
+
+void TestWlasciwosciPol::RozmiarZDialogu_data()
+{
+    QTest::addColumn<QString>("rozmiar");
+    QTest::addColumn<QString>("zageszczenie");
+    QTest::addColumn<QString>("wynik");
+    QTest::newRow("z zagęszczeniem") << u"12"_s << u"2"_s << u"12|2"_s;
+    QTest::newRow("rozstrzelony") << u"10,5"_s << u"-1"_s << u"10.5|-1"_s;
+    QTest::newRow("zero") << u"12"_s << u"0"_s << u"12"_s;
+    QTest::newRow("za duże") << u"12"_s << u"25"_s << u"12"_s;
+    QTest::newRow("nie liczba") << u"12"_s << u"x"_s << u"12"_s;
+    QTest::newRow("puste") << u"12"_s << QString() << u"12"_s;
+}
+
+void TestWlasciwosciPol::RozmiarZDialogu()
+{
+    QFETCH(QString, rozmiar);
+    QFETCH(QString, zageszczenie);
+    QFETCH(QString, wynik);
+    QCOMPARE(::RozmiarZDialogu(rozmiar, zageszczenie), wynik);
+}
+
+TERVINA_TEST_MAIN(TestWlasciwosciPol)
+#include "tst_wlasciwoscipol.moc"

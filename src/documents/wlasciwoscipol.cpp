@@ -8,13 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString BezJednostki(QString tekst, QLatin1StringView jednostka)
-{
-    if (tekst.endsWith(jednostka))
-        tekst.chop(jednostka.size());
-    return tekst;
-}
-
 // The page may quote a family with blanks in its name.
 QString Rodzina(const QString& tekst)
 {
@@ -29,15 +22,74 @@ WlasciwosciPol Wlasciwosci(const PoleStronyProjektanta& pole)
     WlasciwosciPol w;
     w.czcionka = Rodzina(pole.rodzina);
     w.rozmiar = RozmiarZeStylu(pole);
-    w.wciecie = BezJednostki(pole.wciecie, "mm"_L1);
-    w.interlinia = BezJednostki(pole.interlinia, "mm"_L1);
+    w.wciecie = ObetnijOdMm(pole.wciecie);
+    w.interlinia = ObetnijOdMm(pole.interlinia);
     w.pogrubienie = pole.grubosc == "bold"_L1;
     w.kursywa = pole.kroj == "italic"_L1;
     w.podkreslenie = pole.dekoracja == "underline"_L1;
     return w;
 }
 
+QString Styl(bool okreslony, bool wartosc, const QString& nazwa)
+{
+    return okreslony && wartosc ? nazwa : QString();
+}
+
+MiaryCzcionki Miary(const PoleStronyProjektanta& styl, const MiernikCzcionki& miernik)
+{
+    return miernik(Rodzina(styl.rodzina), RozmiarZeStylu(styl));
+}
+
+void UstawRozmiar(PoleStronyProjektanta& styl, const QString& rozmiar)
+{
+    const qsizetype kreska = rozmiar.indexOf(u'|');
+    const QString punkty = kreska < 0 ? rozmiar : rozmiar.left(kreska);
+    const QString zageszczenie = kreska < 0 ? u"0"_s : rozmiar.mid(kreska + 1);
+    styl.rozmiar = punkty + u"pt"_s;
+    styl.odstepLiter = (zageszczenie.startsWith(u'-') ? zageszczenie.mid(1) : u'-' + zageszczenie) + u"px"_s;
+}
+
+QString Mm(double wartosc) { return LiczbaZKropka(wartosc) + u"mm"_s; }
+
+// Lines of lh mm centred on the font's own height h.
+QString MarginesLinii(double lh, double h) { return Mm(-(lh - h) / 2); }
+
 } // namespace
+
+BlokPola ZastosujWlasciwosci(const BlokPola& blok, const WlasciwosciPol& w, const MiernikCzcionki& miernik)
+{
+    BlokPola b = blok;
+    PoleStronyProjektanta& s = b.styl;
+    const WlasciwosciPol::Okreslone& o = w.okreslone;
+    const double a0 = Miary(s, miernik).WzniesienieMm;
+    if (o.czcionka)
+        s.rodzina = w.czcionka;
+    if (o.rozmiar)
+        UstawRozmiar(s, w.rozmiar);
+    s.grubosc = Styl(o.pogrubienie, w.pogrubienie, u"bold"_s);
+    s.kroj = Styl(o.kursywa, w.kursywa, u"italic"_s);
+    s.dekoracja = Styl(o.podkreslenie, w.podkreslenie, u"underline"_s);
+    const MiaryCzcionki nowe = Miary(s, miernik);
+    if (o.wciecie)
+        s.wciecie = w.wciecie.isEmpty() ? QString() : w.wciecie + u"mm"_s;
+    if (o.interlinia) {
+        const bool jest = !w.interlinia.isEmpty();
+        s.interlinia = jest ? w.interlinia + u"mm"_s : QString();
+        b.marginesGorny
+            = jest ? MarginesLinii(TekstNaRzeczywista(w.interlinia, 0), nowe.WysokoscMm) : QString();
+    }
+    if (o.rozmiar) {
+        if (!s.interlinia.isEmpty())
+            b.marginesGorny
+                = MarginesLinii(TekstNaRzeczywista(ObetnijOdMm(s.interlinia), 0), nowe.WysokoscMm);
+        else
+            s.wysokosc = Mm(nowe.WysokoscMm);
+        b.przyciecie = u"rect (0mm %1mm %2mm 0mm)"_s.arg(ObetnijOdMm(s.szerokosc), ObetnijOdMm(s.wysokosc));
+        b.wysokoscZaznaczenia = LiczbaZKropka(nowe.WysokoscMm);
+    }
+    s.gora = Mm(TekstNaRzeczywista(ObetnijOdMm(s.gora), 0) + a0 - nowe.WzniesienieMm);
+    return b;
+}
 
 WlasciwosciPol ZbierzWlasciwosci(const QList<PoleStronyProjektanta>& pola)
 {

@@ -4,6 +4,7 @@
 // types that come in pairs of a value common to all persons and a value per
 // person.
 
+#include "documents/projektantuklady.h"
 #include "documents/projektantzapis.h"
 
 #include <QList>
@@ -46,3 +47,18 @@ bool RozmiarCzcionkiPoprawny(const QString& tekst);
 // The size attribute from the dialog's size and condensing: the condensing
 // is kept when it is a whole number other than 0 below 20 either way.
 QString RozmiarZDialogu(const QString& rozmiar, const QString& zageszczenie);
+
+// A data field's block on the page after the properties are applied: its
+// style, the top margin that centres a paragraph's lines, its clip and the
+// height the page's selection code keeps.
+struct BlokPola {
+    PoleStronyProjektanta styl;
+    QString marginesGorny; // mm, with the unit
+    QString przyciecie;
+    QString wysokoscZaznaczenia; // mm, without the unit
+};
+
+// Applies what is determined in w to the block. A style box left
+// undetermined clears that style; the block moves so that its first line's
+// baseline stays where it was whatever the new font's ascent.
+BlokPola ZastosujWlasciwosci(const BlokPola& blok, const WlasciwosciPol& w, const MiernikCzcionki& miernik);

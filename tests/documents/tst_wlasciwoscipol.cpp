@@ -1,4 +1,4 @@
-#include "testsrodowisko.h"
+#include "szablonprojektanta.h"
 
 #include "documents/wlasciwoscipol.h"
 
@@ -32,6 +32,8 @@ private slots:
     void Rozmiar();
     void RozmiarZDialogu_data();
     void RozmiarZDialogu();
+    void Zastosowanie_data();
+    void Zastosowanie();
 };
 
 void TestWlasciwosciPol::JednoPole()
@@ -141,6 +143,55 @@ void TestWlasciwosciPol::RozmiarZDialogu()
     QFETCH(QString, zageszczenie);
     QFETCH(QString, wynik);
     QCOMPARE(::RozmiarZDialogu(rozmiar, zageszczenie), wynik);
+}
+
+// With the fixed metrics Arial 12 rises 3.6537 mm; 10|2 is measured as 8
+// points: 2.4537 mm up, 3.6 mm high; Times New Roman rises 0.1 mm more.
+// Lines of 9 mm about Arial 12, 5.4 mm high, start 1.8 mm higher.
+void TestWlasciwosciPol::Zastosowanie_data()
+{
+    QTest::addColumn<QString>("zmiana");
+    QTest::addColumn<QString>("gora");
+    QTest::addColumn<QString>("wysokosc");
+    QTest::addColumn<QString>("margines");
+    QTest::addColumn<QString>("przyciecie");
+    QTest::newRow("rozmiar") << u"rozmiar"_s << u"21.20mm"_s << u"3.60mm"_s << QString()
+                             << u"rect (0mm 100mm 3.60mm 0mm)"_s;
+    QTest::newRow("czcionka") << u"czcionka"_s << u"19.90mm"_s << u"6mm"_s << QString() << QString();
+    QTest::newRow("interlinia") << u"interlinia"_s << u"20.00mm"_s << u"6mm"_s << u"-1.80mm"_s << QString();
+}
+
+void TestWlasciwosciPol::Zastosowanie()
+{
+    QFETCH(QString, zmiana);
+    QFETCH(QString, gora);
+    QFETCH(QString, wysokosc);
+    QFETCH(QString, margines);
+    QFETCH(QString, przyciecie);
+    BlokPola blok;
+    blok.styl = Pole(u"Arial"_s, u"12pt"_s, u"0px"_s, u"bold"_s);
+    blok.styl.gora = u"20mm"_s;
+    blok.styl.szerokosc = u"100mm"_s;
+    blok.styl.wysokosc = u"6mm"_s;
+    WlasciwosciPol w;
+    w.okreslone = { zmiana == u"czcionka"_s, zmiana == u"rozmiar"_s, false, false, false, false,
+        zmiana == u"interlinia"_s };
+    w.czcionka = u"Times New Roman"_s;
+    w.rozmiar = u"10|2"_s;
+    w.interlinia = u"9"_s;
+
+    const BlokPola b = ZastosujWlasciwosci(blok, w, MiaryStale);
+    QCOMPARE(b.styl.gora, gora);
+    QCOMPARE(b.styl.wysokosc, wysokosc);
+    QCOMPARE(b.marginesGorny, margines);
+    QCOMPARE(b.przyciecie, przyciecie);
+    // An undetermined bold box clears the bold of every field.
+    QCOMPARE(b.styl.grubosc, QString());
+    if (zmiana == u"rozmiar"_s) {
+        QCOMPARE(b.styl.rozmiar, u"10pt"_s);
+        QCOMPARE(b.styl.odstepLiter, u"-2px"_s);
+        QCOMPARE(b.wysokoscZaznaczenia, u"3.60"_s);
+    }
 }
 
 TERVINA_TEST_MAIN(TestWlasciwosciPol)

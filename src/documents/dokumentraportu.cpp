@@ -107,7 +107,10 @@ bool SprawdzMianownikiMiejsc(const XmlWezel& osoby, const QList<int>& pozycje, M
     for (int pozycja : pozycje) {
         const QString miejscownik
             = MiejscownikMiejsca(TekstNaLiczbe(osoby.Dziecko(pozycja).Atrybut(QStringLiteral("MU")), -1));
-        if (!miejscownik.isEmpty() && NazwaMiejscownika(miejscownik).isEmpty())
+        // Each place once: the answer is stored by the place, so a class
+        // born in one town is asked for its name once, not once a pupil.
+        if (!miejscownik.isEmpty() && NazwaMiejscownika(miejscownik).isEmpty()
+            && !brakujace.contains(miejscownik))
             brakujace.append(miejscownik);
     }
     return brakujace.isEmpty() || !pytanie || pytanie->UzupelnijMianowniki(brakujace);

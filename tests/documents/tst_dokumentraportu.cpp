@@ -299,8 +299,8 @@ void TestDokumentRaportu::mianownikiAnulowane()
     QVERIFY(g.stan.DokumentSwiadectwa.Pusty());
 }
 
-// Every pupil whose place lacks its nominative is listed, a place shared
-// by two pupils twice; a pupil without a birthplace asks nothing.
+// Every place that lacks its nominative is asked for once, even when two
+// pupils were born there; a pupil without a birthplace asks nothing.
 void TestDokumentRaportu::mianownikiPytane()
 {
     Szablony s;
@@ -309,7 +309,7 @@ void TestDokumentRaportu::mianownikiPytane()
     g.stan.WezelOSOBY.Dziecko(1).UstawAtrybut(u"MU"_s, u"-1"_s);
     MianownikiTestowe pytanie;
     QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst({ 71 })), &pytanie));
-    QCOMPARE(pytanie.pytania, QList<QStringList> { QStringList({ u"Krakowie"_s, u"Krakowie"_s }) });
+    QCOMPARE(pytanie.pytania, QList<QStringList> { QStringList({ u"Krakowie"_s }) });
     // Without a field of type 71 nothing is asked.
     pytanie.pytania.clear();
     WyczyscMiejscowniki();

@@ -22,17 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString WybranyPlik(QFileDialog* dialog)
-{
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
-}
-
-} // namespace
-
 void TUstawieniaFormularzyFORM::OznaczZmiane(bool zmiana)
 {
     if (zmiana)

@@ -11,17 +11,6 @@
 #include <QDateTime>
 #include <QFileDialog>
 
-namespace {
-
-QString WybranyPlik(QFileDialog* dialog)
-{
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
-}
-
-} // namespace
-
 QString EksportSOUGrupy::TypRaportu() const
 {
     return RekordOtwartegoRaportu(stan).Atrybut(QStringLiteral("TYP"));

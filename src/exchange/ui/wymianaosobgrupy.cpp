@@ -16,17 +16,17 @@ namespace {
 
 // The file the user confirmed in the dialog and the position of the filter
 // chosen with it.
-struct WybranyPlik {
+struct PlikZFiltrem {
     QString sciezka;
     qsizetype filtr = -1;
 };
 
-std::optional<WybranyPlik> Wybierz(QFileDialog* dialog)
+std::optional<PlikZFiltrem> Wybierz(QFileDialog* dialog)
 {
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const QString sciezka = WybranyPlik(dialog);
+    if (sciezka.isEmpty())
         return std::nullopt;
-    return WybranyPlik { dialog->selectedFiles().constFirst(),
-        dialog->nameFilters().indexOf(dialog->selectedNameFilter()) };
+    return PlikZFiltrem { sciezka, dialog->nameFilters().indexOf(dialog->selectedNameFilter()) };
 }
 
 } // namespace
@@ -50,7 +50,7 @@ PytaniaWymiany PytaniaWymianyDialogami(DialogiProgramu& dialogi)
 
 void WymianaOsobGrupy::EksportujUczniow(const QStringList& kolejnosc)
 {
-    const std::optional<WybranyPlik> plik = Wybierz(dialogi.Pliki().ZapiszOsobySD());
+    const std::optional<PlikZFiltrem> plik = Wybierz(dialogi.Pliki().ZapiszOsobySD());
     if (!plik)
         return;
     PokazCzekajTekst(CzekajZapisOsob);
@@ -65,7 +65,7 @@ void WymianaOsobGrupy::EksportujUczniow(const QStringList& kolejnosc)
 
 bool WymianaOsobGrupy::ImportujUczniow()
 {
-    const std::optional<WybranyPlik> plik = Wybierz(dialogi.Pliki().OtworzOsobyOD());
+    const std::optional<PlikZFiltrem> plik = Wybierz(dialogi.Pliki().OtworzOsobyOD());
     if (!plik)
         return false;
     PokazCzekajTekst(CzekajOdczytOsob);

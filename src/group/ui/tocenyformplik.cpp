@@ -109,9 +109,9 @@ bool TOcenyFORM::WybierzPlikZapisu()
     dialog->selectFile(stan.SciezkaPliku.isEmpty()
             ? ProponowanaNazwaPliku(stan.WezelGRUPA.Atrybut(QStringLiteral("NAZWA")))
             : stan.SciezkaPliku);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    QString sciezka = WybranyPlik(dialog);
+    if (sciezka.isEmpty())
         return false;
-    QString sciezka = dialog->selectedFiles().constFirst();
     if (RozszerzeniePliku(sciezka) != RozszerzenieGrupy)
         sciezka += QStringLiteral(".grupa2");
     stan.SciezkaPliku = sciezka;

@@ -212,9 +212,9 @@ bool TBazaFORM::ZapiszPod(QString& sciezka, bool jako)
     if (sciezka.isEmpty() || jako) {
         QFileDialog* dialog = glowne.Dialogi().Pliki().ZapiszSD();
         dialog->selectFile(sciezka);
-        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        sciezka = WybranyPlik(dialog);
+        if (sciezka.isEmpty())
             return false;
-        sciezka = dialog->selectedFiles().constFirst();
         if (RozszerzeniePliku(sciezka) != RozszerzenieSchematu)
             sciezka += QStringLiteral(".schemat2");
     }

@@ -64,9 +64,12 @@ void TBazaFORM::EksportujBClick()
     QFileDialog* dialog = glowne.Dialogi().Pliki().ZapiszHtmlSD();
     dialog->selectFile(NazwaEksportu(stan.SciezkaPliku));
     const std::optional<ZakresWydruku> zakres = ZakresRaportu(true);
-    if (!zakres || dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (!zakres)
         return;
-    if (!ZapiszTekstHtml(RaportSchematu(*zakres), dialog->selectedFiles().constFirst()))
+    const QString sciezka = WybranyPlik(dialog);
+    if (sciezka.isEmpty())
+        return;
+    if (!ZapiszTekstHtml(RaportSchematu(*zakres), sciezka))
         PokazBlad(QStringLiteral("Zapis pliku zakończył się niepowodzeniem!"));
 }
 

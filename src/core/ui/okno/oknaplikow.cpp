@@ -48,6 +48,13 @@ QStringList FiltryOkna(const QString& filtry)
     return wynik;
 }
 
+QString WybranyPlik(QFileDialog* dialog)
+{
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
 OknaPlikow::OknaPlikow(QWidget* rodzic)
     : rodzic(rodzic)
 {

@@ -16,6 +16,10 @@ class QWidget;
 // "Dane osobowe (*.osoby *.osoby2)".
 QStringList FiltryOkna(const QString& filtry);
 
+// Shows the dialog modally: the file chosen, or an empty text when the user
+// cancelled it.
+QString WybranyPlik(QFileDialog* dialog);
+
 class OknaPlikow {
 public:
     // The dialogs become children of the parent.

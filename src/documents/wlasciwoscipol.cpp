@@ -1,6 +1,7 @@
 #include "documents/wlasciwoscipol.h"
 
 #include "core/wspolne/liczby.h"
+#include "documents/szablon.h"
 
 #include <cstdlib>
 
@@ -47,6 +48,14 @@ void UstawRozmiar(PoleStronyProjektanta& styl, const QString& rozmiar)
     const QString zageszczenie = kreska < 0 ? u"0"_s : rozmiar.mid(kreska + 1);
     styl.rozmiar = punkty + u"pt"_s;
     styl.odstepLiter = (zageszczenie.startsWith(u'-') ? zageszczenie.mid(1) : u'-' + zageszczenie) + u"px"_s;
+}
+
+bool UstawAtrybut(XmlWezel wezel, const QString& nazwa, const QString& wartosc)
+{
+    if (wezel.Atrybut(nazwa) == wartosc)
+        return false;
+    wezel.UstawAtrybut(nazwa, wartosc);
+    return true;
 }
 
 QString Mm(double wartosc) { return LiczbaZKropka(wartosc) + u"mm"_s; }
@@ -138,4 +147,28 @@ QString RozmiarZDialogu(const QString& rozmiar, const QString& zageszczenie)
     if (z != 0 && std::abs(z) < 20)
         s += u'|' + QString::number(z);
     return s;
+}
+
+QList<int> PolaZaznaczone(const XmlWezel& strona, int uklad, const QStringList& zaznaczone)
+{
+    QList<int> pozycje;
+    const QList<XmlWezel> pola = PolaDanych(strona).Dzieci();
+    for (int i = 0; i < pola.size(); ++i) {
+        const bool widoczne = UkladElementu(pola[i], uklad).Atrybut(u"vis"_s) == "1"_L1;
+        if (widoczne && zaznaczone.contains(u"itemv"_s + QString::number(i + 1)))
+            pozycje << i;
+    }
+    return pozycje;
+}
+
+bool ZapiszTypIRozmiar(XmlWezel pole, int uklad, const WlasciwosciPol& w, std::optional<bool> naOsobe)
+{
+    bool zmiana = false;
+    if (naOsobe) {
+        const int typ = TypDlaWyboru(TekstNaLiczbe(pole.Atrybut(u"type"_s), 0), *naOsobe);
+        zmiana = UstawAtrybut(pole, u"type"_s, QString::number(typ));
+    }
+    if (w.okreslone.rozmiar)
+        zmiana = UstawAtrybut(UkladElementu(pole, uklad), u"s"_s, w.rozmiar) || zmiana;
+    return zmiana;
 }

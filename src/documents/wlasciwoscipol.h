@@ -9,6 +9,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 struct WlasciwosciPol {
     QString czcionka;
@@ -62,3 +65,12 @@ struct BlokPola {
 // undetermined clears that style; the block moves so that its first line's
 // baseline stays where it was whatever the new font's ascent.
 BlokPola ZastosujWlasciwosci(const BlokPola& blok, const WlasciwosciPol& w, const MiernikCzcionki& miernik);
+
+// The positions among the page's data fields of the selected blocks
+// (ids "itemv" + position from 1) whose field the layout shows, in order.
+QList<int> PolaZaznaczone(const XmlWezel& strona, int uklad, const QStringList& zaznaczone);
+
+// What the page cannot hold goes straight into the field: the member of
+// its type's pair for the choice, when there is one to make, and the size
+// in the layout when it is determined. True when either changed.
+bool ZapiszTypIRozmiar(XmlWezel pole, int uklad, const WlasciwosciPol& w, std::optional<bool> naOsobe);

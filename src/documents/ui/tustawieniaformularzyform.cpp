@@ -174,6 +174,8 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
     // A layout chosen with the mouse or the keys shows its page.
     connect(DrukiLB, &QListWidget::currentRowChanged, this, [this] { ZbudujStroneEdycji(); });
     connect(Strony, &QButtonGroup::idClicked, this, [this] { ZbudujStroneEdycji(); });
+    connect(DostosowanieWB, &WidokProjektanta::MenuKontekstowe, this,
+        &TUstawieniaFormularzyFORM::WlasciwosciZaznaczonychPol);
 }
 
 WezlySzablonu TUstawieniaFormularzyFORM::WezlyDokumentu() const

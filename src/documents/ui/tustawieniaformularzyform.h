@@ -7,6 +7,7 @@
 // between uses.
 
 #include "documents/projektantstrona.h"
+#include "documents/wlasciwoscipol.h"
 
 #include <QDialog>
 
@@ -35,6 +36,10 @@ public:
     // Refills the layout list and shows the page of the first layout.
     void WypelnijListeFormularzy();
 
+    // The properties of the data fields selected on the page, edited in
+    // the properties dialog; the page's menu opens it.
+    void WlasciwosciZaznaczonychPol();
+
     int PokazanyUklad() const { return pokazanyUklad; }
     int PokazanaStrona() const { return pokazanaStrona; }
     WidokProjektanta& Widok() const { return *DostosowanieWB; }
@@ -56,6 +61,10 @@ private:
     void EksportujFormularze(int pozycja);
     void EksportujSzablon();
     std::optional<QString> NazwaDrukarni(const QString& tekst);
+
+    // The field properties (tustawieniaformularzyformwlasciwosci.cpp).
+    void UsunPoleStrony(int pole);
+    void ZastosujDoPol(const QList<int>& pola, const WlasciwosciPol& w, std::optional<bool> naOsobe);
 
     void ZbudujStroneEdycji();
     void ZbudujStroneWydruku();

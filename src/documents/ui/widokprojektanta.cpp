@@ -1,8 +1,12 @@
 #include "documents/ui/widokprojektanta.h"
 
+#include "core/wspolne/liczby.h"
+
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -19,6 +23,19 @@ QString SkryptStrony()
 {
     QFile plik(u":/projektant/stronaprojektanta.js"_s);
     return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
+}
+
+// The arguments of a call into the page script, as JSON: whatever the
+// texts hold, they stay values.
+QString Argumenty(const QJsonArray& argumenty)
+{
+    const QString json = QString::fromUtf8(QJsonDocument(argumenty).toJson(QJsonDocument::Compact));
+    return json.mid(1, json.size() - 2);
+}
+
+QString WywolanieSkryptu(const QString& funkcja, const QJsonArray& argumenty)
+{
+    return u"window.projektant ? window.projektant.%1(%2) : null"_s.arg(funkcja, Argumenty(argumenty));
 }
 
 } // namespace
@@ -72,4 +89,31 @@ QPoint WidokProjektanta::Przewiniecie() const { return page()->scrollPosition().
 void WidokProjektanta::Przewin(const QPoint& pozycja)
 {
     Wykonaj(u"window.scrollTo(%1, %2)"_s.arg(pozycja.x()).arg(pozycja.y()));
+}
+
+QStringList WidokProjektanta::Zaznaczone()
+{
+    return Wykonaj(u"window.projektant ? window.projektant.zaznaczone() : []"_s).toStringList();
+}
+
+std::optional<BlokPola> WidokProjektanta::Blok(const QString& id, const PoleStronyProjektanta& styl)
+{
+    const QVariant odpowiedz = Wykonaj(WywolanieSkryptu(u"blok"_s, { id }));
+    if (odpowiedz.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QJsonObject json = QJsonDocument::fromJson(odpowiedz.toString().toUtf8()).object();
+    return BlokPola { styl, json.value("marginTop"_L1).toString(), json.value("clip"_L1).toString(),
+        json.value("he"_L1).toString() };
+}
+
+void WidokProjektanta::UstawBlok(const QString& id, const BlokPola& blok)
+{
+    const PoleStronyProjektanta& s = blok.styl;
+    const QJsonObject styl { { "fontFamily"_L1, s.rodzina }, { "fontSize"_L1, s.rozmiar },
+        { "letterSpacing"_L1, s.odstepLiter }, { "fontWeight"_L1, s.grubosc }, { "fontStyle"_L1, s.kroj },
+        { "textDecoration"_L1, s.dekoracja }, { "textIndent"_L1, s.wciecie },
+        { "lineHeight"_L1, s.interlinia }, { "marginTop"_L1, blok.marginesGorny }, { "top"_L1, s.gora },
+        { "height"_L1, s.wysokosc }, { "clip"_L1, blok.przyciecie } };
+    const QJsonObject atrybuty { { "wy"_L1, ObetnijOdMm(s.gora) }, { "he"_L1, blok.wysokoscZaznaczenia } };
+    Wykonaj(WywolanieSkryptu(u"ustaw"_s, { id, styl, atrybuty }));
 }

@@ -6,6 +6,7 @@
 
 #include "core/ui/przegladarka/mostkowanywidok.h"
 #include "documents/projektantzapis.h"
+#include "documents/wlasciwoscipol.h"
 
 #include <QPoint>
 #include <QVariant>
@@ -27,6 +28,15 @@ public:
     // The data fields as the page holds them now; nothing when the page or
     // its script does not answer.
     std::optional<StanStronyProjektanta> Stan();
+
+    // The ids of the data field blocks selected.
+    QStringList Zaznaczone();
+
+    // A data field block with what the page reports of it, the rest read
+    // from the page; nothing when the page does not answer.
+    std::optional<BlokPola> Blok(const QString& id, const PoleStronyProjektanta& styl);
+    // Puts the block's properties onto the page.
+    void UstawBlok(const QString& id, const BlokPola& blok);
 
     // Runs a script in the page script's world and waits for its value.
     QVariant Wykonaj(const QString& skrypt);

@@ -303,7 +303,51 @@
 
     const ids = () => zaznaczone().map((el) => el.id);
 
-    window.projektant = { stan, zaznaczone: ids };
+    // What of a data field's block the program changes with the field's
+    // properties but does not read back with the page.
+    function blok(id) {
+        const el = document.getElementById(id);
+        if (!jestPolem(el))
+            return null;
+        return JSON.stringify({ marginTop: el.style.marginTop, clip: el.style.clip, he: el.getAttribute("he") || "" });
+    }
+
+    // Only the properties the field dialog sets are taken; an empty value
+    // clears one.
+    const Wlasnosci = [
+        "fontFamily",
+        "fontSize",
+        "letterSpacing",
+        "fontWeight",
+        "fontStyle",
+        "textDecoration",
+        "textIndent",
+        "lineHeight",
+        "marginTop",
+        "top",
+        "height",
+        "clip",
+    ];
+
+    function ustaw(id, styl, atrybuty) {
+        const el = document.getElementById(id);
+        if (!jestPolem(el))
+            return false;
+        for (const nazwa of Wlasnosci) {
+            const wartosc = String(styl[nazwa] ?? "");
+            if (nazwa === "fontFamily")
+                el.style.fontFamily = wartosc ? JSON.stringify(wartosc) : "";
+            else if (nazwa === "clip")
+                el.style.clip = wartosc.replace(/^rect\s+\(/, "rect(");
+            else
+                el.style[nazwa] = wartosc;
+        }
+        for (const nazwa of ["wy", "he"])
+            el.setAttribute(nazwa, String(atrybuty[nazwa] ?? ""));
+        return true;
+    }
+
+    window.projektant = { stan, zaznaczone: ids, blok, ustaw };
     if (document.readyState === "loading")
         document.addEventListener("DOMContentLoaded", przygotuj);
     else

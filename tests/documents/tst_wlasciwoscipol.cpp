@@ -1,5 +1,6 @@
 #include "szablonprojektanta.h"
 
+#include "documents/szablon.h"
 #include "documents/wlasciwoscipol.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,10 @@ private slots:
     void RozmiarZDialogu();
     void Zastosowanie_data();
     void Zastosowanie();
+    void Zaznaczone_data();
+    void Zaznaczone();
+    void TypIRozmiar_data();
+    void TypIRozmiar();
 };
 
 void TestWlasciwosciPol::JednoPole()
@@ -192,6 +197,64 @@ void TestWlasciwosciPol::Zastosowanie()
         QCOMPARE(b.styl.odstepLiter, u"-2px"_s);
         QCOMPARE(b.wysokoscZaznaczenia, u"3.60"_s);
     }
+}
+
+// itemv3 is hidden in layout A (position 0) only; ids that name no field
+// of the page are passed over.
+void TestWlasciwosciPol::Zaznaczone_data()
+{
+    QTest::addColumn<int>("uklad");
+    QTest::addColumn<QStringList>("zaznaczone");
+    QTest::addColumn<QList<int>>("pola");
+    const QStringList trzy { u"itemv4"_s, u"itemv3"_s, u"itemv1"_s };
+    QTest::newRow("ukryte pominiete") << 0 << trzy << QList<int> { 0, 3 };
+    QTest::newRow("widoczne w B") << 1 << trzy << QList<int> { 0, 2, 3 };
+    QTest::newRow("obce identyfikatory")
+        << 1 << QStringList { u"itemv9"_s, u"itemp1"_s, u"itemv"_s } << QList<int>();
+}
+
+void TestWlasciwosciPol::Zaznaczone()
+{
+    QFETCH(int, uklad);
+    QFETCH(QStringList, zaznaczone);
+    QFETCH(QList<int>, pola);
+    const XmlDokument dokument = SzablonTestowy();
+    QCOMPARE(PolaZaznaczone(Wezly(dokument).Strony.Dziecko(0), uklad, zaznaczone), pola);
+}
+
+// The free text (itemv4, type 6, size "12") in layout B.
+void TestWlasciwosciPol::TypIRozmiar_data()
+{
+    // -1 for no choice to make, else whether per person.
+    QTest::addColumn<int>("naOsobe");
+    QTest::addColumn<bool>("rozmiarOkreslony");
+    QTest::addColumn<QString>("rozmiar");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("s");
+    QTest::addColumn<bool>("zmiana");
+    QTest::newRow("wspolny") << 0 << false << u"14"_s << u"5"_s << u"12"_s << true;
+    QTest::newRow("bez wyboru typu") << -1 << true << u"12|2"_s << u"6"_s << u"12|2"_s << true;
+    QTest::newRow("nic nowego") << 1 << true << u"12"_s << u"6"_s << u"12"_s << false;
+}
+
+void TestWlasciwosciPol::TypIRozmiar()
+{
+    QFETCH(int, naOsobe);
+    QFETCH(bool, rozmiarOkreslony);
+    QFETCH(QString, rozmiar);
+    QFETCH(QString, typ);
+    QFETCH(QString, s);
+    QFETCH(bool, zmiana);
+    const XmlDokument dokument = SzablonTestowy();
+    const XmlWezel pole = PolaDanych(Wezly(dokument).Strony.Dziecko(0)).Dziecko(3);
+    WlasciwosciPol w;
+    w.rozmiar = rozmiar;
+    w.okreslone.rozmiar = rozmiarOkreslony;
+    QCOMPARE(ZapiszTypIRozmiar(pole, 1, w, naOsobe < 0 ? std::nullopt : std::optional(naOsobe == 1)), zmiana);
+    QCOMPARE(pole.Atrybut(u"type"_s), typ);
+    QCOMPARE(UkladElementu(pole, 1).Atrybut(u"s"_s), s);
+    // The other layouts keep their size.
+    QCOMPARE(UkladElementu(pole, 0).Atrybut(u"s"_s), u"12"_s);
 }
 
 TERVINA_TEST_MAIN(TestWlasciwosciPol)

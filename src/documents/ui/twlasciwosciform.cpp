@@ -92,7 +92,7 @@ TWlasciwosciFORM::TWlasciwosciFORM(QWidget* rodzic)
     setWindowTitle(u"Właściwości"_s);
     UtworzKontrolki();
     CzcionkiLB->addItems(QFontDatabase::families());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
 }
 
 void TWlasciwosciFORM::UtworzKontrolki()
@@ -143,7 +143,9 @@ QLayout* TWlasciwosciFORM::UtworzCzcionke()
     uklad->addLayout(lewa);
     uklad->addLayout(prawa);
 
-    connect(CzcionkiLB, &QListWidget::currentRowChanged, this, [this] {
+    // The list's current row moves when it takes the focus; only a
+    // selection is the user's choice.
+    connect(CzcionkiLB, &QListWidget::itemSelectionChanged, this, [this] {
         kopia.okreslone.czcionka = true;
         OdswiezPodglad();
     });
@@ -273,7 +275,7 @@ void TWlasciwosciFORM::Wypelnij(const WlasciwosciPol& w, const Pokaz& pokaz)
 WlasciwosciPol TWlasciwosciFORM::Odczytaj() const
 {
     WlasciwosciPol w = kopia;
-    if (const QListWidgetItem* czcionka = CzcionkiLB->currentItem())
+    if (const QListWidgetItem* czcionka = WybranaCzcionka())
         w.czcionka = czcionka->text();
     w.rozmiar = RozmiarZDialogu(RozmiarE->text(), ZTE->text());
     w.wciecie = ZKropka(IndentE->text());
@@ -283,6 +285,8 @@ WlasciwosciPol TWlasciwosciFORM::Odczytaj() const
     w.podkreslenie = UnderlineCB->checkState() == Qt::Checked;
     return w;
 }
+
+QListWidgetItem* TWlasciwosciFORM::WybranaCzcionka() const { return CzcionkiLB->selectedItems().value(0); }
 
 void TWlasciwosciFORM::OkBBClick(Wynik w)
 {
@@ -300,7 +304,7 @@ bool TWlasciwosciFORM::Sprawdz()
         pole->setFocus();
         return false;
     };
-    if (o.czcionka && !CzcionkiLB->currentItem())
+    if (o.czcionka && !WybranaCzcionka())
         return blad(CzcionkiLB, u"Nie wybrano żadnej czcionki!"_s);
     if (o.rozmiar && !RozmiarCzcionkiPoprawny(RozmiarE->text()))
         return blad(RozmiarE, u"Rozmiar czcionki nie jest liczbą!"_s);
@@ -315,7 +319,7 @@ bool TWlasciwosciFORM::Sprawdz()
 // undetermined.
 void TWlasciwosciFORM::OdswiezPodglad()
 {
-    const QListWidgetItem* czcionka = CzcionkiLB->currentItem();
+    const QListWidgetItem* czcionka = WybranaCzcionka();
     const double rozmiar = Liczba(RozmiarE);
     const bool okreslony
         = !(BoldCB->checkState() == Qt::PartiallyChecked || ItalicCB->checkState() == Qt::PartiallyChecked

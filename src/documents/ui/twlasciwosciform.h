@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class TWlasciwosciFORM final : public QDialog {
@@ -41,6 +42,7 @@ private:
     WlasciwosciPol Odczytaj() const;
     void OkBBClick(Wynik wynik);
     bool Sprawdz();
+    QListWidgetItem* WybranaCzcionka() const;
     void RozmiarEChange();
     void IndentEChange();
     void LHEChange();

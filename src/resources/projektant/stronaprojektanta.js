@@ -313,7 +313,7 @@
     }
 
     // Only the properties the field dialog sets are taken; an empty value
-    // clears one.
+    // clears one. A family not yet quoted is quoted, whatever it holds.
     const Wlasnosci = [
         "fontFamily",
         "fontSize",
@@ -336,7 +336,7 @@
         for (const nazwa of Wlasnosci) {
             const wartosc = String(styl[nazwa] ?? "");
             if (nazwa === "fontFamily")
-                el.style.fontFamily = wartosc ? JSON.stringify(wartosc) : "";
+                el.style.fontFamily = !wartosc || /^["']/.test(wartosc) ? wartosc : JSON.stringify(wartosc);
             else if (nazwa === "clip")
                 el.style.clip = wartosc.replace(/^rect\s+\(/, "rect(");
             else

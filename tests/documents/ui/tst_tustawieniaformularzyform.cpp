@@ -5,6 +5,7 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "documents/ui/tustawieniaformularzyform.h"
+#include "documents/ui/twlasciwosciform.h"
 #include "group/stangrupy.h"
 #include "stronaprojektantatestowa.h"
 #include "wydrukitestowe.h"
@@ -14,12 +15,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -110,6 +113,28 @@ class TestTUstawieniaFormularzyFORM : public QObject {
     {
         KlikPola(okno->Widok(), u"itemv1"_s);
         KlawiszPola(okno->Widok(), u"itemv1"_s, 39);
+    }
+
+    // Selects the blocks on the page shown, the first with a plain click,
+    // and opens their properties with the page's menu.
+    void WlasciwosciPol(const QStringList& bloki, std::function<void(TWlasciwosciFORM*)> krok)
+    {
+        for (qsizetype i = 0; i < bloki.size(); ++i)
+            KlikPola(okno->Widok(), bloki[i], i == 0 ? u"{}"_s : u"{ shiftKey: true }"_s);
+        GdyPokaze<TWlasciwosciFORM>(std::move(krok));
+        emit okno->Widok().MenuKontekstowe();
+    }
+
+    // A single field's font is determined, and one must be chosen from
+    // those installed here, whichever the template names.
+    static void WybierzCzcionke(TWlasciwosciFORM* d)
+    {
+        d->findChild<QListWidget*>(u"CzcionkiLB"_s)->setCurrentRow(0);
+    }
+
+    XmlWezel Layf(int pole, int uklad) const
+    {
+        return PolaDanych(Wezly(grupa.DokumentSwiadectwa).Strony.Dziecko(0)).Dziecko(pole).Dziecko(uklad);
     }
 
 private slots:
@@ -385,6 +410,101 @@ private slots:
         QCOMPARE(pola.LiczbaDzieci(), 2);
         QCOMPARE(pola.Dziecko(1).Atrybut(u"content"_s), u"Dopisek"_s);
         QVERIFY(grupa.Zmieniony);
+    }
+
+    // Two fields of different fonts and sizes: the size typed goes to both,
+    // each keeps its font and baseline, and the bold and underline left
+    // undetermined are cleared. Layout B is left as it was.
+    void wlasciwosciZaznaczonychPol()
+    {
+        Projektuj(grupa, [&] {
+            WlasciwosciPol({ u"itemv1"_s, u"itemv2"_s }, [](TWlasciwosciFORM* d) {
+                QVERIFY(d->findChild<QListWidget*>(u"CzcionkiLB"_s)->selectedItems().isEmpty());
+                QCOMPARE(d->findChild<QCheckBox*>(u"BoldCB"_s)->checkState(), Qt::PartiallyChecked);
+                QVERIFY(d->findChild<QCheckBox*>(u"WspolnaCB"_s)->isHidden());
+                auto* rozmiar = d->findChild<QLineEdit*>(u"RozmiarE"_s);
+                QCOMPARE(rozmiar->text(), QString());
+                QTest::keyClicks(rozmiar, u"14"_s);
+                d->findChild<QPushButton*>(u"OkBB"_s)->click();
+            });
+            QCOMPARE(Layf(0, 0).Atrybut(u"s"_s), u"14"_s);
+            Zamknij();
+        });
+        QCOMPARE(Layf(1, 0).Atrybut(u"s"_s), u"14|0"_s);
+        QCOMPARE(Layf(0, 0).Atrybut(u"f"_s), u"Times New Roman"_s);
+        QCOMPARE(Layf(1, 0).Atrybut(u"f"_s), u"Arial"_s);
+        QCOMPARE(Layf(1, 0).Atrybut(u"at"_s), QString());
+        QVERIFY(std::abs(Layf(0, 0).Atrybut(u"t"_s).toDouble() - 30) < 0.015);
+        QVERIFY(std::abs(Layf(1, 0).Atrybut(u"t"_s).toDouble() - 50) < 0.015);
+        QCOMPARE(Layf(1, 1).Atrybut(u"s"_s), u"10|2"_s);
+        QCOMPARE(Layf(1, 1).Atrybut(u"at"_s), u"UB"_s);
+        QVERIFY(grupa.Zmieniony);
+    }
+
+    // The free text is per person; made common it becomes type 5, and that
+    // alone marks the group. A cancel changes nothing.
+    void typPolaTekstowego_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("typ");
+        QTest::newRow("wspolna") << true << u"5"_s;
+        QTest::newRow("anulowanie") << false << u"6"_s;
+    }
+
+    void typPolaTekstowego()
+    {
+        QFETCH(bool, ok);
+        QFETCH(QString, typ);
+        Projektuj(grupa, [&] {
+            WlasciwosciPol({ u"itemv4"_s }, [ok](TWlasciwosciFORM* d) {
+                auto* wspolna = d->findChild<QCheckBox*>(u"WspolnaCB"_s);
+                QVERIFY(!wspolna->isHidden() && !wspolna->isChecked());
+                wspolna->click();
+                WybierzCzcionke(d);
+                d->findChild<QPushButton*>(ok ? u"OkBB"_s : u"AnulujBB"_s)->click();
+            });
+            QCOMPARE(PierwszePole(grupa).Rodzic().Dziecko(3).Atrybut(u"type"_s), typ);
+            QCOMPARE(grupa.Zmieniony, ok);
+            Zamknij();
+        });
+    }
+
+    // Only a single free text can be deleted; the page is built again
+    // without it.
+    void usunieciePolaTekstowego()
+    {
+        Projektuj(grupa, [&] {
+            WlasciwosciPol({ u"itemv1"_s }, [](TWlasciwosciFORM* d) {
+                QVERIFY(d->findChild<QPushButton*>(u"UsunPoleB"_s)->isHidden());
+                d->reject();
+            });
+            PrzesunPierwszePole();
+            WlasciwosciPol({ u"itemv4"_s }, [](TWlasciwosciFORM* d) {
+                WybierzCzcionke(d);
+                d->findChild<QPushButton*>(u"UsunPoleB"_s)->click();
+            });
+            QCOMPARE(okno->PokazanyUklad(), 0);
+            // "Rok" is hidden in layout A, so two blocks are left.
+            QVERIFY(!okno->Widok().Stan()->contains(u"itemv4"_s));
+            QCOMPARE(okno->Widok().Stan()->size(), 2);
+            Zamknij();
+        });
+        const XmlWezel pola = PierwszePole(grupa).Rodzic();
+        QCOMPARE(pola.LiczbaDzieci(), 3);
+        QCOMPARE(pola.Dziecko(2).Atrybut(u"content"_s), u"Rok"_s);
+        // What was moved before the deletion stays.
+        QCOMPARE(Layf(0, 0).Atrybut(u"l"_s), u"31"_s);
+        QVERIFY(grupa.Zmieniony);
+    }
+
+    // The page's menu with nothing selected opens nothing.
+    void menuStronyBezZaznaczenia()
+    {
+        Projektuj(grupa, [&] {
+            emit okno->Widok().MenuKontekstowe();
+            Zamknij();
+        });
+        QVERIFY(!grupa.Zmieniony);
     }
 
     // The background is for a printing house's page; a size out of range

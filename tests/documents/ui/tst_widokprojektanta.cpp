@@ -320,6 +320,36 @@ private slots:
         QCOMPARE(PolaDanych(Strona()).Dziecko(0).Dziecko(1).Xml(), innyUklad);
     }
 
+    // A block's new properties reach the page as values whatever their
+    // text holds, and come back into the template with the write-back.
+    void blokWracaNaStrone_data()
+    {
+        QTest::addColumn<QString>("rodzina");
+        QTest::newRow("zwykla") << u"DejaVu Sans"_s;
+        QTest::newRow("cudzyslowy") << u"Ab\"); document.title = 'zle'; (\""_s;
+        QTest::newRow("ukosniki") << u"a\\' + (document.title = 'zle') + '"_s;
+    }
+
+    void blokWracaNaStrone()
+    {
+        QFETCH(QString, rodzina);
+        const std::optional<StanStronyProjektanta> stan = widok->Stan();
+        QVERIFY(stan);
+        std::optional<BlokPola> blok = widok->Blok(u"itemv1"_s, stan->value(u"itemv1"_s));
+        QVERIFY(blok);
+        blok->styl.rodzina = rodzina;
+        blok->styl.gora = u"40.50mm"_s;
+        blok->marginesGorny = u"-1.25mm"_s;
+        blok->wysokoscZaznaczenia = u"7.5"_s;
+        widok->UstawBlok(u"itemv1"_s, *blok);
+        QCOMPARE(Styl(u"itemv1"_s, u"marginTop"_s), u"-1.25mm"_s);
+        QCOMPARE(Atrybut(u"itemv1"_s, u"wy"_s), u"40.50"_s);
+        QCOMPARE(Atrybut(u"itemv1"_s, u"he"_s), u"7.5"_s);
+        QVERIFY(widok->Wykonaj(u"document.title"_s).toString() != u"zle"_s);
+        QVERIFY(ZapiszStrone(0));
+        QCOMPARE(PolaDanych(Strona()).Dziecko(0).Dziecko(0).Atrybut(u"f"_s), rodzina);
+    }
+
     // Opened and closed twice, untouched, with the fonts measured as the
     // program measures them, the template stays as it was.
     void otwarcieIZamkniecieNicNieZmienia()

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -115,6 +117,27 @@ class TestTUstawieniaFormularzyFORM : public QObject {
         KlawiszPola(okno->Widok(), u"itemv1"_s, 39);
     }
 
+    // Where the block lies in the view, in the view's pixels.
+    QRect PoleBloku(const QString& id)
+    {
+        const QString skrypt
+            = u"JSON.stringify((() => { const r = document.getElementById('%1')"
+              ".getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })())"_s.arg(id);
+        const QJsonArray r
+            = QJsonDocument::fromJson(okno->Widok().Wykonaj(skrypt).toString().toUtf8()).array();
+        if (r.size() != 4)
+            return {};
+        return QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()).toRect();
+    }
+
+    // The window answers the page's menu once the engine's request is over,
+    // so the test lets that queued answer run.
+    void OtworzMenuStrony()
+    {
+        emit okno->Widok().MenuKontekstowe();
+        QCoreApplication::processEvents();
+    }
+
     // Selects the blocks on the page shown, the first with a plain click,
     // and opens their properties with the page's menu.
     void WlasciwosciPol(const QStringList& bloki, std::function<void(TWlasciwosciFORM*)> krok)
@@ -122,7 +145,7 @@ class TestTUstawieniaFormularzyFORM : public QObject {
         for (qsizetype i = 0; i < bloki.size(); ++i)
             KlikPola(okno->Widok(), bloki[i], i == 0 ? u"{}"_s : u"{ shiftKey: true }"_s);
         GdyPokaze<TWlasciwosciFORM>(std::move(krok));
-        emit okno->Widok().MenuKontekstowe();
+        OtworzMenuStrony();
     }
 
     // A single field's font is determined, and one must be chosen from
@@ -497,11 +520,35 @@ private slots:
         QVERIFY(grupa.Zmieniony);
     }
 
+    // A right press on a field, as the mouse gives it, selects the field and
+    // brings up its properties: the window answers only after the engine's
+    // menu request, while the page can still be asked what is selected.
+    void prawyPrzyciskNaPolu()
+    {
+        bool pokazany = false;
+        Projektuj(grupa, [&] {
+            const QRect pole = PoleBloku(u"itemv1"_s);
+            QVERIFY(pole.isValid());
+            GdyPokaze<TWlasciwosciFORM>([&](TWlasciwosciFORM* d) {
+                pokazany = true;
+                d->findChild<QPushButton*>(u"AnulujBB"_s)->click();
+            });
+            QWidget* wejscie = okno->Widok().focusProxy();
+            while (wejscie && wejscie->focusProxy())
+                wejscie = wejscie->focusProxy();
+            QVERIFY(wejscie);
+            QTest::mouseClick(wejscie, Qt::RightButton, {}, pole.center());
+            QTRY_VERIFY(pokazany);
+            Zamknij();
+        });
+        QVERIFY(!grupa.Zmieniony);
+    }
+
     // The page's menu with nothing selected opens nothing.
     void menuStronyBezZaznaczenia()
     {
         Projektuj(grupa, [&] {
-            emit okno->Widok().MenuKontekstowe();
+            OtworzMenuStrony();
             Zamknij();
         });
         QVERIFY(!grupa.Zmieniony);

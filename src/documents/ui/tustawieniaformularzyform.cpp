@@ -174,10 +174,8 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
     // A layout chosen with the mouse or the keys shows its page.
     connect(DrukiLB, &QListWidget::currentRowChanged, this, [this] { ZbudujStroneEdycji(); });
     connect(Strony, &QButtonGroup::idClicked, this, [this] { ZbudujStroneEdycji(); });
-    // Queued: the engine asks for the menu in the middle of the right press,
-    // and the page cannot answer the dialog's questions before that returns.
     connect(DostosowanieWB, &WidokProjektanta::MenuKontekstowe, this,
-        &TUstawieniaFormularzyFORM::WlasciwosciZaznaczonychPol, Qt::QueuedConnection);
+        &TUstawieniaFormularzyFORM::WlasciwosciZaznaczonychPol);
 }
 
 WezlySzablonu TUstawieniaFormularzyFORM::WezlyDokumentu() const

@@ -49,7 +49,10 @@ WidokProjektanta::WidokProjektanta(QWidget* parent)
     uklad->addWidget(widok);
     setFocusProxy(widok);
     widok->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(widok, &QWidget::customContextMenuRequested, this, &WidokProjektanta::MenuKontekstowe);
+    // Queued: the engine asks for the menu in the middle of the right press,
+    // and the page cannot answer any question about it before that returns.
+    connect(widok, &QWidget::customContextMenuRequested, this, &WidokProjektanta::MenuKontekstowe,
+        Qt::QueuedConnection);
     widok->UstawSkrypt(SkryptStrony());
 }
 

@@ -130,13 +130,7 @@ class TestTUstawieniaFormularzyFORM : public QObject {
         return QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()).toRect();
     }
 
-    // The window answers the page's menu once the engine's request is over,
-    // so the test lets that queued answer run.
-    void OtworzMenuStrony()
-    {
-        emit okno->Widok().MenuKontekstowe();
-        QCoreApplication::processEvents();
-    }
+    void OtworzMenuStrony() { emit okno->Widok().MenuKontekstowe(); }
 
     // Selects the blocks on the page shown, the first with a plain click,
     // and opens their properties with the page's menu.

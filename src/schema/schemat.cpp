@@ -279,12 +279,13 @@ void DodajGalazDoPoziomu(XmlDokument& schemat, XmlWezel galaz, const QString& id
     if (!przodek)
         return; // the climb passed the root
     XmlWezel pPrzodka = PPoziomu(przodek, idPoziomu);
-    // A summary ancestor already has sub-branches in the level; the new one
-    // simply joins them, and the ancestor's hidden phrases stay for later.
-    if (JestPodsumowujacy(pPrzodka))
-        return;
     if (pytaj && MaDanePoziomu(pPrzodka))
         przenies = PotwierdzonoPytanie(PytaniePrzeniesieniaDanych);
+    // A summary ancestor's scale is only that of the phrases it keeps
+    // hidden (a level added over sub-branches leaves it empty); with none
+    // to move, the new branch takes the window's scale.
+    if (JestPodsumowujacy(pPrzodka) && !MaDanePoziomu(pPrzodka))
+        przenies = false;
     if (przenies) {
         pGalezi.UstawAtrybut(QStringLiteral("OST"), PrefiksOczekiwan + Oczekiwania(pPrzodka));
         pGalezi.UstawAtrybut(QStringLiteral("SO"), pPrzodka.Atrybut(QStringLiteral("SO")));

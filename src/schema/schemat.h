@@ -124,10 +124,10 @@ QString ZmienPoziomGalezi(XmlDokument& schemat, XmlWezel galaz, int indeksPoziom
     bool interaktywnie, const KontekstSchematu& kontekst);
 
 // Adds the branch to the level, climbing through its ancestors until one is
-// in the level (or past the root). An ancestor that was an assessing branch
-// there turns into a summary branch; its expectations, scale and phrases go
-// to the branch when `przenies` holds (with `pytaj`, the question decides
-// first). An ancestor that already was a summary branch stays as it is.
+// in the level (or past the root). The ancestor found there is (or stays) a
+// summary branch; its expectations, scale and phrases, the hidden phrases
+// of a summary branch too, go to the branch when `przenies` holds (with
+// `pytaj`, the question decides first) and are dropped otherwise.
 void DodajGalazDoPoziomu(XmlDokument& schemat, XmlWezel galaz, const QString& idPoziomu, bool pytaj,
     bool przenies, const KontekstSchematu& kontekst);
 

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void galazDoPoziomuPrzodekZWyrazeniami();
     void galazDoPoziomuCichoBezPrzeniesienia();
     void galazDoPoziomuPrzezKorzen();
+    void galazDoPoziomuObokInnejPodgalezi_data();
     void galazDoPoziomuObokInnejPodgalezi();
     void usunJedynaPodgalazZPrzeniesieniem();
     void usunPrzeniesioneWyrazeniaDostajaNoweId();
@@ -425,23 +426,42 @@ void TestSchemat::galazDoPoziomuPrzezKorzen()
     QVERIFY(NaruszenieRegul(schemat).isEmpty());
 }
 
+void TestSchemat::galazDoPoziomuObokInnejPodgalezi_data()
+{
+    QTest::addColumn<bool>("ukryte"); // A keeps a phrase from its time as an assessing branch
+    QTest::addColumn<bool>("tak");
+    QTest::newRow("ukryte, Tak") << true << true;
+    QTest::newRow("ukryte, Nie") << true << false;
+    QTest::newRow("bez danych") << false << false;
+}
+
 void TestSchemat::galazDoPoziomuObokInnejPodgalezi()
 {
-    // A is a summary branch because of A1; it keeps the phrases it had as an
-    // assessing branch when A2 joins too, and nothing is asked.
+    // A is a summary branch because of A1 when A2 joins too: what A kept
+    // hidden is asked about and goes to A2 or is dropped, as from an
+    // assessing ancestor. Without anything to move A2 takes the window's
+    // scale, not the summary branch's.
+    QFETCH(bool, ukryte);
+    QFETCH(bool, tak);
     XmlDokument schemat = MalySchemat(kontekst);
     const XmlWezel a = Podgalaz(WezelKorzenia(schemat), 0);
     DodajPoziom(schemat, u"I"_s, kontekst);
     UsunGalazZPoziomu(Podgalaz(a, 1), u"1"_s, false, false, kontekst);
     XmlWezel pa = PPoziomu(a, u"1"_s);
     pa.UstawAtrybut(u"SO"_s, u"4"_s);
-    DodajWyrazenie(schemat, pa, u"ukryte"_s);
-    const QByteArray przed = pa.Xml();
+    if (ukryte)
+        DodajWyrazenie(schemat, pa, u"ukryte"_s, 70);
+    if (ukryte)
+        komunikaty->odpowiedzi = { tak ? Odpowiedz::Tak : Odpowiedz::Nie };
+    kontekst.IdSkali = u"2"_s;
     ZmienPoziomGalezi(schemat, Podgalaz(a, 1), 0, true, true, kontekst);
-    QVERIFY(komunikaty->pytania.isEmpty());
-    QCOMPARE(pa.Xml(), przed);
-    QCOMPARE(PPoziomu(Podgalaz(a, 1), u"1"_s).Atrybut(u"OST"_s), u"T:"_s);
-    QCOMPARE(PPoziomu(Podgalaz(a, 1), u"1"_s).Atrybut(u"SO"_s), u"1"_s);
+    QCOMPARE(komunikaty->pytania, ukryte ? QStringList { PytaniePrzeniesieniaDanych } : QStringList());
+    const XmlWezel p = PPoziomu(Podgalaz(a, 1), u"1"_s);
+    QCOMPARE(p.Atrybut(u"OST"_s), u"T:"_s);
+    QCOMPARE(p.Atrybut(u"SO"_s), tak ? u"4"_s : u"2"_s);
+    QCOMPARE(TekstyWyrazen(p), tak ? QStringList { u"ukryte"_s } : QStringList());
+    QCOMPARE(pa.Atrybut(u"OST"_s), u"N"_s);
+    QCOMPARE(pa.LiczbaDzieci(), 0);
     QVERIFY(NaruszenieRegul(schemat).isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "plikitestowe.h"
 #include "wydrukitestowe.h"
 
+#include "controls/siatkawag.h"
 #include "controls/ui/tweightgrid.h"
 #include "core/pliki/kodowanie.h"
 #include "core/pliki/kontenery.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void zmianaNazwyWDrzewie();
     void stronaPodsumowujacej();
     void wagaZSiatki();
+    void wagaPrzeciagnietaWPoziomie();
+    void wagaNowejPodgalezi();
     void listaWyrazen();
     void usuwanieWyrazen();
     void kopiujWklejMiedzyOknami();
@@ -655,6 +658,53 @@ void TestTBazaForm::wagaZSiatki()
     QCOMPARE(PPoziomu(Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 1), u"1"_s).Atrybut(u"WAGA"_s),
         u"70"_s);
     QVERIFY(okno->Stan().Zmieniony);
+}
+
+void TestTBazaForm::wagaPrzeciagnietaWPoziomie()
+{
+    // A1 is out of level 1, so the only bar of A is A2's: dragging it sets
+    // A2's weight and leaves A1's weights as they were.
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    const XmlWezel a = Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 0);
+    Wybierz(okno, u"1|1|"_s);
+    komunikaty->odpowiedzi << Odpowiedz::Tak;
+    okno->ZmienPoziom(0, false);
+    QCOMPARE(komunikaty->pytania, QStringList { PytanieUtratyDanych });
+    const QByteArray a1 = Podgalaz(a, 0).Dziecko(0).Xml();
+    Wybierz(okno, u"1|"_s);
+    TWeightGrid* siatka = okno->PrawyPC->WagiPoziomuWG;
+    QCOMPARE(siatka->RowCount(), 2);
+    QCOMPARE(siatka->Wiersz(1), (QStringList { u"A2"_s, u"50"_s }));
+    QVERIFY(QTest::qWaitForWindowExposed(siatka));
+    const QRect k = siatka->CellRect(1, 1);
+    const QPoint uchwyt(UchwytSlupka(k, 50), k.center().y());
+    const QPoint cel(UchwytSlupka(k, 80), k.center().y());
+    QTest::mousePress(siatka->viewport(), Qt::LeftButton, {}, uchwyt);
+    QTest::mouseMove(siatka->viewport(), cel);
+    QTest::mouseRelease(siatka->viewport(), Qt::LeftButton, {}, cel);
+    QCOMPARE(PPoziomu(Podgalaz(a, 1), u"1"_s).Atrybut(u"WAGA"_s), u"80"_s);
+    QCOMPARE(Podgalaz(a, 0).Dziecko(0).Xml(), a1);
+    QVERIFY(okno->Stan().Zmieniony);
+}
+
+void TestTBazaForm::wagaNowejPodgalezi()
+{
+    // A new sub-branch of A weighs, at each level, the mean of the weights
+    // of A's sub-branches in that level, the remainder dropped: 20 and 41
+    // at level 1; A1's 80 alone at level 2, where A2 is not.
+    TBazaFORM* okno = Otworz(ZapiszPlan());
+    const XmlWezel a = Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 0);
+    PPoziomu(Podgalaz(a, 0), u"1"_s).UstawAtrybut(u"WAGA"_s, u"20"_s);
+    PPoziomu(Podgalaz(a, 1), u"1"_s).UstawAtrybut(u"WAGA"_s, u"41"_s);
+    PPoziomu(Podgalaz(a, 0), u"2"_s).UstawAtrybut(u"WAGA"_s, u"80"_s);
+    QVERIFY(UsunGalazZPoziomu(Podgalaz(a, 1), u"2"_s, false, false, {}));
+    Wybierz(okno, u"1|"_s);
+    okno->DodajPodrzBB->click();
+    Sprawdz(okno);
+    const XmlWezel nowa = okno->Stan().BiezacaGalaz;
+    QCOMPARE(SciezkaElementu(nowa), u"1|3|"_s);
+    QCOMPARE(PPoziomu(nowa, u"1"_s).Atrybut(u"WAGA"_s), u"30"_s);
+    QCOMPARE(PPoziomu(nowa, u"2"_s).Atrybut(u"WAGA"_s), u"80"_s);
 }
 
 void TestTBazaForm::listaWyrazen()

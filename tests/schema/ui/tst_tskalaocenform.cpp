@@ -181,31 +181,44 @@ void TestTSkalaOcenForm::pustaNazwaSkaliOdrzucona()
 
 void TestTSkalaOcenForm::zmianaNazwyStopnia_data()
 {
+    // The list shows the highest degree first: row r of n rows is degree
+    // n - r.
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<QString>("przed");
     QTest::addColumn<QString>("wpisana");
     QTest::addColumn<QString>("nazwa");
-    QTest::newRow("typed") << u"dobrze"_s << u"dobrze"_s;
-    QTest::newRow("empty, named by its number") << QString() << u"2"_s;
+    QTest::newRow("typed") << 1 << u"zgodnie"_s << u"dobrze"_s << u"dobrze"_s;
+    QTest::newRow("empty, named by its number") << 1 << u"zgodnie"_s << QString() << u"2"_s;
+    QTest::newRow("top row, the highest degree") << 0 << u"powyżej"_s << u"celująco"_s << u"celująco"_s;
+    QTest::newRow("bottom row, the lowest degree") << 2 << u"poniżej"_s << QString() << u"1"_s;
 }
 
 void TestTSkalaOcenForm::zmianaNazwyStopnia()
 {
+    QFETCH(int, wiersz);
+    QFETCH(QString, przed);
     QFETCH(QString, wpisana);
     QFETCH(QString, nazwa);
+    const int stopien = 3 - wiersz; // from 1
+    QStringList nazwy { u"poniżej"_s, u"zgodnie"_s, u"powyżej"_s };
+    nazwy[stopien - 1] = nazwa;
     QVERIFY(Edytuj([&](TSkalaOcenFORM& okno) {
         okno.StMinPozCB->setCurrentIndex(3);
         GdyPokaze<TTekstFORM>([&](TTekstFORM* tekst) {
-            QCOMPARE(tekst->TekstE->text(), u"zgodnie"_s);
+            QCOMPARE(tekst->TekstE->text(), przed);
             tekst->TekstE->setText(wpisana);
             tekst->accept();
         });
-        okno.NazwyOcenLB->setCurrentRow(1);
+        okno.NazwyOcenLB->setCurrentRow(wiersz);
         okno.ModyfikujMI->trigger();
-        QCOMPARE(okno.NazwyOcenLB->item(1)->text(), nazwa);
-        QCOMPARE(okno.StDyskwCB->itemText(2), nazwa);
+        QCOMPARE(okno.NazwyOcenLB->item(wiersz)->text(), nazwa);
+        QCOMPARE(Wiersze(okno.NazwyOcenLB), (QStringList { nazwy.at(2), nazwy.at(1), nazwy.at(0) }));
+        QCOMPARE(okno.StDyskwCB->itemText(stopien), nazwa);
+        QCOMPARE(okno.StMinPozCB->itemText(stopien), nazwa);
         QCOMPARE(okno.StMinPozCB->currentIndex(), 3);
         okno.OkBB->click();
     }));
-    QCOMPARE(CzytajSkale(dokument.Korzen()).nazwy.at(1), nazwa);
+    QCOMPARE(CzytajSkale(dokument.Korzen()).nazwy, nazwy);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTSkalaOcenForm)

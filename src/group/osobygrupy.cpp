@@ -207,7 +207,7 @@ DaneGrupy OdczytajDaneGrupy(const TStanGrupy& stan)
     DaneGrupy dane;
     dane.nazwa = stan.WezelGRUPA.Atrybut(QStringLiteral("NAZWA"));
     dane.oceniajacy = stan.WezelGRUPA.Atrybut(QStringLiteral("OCENIAJACY"));
-    const int forma = TekstNaLiczbe(stan.WezelGRUPA.Atrybut(QStringLiteral("DOMOKRO")), -1);
+    const int forma = TekstNaLiczbe(stan.WezelGRUPA.Atrybut(QStringLiteral("DOMOKRO")), 0);
     dane.formaOkreslenia = forma < FormyOkreslenia().size() ? forma : -1;
     dane.on = OkreslenieOcenianego(stan, true).Atrybut(QStringLiteral("NM"));
     dane.ona = OkreslenieOcenianego(stan, false).Atrybut(QStringLiteral("NM"));

@@ -114,7 +114,7 @@ const QStringList& FormyOkreslenia();
 struct DaneGrupy {
     QString nazwa;
     QString oceniajacy;
-    int formaOkreslenia = -1; // DOMOKRO, -1 none
+    int formaOkreslenia = -1; // DOMOKRO (0 when it is no number), -1 none
     QString on; // nominatives of the designation of the assessed
     QString ona;
 };

@@ -473,7 +473,8 @@ void ZakladkaOcen::PoprzedniaOsoba()
 
 void ZakladkaOcen::NastepnaOsoba()
 {
-    if (Osoby_2CB->currentIndex() < 0 || Osoby_2CB->currentIndex() >= Osoby_2CB->count() - 1)
+    // With none chosen yet, the next one is the first.
+    if (Osoby_2CB->currentIndex() >= Osoby_2CB->count() - 1)
         return;
     Osoby_2CB->setCurrentIndex(Osoby_2CB->currentIndex() + 1);
     Osoby_2CBChange();

@@ -12,6 +12,7 @@
 #include "core/ui/slowniki/todmiananazwiskaform.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
+#include "group/osobygrupy.h"
 #include "group/ui/tdaneosoboweform.h"
 #include "group/ui/zakladkagrupy.h"
 
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void sortowanie();
     void daneGrupy();
     void formaOkreslenia();
+    void formaOkresleniaZDokumentu_data();
+    void formaOkresleniaZDokumentu();
     void przypadkiOkreslenia_data();
     void przypadkiOkreslenia();
     void noweImie();
@@ -331,6 +334,29 @@ void TestZakladkaGrupy::formaOkreslenia()
     QTest::keyClicks(z->DOUCB->lineEdit(), u"?"_s);
     QCOMPARE(stan->WezelGRUPA.Atrybut(u"DOMOKRO"_s), u"-1"_s);
     QCOMPARE(forma.size(), 2);
+}
+
+void TestZakladkaGrupy::formaOkresleniaZDokumentu_data()
+{
+    QTest::addColumn<QString>("domokro");
+    QTest::addColumn<int>("pozycja");
+    QTest::newRow("ogólne określenie") << u"6"_s << 6;
+    QTest::newRow("nie liczba") << u"x"_s << 0;
+    QTest::newRow("pusta") << QString() << 0;
+    QTest::newRow("tekst wpisany") << u"-1"_s << -1;
+    QTest::newRow("za ostatnią") << u"7"_s << -1;
+}
+
+void TestZakladkaGrupy::formaOkresleniaZDokumentu()
+{
+    // The stored form of address is read as a number, 0 when it is none.
+    QFETCH(QString, domokro);
+    QFETCH(int, pozycja);
+    stan->WezelGRUPA.UstawAtrybut(u"DOMOKRO"_s, domokro);
+    z->PodepnijDokument();
+    QCOMPARE(z->DOUCB->currentIndex(), pozycja);
+    QCOMPARE(z->DOUCB->currentText(), pozycja >= 0 ? FormyOkreslenia().at(pozycja) : QString());
+    QCOMPARE(stan->WezelGRUPA.Atrybut(u"DOMOKRO"_s), domokro);
 }
 
 void TestZakladkaGrupy::przypadkiOkreslenia_data()

@@ -233,10 +233,14 @@ void TestZakladkaOcen::skrajneOsoby()
     okno.NowaOcena(0, u"wrzesień"_s);
     QSignalSpy osoby(&okno.zakladka, &ZakladkaOcen::WybranoOsobe);
     QSignalSpy przejscia(&okno.zakladka, &ZakladkaOcen::PrzejscieDoOsoby);
-    okno.zakladka.PoprzedniaOsoba();
-    okno.zakladka.NastepnaOsoba();
+    // With no pupil chosen the previous one is none, the next one the first.
+    okno.zakladka.SpeedButton3->click();
     QVERIFY(osoby.isEmpty());
-    okno.WybierzOsobe(0);
+    QCOMPARE(okno.grupa.stan.IndeksOsoby, -1);
+    okno.zakladka.SpeedButton2->click();
+    QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), 0);
+    QCOMPARE(okno.grupa.stan.IndeksOsoby, 0);
+    QVERIFY(okno.grupa.stan.BiezaceOS);
     okno.zakladka.PoprzedniaOsoba();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 0);
     okno.zakladka.SpeedButton2->click();
@@ -244,8 +248,9 @@ void TestZakladkaOcen::skrajneOsoby()
     okno.zakladka.NastepnaOsoba();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);
     QCOMPARE(osoby.size(), 2);
+    QCOMPARE(osoby.first().at(0).toInt(), 0);
     QCOMPARE(osoby.last().at(0).toInt(), 1);
-    QCOMPARE(przejscia.size(), 1);
+    QCOMPARE(przejscia.size(), 2);
 }
 
 void TestZakladkaOcen::kolejnoscOsob()

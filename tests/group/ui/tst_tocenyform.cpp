@@ -510,15 +510,24 @@ void TestTOcenyForm::przywrocenieWidoku_data()
     QTest::addColumn<QString>("os");
     QTest::addColumn<QString>("oc");
     QTest::addColumn<QString>("gz");
-    QTest::addColumn<int>("osoba");
+    QTest::addColumn<QString>("nazwisko"); // the first pupil's new surname, empty: unchanged
+    QTest::addColumn<int>("osoba"); // in OSOBY
+    QTest::addColumn<int>("pozycja"); // in the pupil list
     QTest::addColumn<int>("ocena");
     QTest::addColumn<QString>("galaz");
-    QTest::newRow("wszystko") << u"2"_s << u"1"_s << u"1|1|"_s << 2 << 1 << u"Czytanie"_s;
-    QTest::newRow("zadne") << u"-1"_s << u"-1"_s << u"9|"_s << -1 << -1 << QString();
+    QTest::newRow("wszystko") << u"2"_s << u"1"_s << u"1|1|"_s << QString() << 2 << 2 << 1 << u"Czytanie"_s;
+    // Kowalski renamed sorts last: the list holds Nowak, Wiśniewski,
+    // Zieliński, and OS counts in the list.
+    QTest::newRow("lista inaczej niż plik")
+        << u"2"_s << u"1"_s << u"1|1|"_s << u"Zieliński"_s << 0 << 2 << 1 << u"Czytanie"_s;
+    QTest::newRow("lista inaczej niż plik, pierwsza")
+        << u"0"_s << u"0"_s << QString() << u"Zieliński"_s << 1 << 0 << 0 << u"Schemat"_s;
+    QTest::newRow("zadne") << u"-1"_s << u"-1"_s << u"9|"_s << QString() << -1 << -1 << -1 << QString();
     // Without an assessment the tree has no branches to choose.
-    QTest::newRow("ponizej -1") << u"-4"_s << u"-2"_s << u"1|"_s << -1 << -1 << QString();
-    QTest::newRow("poza koncem") << u"3"_s << u"2"_s << QString() << -1 << -1 << QString();
-    QTest::newRow("puste to 0") << QString() << QString() << QString() << 0 << 0 << u"Schemat"_s;
+    QTest::newRow("ponizej -1") << u"-4"_s << u"-2"_s << u"1|"_s << QString() << -1 << -1 << -1 << QString();
+    QTest::newRow("poza koncem") << u"3"_s << u"2"_s << QString() << QString() << -1 << -1 << -1 << QString();
+    QTest::newRow("puste to 0") << QString() << QString() << QString() << QString() << 0 << 0 << 0
+                                << u"Schemat"_s;
 }
 
 void TestTOcenyForm::przywrocenieWidoku()
@@ -526,21 +535,28 @@ void TestTOcenyForm::przywrocenieWidoku()
     QFETCH(QString, os);
     QFETCH(QString, oc);
     QFETCH(QString, gz);
+    QFETCH(QString, nazwisko);
     QFETCH(int, osoba);
+    QFETCH(int, pozycja);
     QFETCH(int, ocena);
     QFETCH(QString, galaz);
-    const QString sciezka = ZapiszGrupe([&](XmlDokument& grupa) { UstawWidok(grupa, os, oc, gz); });
+    const QString sciezka = ZapiszGrupe([&](XmlDokument& grupa) {
+        UstawWidok(grupa, os, oc, gz);
+        if (!nazwisko.isEmpty())
+            WezelOsob(grupa).Dziecko(0).UstawAtrybut(u"NA"_s, nazwisko);
+    });
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     const TStanGrupy& stan = okno->Stan();
     QCOMPARE(stan.IndeksOsoby, osoba);
+    QCOMPARE(okno->findChild<ZakladkaOcen*>()->Osoby_2CB->currentIndex(), pozycja);
     QCOMPARE(stan.IndeksOceny, ocena);
     QCOMPARE(stan.BiezacaGalaz.Atrybut(u"NAZWA"_s), galaz);
     QCOMPARE(stan.BiezacyPoziom, ocena < 0 ? QString() : stan.WezelOCENY.Dziecko(ocena).Atrybut(u"PT"_s));
     // A save writes the view back as it stands.
     QVERIFY(okno->ZapiszGrupe(false));
     const WidokGrupy zapisany = OdczytajWidokGrupy(stan.DokumentGrupy);
-    QCOMPARE(zapisany.Osoba, osoba);
+    QCOMPARE(zapisany.Osoba, pozycja);
     QCOMPARE(zapisany.Ocena, ocena);
     QCOMPARE(zapisany.Galaz, SciezkaElementu(stan.BiezacaGalaz));
 }

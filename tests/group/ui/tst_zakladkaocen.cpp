@@ -82,6 +82,7 @@ private Q_SLOTS:
     void klawiszSpacji();
     void nawigacjaDrzewa();
     void stronaPodsumowujaca();
+    void stronaPodsumowujacaDwochPoziomow();
     void skrajneOsoby();
     void kolejnoscOsob();
     void modyfikacjaOpisu();
@@ -225,6 +226,26 @@ void TestZakladkaOcen::stronaPodsumowujaca()
     QVERIFY2(wyrazenia.startsWith(u"Semestr I, wrzesień\nCzyta płynnie."_s), qPrintable(wyrazenia));
     QVERIFY(okno.zakladka.OczekiwaniaPosrM->toPlainText().contains(u"Czyta krótkie teksty."_s));
     QVERIFY(okno.zakladka.UwagiRE->isEnabled());
+}
+
+void TestZakladkaOcen::stronaPodsumowujacaDwochPoziomow()
+{
+    // Each assessment's text comes from the branches of its own level:
+    // Czytanie at level 1, Edukacja polonistyczna, assessing, at level 2.
+    Okno okno;
+    okno.NowaOcena(0, u"wrzesień"_s);
+    okno.WybierzOsobe(0);
+    okno.WybierzGalaz(Czytanie);
+    okno.Kliknij(1);
+    okno.NowaOcena(1, u"czerwiec"_s);
+    QCOMPARE(okno.grupa.stan.BiezacyPoziom, u"2"_s);
+    okno.WybierzGalaz(Polski);
+    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazKonTS));
+    okno.Kliknij(2);
+    okno.WybierzGalaz(QString());
+    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazPosrTS));
+    QCOMPARE(okno.zakladka.WyrazeniaPodsM->toPlainText(),
+        u"Semestr II, czerwiec\nCzyta wolno. \n\nSemestr I, wrzesień\nCzyta płynnie. \n\n"_s);
 }
 
 void TestZakladkaOcen::skrajneOsoby()

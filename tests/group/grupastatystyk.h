@@ -10,6 +10,9 @@
 //       Pisanie (1|2|, scale "2")
 //     Matematyka (2|, scale "1": up to 43, 76, 100)
 //
+// Asked for, Muzyka (3|) with Śpiew (3|1|) stand between Polski and
+// Matematyka outside the level.
+//
 // Czytanie has phrases 1 (20 points), 2 (50) and 3 (90); Pisanie phrase 1
 // (70); Matematyka phrase 1 (40). Pupils are added by surname; choices are
 // written straight into their OS.
@@ -42,8 +45,10 @@ struct GrupaStatystyk {
     static inline const QString Czytanie = QStringLiteral("1|1|");
     static inline const QString Pisanie = QStringLiteral("1|2|");
     static inline const QString Matematyka = QStringLiteral("2|");
+    static inline const QString Muzyka = QStringLiteral("3|");
+    static inline const QString Spiew = QStringLiteral("3|1|");
 
-    GrupaStatystyk()
+    explicit GrupaStatystyk(bool zGaleziaPozaPoziomem = false)
     {
         UtworzPrototypyWezlow();
         XmlDokument d = NowySchemat(QDate(2024, 9, 1));
@@ -55,6 +60,12 @@ struct GrupaStatystyk {
         Oceniajaca(d, Galaz(d, polski, QStringLiteral("Czytanie")), QStringLiteral("2"), { 20, 50, 90 });
         Oceniajaca(d, Galaz(d, polski, QStringLiteral("Pisanie")), QStringLiteral("2"), { 70 });
         Oceniajaca(d, Galaz(d, korzen, QStringLiteral("Matematyka")), QStringLiteral("1"), { 40 });
+        if (zGaleziaPozaPoziomem) {
+            const XmlWezel muzyka = Galaz(d, korzen, QStringLiteral("Muzyka"));
+            Galaz(d, muzyka, QStringLiteral("Śpiew"));
+            UsunGalazZPoziomu(muzyka, Poziom, false, false, kontekst);
+            PrzesunGalaz(muzyka, true);
+        }
         PrzeksztalcWGrupe(d);
         stan.PodepnijWezly(std::move(d));
         DodajOcene(stan.DokumentGrupy, 1, QStringLiteral("koniec semestru"));

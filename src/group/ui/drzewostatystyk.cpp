@@ -17,17 +17,6 @@
 
 namespace {
 
-void UsunSpozaPoziomu(QTreeWidgetItem* wezel, const TStanGrupy& stan)
-{
-    for (int i = wezel->childCount() - 1; i >= 0; --i) {
-        QTreeWidgetItem* dziecko = wezel->child(i);
-        if (!GalazNalezyDoPoziomu(GalazWezla(stan, dziecko), stan.BiezacyPoziom))
-            UsunWezelDrzewa(dziecko);
-        else
-            UsunSpozaPoziomu(dziecko, stan);
-    }
-}
-
 void Dopisz(QTreeWidgetItem* wezel, QList<QTreeWidgetItem*>& wezly)
 {
     wezly.append(wezel);
@@ -66,8 +55,6 @@ void WypelnijDrzewoPoziomu(QTreeWidget* drzewo, const TStanGrupy& stan)
 {
     const QSignalBlocker cisza(drzewo);
     WypelnijDrzewo(drzewo, stan.WezelKorzenia, stan.BiezacyPoziom, nullptr);
-    if (QTreeWidgetItem* korzen = drzewo->topLevelItem(0))
-        UsunSpozaPoziomu(korzen, stan);
     drzewo->setCurrentItem(nullptr);
 }
 

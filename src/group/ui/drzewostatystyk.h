@@ -17,8 +17,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TStanGrupy;
 
-// The tree refilled from the root with the branches at the state's current
-// level only, every node expanded.
+// The tree refilled from the root with every branch, as the Oceny tab's
+// tree holds them (a branch outside the current level too, which its icon
+// tells apart), every node expanded, none selected.
 void WypelnijDrzewoPoziomu(QTreeWidget* drzewo, const TStanGrupy& stan);
 // The branch of a node, through its Branch ID path; null for no node.
 XmlWezel GalazWezla(const TStanGrupy& stan, const QTreeWidgetItem* wezel);
@@ -38,8 +39,6 @@ void PrzygotujDrzewoStatystyk(QTreeWidget* drzewo);
 void UstawObrazyStanow(QTreeWidget* drzewo);
 // Every node marked with its branch's state for the current pupil and
 // assessment (IkonaGalezi), passed through `zamiana` when one is given.
-// The node's own branch decides, so a tree that leaves out the branches
-// outside the level is marked as rightly as the full one.
 void OznaczStanyGalezi(QTreeWidget* drzewo, const TStanGrupy& stan, int (*zamiana)(int) = nullptr);
 
 // The items anew, the one at `wybrana` chosen (-1 none), without signals.

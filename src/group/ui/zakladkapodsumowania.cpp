@@ -112,6 +112,9 @@ void ZakladkaPodsumowania::OdswiezDrzewo()
 {
     WypelnijDrzewoPoziomu(Podsumowanie_SchematTV, stan);
     OznaczDrzewoPodsumowania();
+    // The root is selected, so the buttons have a node to step from; a
+    // summary branch, it shows nothing.
+    Podsumowanie_SchematTV->setCurrentItem(Podsumowanie_SchematTV->topLevelItem(0));
     Wyczysc();
 }
 
@@ -131,7 +134,9 @@ void ZakladkaPodsumowania::Podsumowanie_SchematTVChange()
     QTreeWidgetItem* wezel = Podsumowanie_SchematTV->currentItem();
     if (!wezel)
         return;
-    if (!GalazOceniajaca(GalazWezla(stan, wezel), stan.BiezacyPoziom)) {
+    // The node's icon decides: a summary branch, a branch outside the level
+    // and one from which every pupil is excluded have nothing to count.
+    if (ObrazWezla(wezel) != 0) {
         Wyczysc();
         return;
     }

@@ -31,7 +31,7 @@ public:
     // The copy of the window's assessment list, the current one chosen.
     void UstawOceny(const QStringList& oceny);
     void WybierzOcene(int pozycja);
-    // The tree of the current level anew; nothing selected.
+    // The tree of the current level anew, its root selected.
     void OdswiezDrzewo();
     // The tab became the active one: the tree marked for the current pupil
     // and assessment, the selected branch shown again.

@@ -47,10 +47,11 @@ namespace {
 // The statistics fixture with two assessments and pupils made as Zając,
 // Adamczyk, Mazur, so the list (sorted by surname) and OSOBY differ in
 // order; their choices in the first assessment, a note and a
-// recommendation that would be markup.
-QString ZapiszGrupeStatystyk()
+// recommendation that would be markup. Asked for, with the branches outside
+// the level.
+QString ZapiszGrupeStatystyk(bool zGaleziaPozaPoziomem = false)
 {
-    G g;
+    G g(zGaleziaPozaPoziomem);
     const QString z = g.DodajOsobe(u"Zając"_s);
     const QString a = g.DodajOsobe(u"Adamczyk"_s);
     const QString m = g.DodajOsobe(u"Mazur"_s);
@@ -63,7 +64,8 @@ QString ZapiszGrupeStatystyk()
     ZnajdzWezelWgId(g.stan.WezelOSOBY, m).UstawTekst(u"Notatka Mazura"_s);
     ZnajdzWezelWgId(g.stan.WezelOSOBY, m).UstawAtrybut(u"ZR"_s, u"<i>szkoła</i> & dom"_s);
     PPoziomu(g.Galaz(G::Czytanie), G::Poziom).Dziecko(0).UstawAtrybut(u"T2"_s, u"<b>Czytać</b>"_s);
-    const QString sciezka = Program().KatalogOcen + u"statystyki.grupa2"_s;
+    const QString sciezka
+        = Program().KatalogOcen + (zGaleziaPozaPoziomem ? u"poza_poziomem.grupa2"_s : u"statystyki.grupa2"_s);
     return ZapiszDokument(g.stan.DokumentGrupy, sciezka) ? sciezka : QString();
 }
 
@@ -88,6 +90,26 @@ QMap<QString, int> IkonyWezlow(const QTreeWidget* drzewo)
     for (const QTreeWidgetItem* wezel : WezlyDrzewa(drzewo))
         ikony.insert(SciezkaWezla(wezel), ObrazWezla(wezel));
     return ikony;
+}
+
+QTreeWidgetItem* Wezel(const QTreeWidget* drzewo, const QString& sciezka)
+{
+    return ZnajdzWezelWgSciezki(drzewo->topLevelItem(0), sciezka);
+}
+
+QStringList SciezkiWezlow(const QTreeWidget* drzewo)
+{
+    QStringList sciezki;
+    for (const QTreeWidgetItem* wezel : WezlyDrzewa(drzewo))
+        sciezki.append(SciezkaWezla(wezel));
+    return sciezki;
+}
+
+// Whether a summary grid shows no figures and no texts.
+bool PustaSiatka(const TSiatka* siatka)
+{
+    return KolumnaSiatki(siatka, 1).join(QString()).isEmpty()
+        && KolumnaSiatki(siatka, 2).join(QString()).isEmpty();
 }
 
 QMap<QString, int> IkonyPodsumowania(QMap<QString, int> ikony)
@@ -116,9 +138,14 @@ private Q_SLOTS:
     void stronyBezWydruku_data();
     void stronyBezWydruku();
     void profilBezWybranejOsoby();
+    void galeziePozaPoziomemNaZakladkach();
+    void podsumowanieWedlugIkony();
+    void podsumowanieOdKorzenia();
+    void numerySkalWNaglowkach();
 
 private:
-    TOcenyFORM* Otworz();
+    TOcenyFORM* Otworz(bool zGaleziaPozaPoziomem = false);
+    void ZnajdzZakladki();
 
     std::unique_ptr<KomunikatyTestowe> komunikaty;
     std::unique_ptr<TMainFORM> glowne;
@@ -143,12 +170,17 @@ void TestTOcenyFormStatystyki::init()
     glowne->show();
     okno = Otworz();
     QVERIFY(okno);
+    ZnajdzZakladki();
+    QVERIFY(oceny && profil && klasyfikacja && podsumowanie && notatki);
+}
+
+void TestTOcenyFormStatystyki::ZnajdzZakladki()
+{
     oceny = okno->findChild<ZakladkaOcen*>();
     profil = okno->findChild<ZakladkaProfilu*>();
     klasyfikacja = okno->findChild<ZakladkaKlasyfikacji*>();
     podsumowanie = okno->findChild<ZakladkaPodsumowania*>();
     notatki = okno->findChild<ZakladkaNotatek*>();
-    QVERIFY(oceny && profil && klasyfikacja && podsumowanie && notatki);
 }
 
 void TestTOcenyFormStatystyki::cleanup()
@@ -161,9 +193,9 @@ void TestTOcenyFormStatystyki::cleanup()
     komunikaty.reset();
 }
 
-TOcenyFORM* TestTOcenyFormStatystyki::Otworz()
+TOcenyFORM* TestTOcenyFormStatystyki::Otworz(bool zGaleziaPozaPoziomem)
 {
-    const QString sciezka = ZapiszGrupeStatystyk();
+    const QString sciezka = ZapiszGrupeStatystyk(zGaleziaPozaPoziomem);
     if (sciezka.isEmpty())
         return nullptr;
     glowne->OtworzWNowymOknie(sciezka);
@@ -426,6 +458,144 @@ void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
     QVERIFY(wybor);
     QCOMPARE(wybor->wybor, WyborWydrukuProfilu::ProfilGrupy);
     QVERIFY(!wybor->naTleGrupy);
+}
+
+// Branches outside the level ---------------------------------------------------------
+
+void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
+{
+    // Muzyka and its Śpiew are outside the level, between Polski and
+    // Matematyka: every tree holds them, as the Oceny tab's does.
+    glowne.reset();
+    glowne = std::make_unique<TMainFORM>();
+    glowne->resize(1100, 800);
+    glowne->show();
+    okno = Otworz(true);
+    QVERIFY(okno);
+    ZnajdzZakladki();
+    const QStringList wszystkie { QString(), G::Polski, G::Czytanie, G::Pisanie, G::Muzyka, G::Spiew,
+        G::Matematyka };
+    QCOMPARE(SciezkiWezlow(oceny->SchematTV), wszystkie);
+
+    // The profile: root, Polski, Muzyka (both collapsed) and Matematyka;
+    // Muzyka's row has no scale.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    QCOMPARE(SciezkiWezlow(profil->Schemat_ProfilTV), wszystkie);
+    QVERIFY(!Wezel(profil->Schemat_ProfilTV, G::Muzyka)->isExpanded());
+    profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
+    QCOMPARE(profil->Prawa_ProfilSG->RowCount(), 4);
+    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 2), u"-1|-1|||"_s);
+    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 3), u"40|40||1|"_s);
+    Wezel(profil->Schemat_ProfilTV, G::Muzyka)->setExpanded(true);
+    QCOMPARE(profil->Prawa_ProfilSG->RowCount(), 5);
+    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 3), u"-1|-1|||"_s);
+    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 4), u"40|40||1|"_s);
+    // ... and so does its printout, row by row.
+    GdyPokaze<TTypWydruku4FORM>([](TTypWydruku4FORM* d) {
+        d->OsobyCB->setCurrentIndex(1);
+        d->OkBB->click();
+    });
+    const QString html
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+    QVERIFY(Dialogi().Wykonane());
+    qsizetype od = html.indexOf(u"Mazur - <b>profil osiągnięć</b>"_s);
+    for (const QString& galaz : { u"Polski"_s, u"Muzyka"_s, u"Śpiew"_s, u"Matematyka"_s }) {
+        od = html.indexOf(galaz, od);
+        QVERIFY2(od >= 0, qPrintable(galaz));
+    }
+
+    // The classification: the two branches marked as outside the level,
+    // with no scale to count in; the root counts as before.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiStatTS);
+    QTreeWidget* drzewo = klasyfikacja->Klasyfikacja_SchematTV;
+    QCOMPARE(SciezkiWezlow(drzewo), wszystkie);
+    const auto obraz
+        = [&](const QString& sciezka) { return Wezel(drzewo, sciezka)->icon(0).pixmap(16).toImage(); };
+    QCOMPARE(obraz(G::Muzyka), obraz(G::Spiew));
+    QVERIFY(obraz(G::Muzyka) != obraz(G::Polski));
+    QVERIFY(obraz(G::Muzyka) != obraz(G::Matematyka));
+    drzewo->setCurrentItem(Wezel(drzewo, G::Muzyka));
+    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 2);
+    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladDlaOsobSG, 0), (QStringList { u"-1"_s, u"-1"_s, u"-1"_s }));
+    klasyfikacja->SpeedButton15->click();
+    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 4);
+    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->Cell(2, 0), u"(1) Skala szkolna"_s);
+    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->Cell(3, 0), u"(2) Trójstopniowa skala naturalna"_s);
+    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladLacznySG, 2), QStringList { u"3|2|2|"_s });
+
+    // The summary: nothing to count there, and the buttons pass them by.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    drzewo = podsumowanie->Podsumowanie_SchematTV;
+    QCOMPARE(SciezkiWezlow(drzewo), wszystkie);
+    QCOMPARE(IkonyWezlow(drzewo).value(G::Muzyka), 4);
+    drzewo->setCurrentItem(Wezel(drzewo, G::Pisanie));
+    QVERIFY(!PustaSiatka(podsumowanie->RozkladWyrazenSG));
+    podsumowanie->SpeedButton9->click();
+    QCOMPARE(SciezkaWezla(drzewo->currentItem()), G::Matematyka);
+    drzewo->setCurrentItem(Wezel(drzewo, G::Muzyka));
+    QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
+    QVERIFY(PustaSiatka(podsumowanie->RozkladStopniSG));
+    QVERIFY(podsumowanie->Podsumowanie_OczekiwaniaM->toPlainText().isEmpty());
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(!okno->Stan().Zmieniony);
+}
+
+// The summary ---------------------------------------------------------------------------
+
+void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
+{
+    // Everybody excluded from Czytanie: its choices stay in the document,
+    // but the node's icon says there is nothing to sum up.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    oceny->SchematTV->setCurrentItem(Wezel(oceny->SchematTV, G::Czytanie));
+    oceny->NiePodlegajaOcenieMI->trigger();
+    QCOMPARE(IkonyWezlow(oceny->SchematTV).value(G::Czytanie), 4);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    QTreeWidget* drzewo = podsumowanie->Podsumowanie_SchematTV;
+    drzewo->setCurrentItem(Wezel(drzewo, G::Czytanie));
+    QCOMPARE(ObrazWezla(drzewo->currentItem()), 4);
+    QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
+    QVERIFY(PustaSiatka(podsumowanie->RozkladStopniSG));
+    QVERIFY(podsumowanie->Podsumowanie_OczekiwaniaM->toPlainText().isEmpty());
+
+    // Adamczyk assessed there again: the node counts as assessing, and
+    // every pupil's choices are summed up.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    oceny->NiePodlegaOcenieCB->click();
+    QCOMPARE(IkonyWezlow(oceny->SchematTV).value(G::Czytanie), 0);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    QCOMPARE(ObrazWezla(drzewo->currentItem()), 0);
+    QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
+    QVERIFY(komunikaty->pytania.isEmpty());
+    okno->Stan().Zmieniony = false;
+}
+
+void TestTOcenyFormStatystyki::podsumowanieOdKorzenia()
+{
+    // The tree built when the group opened has its root selected, so the
+    // next assessing branch is there to go to before any click.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    QTreeWidget* drzewo = podsumowanie->Podsumowanie_SchematTV;
+    QCOMPARE(drzewo->currentItem(), drzewo->topLevelItem(0));
+    QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
+    podsumowanie->SpeedButton9->click();
+    QCOMPARE(SciezkaWezla(drzewo->currentItem()), G::Czytanie);
+    QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
+}
+
+// The classification ----------------------------------------------------------------------
+
+void TestTOcenyFormStatystyki::numerySkalWNaglowkach()
+{
+    // A header's number is the scale's place in the order the tree met the
+    // scales, whatever column it gets: Matematyka alone shows "(2)".
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiStatTS);
+    QTreeWidget* drzewo = klasyfikacja->Klasyfikacja_SchematTV;
+    QCOMPARE(klasyfikacja->Numeracja().KolejnoscSkal, (QStringList { u"2"_s, u"1"_s }));
+    drzewo->setCurrentItem(Wezel(drzewo, G::Matematyka));
+    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 3);
+    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
+    QCOMPARE(klasyfikacja->RozkladLacznySG->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTOcenyFormStatystyki)

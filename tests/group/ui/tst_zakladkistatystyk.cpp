@@ -82,15 +82,15 @@ void TestZakladkiStatystyk::podsumowanie()
     g.Wybierz(G::Czytanie, g.osoby.at(0).id, u"1|1|2|"_s, u"20|20|50|"_s);
     g.Wybierz(G::Czytanie, g.osoby.at(1).id, u"1|2|3|"_s, u"20|50|90|"_s);
     g.Wybierz(G::Czytanie, g.osoby.at(2).id, u"3|"_s, u"90|"_s);
+    g.stan.IndeksOsoby = 0; // the icons are the current pupil's
     ZakladkaPodsumowania z(g.stan, [&g] { return g.Kontekst(); });
     z.UstawOceny({ u"Semestr I, koniec semestru"_s });
     QCOMPARE(z.Podsumowanie_OcenyCB->currentIndex(), 0);
     z.OdswiezDrzewo();
-    QVERIFY(!z.Podsumowanie_SchematTV->currentItem());
-
-    // From the root the next assessing branch is Czytanie.
-    z.SpeedButton11->click();
+    // The root is selected, a summary branch with nothing to show; the next
+    // assessing branch from it is Czytanie.
     QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), QString());
+    QCOMPARE(z.Podsumowanie_SchematTV->currentItem(), z.Podsumowanie_SchematTV->topLevelItem(0));
     QCOMPARE(z.RozkladWyrazenSG->RowCount(), 2); // the header and one empty row
     z.SpeedButton9->click();
     QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), G::Czytanie);
@@ -107,6 +107,9 @@ void TestZakladkiStatystyk::podsumowanie()
     QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), G::Matematyka);
     z.SpeedButton8->click();
     QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), G::Pisanie);
+    z.SpeedButton11->click();
+    QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), QString());
+    QCOMPARE(z.RozkladWyrazenSG->RowCount(), 2);
 
     QSignalSpy ocena(&z, &ZakladkaPodsumowania::WybranoOcene);
     z.Podsumowanie_OcenyCB->activated(0);

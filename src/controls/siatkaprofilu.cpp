@@ -220,18 +220,31 @@ QString RysownikProfilu::TekstPodpowiedzi(const QString& tekst) const
     const int s = SkalaWiersza(w);
     if (s < 0)
         return QString();
+    // A result below 0 is none (nothing assessed, or the pupil excluded):
+    // its line is left out rather than read as points below the scale.
+    QStringList linie;
+    const auto dopisz = [&linie](double wynik, const QString& linia) {
+        if (wynik >= 0)
+            linie.append(linia);
+    };
     const QString pkt = QStringLiteral(" pkt.");
     if (w.M != 0) {
         auto procent = [&w](double x) { return QString::number(ZaokraglijDoParzystej(x / w.M * 100)); };
-        return QStringLiteral("   Wynik indywidualny: ") + w.TekstI + QStringLiteral(" pkt. (") + procent(w.I)
-            + QStringLiteral("%)\n   Średni wynik w grupie: ") + w.TekstA + QStringLiteral(" pkt. (")
-            + procent(w.A) + QStringLiteral("%)\n   Maksymalny wynik: ") + FormatujLiczbe(w.M) + pkt;
+        dopisz(w.I,
+            QStringLiteral("   Wynik indywidualny: ") + w.TekstI + QStringLiteral(" pkt. (") + procent(w.I)
+                + QStringLiteral("%)"));
+        dopisz(w.A,
+            QStringLiteral("   Średni wynik w grupie: ") + w.TekstA + QStringLiteral(" pkt. (") + procent(w.A)
+                + QStringLiteral("%)"));
+        linie.append(QStringLiteral("   Maksymalny wynik: ") + FormatujLiczbe(w.M) + pkt);
+        return linie.join(QLatin1Char('\n'));
     }
     const TScale& skala = Scales.Skala(s);
     auto punkty = [&skala](const QString& pole) {
         const int v = TekstNaLiczbe(pole, 0);
         return FormatujLiczbe(skala.Minimum + v * double(skala.Maksimum - skala.Minimum) / 100);
     };
-    return QStringLiteral("   Wynik indywidualny: ") + punkty(w.TekstI) + pkt
-        + QStringLiteral("\n   Średni wynik w grupie: ") + punkty(w.TekstA) + pkt;
+    dopisz(w.I, QStringLiteral("   Wynik indywidualny: ") + punkty(w.TekstI) + pkt);
+    dopisz(w.A, QStringLiteral("   Średni wynik w grupie: ") + punkty(w.TekstA) + pkt);
+    return linie.isEmpty() ? QStringLiteral("") : linie.join(QLatin1Char('\n'));
 }

@@ -89,8 +89,9 @@ public:
     // The legend square of band pasmo (from 1) of the scale.
     QImage BitmapaPasmaSkali(int pasmo, int skala, const QRect& prostokat) const;
 
-    // The hint's lines about the row's results, after the branch's name;
-    // a null text when the row has no scale (the hint then stays as it was).
+    // The hint's lines about the row's results, after the branch's name,
+    // each result below 0 (none) left out; a null text when the row has no
+    // scale (the hint then stays as it was).
     QString TekstPodpowiedzi(const QString& tekst) const;
 
     const QImage& GradientParzysty() const { return gradientA; }

@@ -274,8 +274,14 @@ void TestSiatkaProfilu::podpowiedzi_data()
         << "1|5|8|K1|"
         << "   Wynik indywidualny: 5 pkt. (62%)\n   Średni wynik w grupie: 1 pkt. (12%)\n"
            "   Maksymalny wynik: 8 pkt.";
+    // No result (nothing assessed, the pupil excluded) gives no points.
     QTest::newRow("bez wyniku") << "-1|-1||K1|"
-                                << "   Wynik indywidualny: -0,06 pkt.\n   Średni wynik w grupie: -0,06 pkt.";
+                                << "";
+    QTest::newRow("bez wyniku osoby") << "45|-1||K1|"
+                                      << "   Średni wynik w grupie: 2,7 pkt.";
+    QTest::newRow("bez wyniku grupy, punkty")
+        << "-1|5|20|K1|"
+        << "   Wynik indywidualny: 5 pkt. (25%)\n   Maksymalny wynik: 20 pkt.";
     QTest::newRow("wbudowana") << "50|88||K9|"
                                << "   Wynik indywidualny: 88 pkt.\n   Średni wynik w grupie: 50 pkt.";
 }
@@ -287,6 +293,7 @@ void TestSiatkaProfilu::podpowiedzi()
     RysownikProfilu r;
     DodajSkale(r.Scales);
     QCOMPARE(r.TekstPodpowiedzi(tekst), podpowiedz);
+    QVERIFY(!r.TekstPodpowiedzi(tekst).isNull()); // a row with a scale has a hint
     r.DefaultScaleIdx = 9;
     QVERIFY(r.TekstPodpowiedzi(QStringLiteral("50|88||K9|")).isNull());
 }

@@ -76,35 +76,65 @@ void TScaleGrid::mousePressEvent(QMouseEvent*) { }
 void TScaleGrid::mouseReleaseEvent(QMouseEvent*) { }
 void TScaleGrid::mouseDoubleClickEvent(QMouseEvent*) { }
 
-QString TScaleGrid::TekstPodpowiedzi(int wiersz, int y)
+QModelIndex TScaleGrid::WezelWiersza(int wiersz) const
+{
+    if (!drzewo || !drzewo->model())
+        return {};
+    QModelIndex wezel = drzewo->model()->index(0, 0);
+    for (int r = FixedRows(); r < wiersz && wezel.isValid(); ++r)
+        wezel = drzewo->indexBelow(wezel);
+    return wezel;
+}
+
+int TScaleGrid::WierszWezla(const QModelIndex& wezel) const
+{
+    int wiersz = FixedRows();
+    for (QModelIndex w = drzewo->indexAbove(wezel); w.isValid(); w = drzewo->indexAbove(w))
+        ++wiersz;
+    return wiersz;
+}
+
+std::optional<QString> TScaleGrid::TekstPodpowiedzi(int wiersz)
 {
     const QString wyniki = rysownik.TekstPodpowiedzi(Cell(0, wiersz));
     if (wyniki.isNull())
-        return QString();
+        return std::nullopt;
     QString tekst;
     if (drzewo) {
-        const QModelIndex wezel = drzewo->indexAt(QPoint(20, y));
+        const QModelIndex wezel = WezelWiersza(wiersz);
         if (wezel.isValid()) {
             drzewo->setCurrentIndex(wezel);
-            tekst = wezel.data().toString() + QLatin1Char('\n');
+            tekst = wezel.data().toString();
         } else if (drzewo->selectionModel()) {
             drzewo->selectionModel()->clear();
         }
     }
+    if (!tekst.isEmpty() && !wyniki.isEmpty())
+        tekst += QLatin1Char('\n');
     return tekst + wyniki;
 }
 
 QString TScaleGrid::PodpowiedzWiersza(int przesuniecieX, int y, const QPoint& punktEkranu)
 {
     int k = 0, r = 0;
-    if (!MouseToCell(QPoint(10, y), k, r))
+    if (drzewo) {
+        // The tree's node at that height names the row, however the two
+        // stand beside each other.
+        const QModelIndex wezel = drzewo->indexAt(QPoint(20, y));
+        if (!wezel.isValid())
+            return QString();
+        r = WierszWezla(wezel);
+        if (r >= RowCount())
+            return QString();
+    } else if (!MouseToCell(QPoint(10, y), k, r)) {
         return QString();
-    const QString tekst = TekstPodpowiedzi(r, y);
-    if (tekst.isEmpty())
+    }
+    const std::optional<QString> tekst = TekstPodpowiedzi(r);
+    if (!tekst || tekst->isEmpty())
         return QString();
     const QPoint punkt(
         punktEkranu.x() + przesuniecieX, (r - TopRow() + 1) * DefaultRowHeight() + punktEkranu.y() + 8);
-    return PodpowiedzPozycyjna(punkt, tekst);
+    return PodpowiedzPozycyjna(punkt, *tekst);
 }
 
 void TScaleGrid::mouseMoveEvent(QMouseEvent* e)
@@ -115,11 +145,11 @@ void TScaleGrid::mouseMoveEvent(QMouseEvent* e)
         WyczyscPodpowiedz();
         return;
     }
-    const QString tekst = TekstPodpowiedzi(r, mysz.y());
-    if (tekst.isNull())
+    const std::optional<QString> tekst = TekstPodpowiedzi(r);
+    if (!tekst)
         return; // a row without a scale leaves the hint as it was
     const QPoint punkt = viewport()->mapToGlobal(QPoint(0, (r - TopRow() + 1) * DefaultRowHeight() + 8));
-    const QString podpowiedz = PodpowiedzPozycyjna(punkt, tekst);
+    const QString podpowiedz = PodpowiedzPozycyjna(punkt, *tekst);
     if (viewport()->toolTip() == podpowiedz)
         return;
     viewport()->setToolTip(podpowiedz);

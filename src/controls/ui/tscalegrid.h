@@ -2,15 +2,17 @@
 // TScaleGrid: the achievement profile, one row per shown branch of a tree
 // view beside it. Each row's cell holds "A|I|M|K|" (controls/siatkaprofilu.h)
 // and is drawn as the bands of scale K, the group's average A as a bar in
-// the band colours and the pupil's result I as a thinner gradient bar. The
-// mouse shows a hint naming the branch with both results and selects the
-// branch's node in the tree; presses select no cell.
+// the band colours and the pupil's result I as a thinner gradient bar. Row
+// r stands for the r-th shown node of the tree. The mouse shows a hint
+// naming the row's branch with both results and selects the branch's node
+// in the tree; presses select no cell.
 
 #include "controls/siatkaprofilu.h"
 #include "controls/ui/tsiatka.h"
 
 #include <QPointer>
 #include <QTreeView>
+#include <optional>
 
 class TScaleGrid : public TSiatka {
     Q_OBJECT
@@ -30,8 +32,9 @@ public:
     QTreeView* TreeView() const { return drzewo; }
     void SetTreeView(QTreeView* drzewo);
 
-    // The hint of the row at height y (the row under the point (10, y)),
-    // for the tree's own mouse moves: a positioned hint at
+    // The hint of the row of the tree's node at height y of the tree (without
+    // a tree, the row under the point (10, y)), for the tree's own mouse
+    // moves: a positioned hint at
     // (P.x + przesuniecieX, (row - top row + 1) * default row height + P.y + 8),
     // or an empty text outside the rows.
     QString PodpowiedzWiersza(int przesuniecieX, int y, const QPoint& punktEkranu);
@@ -50,9 +53,13 @@ protected:
 
 private:
     friend class RysownikWierszy;
-    // The text of the row's hint, with the tree's node named first; a null
-    // text when the row has no scale.
-    QString TekstPodpowiedzi(int wiersz, int y);
+    // The rows stand for the tree's shown nodes in order: the node of a
+    // row (none past the last), and the row of a shown node.
+    QModelIndex WezelWiersza(int wiersz) const;
+    int WierszWezla(const QModelIndex& wezel) const;
+    // The text of the row's hint, with the row's node in the tree named
+    // first and selected; none when the row has no scale.
+    std::optional<QString> TekstPodpowiedzi(int wiersz);
     void WyczyscPodpowiedz();
 
     RysownikProfilu rysownik;

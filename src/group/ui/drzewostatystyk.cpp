@@ -151,12 +151,16 @@ QToolButton* Przycisk(Qt::ArrowType strzalka, const QString& podpowiedz, QWidget
 
 PanelDrzewa::PanelDrzewa(bool zPrzyciskami, QWidget* rodzic)
     : QWidget(rodzic)
-    , Oceny(new QComboBox(this))
+    , Naglowek(new QWidget(this))
+    , Oceny(new QComboBox(Naglowek))
     , Drzewo(new QTreeWidget(this))
 {
+    auto* naglowek = new QVBoxLayout(Naglowek);
+    naglowek->setContentsMargins(0, 0, 0, 0);
+    naglowek->addWidget(new QLabel(QStringLiteral("Ocena:"), Naglowek));
+    naglowek->addWidget(Oceny);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(new QLabel(QStringLiteral("Ocena:"), this));
-    uklad->addWidget(Oceny);
+    uklad->addWidget(Naglowek);
     PrzygotujDrzewoStatystyk(Drzewo);
     uklad->addWidget(Drzewo, 1);
     if (!zPrzyciskami)

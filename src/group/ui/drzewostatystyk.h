@@ -54,6 +54,7 @@ class PanelDrzewa : public QWidget {
 public:
     PanelDrzewa(bool zPrzyciskami, QWidget* rodzic);
 
+    QWidget* Naglowek; // "Ocena:" and the list, above the tree
     QComboBox* Oceny;
     QTreeWidget* Drzewo;
     QToolButton* Pierwszy = nullptr;

@@ -34,12 +34,20 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
 
     auto* prawy = new QWidget(this);
     auto* uklad = new QVBoxLayout(prawy);
-    Osoby_ProfilCB = new WyborOsoby(QStringLiteral("Oceniany:"), prawy);
-    uklad->addWidget(Osoby_ProfilCB);
-    WstawDoOCB = new QPushButton(NapisPrzycisku, prawy);
+    auto* naglowek = new QWidget(prawy);
+    auto* ukladNaglowka = new QVBoxLayout(naglowek);
+    ukladNaglowka->setContentsMargins(0, 0, 0, 0);
+    Osoby_ProfilCB = new WyborOsoby(QStringLiteral("Oceniany:"), naglowek);
+    ukladNaglowka->addWidget(Osoby_ProfilCB);
+    WstawDoOCB = new QPushButton(NapisPrzycisku, naglowek);
     WstawDoOCB->setFlat(true);
     SkalePM = new QMenu(WstawDoOCB);
-    uklad->addWidget(WstawDoOCB);
+    ukladNaglowka->addWidget(WstawDoOCB);
+    uklad->addWidget(naglowek);
+    // The grid's rows stand beside the tree's: both start at one height.
+    const int wysokoscNaglowkow = qMax(panel->Naglowek->sizeHint().height(), naglowek->sizeHint().height());
+    panel->Naglowek->setFixedHeight(wysokoscNaglowkow);
+    naglowek->setFixedHeight(wysokoscNaglowkow);
     Prawa_ProfilSG = new TScaleGrid(prawy);
     Prawa_ProfilSG->SetBar2Color(QColor(34, 34, 255));
     Prawa_ProfilSG->SetColCount(1);
@@ -67,6 +75,9 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
         QColor(qRound(okno.red() * 0.95), qRound(okno.green() * 0.95), qRound(okno.blue() * 0.95)));
     Schemat_ProfilTV->setPalette(paleta);
     Schemat_ProfilTV->setAlternatingRowColors(true);
+    // Whole rows of one height, as the grid's are.
+    Schemat_ProfilTV->setUniformRowHeights(true);
+    Schemat_ProfilTV->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     Schemat_ProfilTV->viewport()->installEventFilter(this);
     Schemat_ProfilTV->viewport()->setMouseTracking(true);
     connect(Schemat_ProfilTV->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -169,15 +180,19 @@ void ZakladkaProfilu::PrzewinSiatke()
 
 void ZakladkaProfilu::UstawWysokoscWierszy()
 {
-    const int wysokosc = Schemat_ProfilTV->visualItemRect(Schemat_ProfilTV->topLevelItem(0)).height();
-    if (wysokoscZDrzewa || wysokosc <= 0)
+    // Only a tree on the screen has the height of its items settled.
+    if (!Schemat_ProfilTV->isVisible())
         return;
-    Prawa_ProfilSG->SetDefaultRowHeight(wysokosc);
-    wysokoscZDrzewa = true;
+    const int wysokosc = Schemat_ProfilTV->visualItemRect(Schemat_ProfilTV->topLevelItem(0)).height();
+    if (wysokosc > 0 && wysokosc != Prawa_ProfilSG->DefaultRowHeight())
+        Prawa_ProfilSG->SetDefaultRowHeight(wysokosc);
 }
 
 bool ZakladkaProfilu::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    // The tree's items have their height once it is shown.
+    if (obiekt == Schemat_ProfilTV->viewport() && zdarzenie->type() == QEvent::Show)
+        WypelnijProfil();
     if (obiekt == Schemat_ProfilTV->viewport() && zdarzenie->type() == QEvent::MouseMove) {
         const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
         if (mysz->buttons() == Qt::NoButton && !(mysz->modifiers() & Qt::ShiftModifier))
@@ -204,7 +219,8 @@ void ZakladkaProfilu::WypelnijProfil()
     Prawa_ProfilSG->SetRowCount(int(wiersze.size()));
     for (qsizetype r = 0; r < wiersze.size(); ++r) {
         Prawa_ProfilSG->SetCell(0, int(r), KomorkaProfiluOsoby(wiersze.at(r).galaz, opcje, osoba));
-        Prawa_ProfilSG->SetRowHeight(int(r), Prawa_ProfilSG->DefaultRowHeight() - 1);
+        // No grid line between the rows: each is a whole tree item high.
+        Prawa_ProfilSG->SetRowHeight(int(r), Prawa_ProfilSG->DefaultRowHeight());
     }
 }
 

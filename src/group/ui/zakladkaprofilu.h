@@ -71,7 +71,8 @@ private:
     QList<WierszDrzewaProfilu> WidoczneWiersze() const;
     QList<QTreeWidgetItem*> WidoczneWezlyDrzewa() const;
     // Tree and grid in step: the grid's top row is the tree's top node's
-    // row, the rows as high as the tree's items, the tree's hint the row's.
+    // row, the rows as high as the tree's items (taken while the tree is
+    // shown), the tree's hint the row's.
     void PrzewinSiatke();
     void UstawWysokoscWierszy();
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -79,5 +80,4 @@ private:
     TStanGrupy& stan;
     DialogiProgramu& dialogi;
     int skalaNiejednorodnych = 0;
-    bool wysokoscZDrzewa = false; // the grid's row height was taken from the tree
 };

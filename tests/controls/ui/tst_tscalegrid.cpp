@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 class TestTScaleGrid : public QObject {
     Q_OBJECT
@@ -53,10 +54,16 @@ void TestTScaleGrid::wierszeObokDrzewa()
     siatka->SetTreeView(drzewo);
     siatka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     siatka->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid stands lower than the tree: row r is still node r.
     auto* uklad = new QHBoxLayout(&okno);
     uklad->setSpacing(0);
     uklad->addWidget(drzewo);
-    uklad->addWidget(siatka);
+    auto* prawa = new QVBoxLayout;
+    auto* nad = new QLabel(QStringLiteral("Oceniany:"), &okno);
+    nad->setFixedHeight(23);
+    prawa->addWidget(nad);
+    prawa->addWidget(siatka);
+    uklad->addLayout(prawa);
     okno.resize(500, 200);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -73,16 +80,16 @@ void TestTScaleGrid::wierszeObokDrzewa()
     QTest::mouseMove(siatka->viewport(), QPoint(50, y));
     QCOMPARE(drzewo->currentItem(), drzewo->topLevelItem(3));
     QVERIFY(podpowiedzi.Okno()->isVisible());
-    QCOMPARE(podpowiedzi.Okno()->text(),
-        QStringLiteral("Edukacja matematyczna\n   Wynik indywidualny: 3 pkt.\n"
-                       "   Średni wynik w grupie: -0,06 pkt."));
+    // The group's average is none there: no line for it.
+    QCOMPARE(
+        podpowiedzi.Okno()->text(), QStringLiteral("Edukacja matematyczna\n   Wynik indywidualny: 3 pkt."));
     QCOMPARE(podpowiedzi.Okno()->pos(),
         siatka->viewport()->mapToGlobal(QPoint(0, 4 * wysokosc + 8)) - QPoint(1, 3));
 
     // The tree's own mouse moves ask for the same hint.
     const QPoint rog = drzewo->mapToGlobal(QPoint(0, 0));
-    const QString dlaDrzewa
-        = siatka->PodpowiedzWiersza(drzewo->width() - 1, siatka->CellRect(0, 1).center().y(), rog);
+    const QString dlaDrzewa = siatka->PodpowiedzWiersza(
+        drzewo->width() - 1, drzewo->visualItemRect(drzewo->topLevelItem(1)).center().y(), rog);
     QPoint punkt;
     QString tekst;
     QVERIFY(ParsujPodpowiedzPozycyjna(dlaDrzewa, punkt, tekst));

@@ -142,6 +142,7 @@ private Q_SLOTS:
     void podsumowanieWedlugIkony();
     void podsumowanieOdKorzenia();
     void numerySkalWNaglowkach();
+    void profilWierszeObokDrzewa();
 
 private:
     TOcenyFORM* Otworz(bool zGaleziaPozaPoziomem = false);
@@ -596,6 +597,54 @@ void TestTOcenyFormStatystyki::numerySkalWNaglowkach()
     QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 3);
     QCOMPARE(klasyfikacja->RozkladDlaOsobSG->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
     QCOMPARE(klasyfikacja->RozkladLacznySG->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
+}
+
+// The profile ----------------------------------------------------------------------------
+
+void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
+{
+    // Every row of the chart stands level with its node in the tree, as
+    // high as it, and the hint over a bar names that row's branch.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    QTreeWidget* drzewo = profil->Schemat_ProfilTV;
+    TScaleGrid* siatka = profil->Prawa_ProfilSG;
+    QVERIFY(QTest::qWaitForWindowExposed(drzewo->window()));
+    // Polski collapsed: the third row is Matematyka's.
+    QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, 2).center());
+    QVERIFY2(
+        siatka->viewport()->toolTip().contains(u"Matematyka\n"_s), qPrintable(siatka->viewport()->toolTip()));
+    drzewo->expandAll();
+    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(drzewo);
+    QCOMPARE(siatka->RowCount(), wezly.size());
+    for (int r = 0; r < wezly.size(); ++r) {
+        const QRect wezel = drzewo->visualItemRect(wezly.at(r));
+        const QRect wiersz = siatka->CellRect(0, r);
+        QCOMPARE(wiersz.height(), wezel.height());
+        QCOMPARE(siatka->viewport()->mapToGlobal(wiersz.topLeft()).y(),
+            drzewo->viewport()->mapToGlobal(wezel.topLeft()).y());
+    }
+    profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
+    for (int r : { 1, 4 }) {
+        QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, r).center());
+        QVERIFY2(siatka->viewport()->toolTip().contains(wezly.at(r)->text(0) + u'\n'),
+            qPrintable(siatka->viewport()->toolTip()));
+        QCOMPARE(drzewo->currentItem(), wezly.at(r));
+    }
+    // Mazur excluded from Czytanie: no points of his there, the group's
+    // mean of Adamczyk's 30 and Zając's 90 beside them.
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    QCOMPARE(oceny->Osoby_2CB->currentIndex(), 1); // Mazur
+    oceny->SchematTV->setCurrentItem(Wezel(oceny->SchematTV, G::Czytanie));
+    oceny->NiePodlegaOcenieCB->click();
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    QCOMPARE(siatka->Cell(0, 2), u"60|-1||1|"_s);
+    QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, 4).center());
+    QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, 2).center());
+    const QString podpowiedz = siatka->viewport()->toolTip();
+    QVERIFY2(podpowiedz.endsWith(u"Czytanie\n   Średni wynik w grupie: 60 pkt."_s), qPrintable(podpowiedz));
+    QVERIFY(!podpowiedz.contains(u"Wynik indywidualny"_s));
+    QVERIFY(komunikaty->pytania.isEmpty());
+    okno->Stan().Zmieniony = false;
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTOcenyFormStatystyki)

@@ -32,7 +32,7 @@ bool SprawdzWartoscGranicy(const QString& tekst, int dolna, int gorna, int& wart
         return false;
     }
     if (liczba < dolna || liczba > gorna) {
-        blad = QStringLiteral("Wartośc musi zawierać się w przedziale [") + QString::number(dolna)
+        blad = QStringLiteral("Wartość musi zawierać się w przedziale [") + QString::number(dolna)
             + QStringLiteral(" ... ") + QString::number(gorna) + QStringLiteral("]!");
         return false;
     }

@@ -355,7 +355,7 @@ constexpr Opis OpisyTresci[] {
     { 91, u"OCENA OPISOWA Z ZAJĘĆ OBOWIĄZKOWYCH: <BR/>" },
     { 93, u"OCENA OPISOWA Z ZAJĘĆ DODATKOWYCH: <BR/>" },
     { 94, u"INDYWIDUALNY PROGRAM LUB TOK NAUKI: <BR/>" },
-    { 92, u"SZCZEGÓLNE OSIĄGNIECIA: <BR/>" },
+    { 92, u"SZCZEGÓLNE OSIĄGNIĘCIA: <BR/>" },
 };
 
 } // namespace

@@ -52,11 +52,11 @@ PoleDanych BrakujacePole(const DaneOsobowe& dane)
 QString PytanieOPESEL(const DaneOsobowe& dane)
 {
     if (!PoprawnyPESEL(dane.pesel))
-        return QStringLiteral("Niepoprawny numer PESEL. Czy kontunować?");
+        return QStringLiteral("Niepoprawny numer PESEL. Czy kontynuować?");
     if (!PESELZgodnyZDataUrodzenia(dane.pesel, dane.dataUrodzenia))
-        return QStringLiteral("Numer PESEL nie jest zgodny z datą urodzenia. Czy kontunować?");
+        return QStringLiteral("Numer PESEL nie jest zgodny z datą urodzenia. Czy kontynuować?");
     if (!PESELZgodnyZPlcia(dane.pesel, dane.plec))
-        return QStringLiteral("Numer PESEL nie jest zgodny z podaną płcią. Czy kontunować?");
+        return QStringLiteral("Numer PESEL nie jest zgodny z podaną płcią. Czy kontynuować?");
     return {};
 }
 

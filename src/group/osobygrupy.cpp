@@ -196,7 +196,7 @@ bool UsunOsobe(TStanGrupy& stan, UslugiRaportow* uslugi, const QString& idOsoby)
 const QStringList& FormyOkreslenia()
 {
     static const QStringList formy { QStringLiteral("Imię"), QStringLiteral("Zdrobnienie imienia"),
-        QStringLiteral("Imię + nazwisko"), QStringLiteral("Zrobnienie imienia + nazwisko"),
+        QStringLiteral("Imię + nazwisko"), QStringLiteral("Zdrobnienie imienia + nazwisko"),
         QStringLiteral("Pan/Pani + nazwisko"), QStringLiteral("Pan/Pani + imię + nazwisko"),
         QStringLiteral("Ogólne określenie ocenianego") };
     return formy;

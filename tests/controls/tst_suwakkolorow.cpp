@@ -143,8 +143,8 @@ void TestSuwakKolorow::sprawdzenieWartosci_data()
     QTest::newRow("dolna granica") << "1" << true << 1 << "";
     QTest::newRow("spacja przed") << " 12" << true << 12 << "";
     QTest::newRow("za duza") << "2000" << false << 0
-                             << "Wartośc musi zawierać się w przedziale [1 ... 1000]!";
-    QTest::newRow("za mala") << "0" << false << 0 << "Wartośc musi zawierać się w przedziale [1 ... 1000]!";
+                             << "Wartość musi zawierać się w przedziale [1 ... 1000]!";
+    QTest::newRow("za mala") << "0" << false << 0 << "Wartość musi zawierać się w przedziale [1 ... 1000]!";
     QTest::newRow("tekst") << "abc" << false << 0 << nieLiczba;
     QTest::newRow("ulamek") << "2,5" << false << 0 << nieLiczba;
     QTest::newRow("spacja po") << "12 " << false << 0 << nieLiczba;

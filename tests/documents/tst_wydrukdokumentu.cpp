@@ -438,7 +438,7 @@ void TestWydrukDokumentu::trescBezOcenOpisowych()
     QVERIFY2(tresc.contains(u"OCENIANA OSOBA: , ur.   w , woj. <BR/><BR/>RELIGIA/ETYKA: religia<BR/><BR/>"
                             u"OCENA OPISOWA ZACHOWANIA: <BR/>--------------<BR/><BR/>"
                             u"OCENA OPISOWA Z ZAJĘĆ OBOWIĄZKOWYCH: <BR/>czyta\r\npisze<BR/><BR/>"
-                            u"SZCZEGÓLNE OSIĄGNIECIA: <BR/>konkurs<BR/><BR/>OCENIAJĄCY: "_s),
+                            u"SZCZEGÓLNE OSIĄGNIĘCIA: <BR/>konkurs<BR/><BR/>OCENIAJĄCY: "_s),
         qPrintable(tresc));
 }
 

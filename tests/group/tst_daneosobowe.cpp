@@ -129,9 +129,9 @@ void TestDaneOsobowe::sprawdzenie_data()
     QTest::addColumn<QStringList>("pytania");
     QTest::addColumn<PoleDanych>("wynik");
 
-    const QString niepoprawny = u"Niepoprawny numer PESEL. Czy kontunować?"_s;
-    const QString zData = u"Numer PESEL nie jest zgodny z datą urodzenia. Czy kontunować?"_s;
-    const QString zPlcia = u"Numer PESEL nie jest zgodny z podaną płcią. Czy kontunować?"_s;
+    const QString niepoprawny = u"Niepoprawny numer PESEL. Czy kontynuować?"_s;
+    const QString zData = u"Numer PESEL nie jest zgodny z datą urodzenia. Czy kontynuować?"_s;
+    const QString zPlcia = u"Numer PESEL nie jest zgodny z podaną płcią. Czy kontynuować?"_s;
     const QList<Odpowiedz> nie { Odpowiedz::Nie };
     const QList<Odpowiedz> tak { Odpowiedz::Tak };
 

@@ -88,7 +88,7 @@ bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s)
 {
     if (!InicjujKrypto())
         PokazBlad(QStringLiteral("Nie udało się załadować biblioteki \"libcrypto\" (OpenSSL).\n"
-                                 "Obługa szyfrowania zostanie wyłączona."));
+                                 "Obsługa szyfrowania zostanie wyłączona."));
     CzytajWersje(s);
     s.SeparatorDziesietny = SeparatorSystemu();
     if (!KontrolaEkranu(warunki) || !KontrolaPrzegladarki(warunki.wersjaPrzegladarki))

@@ -57,7 +57,7 @@ bool TOcenyFORM::WczytajPlikGrupy(const QString& sciezka, XmlDokument& dokument,
     case RodzajKontenera::Chroniony:
         if (!SzyfrowanieDostepne()) {
             PokazBlad(QStringLiteral("Nie udało się załadować bibliotek \"advapi32.dll\" oraz "
-                                     "\"crypt32.dll\".\r\nObługa szyfrowania została wyłączona i otwarcie "
+                                     "\"crypt32.dll\".\r\nObsługa szyfrowania została wyłączona i otwarcie "
                                      "pliku nie jest możliwe."));
             return false;
         }

@@ -143,7 +143,7 @@ void TestTColorSlide::wartoscSpozaZakresuZostawiaOkno()
     QVERIFY(!okno.UstalWartosc(100, 1, false, 1000));
     QVERIFY(otwartePoBledzie);
     QCOMPARE(komunikaty.bledy,
-        QStringList { QStringLiteral("Wartośc musi zawierać się w przedziale [1 ... 1000]!") });
+        QStringList { QStringLiteral("Wartość musi zawierać się w przedziale [1 ... 1000]!") });
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTColorSlide)

@@ -35,7 +35,7 @@ void TestStartBezSzyfru::bezBiblioteki()
     QVERIFY(UstawProgram(w, s));
     QCOMPARE(komunikaty.bledy,
         QStringList { QStringLiteral("Nie udało się załadować biblioteki \"libcrypto\" "
-                                     "(OpenSSL).\nObługa szyfrowania zostanie wyłączona.") });
+                                     "(OpenSSL).\nObsługa szyfrowania zostanie wyłączona.") });
     QVERIFY(!SzyfrowanieDostepne());
     QCOMPARE(s.NazwyMiesiecy.size(), 12);
 }

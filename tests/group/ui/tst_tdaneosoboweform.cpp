@@ -197,12 +197,12 @@ void TestDaneOsoboweForm::sprawdzenia_data()
     QTest::newRow("płeć") << u"PlecCB"_s << QString() << u"Wybierz płeć!"_s << u"PlecCB"_s;
     QTest::newRow("data") << u"DataUrE"_s << QString() << u"Nieprawidłowa data!"_s << u"DataUrE"_s;
     QTest::newRow("suma PESEL") << u"PESELE"_s << u"05230712351"_s
-                                << u"Niepoprawny numer PESEL. Czy kontunować?"_s << u"PESELE"_s;
+                                << u"Niepoprawny numer PESEL. Czy kontynuować?"_s << u"PESELE"_s;
     QTest::newRow("PESEL i data") << u"PESELE"_s << u"99123112350"_s
-                                  << u"Numer PESEL nie jest zgodny z datą urodzenia. Czy kontunować?"_s
+                                  << u"Numer PESEL nie jest zgodny z datą urodzenia. Czy kontynuować?"_s
                                   << u"PESELE"_s;
     QTest::newRow("PESEL i płeć") << u"PESELE"_s << u"05230712343"_s
-                                  << u"Numer PESEL nie jest zgodny z podaną płcią. Czy kontunować?"_s
+                                  << u"Numer PESEL nie jest zgodny z podaną płcią. Czy kontynuować?"_s
                                   << u"PESELE"_s;
 }
 

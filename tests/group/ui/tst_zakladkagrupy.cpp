@@ -324,7 +324,13 @@ void TestZakladkaGrupy::daneGrupy()
 void TestZakladkaGrupy::formaOkreslenia()
 {
     QSignalSpy forma(z.get(), &ZakladkaGrupy::ZmienionoFormeOkreslenia);
-    QCOMPARE(z->DOUCB->count(), 7);
+    QStringList formy;
+    for (int i = 0; i < z->DOUCB->count(); ++i)
+        formy << z->DOUCB->itemText(i);
+    QCOMPARE(formy,
+        (QStringList { u"Imię"_s, u"Zdrobnienie imienia"_s, u"Imię + nazwisko"_s,
+            u"Zdrobnienie imienia + nazwisko"_s, u"Pan/Pani + nazwisko"_s, u"Pan/Pani + imię + nazwisko"_s,
+            u"Ogólne określenie ocenianego"_s }));
     z->DOUCB->setCurrentIndex(6);
     Q_EMIT z->DOUCB->activated(6);
     QCOMPARE(stan->WezelGRUPA.Atrybut(u"DOMOKRO"_s), u"6"_s);

@@ -1,7 +1,6 @@
 #include "group/ui/ttypwydruku4form.h"
 
 #include "core/ui/wspolne/przyciskiokanuluj.h"
-#include "core/wspolne/komunikaty.h"
 #include "group/ui/drzewostatystyk.h"
 
 #include <QCheckBox>
@@ -41,7 +40,7 @@ TTypWydruku4FORM::TTypWydruku4FORM(QWidget* rodzic)
     connect(OsobaRG, &QRadioButton::toggled, OsobyCB, &QComboBox::setEnabled);
     connect(
         SredniaRG, &QRadioButton::toggled, SredniaCB, [this](bool grupy) { SredniaCB->setEnabled(!grupy); });
-    connect(OkBB, &QPushButton::clicked, this, &TTypWydruku4FORM::OkBBClick);
+    connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 std::optional<WyborWydrukuProfilu> TTypWydruku4FORM::WybierzWydrukProfilu(
@@ -55,14 +54,4 @@ std::optional<WyborWydrukuProfilu> TTypWydruku4FORM::WybierzWydrukProfilu(
     return WyborWydrukuProfilu { GrupaRG->isChecked() ? WyborWydrukuProfilu::WszystkieOsoby
                                                       : OsobyCB->currentIndex(),
         SredniaCB->isChecked() };
-}
-
-void TTypWydruku4FORM::OkBBClick()
-{
-    if (OsobaRG->isChecked() && OsobyCB->currentIndex() < 0) {
-        PokazBlad(QStringLiteral("Nie wybrano żadnej osoby!"));
-        OsobyCB->setFocus();
-        return;
-    }
-    accept();
 }

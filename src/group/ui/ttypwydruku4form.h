@@ -21,7 +21,7 @@ public:
 
     // The pupils as the pupil boxes list them, the one at `wybranaOsoba`
     // preselected (-1 none). Empty on cancel; the group's profile leaves
-    // the flag unset.
+    // the flag unset. One pupil asked for with none chosen is every pupil.
     std::optional<WyborWydrukuProfilu> WybierzWydrukProfilu(const QStringList& osoby, int wybranaOsoba);
 
     QRadioButton* OsobaRG;
@@ -31,7 +31,4 @@ public:
     QCheckBox* SredniaCB;
     QPushButton* OkBB;
     QPushButton* AnulujBB;
-
-private:
-    void OkBBClick();
 };

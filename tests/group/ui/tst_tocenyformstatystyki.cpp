@@ -443,22 +443,24 @@ void TestTOcenyFormStatystyki::stronyBezWydruku()
 
 void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
 {
-    // One pupil's profile with none chosen is refused and the dialog stays.
-    TTypWydruku4FORM& d = glowne->Dialogi().Dialog<TTypWydruku4FORM>();
-    const std::optional<WyborWydrukuProfilu> wybor = ZDialogiem(
-        d,
-        [&] {
-            d.OkBB->click();
-            QVERIFY(d.isVisible());
-            QCOMPARE(komunikaty->bledy, QStringList { u"Nie wybrano żadnej osoby!"_s });
-            d.SredniaRG->setChecked(true);
-            QVERIFY(!d.SredniaCB->isEnabled());
-            d.OkBB->click();
-        },
-        [&] { return d.WybierzWydrukProfilu({ u"Anna Adamczyk"_s }, -1); });
-    QVERIFY(wybor);
-    QCOMPARE(wybor->wybor, WyborWydrukuProfilu::ProfilGrupy);
-    QVERIFY(!wybor->naTleGrupy);
+    // One pupil's profile asked for with no pupil chosen prints every
+    // pupil's, in the order of the pupils list, and says nothing.
+    notatki->Notatki_OsobyCB->Lista->setCurrentIndex(-1);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    GdyPokaze<TTypWydruku4FORM>([](TTypWydruku4FORM* d) {
+        QVERIFY(d->OsobaRG->isChecked());
+        QCOMPARE(d->OsobyCB->currentIndex(), -1);
+        d->OkBB->click();
+    });
+    const QString html
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+    QVERIFY(Dialogi().Wykonane());
+    qsizetype od = 0;
+    for (const QString& nazwisko : { u"Adamczyk"_s, u"Mazur"_s, u"Zając"_s }) {
+        od = html.indexOf(nazwisko + u" - <b>profil osiągnięć</b>"_s, od);
+        QVERIFY2(od >= 0, qPrintable(nazwisko));
+    }
+    QCOMPARE(komunikaty->bledy, QStringList());
 }
 
 // Branches outside the level ---------------------------------------------------------

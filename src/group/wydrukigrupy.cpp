@@ -241,16 +241,18 @@ QString ProfileWszystkichHtml(const TStanGrupy& stan, const OpcjeWydrukuProfilu&
     return html;
 }
 
-QString HtmlRaportuGrupy(const XmlWezel& korzenRaportu, const QStringList& idOsob)
+QString HtmlRaportuGrupy(const XmlWezel& korzenRaportu, const QList<int>& pozycjeOsob)
 {
     QString html = QStringLiteral("</P><HR/><P>");
-    for (qsizetype i = 0; i < idOsob.size(); ++i) {
-        const XmlWezel wpis = ZnajdzWezelWgId(korzenRaportu, idOsob.at(i));
+    for (qsizetype i = 0; i < pozycjeOsob.size(); ++i) {
+        // The entry of a pupil is the one at the pupil's place: its ID is
+        // never what finds it.
+        const XmlWezel wpis = pozycjeOsob.at(i) < 0 ? XmlWezel() : korzenRaportu.Dziecko(pozycjeOsob.at(i));
         if (wpis.isNull())
             continue;
         // Entries come with CR LF from the builder and with LF alone through the parser.
         html += ZamienLfNaCrLf(ZnakiHtml(wpis.Tekst()).replace(CrLf, QStringLiteral("\n")));
-        if (i + 1 < idOsob.size())
+        if (i + 1 < pozycjeOsob.size())
             html += QStringLiteral("</P>") + PodzialStrony + QStringLiteral("<P>");
     }
     return html;

@@ -70,10 +70,10 @@ QString ProfileWszystkichHtml(const TStanGrupy& stan, const OpcjeWydrukuProfilu&
 
 // The open text report of the group ---------------------------------------------------
 
-// Every pupil's entry of the open text report, in the order of the ids,
-// each found by its id; a pupil without an entry is passed over. Page
-// breaks between the pupils.
-QString HtmlRaportuGrupy(const XmlWezel& korzenRaportu, const QStringList& idOsob);
+// Every pupil's entry of the open text report, in the order given, each
+// the entry at the pupil's position in OSOBY; a pupil without an entry
+// (or a position of -1) is passed over. Page breaks between the pupils.
+QString HtmlRaportuGrupy(const XmlWezel& korzenRaportu, const QList<int>& pozycjeOsob);
 
 // The personal-data reports -----------------------------------------------------------
 

@@ -283,11 +283,12 @@ void TestWydrukiGrupy::raportGrupy()
 {
     XmlDokument raport;
     raport.WczytajTekst(
-        u"<RAPORTY><RA ID=\"1\">Pierwszy\r\nwiersz</RA><RA ID=\"3\">Trzeci &lt;i&gt;</RA></RAPORTY>"_s);
-    // Listed as 3, 2, 1: the pupil without an entry is passed over.
-    const QString html = HtmlRaportuGrupy(raport.Korzen(), { u"3"_s, u"2"_s, u"1"_s });
+        u"<RAPORTY><RA ID=\"3\">Pierwszy\r\nwiersz</RA><RA ID=\"1\">Drugi &lt;i&gt;</RA></RAPORTY>"_s);
+    // Listed as the pupils at 1, -1, 2 and 0: each takes the entry at its
+    // place whatever its ID, and a pupil without an entry is passed over.
+    const QString html = HtmlRaportuGrupy(raport.Korzen(), { 1, -1, 2, 0 });
     QCOMPARE(html,
-        u"</P><HR/><P>Trzeci &lt;i&gt;</P><P STYLE=\"page-break-after: always\">&nbsp;</P><P>"
+        u"</P><HR/><P>Drugi &lt;i&gt;</P><P STYLE=\"page-break-after: always\">&nbsp;</P><P>"
         u"Pierwszy\r\nwiersz"_s);
 }
 

@@ -10,6 +10,7 @@
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/teksty.h"
+#include "core/xml/dokument.h"
 #include "documents/budowaraportu.h"
 #include "documents/dokumentraportu.h"
 #include "documents/eksportraportow.h"
@@ -565,7 +566,7 @@ void ZakladkaRaportowGrupy::DrukujRaport()
     // The texts are the teacher's; only the print page's own tags are markup.
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(*zakres == TTypWydruku3FORM::Zakres::WybranaOsoba
             ? ZnakiHtml(RaportRE->toPlainText())
-            : HtmlRaportuGrupy(stan.KorzenRaportu, IdOsob()));
+            : HtmlRaportuGrupy(stan.KorzenRaportu, PozycjeOsob()));
 }
 
 void ZakladkaRaportowGrupy::UzupelnijSOUMIClick()
@@ -590,6 +591,14 @@ QStringList ZakladkaRaportowGrupy::IdOsob() const
     for (const OsobaNaLiscie& osoba : osoby)
         id.append(osoba.id);
     return id;
+}
+
+QList<int> ZakladkaRaportowGrupy::PozycjeOsob() const
+{
+    QList<int> pozycje;
+    for (const OsobaNaLiscie& osoba : osoby)
+        pozycje.append(IndeksWezlaWgId(stan.WezelOSOBY, osoba.id));
+    return pozycje;
 }
 
 void ZakladkaRaportowGrupy::wybranejosoby1Click()

@@ -127,6 +127,8 @@ private:
     void SporzadzDokument(int osoba);
     bool RaportWybrany() const;
     QStringList IdOsob() const;
+    // The positions in OSOBY of the pupils, in the order the list shows them.
+    QList<int> PozycjeOsob() const;
     // The printout of the open certificate or sheet
     // (zakladkaraportowgrupydruk.cpp).
     void DrukujOtwartyDokument();

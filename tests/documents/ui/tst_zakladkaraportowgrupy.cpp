@@ -327,7 +327,15 @@ void TestZakladkaRaportowGrupy::wydrukTekstu()
     QVERIFY(!html.contains(u"<b>Jan"_s));
     QVERIFY(!html.contains(u"Ala Nowak, ur."_s));
 
-    // Every pupil's text, in the order of the pupils list.
+    // Every pupil's text, in the order of the pupils list, each the entry
+    // at the pupil's place whatever the entries' IDs say.
+    XmlWezel wpisy = okno->Stan().KorzenRaportu;
+    QStringList id;
+    for (const XmlWezel& wpis : wpisy.Dzieci())
+        id << wpis.Atrybut(u"ID"_s);
+    QCOMPARE(id.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        wpisy.Dziecko(i).UstawAtrybut(u"ID"_s, id.at((i + 1) % 3));
     GdyPokaze<TTypWydruku3FORM>([](TTypWydruku3FORM* d) {
         d->RaportDlaWszystkichRB->setChecked(true);
         d->OkBB->click();

@@ -78,6 +78,10 @@ bool WczytajSzablon(XmlDokument& dokument, const QString& sciezka)
     if (Wezly(dokument).Strony.LiczbaDzieci() > NajwiecejStron)
         return OdrzucSzablon(
             dokument, QStringLiteral("Program nie obsługuje szablonów o tej liczbie stron!"));
+    // Every reader takes a field's place in a layout by position, so a
+    // field short of a layout would go missing from it.
+    if (!UkladyElementowPelne(dokument))
+        return OdrzucSzablon(dokument, QStringLiteral("Błędna zawartość pliku!"));
     DodajOsobyINotatki(dokument);
     return true;
 }

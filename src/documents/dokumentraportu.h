@@ -28,9 +28,11 @@ public:
 // The template file as an empty filled document (PEOPLE and NOTES added).
 // A file that is no template or does not parse gives false without a
 // message; a template breaking its grammar shows "Błędna zawartość
-// pliku!", one without a complete layout "Szablon jest pusty!" and one of
+// pliku!", one without a complete layout "Szablon jest pusty!", one of
 // five pages or more "Program nie obsługuje szablonów o tej liczbie
-// stron!". On false the document is empty.
+// stron!", and one with a FIELD or GRAPH whose layout children do not
+// match LAYOUTLIST one for one "Błędna zawartość pliku!" again. On false
+// the document is empty.
 bool WczytajSzablon(XmlDokument& dokument, const QString& sciezka);
 
 // Appends a person entry with empty values: shown in the first complete

@@ -20,6 +20,18 @@ QList<XmlWezel> UkladyPelne(const XmlDokument& dokument)
     return dokument.Korzen().Wybierz(QStringLiteral("/XML/DOCUMENT/LAYOUTLIST/LAYL[@id < 10]"));
 }
 
+bool UkladyElementowPelne(const XmlDokument& dokument)
+{
+    const WezlySzablonu wezly = Wezly(dokument);
+    const int uklady = wezly.Uklady.LiczbaDzieci();
+    for (const XmlWezel& strona : wezly.Strony.Dzieci())
+        for (const XmlWezel& elementy : { StalePola(strona), GrafikiNaStronie(strona), PolaDanych(strona) })
+            for (const XmlWezel& element : elementy.Dzieci())
+                if (element.LiczbaDzieci() != uklady)
+                    return false;
+    return true;
+}
+
 double DlugoscMm(const QString& tekst) { return TekstNaRzeczywista(tekst.trimmed(), 0); }
 
 RozmiarPisma ParsujRozmiarPisma(const QString& s)

@@ -51,6 +51,10 @@ int IdentyfikatorUkladu(const XmlWezel& layl);
 // The complete layouts (LAYL with an id below 10), in document order.
 QList<XmlWezel> UkladyPelne(const XmlDokument& dokument);
 
+// Every FIELD and GRAPH of the pages has one layout child per layout of
+// LAYOUTLIST, neither fewer nor more.
+bool UkladyElementowPelne(const XmlDokument& dokument);
+
 // The LAYF of a FIELD or the LAYG of a GRAPH in the layout at that position
 // of LAYOUTLIST; null when the element has no child there.
 inline XmlWezel UkladElementu(const XmlWezel& element, int pozycjaUkladu)

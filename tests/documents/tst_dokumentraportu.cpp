@@ -126,6 +126,21 @@ void TestDokumentRaportu::odrzuconySzablon_data()
     QTest::newRow("obcy atrybut") << QString(dobry).replace(
         u"<PAGE number=\"1\""_s, u"<PAGE x=\"1\" number=\"1\""_s)
                                   << u"Błędna zawartość pliku!"_s;
+    // A field or graphic missing from a layout, or with one too many.
+    const auto bez = [&](const QString& po, const QString& usuniety) {
+        QString xml = dobry;
+        return xml.remove(xml.indexOf(usuniety, xml.indexOf(po)), usuniety.size());
+    };
+    const QString ukrytyLayf = SwiadectwoTestowe::Layf(false);
+    QTest::newRow("stały tekst bez układu")
+        << bez(u"<PERMANENT>"_s, ukrytyLayf) << u"Błędna zawartość pliku!"_s;
+    QTest::newRow("pole danych bez układu")
+        << bez(u"content=\"Pole 91\""_s, ukrytyLayf) << u"Błędna zawartość pliku!"_s;
+    QTest::newRow("grafika bez układu")
+        << bez(u"<GRAPH id=\"r\""_s, u"<LAYG vis=\"0\" l=\"\" t=\"\" w=\"\" h=\"\"/>"_s)
+        << u"Błędna zawartość pliku!"_s;
+    QTest::newRow("pole danych z nadmiarowym układem") << QString(dobry).replace(u"content=\"Pole 17\">"_s,
+        u"content=\"Pole 17\">"_s + ukrytyLayf) << u"Błędna zawartość pliku!"_s;
     QTest::newRow("wypełniony dokument") << QString(dobry).replace(u"</CLASSES>"_s,
         u"</CLASSES><PEOPLE/><NOTES/>"_s) << u"Błędna zawartość pliku!"_s;
     // Entities are never expanded, nor anything outside fetched.

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void laczenieZdanWEdytorze();
     void noweSwiadectwo_data();
     void noweSwiadectwo();
+    void odrzuconySzablon_data();
     void odrzuconySzablon();
     void swiadectwoZDialogu();
     void swiadectwoOdNowa();
@@ -489,16 +490,30 @@ void TestZakladkaRaportowGrupy::noweSwiadectwo()
     QCOMPARE(zapisany.Xml(), stan.DokumentSwiadectwa.Xml());
 }
 
+void TestZakladkaRaportowGrupy::odrzuconySzablon_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("tylko drukarnie") << SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"11\">Drukarnia</LAYL>"_s)
+                                     << u"Szablon jest pusty!"_s;
+    // The fields and graphics have a place in two layouts, the list names
+    // three.
+    QTest::newRow("układ bez pól") << SwiadectwoTestowe::Tekst(
+        {}, 0, u"<LAYL id=\"1\">Pełny</LAYL><LAYL id=\"11\">Drukarnia</LAYL><LAYL id=\"21\">Druga</LAYL>"_s)
+                                   << u"Błędna zawartość pliku!"_s;
+}
+
 void TestZakladkaRaportowGrupy::odrzuconySzablon()
 {
+    QFETCH(QString, xml);
+    QFETCH(QString, komunikat);
     KlasaTestowa klasa;
     TOcenyFORM* okno = Otworz(klasa);
     ZakladkaRaportowGrupy* z = Zakladka(okno);
     QVERIFY(z);
     okno->Stan().Zmieniony = false;
-    QVERIFY(!z->NowyRaportDokumentu(
-        TypSwiadectwa, PlikSzablonu(SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"11\">Drukarnia</LAYL>"_s))));
-    QCOMPARE(komunikaty->bledy, QStringList { u"Szablon jest pusty!"_s });
+    QVERIFY(!z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu(xml)));
+    QCOMPARE(komunikaty->bledy, QStringList { komunikat });
     QCOMPARE(z->RaportyCB->count(), 0);
     QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
     QVERIFY(okno->Stan().DokumentSwiadectwa.Pusty());

@@ -53,15 +53,33 @@ QString TekstPolaBezZnacznikow(const QString& wartosc)
     return tekst.mid(poczatek, koniec - poczatek);
 }
 
+namespace {
+
+// The class a row bound to the class at that position fills: the last of
+// the classes the user chose from that has its label. Classes made from
+// fields in the same pass are not among them, so binding a field to a
+// class of the file never sends its texts into another field's new class.
+int ZajeciaOEtykiecie(const QList<ZajeciaSOU>& zajecia, int liczbaWyboru, int wartosc)
+{
+    const QString etykieta = OpisZajec(zajecia.at(wartosc));
+    for (int ostatnie = liczbaWyboru - 1; ostatnie > wartosc; --ostatnie)
+        if (OpisZajec(zajecia.at(ostatnie)) == etykieta)
+            return ostatnie;
+    return wartosc;
+}
+
+} // namespace
+
 void ZastosujPrzywiazania(
     QList<ZajeciaSOU>& zajecia, const QList<PoleOpisowe>& pola, const QList<int>& przywiazania)
 {
+    const int liczbaWyboru = int(zajecia.size());
     for (int i = 0; i < pola.size() && i < przywiazania.size(); ++i) {
         const int wartosc = przywiazania.at(i);
         if (wartosc == NoweZajecia) {
             zajecia << ZajeciaZPola(pola.at(i));
-        } else if (wartosc >= 0 && wartosc < zajecia.size()) {
-            QStringList& oceny = zajecia[wartosc].oceny;
+        } else if (wartosc >= 0 && wartosc < liczbaWyboru) {
+            QStringList& oceny = zajecia[ZajeciaOEtykiecie(zajecia, liczbaWyboru, wartosc)].oceny;
             const QStringList& teksty = pola.at(i).teksty;
             for (int uczen = 0; uczen < oceny.size() && uczen < teksty.size(); ++uczen)
                 oceny[uczen] = SpakujTekst(teksty.at(uczen));

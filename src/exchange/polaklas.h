@@ -50,7 +50,8 @@ constexpr int NoweZajecia = -1; // a new class made from the field
 // Any other value is the position of a class.
 
 // The bindings of the fields, one per field in their order, applied: a new
-// class is appended for each NoweZajecia, a bound class has every paired
+// class is appended for each NoweZajecia; a field bound to a class fills
+// the last class of the list given that has the same label, every paired
 // pupil's entry replaced by the field's text.
 void ZastosujPrzywiazania(
     QList<ZajeciaSOU>& zajecia, const QList<PoleOpisowe>& pola, const QList<int>& przywiazania);

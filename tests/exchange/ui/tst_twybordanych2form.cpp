@@ -98,6 +98,47 @@ private Q_SLOTS:
         QVERIFY(bezZajec.isEmpty());
     }
 
+    // Two classes of one label: a field bound to that label fills the last
+    // of them. A class made from another field in the same pass, though it
+    // has the label too, is not one the field was bound to.
+    void etykietaDwojgaZajec()
+    {
+        const ZajeciaSOU edukacja { u"Edukacja"_s, u"przedmiot ogólnokształcący"_s, { QString() } };
+        const ZajeciaSOU zachowanie { u"Ocena opisowa zachowania"_s, u"zachowanie"_s, { QString() } };
+        QList<ZajeciaSOU> zajecia { edukacja, zachowanie, edukacja };
+        const bool ok = Przyporzadkuj({ Zachowanie, Obowiazkowe }, zajecia, [this] {
+            QCOMPARE(Pozycje(d->ZajeciaPM).mid(0, 3),
+                (QStringList { u"Edukacja (przedmiot ogólnokształcący)"_s,
+                    u"Ocena opisowa zachowania (zachowanie)"_s,
+                    u"Edukacja (przedmiot ogólnokształcący)"_s }));
+            d->Edytor->setCurrentCell(0, 1);
+            d->ZajeciaPM->actions().at(4)->trigger(); // a new class of the field
+            d->Edytor->setCurrentCell(1, 1);
+            d->ZajeciaPM->actions().at(0)->trigger(); // the first "Edukacja"
+            d->OkB->click();
+        });
+        QVERIFY(ok);
+        QCOMPARE(zajecia.size(), 4);
+        QCOMPARE(zajecia.at(0).oceny, QStringList { QString() });
+        QCOMPARE(RozpakujTekst(zajecia.at(2).oceny.at(0)), u"czyta"_s);
+        QCOMPARE(OpisZajec(zajecia.at(3)), u"Ocena opisowa zachowania (zachowanie)"_s);
+        QCOMPARE(RozpakujTekst(zajecia.at(3).oceny.at(0)), u"grzeczny"_s);
+
+        // Bound to the file's class of that label, the field fills it and
+        // leaves the new class of the other field as it was made.
+        zajecia = { edukacja, zachowanie };
+        Przyporzadkuj({ Zachowanie, Obowiazkowe }, zajecia, [this] {
+            d->Edytor->setCurrentCell(0, 1);
+            d->ZajeciaPM->actions().at(3)->trigger(); // a new class of the field
+            d->Edytor->setCurrentCell(1, 1);
+            d->ZajeciaPM->actions().at(1)->trigger(); // "Ocena opisowa zachowania"
+            d->OkB->click();
+        });
+        QCOMPARE(zajecia.size(), 3);
+        QCOMPARE(RozpakujTekst(zajecia.at(1).oceny.at(0)), u"czyta"_s);
+        QCOMPARE(RozpakujTekst(zajecia.at(2).oceny.at(0)), u"grzeczny"_s);
+    }
+
     void anulowanie()
     {
         QList<ZajeciaSOU> zajecia = ZajeciaPliku();

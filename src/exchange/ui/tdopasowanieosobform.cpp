@@ -74,7 +74,7 @@ TDopasowanieOsobFORM::TDopasowanieOsobFORM(QWidget* rodzic)
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(siatki);
     uklad->addLayout(przyciski);
-    resize(640, 420);
+    setFixedSize(640, 420);
 }
 
 std::optional<QList<int>> TDopasowanieOsobFORM::DopasujOsoby(

@@ -45,6 +45,12 @@ private Q_SLOTS:
     {
         const std::optional<QList<int>> pary = Dopasuj({ Jan, Ala }, { Ala, Ewa }, [this] {
             QCOMPARE(d->windowTitle(), u"Uzgadnianie danych osobowych"_s);
+            // Fixed in size: a resize leaves it as it is.
+            const QSize rozmiar = d->size();
+            QCOMPARE(d->minimumSize(), rozmiar);
+            QCOMPARE(d->maximumSize(), rozmiar);
+            d->resize(rozmiar + QSize(200, 100));
+            QCOMPARE(d->size(), rozmiar);
             QCOMPARE(Kolumna(d->OsobySG, 0), (QStringList { u"Kos Jan Piotr"_s, u"Nowak Ala "_s }));
             QCOMPARE(Kolumna(d->OsobySG, 1), (QStringList { QString(), u"Nowak Ala "_s }));
             QCOMPARE(Kolumna(d->PulaSG, 0), QStringList { u"Lis Ewa "_s });

@@ -9,6 +9,7 @@
 #include "core/xml/prototypy.h"
 #include "group/stangrupy.h"
 
+#include <QDate>
 #include <QLocale>
 
 namespace {
@@ -39,6 +40,13 @@ QList<XmlWezel> PolaStrony(const XmlWezel& strona)
     return pola;
 }
 
+// A birth date of the certificate goes into the file only when the calendar
+// has the day; the date routines take any day of a month.
+QString DzienKalendarza(const QString& data)
+{
+    return QDate::fromString(data, QStringLiteral("yyyy-MM-dd")).isValid() ? data : QString();
+}
+
 bool MaPoleTypu(const XmlDokument& dokument, int typ)
 {
     const XmlWezel strony = Dziecko(Dziecko(dokument.Korzen(), "DOCUMENT"), "PAGES");
@@ -67,8 +75,9 @@ public:
     QString Imie(const char* nazwa) const { return FormaImienia(Wpis(nazwa), 0); }
     QString Data() const
     {
-        QString data = wartosci.maPoleDaty ? DataZeSlownej(Pole(DataUrodzenia))
-                                           : DataSlownaNaTekst(Pole(DzienIMiesiac), Pole(Rok));
+        QString data = wartosci.maPoleDaty
+            ? DataZeSlownej(Pole(DataUrodzenia))
+            : DzienKalendarza(DataSlownaNaTekst(Pole(DzienIMiesiac), Pole(Rok)));
         return data.isEmpty() ? Atrybut("DU") : data;
     }
     // The locative as the certificate prints it after "w", else that of
@@ -234,7 +243,7 @@ QString DataZeSlownej(const QString& data)
     QString dzienMiesiac;
     QString rok;
     RozbierzDateSlowna(data, dzienMiesiac, rok);
-    return dzienMiesiac.isEmpty() ? QString() : DataSlownaNaTekst(dzienMiesiac, rok);
+    return dzienMiesiac.isEmpty() ? QString() : DzienKalendarza(DataSlownaNaTekst(dzienMiesiac, rok));
 }
 
 bool ZbudujListeSOU(const TXMLDANE& korzen, const EksportSOU& eksport, bool tylkoDaneOsobowe)

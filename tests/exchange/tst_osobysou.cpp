@@ -153,6 +153,8 @@ private Q_SLOTS:
         QTest::newRow("dzień 0") << u"0 maja 2001"_s << QString();
         QTest::newRow("rok 1899") << u"7 maja 1899"_s << QString();
         QTest::newRow("zły miesiąc") << u"7 maj 2001"_s << QString();
+        QTest::newRow("dzień poza miesiącem") << u"31 kwietnia 2001 r."_s << QString();
+        QTest::newRow("29 lutego") << u"29 lutego 2001"_s << QString();
     }
     void dataSlowna()
     {
@@ -181,6 +183,12 @@ private Q_SLOTS:
                                      << u"2001-05-07"_s;
         QTest::newRow("12 i 13") << QList<int> { 12, 13 } << QStringList { u"3 marca"_s, u"2003"_s }
                                  << u"data_ur"_s << u"2003-03-03"_s;
+        // A day the calendar lacks leaves the pupil's birth date.
+        QTest::newRow("12 i 13 poza miesiącem")
+            << QList<int> { 12, 13 } << QStringList { u"31 kwietnia"_s, u"2003"_s } << u"data_ur"_s
+            << u"2001-05-07"_s;
+        QTest::newRow("73 poza miesiącem")
+            << QList<int> { 73 } << QStringList { u"45 marca 2003 r."_s } << u"data_ur"_s << u"2001-05-07"_s;
         QTest::newRow("15") << QList<int> { 15 } << QStringList { u"śląskie"_s } << u"woj_ur"_s
                             << u"śląskie"_s;
         QTest::newRow("70") << QList<int> { 70 } << QStringList { u" 02222200000 "_s } << u"pesel"_s

@@ -99,10 +99,11 @@ QString DataSlownaNaTekst(const QString& dzienMiesiac, const QString& rok)
     for (int i = 0; i < miesiace.size() && miesiac == 0; ++i)
         if (miesiace.at(i).compare(nazwa, Qt::CaseInsensitive) == 0)
             miesiac = i + 1;
-    // The text becomes a stored date, so it must name a real day.
-    if (miesiac == 0 || !QDate::isValid(numerRoku, miesiac, dzien))
+    // The day is not measured against the month: a caller that needs a
+    // real day checks the calendar itself.
+    if (miesiac == 0 || dzien == 0)
         return {};
-    return FormatujDate(numerRoku, miesiac, dzien);
+    return rok + QLatin1Char('-') + Dopelnij(miesiac, 2) + QLatin1Char('-') + Dopelnij(dzien, 2);
 }
 
 QString TekstDatyInfo(const QDate& data)

@@ -23,9 +23,12 @@ QString DataSlownie(const QDate& data);
 // both are empty when the text does not have that shape.
 void RozbierzDateSlowna(const QString& tekst, QString& dzienMiesiac, QString& rok);
 
-// Turns the two parts back into the stored date form, the month name looked
-// up in Program().NazwyMiesiecy without regard to letter case; empty unless
-// they name a real day of a year from 1900 to 2100.
+// Turns the two parts back into the stored date form: the year text as it
+// stands, the month name's number (looked up in Program().NazwyMiesiecy
+// without regard to letter case) and the day, each of two digits. Empty for
+// a year outside 1900..2100, a day that is no number (or 0) and a month
+// name not in the list; the day is not compared with the month's length,
+// so "45 marca" and "2005" give "2005-03-45".
 QString DataSlownaNaTekst(const QString& dzienMiesiac, const QString& rok);
 
 // The dates of a schema's or group's INFO (created, last saved). They are

@@ -100,14 +100,22 @@ void TestDaty::dataSlownaNaTekst_data()
                               << QStringLiteral("2100-12-31");
     QTest::newRow("rok 2101") << QStringLiteral("7 marca") << QStringLiteral("2101") << QString();
     QTest::newRow("rok litery") << QStringLiteral("7 marca") << QStringLiteral("abc") << QString();
+    // The day is not measured against the month; the year stays as written.
     QTest::newRow("dzien poza miesiacem")
-        << QStringLiteral("45 marca") << QStringLiteral("2005") << QString();
-    QTest::newRow("31 kwietnia") << QStringLiteral("31 kwietnia") << QStringLiteral("2005") << QString();
+        << QStringLiteral("45 marca") << QStringLiteral("2005") << QStringLiteral("2005-03-45");
+    QTest::newRow("31 kwietnia") << QStringLiteral("31 kwietnia") << QStringLiteral("2005")
+                                 << QStringLiteral("2005-04-31");
     QTest::newRow("29 lutego przestepny")
         << QStringLiteral("29 lutego") << QStringLiteral("2004") << QStringLiteral("2004-02-29");
-    QTest::newRow("29 lutego zwykly") << QStringLiteral("29 lutego") << QStringLiteral("2005") << QString();
+    QTest::newRow("29 lutego zwykly")
+        << QStringLiteral("29 lutego") << QStringLiteral("2005") << QStringLiteral("2005-02-29");
+    QTest::newRow("dzien trzycyfrowy")
+        << QStringLiteral("123 marca") << QStringLiteral("2005") << QStringLiteral("2005-03-23");
+    QTest::newRow("rok z zerem") << QStringLiteral("7 marca") << QStringLiteral("02005")
+                                 << QStringLiteral("02005-03-07");
     QTest::newRow("dzien zero") << QStringLiteral("0 marca") << QStringLiteral("2005") << QString();
-    QTest::newRow("dzien ujemny") << QStringLiteral("-5 marca") << QStringLiteral("2005") << QString();
+    QTest::newRow("dzien ujemny") << QStringLiteral("-5 marca") << QStringLiteral("2005")
+                                  << QStringLiteral("2005-03--5");
     QTest::newRow("dzien litery") << QStringLiteral("x marca") << QStringLiteral("2005") << QString();
     QTest::newRow("bez miesiaca") << QStringLiteral("7") << QStringLiteral("2005") << QString();
 }

@@ -286,20 +286,7 @@ std::optional<WyborSzkoly> Szkola(
     return WyborSzkoly { -1, *wartosci };
 }
 
-QString ZakonczenieRaportu(const QList<UczenPlikuSOU>& wiersze, const QList<int>& pary)
-{
-    QString tekst = u"Operacja zakończona."_s;
-    QStringList pominieci;
-    for (int i = 0; i < wiersze.size(); ++i)
-        if (pary.value(i, -1) < 0)
-            pominieci << EtykietaOsoby(wiersze.at(i).osoba).trimmed();
-    if (!pominieci.isEmpty())
-        tekst += u"\r\nBez przypisanej osoby z grupy pozostali:\r\n"_s + pominieci.join(u"\r\n"_s);
-    return tekst;
-}
-
 struct PrzebiegRaportu {
-    QList<int> pary;
     Pary sparowani;
     QList<ZajeciaSOU> zajecia;
     WyborSzkoly szkola;
@@ -314,7 +301,6 @@ std::optional<PrzebiegRaportu> Zapytaj(const TXMLDANE& plik, const QList<int>& p
         = kroki.DopasujOsoby(listy.uczniowie, ParyPoczatkowe(listy.uczniowie, pochodzenie), nowyEksport);
     if (!pary)
         return std::nullopt;
-    przebieg.pary = *pary;
     przebieg.sparowani = Sparowani(listy.uczniowie, *pary);
     for (ZajeciaSOU& zajecia : listy.zajecia)
         zajecia.oceny = QStringList(przebieg.sparowani.osoby.size(), QString());
@@ -418,7 +404,9 @@ WynikRaportuSOU WypelnijPlikSOU(DokumentSOU& plik, const QList<int>& pochodzenie
         PokazBlad(u"Błąd zapisu pliku!"_s);
         return WynikRaportuSOU::BladZapisu;
     }
-    PokazInformacje(ZakonczenieRaportu(listy.uczniowie, przebieg->pary));
+    // A school's file holds many pupils of other classes, so those left
+    // without a pair are no news worth a list.
+    PokazInformacje(u"Operacja zakończona."_s);
     return WynikRaportuSOU::Zapisany;
 }
 

@@ -90,8 +90,8 @@ enum class WynikRaportuSOU { Przerwany, Zapisany, BladZapisu };
 // The wizard and the write. pochodzenie holds, for a new file, the group
 // position every UCZEN was built from (document order), and is empty for a
 // completed one. Only a run that reached the end writes; a write that fails
-// leaves the previous file whole and says "Błąd zapisu pliku!". The closing
-// notice names the file's pupils left without a pair.
+// leaves the previous file whole and says "Błąd zapisu pliku!"; one that
+// is written ends with "Operacja zakończona.".
 WynikRaportuSOU WypelnijPlikSOU(DokumentSOU& plik, const QList<int>& pochodzenie, const QString& sciezka,
     const RaportDoSOU& raport, KrokiRaportuSOU& kroki);
 

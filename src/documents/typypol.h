@@ -40,6 +40,15 @@ constexpr int PierwszyPrzedmiot = 100;
 constexpr int OstatniPrzedmiot = 124;
 // The designer's new text field.
 constexpr int Dopisek = 6;
+// What the program's own templates type once for the whole class, in
+// fields of the common types.
+constexpr int NazwaSzkoly = 20;
+constexpr int NumerSzkoly = 21;
+constexpr int AdresSzkoly = 22;
+constexpr int Klasa = 23;
+constexpr int RokSzkolny = 24; // "2024/2025"
+constexpr int Miejscowosc = 25;
+constexpr int DataWydania = 26;
 } // namespace TypyPol
 
 // The caption of the type: empty for a code without one.

@@ -77,12 +77,12 @@ bool SprawdzPoleSzkoly(PoleSzkoly pole, QString& wartosc)
             wartosc, UprawnieniaSzkol(), QStringLiteral("Nieprawidłowo określono uprawnienia szkoły!"));
     case PoleSzkoly::KtgUczniow:
         return SprawdzCombo(
-            wartosc, KategorieUczniow(), QStringLiteral("Nieprawidłowo określono kategorię uczniunów!"));
+            wartosc, KategorieUczniow(), QStringLiteral("Nieprawidłowo określono kategorię uczniów!"));
     case PoleSzkoly::RokSzkO: {
         const int rok = TekstNaLiczbe(wartosc, 0);
         if (rok >= 1900 && rok <= 2100)
             return true;
-        wartosc = QStringLiteral("    ");
+        wartosc.clear();
         PokazInformacje(QStringLiteral("Nieprawidłowo określono rok szkolny oddziału!"));
         return false;
     }

@@ -48,8 +48,8 @@ enum class PoleSzkoly { Zadne, Nazwa, Skrot, Typ, Uprawnienia, KtgUczniow, RokSz
 // One value checked as leaving its control checks it; the message is shown
 // and false returned when it fails. A combo's text that equals one of its
 // items without regard to case takes the item's spelling; one that equals
-// none, and a school year out of 1900..2100, is cleared (the year to four
-// blanks); a wrong date stays.
+// none, and a school year out of 1900..2100, is cleared; a wrong date
+// stays.
 bool SprawdzPoleSzkoly(PoleSzkoly pole, QString& wartosc);
 
 // The checks of OK in their order, stopping at the first that fails; the

@@ -6,7 +6,10 @@
 #include "core/wspolne/liczby.h"
 #include "core/xml/dokument.h"
 #include "core/xml/listainfo.h"
+#include "documents/typypol.h"
 #include "group/stangrupy.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +77,27 @@ DaneSzkoly WartosciPoczatkowe(const TXMLDANE& plik)
         break;
     }
     return wartosci;
+}
+
+// The first year of a school year as a certificate gives it: the first
+// four digits standing alone ("2024/2025", "2024/25").
+QString PierwszyRokSzkolny(const QString& rokSzkolny)
+{
+    static const QRegularExpression rok(u"(?<!\\d)\\d{4}(?!\\d)"_s);
+    return rok.match(rokSzkolny).captured();
+}
+
+// What the certificate holds of the school, typed once for the class: the
+// same school, so its values start the dialog where the run has none.
+void DodajSzkoleSwiadectwa(const XmlDokument& dokument, DaneSzkoly& wartosci)
+{
+    const auto wartosc = [&](int typ) { return TekstPolaOsoby(dokument, 0, typ); };
+    if (wartosci.nazwa.isEmpty())
+        wartosci.nazwa = wartosc(TypyPol::NazwaSzkoly);
+    if (wartosci.numer.isEmpty())
+        wartosci.numer = wartosc(TypyPol::NumerSzkoly);
+    if (wartosci.rokSzkO.isEmpty())
+        wartosci.rokSzkO = PierwszyRokSzkolny(wartosc(TypyPol::RokSzkolny));
 }
 
 void DodajZajeciaPliku(const TXMLUCZEN& uczen, QStringList& klucze, QList<ZajeciaSOU>& zajecia)
@@ -308,7 +332,9 @@ std::optional<PrzebiegRaportu> Zapytaj(const TXMLDANE& plik, const QList<int>& p
     if (!kroki.PrzyporzadkujZajecia(
             nowyEksport, PolaOpisowe(raport.dokument, przebieg.sparowani.osoby), przebieg.zajecia))
         return std::nullopt;
-    const std::optional<WyborSzkoly> szkola = Szkola(kroki, plik, nowyEksport, listy.poczatkowe);
+    DaneSzkoly poczatkowe = listy.poczatkowe;
+    DodajSzkoleSwiadectwa(raport.dokument, poczatkowe);
+    const std::optional<WyborSzkoly> szkola = Szkola(kroki, plik, nowyEksport, poczatkowe);
     if (!szkola)
         return std::nullopt;
     przebieg.szkola = *szkola;

@@ -91,7 +91,10 @@ enum class WynikRaportuSOU { Przerwany, Zapisany, BladZapisu };
 // position every UCZEN was built from (document order), and is empty for a
 // completed one. Only a run that reached the end writes; a write that fails
 // leaves the previous file whole and says "Błąd zapisu pliku!"; one that
-// is written ends with "Operacja zakończona.".
+// is written ends with "Operacja zakończona.". The school's dialog starts
+// from the class values of the file's first pupil with a school and, where
+// it has none, from what the certificate types once for the class (the
+// school's name and number, the school year's first year).
 WynikRaportuSOU WypelnijPlikSOU(DokumentSOU& plik, const QList<int>& pochodzenie, const QString& sciezka,
     const RaportDoSOU& raport, KrokiRaportuSOU& kroki);
 

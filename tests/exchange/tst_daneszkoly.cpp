@@ -86,12 +86,12 @@ private Q_SLOTS:
         QTest::newRow("uprawnienia złe") << PoleSzkoly::Uprawnienia << u"prywatna"_s << QString()
                                          << u"Nieprawidłowo określono uprawnienia szkoły!"_s;
         QTest::newRow("kategoria złe") << PoleSzkoly::KtgUczniow << u"dzieci"_s << QString()
-                                       << u"Nieprawidłowo określono kategorię uczniunów!"_s;
+                                       << u"Nieprawidłowo określono kategorię uczniów!"_s;
         QTest::newRow("rok 1900") << PoleSzkoly::RokSzkO << u"1900"_s << u"1900"_s << QString();
         QTest::newRow("rok 2100") << PoleSzkoly::RokSzkO << u"2100"_s << u"2100"_s << QString();
-        QTest::newRow("rok 2101") << PoleSzkoly::RokSzkO << u"2101"_s << u"    "_s
+        QTest::newRow("rok 2101") << PoleSzkoly::RokSzkO << u"2101"_s << QString()
                                   << u"Nieprawidłowo określono rok szkolny oddziału!"_s;
-        QTest::newRow("rok pusty") << PoleSzkoly::RokSzkO << u"    "_s << u"    "_s
+        QTest::newRow("rok pusty") << PoleSzkoly::RokSzkO << QString() << QString()
                                    << u"Nieprawidłowo określono rok szkolny oddziału!"_s;
         QTest::newRow("data zła zostaje")
             << PoleSzkoly::DataRady << u"2025-02-30"_s << u"2025-02-30"_s << u"Nieprawidłowa data!"_s;

@@ -341,6 +341,43 @@ private Q_SLOTS:
         QCOMPARE(komunikaty.informacje, QStringList { u"Operacja zakończona."_s });
     }
 
+    // What the certificate types once for the class starts the school's
+    // dialog: its name and number, and the first year of its school year
+    // where the file gives none.
+    void szkolaZeSwiadectwa_data()
+    {
+        QTest::addColumn<bool>("eksport");
+        QTest::addColumn<QString>("rok");
+        QTest::newRow("eksport") << true << u"2025"_s;
+        QTest::newRow("uzupełnienie: rok pliku") << false << u"2024"_s;
+    }
+    void szkolaZeSwiadectwa()
+    {
+        QFETCH(bool, eksport);
+        QFETCH(QString, rok);
+        dokument = DokumentPol({ 20, 21, 24 },
+            QList<QStringList>(3, { u"Szkoła Podstawowa w Lesie"_s, u"nr 3"_s, u"rok 2025/26"_s }));
+        kroki.pary.reset();
+        kroki.przywiazania.clear();
+        kroki.przerwij = Szkola;
+        KomunikatyTestowe komunikaty;
+        const WynikRaportuSOU wynik = eksport
+            ? EksportujRaportDoSOU(Eksport(), w.katalog.filePath(u"nowy.sou"_s), Raport(), kroki)
+            : UzupelnijPlikSOU(sciezka, Raport(), kroki);
+        QCOMPARE(wynik, WynikRaportuSOU::Przerwany);
+        DaneSzkoly poczatkowe;
+        if (!eksport) {
+            poczatkowe.poziom = u"1"_s;
+            poczatkowe.symbol = u"a"_s;
+            poczatkowe.dataRady = u"2025-06-20"_s;
+        }
+        poczatkowe.nazwa = u"Szkoła Podstawowa w Lesie"_s;
+        poczatkowe.numer = u"nr 3"_s;
+        poczatkowe.rokSzkO = rok;
+        QCOMPARE(kroki.wartosciPoczatkowe, poczatkowe);
+        QCOMPARE(komunikaty.informacje, QStringList());
+    }
+
     // A pupil already in the class of that year keeps what the file says of
     // the placement; moved to another, its profile goes and it is a pupil
     // again. The register number is the group's either way.

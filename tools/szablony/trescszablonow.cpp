@@ -2,16 +2,15 @@
 
 #include "documents/typypol.h"
 
-// Types of the values typed once for the whole class.
 namespace {
 
-constexpr int NazwaSzkoly = 20;
-constexpr int NumerSzkoly = 21;
-constexpr int AdresSzkoly = 22;
-constexpr int Klasa = 23;
-constexpr int RokSzkolny = 24;
-constexpr int Miejscowosc = 25;
-constexpr int DataWydania = 26;
+using TypyPol::AdresSzkoly;
+using TypyPol::DataWydania;
+using TypyPol::Klasa;
+using TypyPol::Miejscowosc;
+using TypyPol::NazwaSzkoly;
+using TypyPol::NumerSzkoly;
+using TypyPol::RokSzkolny;
 // Typed for each pupil.
 constexpr int DecyzjaRady = 3;
 constexpr int Uwagi = 6;

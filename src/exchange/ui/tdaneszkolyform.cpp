@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,19 +53,21 @@ void UstawListe(QComboBox* lista, const QString& wartosc)
     lista->setEditText(wartosc);
 }
 
-QString Tekst(const QWidget* kontrolka)
-{
-    if (const auto* lista = qobject_cast<const QComboBox*>(kontrolka))
-        return lista->currentText();
-    return static_cast<const QLineEdit*>(kontrolka)->text();
-}
-
-void UstawTekst(QWidget* kontrolka, const QString& tekst)
+// The text a checked control holds: an edit's own, or a combo's edit.
+QLineEdit* PoleTekstu(QWidget* kontrolka)
 {
     if (auto* lista = qobject_cast<QComboBox*>(kontrolka))
-        lista->setEditText(tekst);
-    else
-        static_cast<QLineEdit*>(kontrolka)->setText(tekst);
+        return lista->lineEdit();
+    return static_cast<QLineEdit*>(kontrolka);
+}
+
+// Typing goes on at the first empty place of a masked field: a click past
+// it, where the mask leaves no room, puts the cursor there.
+void KursorNaPierwszeWolne(QLineEdit* pole)
+{
+    const qsizetype wolne = pole->displayText().indexOf(QLatin1Char('_'));
+    if (!pole->hasSelectedText() && wolne >= 0 && pole->cursorPosition() > wolne)
+        pole->setCursorPosition(int(wolne));
 }
 
 } // namespace
@@ -105,10 +108,14 @@ void TDaneSzkolyFORM::UtworzUklad()
     KlasaSE->setObjectName(QStringLiteral("KlasaSE"));
     KlasaSE->SetMinValue(1);
     KlasaSE->SetMaxValue(8);
-    RokSzkOE->setInputMask(QStringLiteral("9999"));
+    // Up to four digits, typed wherever the cursor stands: a mask would
+    // fill the empty year with blanks that leave no room to type.
+    RokSzkOE->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), RokSzkOE));
     RokSzkOE->setMaxLength(4);
     RokSzkOL->setObjectName(QStringLiteral("RokSzkOL"));
     DataRadyE->setInputMask(QStringLiteral("0000-00-00;_"));
+    DataRadyE->installEventFilter(this);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
     SpeedButton6->setText(QStringLiteral("..."));
     SpeedButton6->setToolTip(QStringLiteral("Wybierz datę z kalendarza"));
@@ -119,6 +126,9 @@ void TDaneSzkolyFORM::UtworzUklad()
     OkBB = przyciski.ok;
     OkBB->setText(QStringLiteral("Zapisz"));
     OkBB->setDefault(true);
+    // A click leaves the focus where it was, so OK knows the field the
+    // teacher left for it and checks that one first.
+    OkBB->setFocusPolicy(Qt::TabFocus);
     AnulujBB = przyciski.anuluj;
 
     int wiersz = 2;
@@ -201,6 +211,9 @@ void TDaneSzkolyFORM::SpeedButton6Click()
 
 void TDaneSzkolyFORM::OkBBClick()
 {
+    const PoleSzkoly opuszczone = PoleKontrolki(focusWidget());
+    if (opuszczone != PoleSzkoly::Zadne && !SprawdzZmienione(opuszczone))
+        return;
     const QScopedValueRollback<bool> wOk(sprawdzanie, true);
     if (!SprawdzWybor())
         return;
@@ -220,6 +233,13 @@ void TDaneSzkolyFORM::OkBBClick()
     accept();
 }
 
+bool TDaneSzkolyFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == DataRadyE && zdarzenie->type() == QEvent::MouseButtonRelease)
+        KursorNaPierwszeWolne(DataRadyE);
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
 void TDaneSzkolyFORM::reject()
 {
     if (ZadajPytanie(QStringLiteral("Czy na pewno przerwać operację?"), Pytanie::TakNie) == Odpowiedz::Tak)
@@ -234,31 +254,45 @@ QWidget* TDaneSzkolyFORM::Kontrolka(PoleSzkoly pole) const
     return kontrolki[int(pole)];
 }
 
-// Leaving a combo, the year or the date for another control of the dialog
-// checks it. Cancel needs no values, and OK checks them all itself.
-void TDaneSzkolyFORM::PoleOpuszczone(QWidget* bylo, QWidget* nowe)
+PoleSzkoly TDaneSzkolyFORM::PoleKontrolki(const QWidget* kontrolka) const
 {
-    if (sprawdzanie || !bylo || !nowe || nowe == AnulujBB || nowe == OkBB || nowe->window() != this
-        || !isVisible())
-        return;
+    if (!kontrolka)
+        return PoleSzkoly::Zadne;
     for (PoleSzkoly pole : { PoleSzkoly::Typ, PoleSzkoly::Uprawnienia, PoleSzkoly::KtgUczniow,
              PoleSzkoly::RokSzkO, PoleSzkoly::DataRady }) {
-        QWidget* kontrolka = Kontrolka(pole);
-        if ((bylo == kontrolka || kontrolka->isAncestorOf(bylo)) && nowe != kontrolka
-            && !kontrolka->isAncestorOf(nowe) && kontrolka->isEnabled()) {
-            Sprawdz(pole);
-            return;
-        }
+        const QWidget* wlasna = Kontrolka(pole);
+        if (kontrolka == wlasna || wlasna->isAncestorOf(kontrolka))
+            return pole;
     }
+    return PoleSzkoly::Zadne;
 }
 
-void TDaneSzkolyFORM::Sprawdz(PoleSzkoly pole)
+// Leaving a combo, the year or the date for another control of the dialog
+// checks it, Cancel aside, which needs no values.
+void TDaneSzkolyFORM::PoleOpuszczone(QWidget* bylo, QWidget* nowe)
 {
+    if (sprawdzanie || !nowe || nowe == AnulujBB || nowe->window() != this || !isVisible())
+        return;
+    const PoleSzkoly pole = PoleKontrolki(bylo);
+    if (pole != PoleSzkoly::Zadne && PoleKontrolki(nowe) != pole && Kontrolka(pole)->isEnabled())
+        SprawdzZmienione(pole);
+}
+
+// Only what the teacher changed is checked on the way out: a value nobody
+// touched waits for OK, which checks everything.
+bool TDaneSzkolyFORM::SprawdzZmienione(PoleSzkoly pole)
+{
+    QLineEdit* tekst = PoleTekstu(Kontrolka(pole));
+    if (!tekst->isModified())
+        return true;
     const QScopedValueRollback<bool> wSprawdzaniu(sprawdzanie, true);
-    QWidget* kontrolka = Kontrolka(pole);
-    QString wartosc = Tekst(kontrolka);
+    QString wartosc = tekst->text();
     const bool dobra = SprawdzPoleSzkoly(pole, wartosc);
-    UstawTekst(kontrolka, wartosc);
-    if (!dobra)
-        kontrolka->setFocus();
+    tekst->setText(wartosc);
+    if (!dobra) {
+        // Still the teacher's to mend, and checked when left again.
+        tekst->setModified(true);
+        Kontrolka(pole)->setFocus();
+    }
+    return dobra;
 }

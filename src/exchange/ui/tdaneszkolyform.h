@@ -1,7 +1,8 @@
 #pragma once
 // TDaneSzkolyFORM, "Dane szkoły i oddziału": the school and class that the
-// paired pupils of a new SOU file receive, typed by the user. Each value
-// with a check is checked when its control is left and all again on OK.
+// paired pupils of a new SOU file receive, typed by the user. A value with a
+// check that the user changed is checked when its control is left (for any
+// control but "Anuluj"); on OK the field left for it first, then all.
 
 #include "exchange/daneszkoly.h"
 
@@ -50,6 +51,7 @@ public:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     // The school section: typed unless a derived dialog picks it.
     virtual bool SzkolaWpisana() const { return true; }
     // A check of OK before the others; false keeps the dialog open.
@@ -65,8 +67,12 @@ protected:
 private:
     void UtworzUklad();
     QWidget* Kontrolka(PoleSzkoly pole) const;
+    // The checked control that is or holds the widget; Zadne for another.
+    PoleSzkoly PoleKontrolki(const QWidget* kontrolka) const;
     void PoleOpuszczone(QWidget* bylo, QWidget* nowe);
-    void Sprawdz(PoleSzkoly pole);
+    // The check of leaving the control, when the teacher changed its text;
+    // false when it failed (the focus is then back in the control).
+    bool SprawdzZmienione(PoleSzkoly pole);
 
     DialogiProgramu& dialogi;
     QGridLayout* siatkaSzkoly;

@@ -31,10 +31,12 @@ TDaneSzkolyWyborFORM::TDaneSzkolyWyborFORM(DialogiProgramu& dialogi, QWidget* ro
 std::optional<WyborSzkoly> TDaneSzkolyWyborFORM::WybierzSzkole(
     const QList<std::optional<SzkolaPliku>>& szkolyUczniow, const DaneSzkoly& dane)
 {
-    // The typed name is the one thing kept from the last use.
-    DaneSzkoly puste;
-    puste.nazwa = NazwaE->text();
-    PokazSzkole(puste);
+    // A school the run brings (the certificate's) is offered for typing;
+    // without one the typed name is the one thing kept from the last use.
+    DaneSzkoly wpisywana;
+    wpisywana.nazwa = dane.nazwa.isEmpty() ? NazwaE->text() : dane.nazwa;
+    wpisywana.numer = dane.numer;
+    PokazSzkole(wpisywana);
     PokazOddzial(dane);
     WypelnijListe(szkolyUczniow);
     WSOURB->setEnabled(!szkoly.isEmpty());

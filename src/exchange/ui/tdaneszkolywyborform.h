@@ -14,8 +14,9 @@ public:
     TDaneSzkolyWyborFORM(DialogiProgramu& dialogi, QWidget* rodzic = nullptr);
 
     // The schools of the file's pupils in document order (none for a pupil
-    // without SZKOLA) and the values the dialog starts from; the school
-    // values come back as they came when a school was picked.
+    // without SZKOLA) and the values the dialog starts from (of the school,
+    // the name and number only, shown for typing); the school values come
+    // back as they came when a school was picked.
     std::optional<WyborSzkoly> WybierzSzkole(
         const QList<std::optional<SzkolaPliku>>& szkolyUczniow, const DaneSzkoly& dane);
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 
 QStringList TekstyListy(const QListWidget* lista)
 {
@@ -18,4 +19,10 @@ QString EtykietaPola(const QWidget* okno, const QWidget* pole)
             return etykieta->text();
     }
     return QString();
+}
+
+void WpiszZnaki(QWidget* pole, const QString& tekst)
+{
+    for (const QChar znak : tekst)
+        QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
 }

@@ -1,16 +1,22 @@
 #include "../../documents/klasatestowa.h"
 #include "../wymianatestowa.h"
 #include "komunikatytestowe.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
+#include "exchange/osobysou.h"
 #include "exchange/ui/eksportsougrupy.h"
 #include "exchange/ui/krokiraportusou.h"
+#include "exchange/ui/tdaneszkolyform.h"
 #include "exchange/ui/tdopasowanieosobform.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -152,6 +158,50 @@ private Q_SLOTS:
         Polecenia()->EksportujDoPlikuSOU(IdDzieci(klasa->stan.WezelOSOBY));
         QCOMPARE(zapis, QStringList { u"eksport 3: 0 1 2"_s });
         QVERIFY(!QFile::exists(sciezka));
+    }
+
+    // The export through the program's own dialogs: the school's dialog
+    // starts from what the certificate holds of the school, the teacher
+    // types the rest, and the new file takes it.
+    void szkolaZeSwiadectwa()
+    {
+        OtworzDokument(u"4|s|"_s);
+        TStanGrupy& stan = klasa->stan;
+        stan.DokumentSwiadectwa = DokumentPol({ 20, 21, 24, 90 },
+            QList<QStringList>(3, { u"Szkoła Podstawowa w Lesie"_s, u"3"_s, u"2025/2026"_s, u"opis"_s }));
+        GdyPokaze<TDaneSzkolyFORM>([](TDaneSzkolyFORM* d) {
+            QCOMPARE(d->NazwaE->text(), u"Szkoła Podstawowa w Lesie"_s);
+            QCOMPARE(d->NumerE->text(), u"3"_s);
+            QCOMPARE(d->RokSzkOE->text(), u"2025"_s);
+            QCOMPARE(d->RokSzkOL->text(), u"/ 2026"_s);
+            QTest::keyClicks(d->SkrotE, u"SPwL"_s);
+            QTest::keyClicks(d->TypCB->lineEdit(), u"podstawowa"_s);
+            QTest::keyClicks(d->UprawnieniaCB->lineEdit(), u"publiczna"_s);
+            WpiszZnaki(d->KtgUczniowCB->lineEdit(), u"dorośli"_s);
+            QTest::keyClicks(d->OddzialE, u"a"_s);
+            QTest::keyClick(d->DataRadyE, Qt::Key_Home);
+            QTest::keyClicks(d->DataRadyE, u"20260619"_s);
+            d->OkBB->click();
+        });
+        KrokiRaportuSOUDialogami kroki(stan, *dialogi);
+        const QDate dzis(2026, 6, 20);
+        const EksportSOU eksport { stan, WartosciDokumentuGrupy(stan), IdDzieci(stan.WezelOSOBY),
+            QDateTime(dzis, QTime(9, 0)), {} };
+        const QString sciezka = katalog.filePath(u"szkola.sou"_s);
+        KomunikatyTestowe komunikaty;
+        komunikaty.odpowiedzi = { Odpowiedz::Tak };
+        QCOMPARE(EksportujRaportDoSOU(
+                     eksport, sciezka, RaportDoSOU { stan.DokumentSwiadectwa, stan.WezelOSOBY, dzis }, kroki),
+            WynikRaportuSOU::Zapisany);
+        QCOMPARE(komunikaty.pytania.size(), 1);
+        QCOMPARE(komunikaty.informacje, QStringList { u"Operacja zakończona."_s });
+        QCOMPARE(komunikaty.bledy, QStringList());
+        const DokumentSOU plik = WczytajDANE(sciezka);
+        const TXMLSZKOLA szkola = plik.Korzen().PobierzUCZEN().Element(0).PobierzSZKOLA();
+        QCOMPARE(szkola.PobierzNazwa(), u"Szkoła Podstawowa w Lesie"_s);
+        QCOMPARE(szkola.PobierzNumer(), u"3"_s);
+        QCOMPARE(szkola.PobierzKtg_uczniow(), u"dorośli"_s);
+        QCOMPARE(szkola.PobierzMIEJSCE().PobierzRok_szk_o(), u"2025"_s);
     }
 
     // A new file's pupils keep the pairs they were made with, and no

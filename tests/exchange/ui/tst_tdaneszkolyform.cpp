@@ -1,4 +1,5 @@
 #include "dialogtestowy.h"
+#include "kontrolkitestowe.h"
 
 #include "controls/ui/twheelspinedit.h"
 #include "core/ui/wspolne/tdataform.h"
@@ -68,7 +69,7 @@ private Q_SLOTS:
         QTest::newRow("uprawnienia") << u"UprawnieniaCB"_s << QString()
                                      << u"Nieprawidłowo określono uprawnienia szkoły!"_s;
         QTest::newRow("kategoria") << u"KtgUczniowCB"_s << u"x"_s
-                                   << u"Nieprawidłowo określono kategorię uczniunów!"_s;
+                                   << u"Nieprawidłowo określono kategorię uczniów!"_s;
         QTest::newRow("rok pusty") << u"RokSzkOE"_s << QString()
                                    << u"Nieprawidłowo określono rok szkolny oddziału!"_s;
         QTest::newRow("data") << u"DataRadyE"_s << u"2025-13-01"_s << u"Nieprawidłowa data!"_s;
@@ -94,32 +95,109 @@ private Q_SLOTS:
         QVERIFY(!wynik);
     }
 
-    // Leaving a combo for another control of the dialog checks it at once.
+    // Leaving a combo the teacher typed into for another control of the
+    // dialog checks it at once; for "Anuluj" it does not.
     void opuszczeniePola()
     {
         Edytuj(Poprawne(), [this] {
-            d->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(d));
-            d->TypCB->setFocus();
-            d->TypCB->setEditText(u"GIMNAZJUM"_s);
-            d->NumerE->setFocus();
+            Aktywuj();
+            Wpisz(d->TypCB->lineEdit(), u"GIMNAZJUM"_s);
+            Kliknij(d->NumerE);
             QCOMPARE(d->TypCB->currentText(), u"gimnazjum"_s);
-            d->UprawnieniaCB->setFocus();
-            d->UprawnieniaCB->setEditText(u"prywatna"_s);
-            d->NumerE->setFocus();
+            Wpisz(d->UprawnieniaCB->lineEdit(), u"prywatna"_s);
+            Kliknij(d->NumerE);
             QCOMPARE(
                 komunikaty->informacje, QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
             QCOMPARE(d->UprawnieniaCB->currentText(), QString());
             QCOMPARE(QApplication::focusWidget(), d->UprawnieniaCB);
+            // Left again without a right value, it is checked again.
+            Kliknij(d->NumerE);
+            QCOMPARE(komunikaty->informacje.size(), 2);
+            QCOMPARE(QApplication::focusWidget(), d->UprawnieniaCB);
             // Cancel asks no check; No keeps the dialog.
             komunikaty->odpowiedzi = { Odpowiedz::Nie };
-            d->AnulujBB->setFocus();
-            d->AnulujBB->click();
-            QCOMPARE(komunikaty->informacje.size(), 1);
+            Kliknij(d->AnulujBB);
+            QCOMPARE(komunikaty->informacje.size(), 2);
+            QCOMPARE(komunikaty->pytania, QStringList { u"Czy na pewno przerwać operację?"_s });
             QVERIFY(d->isVisible());
             komunikaty->odpowiedzi = { Odpowiedz::Tak };
             d->AnulujBB->click();
         });
+    }
+
+    // A new file's school starts empty: clicking through its fields without
+    // typing says nothing, and the empty year takes the digits typed
+    // wherever the click put the cursor.
+    void pustePolaPrzyjmujaWpisane()
+    {
+        DaneSzkoly dane;
+        const std::optional<DaneSzkoly> wynik = Edytuj(dane, [this] {
+            Aktywuj();
+            for (QComboBox* lista : { d->TypCB, d->UprawnieniaCB, d->KtgUczniowCB })
+                Kliknij(lista->lineEdit());
+            Kliknij(d->RokSzkOE, QPoint(d->RokSzkOE->width() - 5, d->RokSzkOE->height() / 2));
+            QCOMPARE(komunikaty->informacje, QStringList());
+            QTest::keyClicks(d->RokSzkOE, u"2024"_s);
+            QCOMPARE(d->RokSzkOE->text(), u"2024"_s);
+            QCOMPARE(d->RokSzkOL->text(), u"/ 2025"_s);
+            // Only digits, four at most.
+            QTest::keyClicks(d->RokSzkOE, u"5a"_s);
+            QCOMPARE(d->RokSzkOE->text(), u"2024"_s);
+            Kliknij(d->DataRadyE);
+            QCOMPARE(komunikaty->informacje, QStringList());
+            for (auto [pole, tekst] :
+                { std::pair { d->NazwaE, u"Szkoła"_s }, std::pair { d->SkrotE, u"S"_s } })
+                Wpisz(pole, tekst);
+            for (auto [lista, tekst] :
+                { std::pair { d->TypCB, u"podstawowa"_s }, std::pair { d->UprawnieniaCB, u"publiczna"_s },
+                    std::pair { d->KtgUczniowCB, u"dorośli"_s } })
+                Wpisz(lista->lineEdit(), tekst);
+            // The date's mask leaves no room past its blanks: a click there
+            // types from the first.
+            Kliknij(d->DataRadyE, QPoint(d->DataRadyE->width() - 5, d->DataRadyE->height() / 2));
+            QTest::keyClicks(d->DataRadyE, u"20250620"_s);
+            QCOMPARE(d->DataRadyE->text(), u"2025-06-20"_s);
+            Kliknij(d->OkBB);
+        });
+        QVERIFY(wynik);
+        QCOMPARE(wynik->rokSzkO, u"2024"_s);
+        QCOMPARE(wynik->ktgUczniow, u"dorośli"_s);
+        QCOMPARE(wynik->dataRady, u"2025-06-20"_s);
+        QCOMPARE(komunikaty->informacje, QStringList());
+    }
+
+    // "Zapisz" checks first the field that had the focus, then the rest in
+    // their order; a field reached by Tab is checked on the way, as any.
+    void zapisNajpierwPoleZFokusem()
+    {
+        DaneSzkoly dane = Poprawne();
+        dane.nazwa.clear();
+        const std::optional<DaneSzkoly> wynik = Edytuj(dane, [this] {
+            Aktywuj();
+            Wpisz(d->DataRadyE, u"20251301"_s);
+            QCOMPARE(d->DataRadyE->text(), u"2025-13-01"_s);
+            Kliknij(d->OkBB);
+            QCOMPARE(komunikaty->informacje, QStringList { u"Nieprawidłowa data!"_s });
+            QVERIFY(d->isVisible());
+            QCOMPARE(QApplication::focusWidget(), d->DataRadyE);
+            Wpisz(d->DataRadyE, u"20250619"_s);
+            Kliknij(d->OkBB);
+            QCOMPARE(komunikaty->informacje.last(), u"Należy podać nazwę szkoły!"_s);
+            QCOMPARE(QApplication::focusWidget(), d->NazwaE);
+            WpiszZnaki(d->NazwaE, u"Szkoła Podstawowa"_s);
+            Wpisz(d->TypCB->lineEdit(), u"liceum"_s);
+            d->OkBB->setFocus(Qt::TabFocusReason);
+            QCOMPARE(komunikaty->informacje.last(), u"Nieprawidłowo określono typ szkoły!"_s);
+            QCOMPARE(QApplication::focusWidget(), d->TypCB);
+            Wpisz(d->TypCB->lineEdit(), u"Podstawowa"_s);
+            d->OkBB->setFocus(Qt::TabFocusReason);
+            QCOMPARE(komunikaty->informacje.size(), 3);
+            QTest::keyClick(d->OkBB, Qt::Key_Space);
+        });
+        QVERIFY(wynik);
+        QCOMPARE(wynik->nazwa, u"Szkoła Podstawowa"_s);
+        QCOMPARE(wynik->typ, u"podstawowa"_s);
+        QCOMPARE(wynik->dataRady, u"2025-06-19"_s);
     }
 
     // Without a real date the calendar opens at the last Friday of June of
@@ -142,6 +220,24 @@ private Q_SLOTS:
     }
 
 private:
+    void Aktywuj()
+    {
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+    }
+    // A click as the teacher's, at the middle unless told.
+    static void Kliknij(QWidget* kontrolka, QPoint punkt = {})
+    {
+        QTest::mouseClick(kontrolka, Qt::LeftButton, {}, punkt.isNull() ? kontrolka->rect().center() : punkt);
+    }
+    // The field's text replaced by what is typed into it.
+    static void Wpisz(QLineEdit* pole, const QString& tekst)
+    {
+        Kliknij(pole);
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        WpiszZnaki(pole, tekst);
+    }
+
     std::optional<DaneSzkoly> Edytuj(const DaneSzkoly& dane, std::function<void()> dzialanie)
     {
         return ZDialogiem(*d, std::move(dzialanie), [&] { return d->EdytujDaneSzkoly(dane); });

@@ -131,6 +131,33 @@ private Q_SLOTS:
         });
     }
 
+    // A school the run brings is offered for typing in place of the name
+    // kept from the last use.
+    void szkolaPodana()
+    {
+        DaneSzkoly dane = Oddzial();
+        dane.nazwa = u"Szkoła z dokumentu"_s;
+        dane.numer = u"7"_s;
+        Wybierz({ std::nullopt }, [this] {
+            QCOMPARE(d->NazwaE->text(), QString());
+            d->NazwaE->setText(u"Ostatnio wpisana"_s);
+            komunikaty->odpowiedzi = { Odpowiedz::Tak };
+            d->AnulujBB->click();
+        });
+        ZDialogiem(
+            *d,
+            [this] {
+                QVERIFY(d->InnaRB->isChecked());
+                QCOMPARE(d->NazwaE->text(), u"Szkoła z dokumentu"_s);
+                QCOMPARE(d->NumerE->text(), u"7"_s);
+                QCOMPARE(d->RokSzkOE->text(), u"2024"_s);
+                komunikaty->odpowiedzi = { Odpowiedz::Tak };
+                d->AnulujBB->click();
+            },
+            [&] { return d->WybierzSzkole({ std::nullopt }, dane); });
+        QCOMPARE(komunikaty->pytania.size(), 2);
+    }
+
 private:
     std::optional<WyborSzkoly> Wybierz(
         const QList<std::optional<SzkolaPliku>>& szkoly, std::function<void()> dzialanie)

@@ -51,9 +51,7 @@ void Wpisz(QWidget* pole, const QString& tekst)
     pole->setFocus();
     QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(pole, Qt::Key_Delete);
-    // Key by key with its text, as Polish letters have no key code.
-    for (const QChar znak : tekst)
-        QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    WpiszZnaki(pole, tekst);
 }
 
 // The saved document's XML. The day of the save is the one part that two

@@ -36,4 +36,14 @@ public:
     // typed and come back at every key after a cancel. A missing form stays
     // a placeholder there; the question comes when the text is shown for good.
     virtual const RozwijanieOgolne& BezPytan() const { return *this; }
+    // Before a case placeholder (0 nominative .. 6 vocative) is put into a
+    // text: the designation's form in that case, male and then female,
+    // asked for where it is missing. False when a question was cancelled:
+    // the placeholder is then not put in, and nothing more is asked.
+    virtual bool UzupelnijOkreslenie(const XmlWezel& oceniani, int przypadek) const
+    {
+        (void)oceniani;
+        (void)przypadek;
+        return true;
+    }
 };

@@ -19,6 +19,7 @@ public:
     QString RozwinDoOsoby(
         const XmlWezel& oceniani, const QString& szablon, bool meski, bool& pominiecie) const override;
     const RozwijanieOgolne& BezPytan() const override { return bezPytan; }
+    bool UzupelnijOkreslenie(const XmlWezel& oceniani, int przypadek) const override;
 
 private:
     class Uzupelnianie final : public UzupelnianieFormDialogami {
@@ -41,7 +42,8 @@ private:
         std::function<void()> poUzupelnieniu;
     };
 
-    Uzupelnianie uzupelnianie;
+    // The questions change the schema, not what this object is.
+    mutable Uzupelnianie uzupelnianie;
     RozwijanieSchematu rozwijanie;
     RozwijanieSchematu bezPytan;
 };

@@ -7,12 +7,15 @@
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
+#include "schema/rozwijanieogolne.h"
 #include "schema/stanschematu.h"
 #include "schema/ui/dialogischematu.h"
 #include "schema/ui/listawyrazen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +45,16 @@ void UkryjPodpowiedz()
 {
     if (QWidget* okno = OknoPodpowiedzi())
         okno->hide();
+}
+
+// A menu or a dialog takes the focus for a while, or the window is no
+// longer the active one: the memo is not left, and its text goes on being
+// edited when the focus comes back. It is left for another control of its
+// own window.
+bool FokusChwilowy(const QWidget* pole, const QFocusEvent* zdarzenie)
+{
+    const QWidget* nowy = QApplication::focusWidget();
+    return zdarzenie->reason() == Qt::PopupFocusReason || !nowy || nowy->window() != pole->window();
 }
 
 } // namespace
@@ -173,7 +186,8 @@ QWidget* PanelGalezi::UtworzStroneBrakuPoziomow()
 void PanelGalezi::UtworzMenuWstaw()
 {
     WstawPM = UtworzMenuWstawiania(
-        this, [this](const QString& znacznik) { WstawTekst(znacznik); }, [this] { WstawFormeRodzajowa(); });
+        this, [this](const QString& znacznik) { WstawOkreslenie(znacznik); },
+        [this] { WstawFormeRodzajowa(); });
 }
 
 void PanelGalezi::Odlacz()
@@ -415,6 +429,16 @@ void PanelGalezi::WstawTekst(const QString& tekst)
     WymaganiaM->insertPlainText(tekst);
 }
 
+// The hint shows the placeholder as the designation reads, so the form is
+// asked for first; a cancelled question cancels the insertion.
+void PanelGalezi::WstawOkreslenie(const QString& znacznik)
+{
+    const int przypadek = int(QStringLiteral("MDCBNSW").indexOf(znacznik.mid(1, 1)));
+    if (stan.Rozwijanie && !stan.Rozwijanie->UzupelnijOkreslenie(stan.Oceniani(), przypadek))
+        return;
+    WstawTekst(znacznik);
+}
+
 void PanelGalezi::WstawFormeRodzajowa()
 {
     if (!dialogi)
@@ -425,13 +449,16 @@ void PanelGalezi::WstawFormeRodzajowa()
 
 void PanelGalezi::PokazPostacKoncowa(const QString& tekst)
 {
-    // Nothing is expanded for a hint nobody would see.
+    // Nothing is expanded for a hint nobody would see; and a hint shown at
+    // every key asks for no missing form, which would take the keys typed
+    // and come back at each of them after a cancel.
     if (!OknoPodpowiedzi())
         return;
+    const RozwijanieOgolne* rozwijanie = stan.Rozwijanie ? &stan.Rozwijanie->BezPytan() : nullptr;
     bool pominiecieM = false;
     bool pominiecieK = false;
-    const QString meska = RozwinOgolnie(stan.Rozwijanie, stan.Oceniani(), tekst, true, true, pominiecieM);
-    const QString zenska = RozwinOgolnie(stan.Rozwijanie, stan.Oceniani(), tekst, false, true, pominiecieK);
+    const QString meska = RozwinOgolnie(rozwijanie, stan.Oceniani(), tekst, true, true, pominiecieM);
+    const QString zenska = RozwinOgolnie(rozwijanie, stan.Oceniani(), tekst, false, true, pominiecieK);
     PokazPodpowiedzPrzy(WymaganiaM,
         QStringLiteral("Ostateczna postać wyrażeń\r\n\r\nO nim:      ") + meska
             + QStringLiteral("\r\nO niej:      ") + zenska + QStringLiteral("\r\n"),
@@ -444,7 +471,7 @@ bool PanelGalezi::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         if (zdarzenie->type() == QEvent::FocusIn)
             WejscieDoOczekiwan();
         else if (zdarzenie->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent*>(zdarzenie)->reason() != Qt::PopupFocusReason)
+            && !FokusChwilowy(WymaganiaM, static_cast<QFocusEvent*>(zdarzenie)))
             WyjscieZOczekiwan();
         else if (zdarzenie->type() == QEvent::KeyPress
             && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {

@@ -100,6 +100,7 @@ private:
     void WejscieDoOczekiwan();
     void WyjscieZOczekiwan();
     void WstawTekst(const QString& tekst);
+    void WstawOkreslenie(const QString& znacznik);
     void WstawFormeRodzajowa();
 
     StanSchematu& stan;

@@ -171,6 +171,7 @@ bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
     if (!WczytajSchemat(sciezka, dokument))
         return false;
     stan.DokumentSchematu = std::move(dokument);
+    PokazKorzenSchematu();
     if (!jakoNowy) {
         stan.SciezkaPliku = sciezka;
         glowne.DodajOstatniPlik(sciezka);

@@ -84,6 +84,7 @@ public:
     // The tree -----------------------------------------------------------
 
     void ZbudujDrzewoSchematu(const QString& idPoziomu);
+    void PokazKorzenSchematu();
     void SchematTVChange();
     XmlWezel WezelGalezi(const QTreeWidgetItem* wezel) const;
     void OznaczWszystkieGalezie(const QString& idPoziomu);

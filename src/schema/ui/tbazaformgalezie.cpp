@@ -181,6 +181,19 @@ XmlWezel TBazaFORM::WezelGalezi(const QTreeWidgetItem* wezel) const
                  : XmlWezel();
 }
 
+// The tree of a document just taken in, before anything marks its nodes:
+// a node still named as a branch of the document before would pass for a
+// rename of this one's branch as soon as its icon changes.
+void TBazaFORM::PokazKorzenSchematu()
+{
+    ObslugaZmianyDrzewa = false;
+    QTreeWidgetItem* korzen = SchematTV->topLevelItem(0);
+    while (korzen->childCount() > 0)
+        UsunWezelDrzewa(korzen->child(0));
+    korzen->setText(0, WezelKorzenia(stan.DokumentSchematu).Atrybut(QStringLiteral("NAZWA")));
+    ObslugaZmianyDrzewa = true;
+}
+
 void TBazaFORM::ZbudujDrzewoSchematu(const QString& idPoziomu)
 {
     stan.BiezacaGalaz = {};

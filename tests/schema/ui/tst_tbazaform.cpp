@@ -118,6 +118,7 @@ private Q_SLOTS:
     void aktywacjaOkna();
     void klawiszDeleteUsuwaGalaz();
     void zmianaNazwyWDrzewie();
+    void nazwaSchematuPoOtwarciu();
     void stronaPodsumowujacej();
     void wagaZSiatki();
     void wagaPrzeciagnietaWPoziomie();
@@ -625,6 +626,30 @@ void TestTBazaForm::zmianaNazwyWDrzewie()
     komunikaty->odpowiedzi << Odpowiedz::Nie;
     QVERIFY(okno->ZamknijSchemat());
     QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+}
+
+// The root's name is the schema's title: a window opened on the file shows
+// it, and saving again writes it back as it stands.
+void TestTBazaForm::nazwaSchematuPoOtwarciu()
+{
+    const QString sciezka = ZapiszPlan();
+    const QString tytul = u"Schemat próbny klas I-III"_s;
+    TBazaFORM* okno = Otworz(sciezka);
+    okno->SchematTV->topLevelItem(0)->setText(0, tytul);
+    QCOMPARE(WezelKorzenia(okno->Stan().DokumentSchematu).Atrybut(u"NAZWA"_s), tytul);
+    QVERIFY(okno->ZapiszPlClick());
+    QVERIFY(okno->ZamknijSchemat());
+
+    TBazaFORM* drugie = Otworz(sciezka);
+    QVERIFY(drugie);
+    QCOMPARE(drugie->SchematTV->topLevelItem(0)->text(0), tytul);
+    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(drugie->ZapiszPlClick());
+    QVERIFY(drugie->ZamknijSchemat());
+    XmlDokument zapisany;
+    QVERIFY(WczytajSchemat(sciezka, zapisany));
+    QCOMPARE(WezelKorzenia(zapisany).Atrybut(u"NAZWA"_s), tytul);
+    QVERIFY(komunikaty->pytania.isEmpty());
 }
 
 // The branch panel --------------------------------------------------------------------

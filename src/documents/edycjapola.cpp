@@ -5,13 +5,6 @@
 
 namespace {
 
-QString ZnakiZHtml(QString tekst)
-{
-    return tekst.replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-}
-
 // The editor's lines end in line feeds; the field's breaks are CR LF.
 QString LinieCrLf(QString tekst) { return tekst.replace(u'\n', QStringLiteral("\r\n")); }
 

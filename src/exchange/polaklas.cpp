@@ -42,7 +42,8 @@ ZajeciaSOU ZajeciaZPola(const PoleOpisowe& pole)
 
 QString TekstPolaBezZnacznikow(const QString& wartosc)
 {
-    const QString tekst = ZamienBrNaCrLf(UsunAkapity(wartosc));
+    // The page keeps what is typed escaped; the file gets it as typed.
+    const QString tekst = ZnakiZHtml(ZamienBrNaCrLf(UsunAkapity(wartosc)));
     // Blanks and control characters alike, as the page may leave either.
     qsizetype poczatek = 0;
     qsizetype koniec = tekst.size();

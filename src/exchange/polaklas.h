@@ -40,8 +40,8 @@ QString OpisZajec(const ZajeciaSOU& zajecia);
 ZajeciaSOU ZajeciaZPola(const PoleOpisowe& pole);
 
 // A field value as the document page keeps it made plain: without paragraph
-// tags, "&nbsp;" a blank, line breaks CR LF, trimmed of blanks and control
-// characters at both ends.
+// tags, "&nbsp;" a blank, line breaks CR LF, the escaped characters as the
+// teacher typed them, trimmed of blanks and control characters at both ends.
 QString TekstPolaBezZnacznikow(const QString& wartosc);
 
 // What a field is bound to.

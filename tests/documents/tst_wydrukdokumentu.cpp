@@ -117,6 +117,7 @@ private Q_SLOTS:
     void trescDokumentu_data();
     void trescDokumentu();
     void trescBezOcenOpisowych();
+    void trescZnakowWpisanych();
     void trescWszystkichOsob();
 };
 
@@ -440,6 +441,18 @@ void TestWydrukDokumentu::trescBezOcenOpisowych()
                             u"OCENA OPISOWA Z ZAJĘĆ OBOWIĄZKOWYCH: <BR/>czyta\r\npisze<BR/><BR/>"
                             u"SZCZEGÓLNE OSIĄGNIĘCIA: <BR/>konkurs<BR/><BR/>OCENIAJĄCY: "_s),
         qPrintable(tresc));
+}
+
+// What was typed shows in the printout as typed: a paragraph keeps the
+// escaping it was stored with, a single line is escaped once.
+void TestWydrukDokumentu::trescZnakowWpisanych()
+{
+    XmlDokument d;
+    QVERIFY(d.WczytajTekst(DokumentTresci(
+        { { 10, u"Ala &amp; Ola"_s }, { 91, u"&lt;p&gt;czyta &amp;amp; pisze &amp;lt;3&lt;/p&gt;"_s } })));
+    const QString tresc = TrescDokumentu(d, 0, {}, {});
+    QVERIFY2(tresc.contains(u"OCENIANA OSOBA: Ala &amp; Ola, ur."_s), qPrintable(tresc));
+    QVERIFY2(tresc.contains(u"<BR/>czyta &amp; pisze &lt;3<BR/>"_s), qPrintable(tresc));
 }
 
 void TestWydrukDokumentu::trescWszystkichOsob()

@@ -1,6 +1,7 @@
 #include "testsrodowisko.h"
 
 #include "core/pliki/pakowanie.h"
+#include "documents/polastrony.h"
 #include "exchange/polaklas.h"
 
 using namespace Qt::StringLiterals;
@@ -48,12 +49,26 @@ private Q_SLOTS:
         QTest::newRow("brzegi") << u" \t<p> Ala </p>\r\n"_s << u"Ala"_s;
         QTest::newRow("akapit z atrybutem zostaje") << u"<p class=\"a\">Ala</p>"_s << u"<p class=\"a\">Ala"_s;
         QTest::newRow("pusty") << u"<p></p>"_s << QString();
+        QTest::newRow("znaki") << u"<p>Ala &amp; Ola &lt;3 &gt; &quot;x&quot; &#39;y&#39; &#x41;</p>"_s
+                               << u"Ala & Ola <3 > \"x\" 'y' A"_s;
+        QTest::newRow("znak zapisany jako tekst")
+            << u"<p>&amp;lt;b&amp;gt; &amp;amp;</p>"_s << u"&lt;b&gt; &amp;"_s;
+        QTest::newRow("nieznana nazwa zostaje") << u"&bogus; &amp"_s << u"&bogus; &amp"_s;
     }
     void tekstPola()
     {
         QFETCH(QString, wartosc);
         QFETCH(QString, tekst);
         QCOMPARE(TekstPolaBezZnacznikow(wartosc), tekst);
+    }
+
+    // A paragraph field typed on the page, read back into the document, goes
+    // out as it was typed.
+    void tekstWpisanyNaStronie()
+    {
+        const QString wpisany = u"Ala & Ola <3 \"tak\"\nkoniec &amp;"_s;
+        QCOMPARE(TekstPolaBezZnacznikow(WartoscZTekstu(wpisany, true, { u"i"_s })),
+            u"Ala & Ola <3 \"tak\"\r\nkoniec &amp;"_s);
     }
 
     void bezPolOpisowych()

@@ -161,6 +161,10 @@ private Q_SLOTS:
         QTest::newRow("twarde spacje i wiersze")
             << u"a&amp;nbsp;b&lt;br/&gt;c&lt;BR&gt;d"_s << u"a b\r\nc\r\nd"_s;
         QTest::newRow("obcięte znaki sterujące") << u"&#9;&#13;&#10; x y&#9;&#13;&#10; "_s << u"x y"_s;
+        // The page stores what is typed escaped; the file gets it as typed.
+        QTest::newRow("znaki wpisane")
+            << u"&lt;p&gt;Ala &amp;amp; Ola &amp;lt;3 &amp;gt; &amp;quot;x&amp;quot;&lt;BR/&gt;&amp;amp;lt;&lt;/p&gt;"_s
+            << u"Ala & Ola <3 > \"x\"\r\n&lt;"_s;
     }
     void tekstPolaOsoby()
     {

@@ -19,6 +19,49 @@ QString ZnakiHtml(const QString& tekst)
     return wynik;
 }
 
+namespace {
+
+// What the reference's name (the text between "&" and ";") stands for;
+// empty for a name that is none.
+QString ZnakOdwolania(QStringView nazwa)
+{
+    static const std::pair<const char*, char16_t> nazwane[] = { { "amp", u'&' }, { "lt", u'<' },
+        { "gt", u'>' }, { "quot", u'"' }, { "apos", u'\'' }, { "nbsp", u'\u00A0' } };
+    for (const auto& [n, z] : nazwane)
+        if (nazwa == QLatin1String(n))
+            return QString(QChar(z));
+    if (nazwa.size() < 2 || nazwa.front() != u'#')
+        return {};
+    const bool szesnastkowo = nazwa.at(1) == u'x' || nazwa.at(1) == u'X';
+    bool ok = false;
+    const char32_t kod = nazwa.mid(szesnastkowo ? 2 : 1).toUInt(&ok, szesnastkowo ? 16 : 10);
+    if (!ok || kod == 0 || kod > 0x10FFFF || QChar::isSurrogate(kod))
+        return {};
+    return QString::fromUcs4(&kod, 1);
+}
+
+} // namespace
+
+QString ZnakiZHtml(const QString& tekst)
+{
+    constexpr qsizetype NajdluzszaNazwa = 10;
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const qsizetype koniec = tekst.at(i) == u'&' ? tekst.indexOf(u';', i + 1) : -1;
+        const QString znak = koniec > i && koniec - i <= NajdluzszaNazwa
+            ? ZnakOdwolania(QStringView(tekst).mid(i + 1, koniec - i - 1))
+            : QString();
+        if (znak.isEmpty()) {
+            wynik += tekst.at(i);
+            continue;
+        }
+        wynik += znak;
+        i = koniec;
+    }
+    return wynik;
+}
+
 QString ZamienNaBr(const QString& tekst)
 {
     QString wynik = tekst;

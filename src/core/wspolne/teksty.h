@@ -16,6 +16,12 @@ QString NazwaPlikuZTekstu(const QString& tekst);
 // never acts as markup in a page.
 QString ZnakiHtml(const QString& tekst);
 
+// The characters that HTML character references stand for, where a text
+// leaves a page for plain text: "&amp;", "&lt;", "&gt;", "&quot;",
+// "&apos;", "&nbsp;" (a non-breaking space) and decimal or hexadecimal
+// references. Any other "&" stays as it stands.
+QString ZnakiZHtml(const QString& tekst);
+
 // CR LF becomes "<BR/>", then a lone CR or LF "<br/>".
 QString ZamienNaBr(const QString& tekst);
 

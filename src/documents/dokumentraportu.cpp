@@ -139,12 +139,15 @@ bool NowyRaportDokument(
     XmlDokument dokument;
     if (!WczytajSzablon(dokument, sciezka))
         return false;
+    // The group's certificate or sheet so far stays its own unless this one is made.
+    XmlDokument poprzedni = std::move(stan.DokumentSwiadectwa);
     XmlWezel rap = RekordNowegoDokumentu(stan, ocena, typ, std::move(dokument));
     PokazCzekajTekst(QStringLiteral("Tworzenie raportu ..."));
     if (MaPoleTypu(stan.DokumentSwiadectwa, TypyPol::MiejsceUrodzenia)
         && !SprawdzMianownikiMiejsc(stan.WezelOSOBY, WszystkieOsoby(stan), pytanie)) {
         rap.Usun();
         ZamknijRaport(stan);
+        stan.DokumentSwiadectwa = std::move(poprzedni);
         return false;
     }
     const int liczba = stan.WezelOSOBY.LiczbaDzieci();

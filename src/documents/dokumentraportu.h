@@ -56,7 +56,8 @@ QList<int> WszystkieOsoby(const TStanGrupy& stan);
 // open report and has been stored. False when the template was refused
 // (no record added) or the nominatives were cancelled (the record removed
 // again; its id is not reused). The report open before is stored first,
-// and after a refusal none is open and no document is held.
+// and after a refusal none is open and the certificate or sheet the group
+// held before is still its own.
 bool NowyRaportDokument(
     TStanGrupy& stan, int ocena, const QString& typ, const QString& sciezka, MianownikiMiejsc* pytanie);
 

@@ -66,7 +66,6 @@ void ZamknijRaport(TStanGrupy& stan)
     stan.IdRaportu.clear();
     stan.KorzenRaportu = {};
     stan.DokumentRaportu = XmlDokument();
-    stan.DokumentSwiadectwa = XmlDokument();
 }
 
 void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
@@ -80,7 +79,8 @@ void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
     stan.IdRaportu = rap.Atrybut(QStringLiteral("ID"));
     if (!CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP")))) {
         // The page, the print and the designer take its elements by
-        // position: a document that breaks its grammar is not opened.
+        // position: a document that breaks its grammar is not opened, and
+        // one that does not open leaves no document behind either.
         if (CzytajDokumentRekordu(rap, stan.DokumentSwiadectwa)
             && !SprawdzDtd(stan.DokumentSwiadectwa, RodzajSzablonu::Dokument, true))
             stan.DokumentSwiadectwa = XmlDokument();
@@ -110,12 +110,22 @@ XmlWezel RekordOtwartegoRaportu(const TStanGrupy& stan)
 
 bool RaportNieczytelny(const TStanGrupy& stan)
 {
-    return RekordOtwartegoRaportu(stan) && !stan.KorzenRaportu && stan.DokumentSwiadectwa.Pusty();
+    const XmlWezel rap = RekordOtwartegoRaportu(stan);
+    if (!rap)
+        return false;
+    return CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP"))) ? !stan.KorzenRaportu
+                                                                 : stan.DokumentSwiadectwa.Pusty();
 }
 
 bool OtwartyRaportTekstowy(const TStanGrupy& stan)
 {
     return RekordOtwartegoRaportu(stan) && stan.KorzenRaportu;
+}
+
+bool OtwartyDokument(const TStanGrupy& stan)
+{
+    const XmlWezel rap = RekordOtwartegoRaportu(stan);
+    return rap && !CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP"))) && !stan.DokumentSwiadectwa.Pusty();
 }
 
 XmlWezel TekstOsobyRaportu(const TStanGrupy& stan, int osoba) { return stan.KorzenRaportu.Dziecko(osoba); }

@@ -5,6 +5,11 @@
 // certificate or sheet into DokumentSwiadectwa; the ids of the record it
 // came from are kept, and storing writes into that record only.
 //
+// DokumentSwiadectwa is also the group's document of the certificate or
+// sheet made or opened last: it stays when a text report is opened or the
+// report is closed, for the personal-data export that reads its values, so
+// holding one does not say that a certificate is open (OtwartyDokument).
+//
 // A record whose text does not unpack, or does not parse into the document
 // of its kind (RAPORTY for a text report, XML for a certificate or sheet),
 // is unusable, and so is a certificate or sheet that breaks the grammar of
@@ -35,7 +40,8 @@ void WczytajRaport(TStanGrupy& stan, int ocena, int raport);
 // record it was read from and it has its document. IndeksRaportu and the
 // modified flag stay as they are.
 void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport);
-// Nothing open any more (IndeksRaportu -1, no documents); nothing stored.
+// Nothing open any more (IndeksRaportu -1, no text report's document);
+// nothing stored. The last certificate or sheet stays as it is.
 void ZamknijRaport(TStanGrupy& stan);
 
 // The record of the open report while it is open: IndeksRaportu names it
@@ -46,6 +52,8 @@ XmlWezel RekordOtwartegoRaportu(const TStanGrupy& stan);
 bool RaportNieczytelny(const TStanGrupy& stan);
 // True when the open report is a text report with its document.
 bool OtwartyRaportTekstowy(const TStanGrupy& stan);
+// True when the open report is a certificate or sheet with its document.
+bool OtwartyDokument(const TStanGrupy& stan);
 // The RA of the pupil at that position of OSOBY in the open text report;
 // null when there is none.
 XmlWezel TekstOsobyRaportu(const TStanGrupy& stan, int osoba);

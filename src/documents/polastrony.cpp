@@ -143,8 +143,10 @@ void Przenies(const WezlySzablonu& w, const MiejsceObrazu& m, int pole, int typ,
     } else if (typ == 10 || (typ >= 12 && typ <= 15)) {
         p.WszystkieStrony(
             [&](int inny) { return inny == typ ? std::optional<QString>(wartosc) : std::nullopt; });
-        if (typ == 10)
+        if (typ == 10) {
             p.Nazwisko(wartosc);
+            wynik.nazwisko = true;
+        }
     } else if (typ == 11 || typ == 16) {
         p.UstawPare(ParaKoncowki(typ, wartosc));
     } else if (typ == 18 || typ == 19) {

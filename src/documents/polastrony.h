@@ -22,11 +22,12 @@ struct MiejsceObrazu {
 struct PoleDoPokazania {
     int pole = 0; // position in VARIABLE
     QString html; // the element's new inner HTML
-    QString klasa; // its new class
+    QString klasa; // its new class; null: the class stays
 };
 
 struct WynikOdczytu {
     bool zmieniony = false; // the document changed
+    bool nazwisko = false; // the person's first names and surname changed, so the pupil lists are refilled
     QList<PoleDoPokazania> naStronie;
 };
 

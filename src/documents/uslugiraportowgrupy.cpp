@@ -31,9 +31,13 @@ void PrzejdzRaporty(TStanGrupy& stan, const ZmianaRaportow& zmiana)
 {
     const int otwarty = stan.IndeksRaportu;
     ZapiszBiezacyRaport(stan, stan.IndeksOceny, otwarty);
+    const bool dokumentOtwarty = OtwartyDokument(stan);
     for (const XmlWezel& oce : stan.WezelOCENY.Dzieci())
         for (const XmlWezel& rap : oce.Dzieci())
             ZmienRekord(rap, zmiana);
+    // An open one is read again from its record below.
+    if (!dokumentOtwarty && zmiana.dokumentu && !stan.DokumentSwiadectwa.Pusty())
+        zmiana.dokumentu(stan.DokumentSwiadectwa);
     WczytajRaport(stan, stan.IndeksOceny, otwarty);
 }
 
@@ -94,17 +98,26 @@ void UsunOsobeZRaportow(TStanGrupy& stan, OsobyDokumentowRaportu* dokumenty, int
     PrzejdzRaporty(stan, zmiana);
 }
 
+void UslugiRaportowGrupy::OdczytajStrone()
+{
+    if (odczytStrony)
+        odczytStrony();
+}
+
 void UslugiRaportowGrupy::ZapiszBiezacyRaport(int ocena, int raport)
 {
+    OdczytajStrone();
     ::ZapiszBiezacyRaport(stan, ocena, raport);
 }
 
 void UslugiRaportowGrupy::DodajOsobeDoRaportow(const QString& idOsoby)
 {
+    OdczytajStrone();
     ::DodajOsobeDoRaportow(stan, dokumenty, idOsoby);
 }
 
 void UslugiRaportowGrupy::UsunOsobeZRaportow(int pozycjaOsoby)
 {
+    OdczytajStrone();
     ::UsunOsobeZRaportow(stan, dokumenty, pozycjaOsoby);
 }

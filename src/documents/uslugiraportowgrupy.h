@@ -4,7 +4,9 @@
 // added to OSOBY or taken out of it is carried into every report. A walk
 // stores the open report first and opens it again at the end, so what it
 // changed is what the window shows; unusable records are passed over and
-// stay exactly as they were.
+// stay exactly as they were. The certificate or sheet the window keeps
+// beside a text report, or with none open, follows the pupils as its
+// record does.
 //
 // A text report gets an empty text and the flag "N" for a new pupil (its
 // text is out of date until the report is made again for the pupil) and
@@ -52,10 +54,14 @@ public:
     }
 
     void ZapiszBiezacyRaport(int ocena, int raport) override;
+    void UstawOdczytStrony(std::function<void()> odczyt) override { odczytStrony = std::move(odczyt); }
     void DodajOsobeDoRaportow(const QString& idOsoby) override;
     void UsunOsobeZRaportow(int pozycjaOsoby) override;
 
 private:
+    void OdczytajStrone();
+
     TStanGrupy& stan;
     OsobyDokumentowRaportu* dokumenty;
+    std::function<void()> odczytStrony; // empty while no page is there
 };

@@ -162,7 +162,7 @@ void WypelnijPolaGalezi(const XmlDokument& dokument, const TStanGrupy& stan,
 
 void WypelnijSzablony(TStanGrupy& stan, const KontekstRozwijania& kontekst)
 {
-    if (!RekordOtwartegoRaportu(stan) || stan.DokumentSwiadectwa.Pusty())
+    if (!OtwartyDokument(stan))
         return;
     PokazCzekajTekst(QStringLiteral("Wypełnianie szablonów ..."));
     WypelnijOsoby(stan, kontekst, WszystkieOsoby(stan));
@@ -171,8 +171,7 @@ void WypelnijSzablony(TStanGrupy& stan, const KontekstRozwijania& kontekst)
 bool SporzadzDokumentOdNowa(
     TStanGrupy& stan, const KontekstRozwijania& kontekst, MianownikiMiejsc* pytanie, int osoba)
 {
-    if (!RekordOtwartegoRaportu(stan) || stan.DokumentSwiadectwa.Pusty()
-        || osoba >= stan.WezelOSOBY.LiczbaDzieci() || osoba < -1)
+    if (!OtwartyDokument(stan) || osoba >= stan.WezelOSOBY.LiczbaDzieci() || osoba < -1)
         return false;
     const QList<int> pozycje = osoba < 0 ? WszystkieOsoby(stan) : QList<int> { osoba };
     if (MaPoleTypu(stan.DokumentSwiadectwa, TypyPol::MiejsceUrodzenia)

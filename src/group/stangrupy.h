@@ -56,7 +56,9 @@ public:
     int StronaDokumentu = 0; // 1..4 a certificate or sheet page shown, 0 none, -1 just made
     XmlDokument DokumentRaportu; // the open text report
     XmlWezel KorzenRaportu; // its root; null while none is open
-    XmlDokument DokumentSwiadectwa; // the open certificate or sheet
+    // The open certificate or sheet; with none open, the one made or opened
+    // last, whose values the personal-data export still takes.
+    XmlDokument DokumentSwiadectwa;
 
     // Run at the end of every PodepnijWezly, so that the group window
     // rebuilds what it derives from the document (the connective menus of

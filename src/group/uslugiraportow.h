@@ -16,6 +16,7 @@
 #include "core/wspolne/dostawca.h"
 
 #include <QString>
+#include <functional>
 
 class TStanGrupy;
 
@@ -26,14 +27,19 @@ public:
     // Stores the open report back into the text of report [raport] of
     // assessment [ocena] of OCENY, as packed text: a text report as the XML
     // of its RAPORTY root, a certificate or sheet as the XML of its document
-    // as it stands, so the window reads the edited fields of a shown page
-    // back first (ZakladkaRaportow::PobierzPolaDokumentu). Nothing happens
-    // when either position is negative or names no report. The modified
-    // flag stays as it is; the caller forgets the open report
+    // once what was typed on its shown page has been read back into it
+    // (UstawOdczytStrony). Nothing happens when either position is negative
+    // or names no report. The modified flag stays as it is, but for the
+    // read-back's own change; the caller forgets the open report
     // (IndeksRaportu -1) right after. Called before a save, before the
-    // close query, before new weights recompute the scores and before a new
-    // assessment is made.
+    // close query, before new weights recompute the scores, before a new
+    // assessment is made and whenever the reports tab leaves a report.
     virtual void ZapiszBiezacyRaport(int ocena, int raport) = 0;
+    // What reads the fields typed on the shown page of the open certificate
+    // or sheet back into its document: the reports tab gives it while it
+    // lives, and every store of the open report, the walks over the reports
+    // too, runs it first, so no caller can leave the typing behind.
+    virtual void UstawOdczytStrony(std::function<void()> odczyt) { (void)odczyt; }
 
     // The report half of adding a pupil, whose OSO is already the last of
     // OSOBY: every report of every assessment gets the pupil (a text report

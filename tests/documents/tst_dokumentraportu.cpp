@@ -290,8 +290,13 @@ void TestDokumentRaportu::nowyDokumentOdrzucony()
     QCOMPARE(komunikaty.bledy, QStringList { u"Szablon jest pusty!"_s });
     QCOMPARE(oce.LiczbaDzieci(), raportow);
     QCOMPARE(oce.Atrybut(u"MID"_s), mid);
-    QVERIFY(g.stan.DokumentSwiadectwa.Pusty());
     QCOMPARE(g.stan.IndeksRaportu, -1);
+    QVERIFY(!OtwartyDokument(g.stan));
+    // The group's certificate is still the one made before, as it was stored.
+    QCOMPARE(WartoscPola(
+                 Wezly(g.stan.DokumentSwiadectwa).Osoby, 0, PolaTypu(g.stan.DokumentSwiadectwa, 92).value(0))
+                 .Tekst(),
+        u"wpisane"_s);
     QVERIFY(RozpakujTekst(otwarty.Tekst()).contains(u"wpisane"_s));
     QVERIFY(!NowyRaportDokument(g.stan, 5, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), nullptr));
 }
@@ -312,6 +317,13 @@ void TestDokumentRaportu::mianownikiAnulowane()
     QCOMPARE(oce.Atrybut(u"MID"_s), QString::number(mid + 1));
     QCOMPARE(g.stan.IndeksRaportu, -1);
     QVERIFY(g.stan.DokumentSwiadectwa.Pusty());
+    // With one made before, that one stays the group's.
+    QVERIFY(NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst()), &pytanie));
+    QVERIFY(
+        !NowyRaportDokument(g.stan, 0, TypSwiadectwa, s.Plik(SwiadectwoTestowe::Tekst({ 71 })), &pytanie));
+    QVERIFY(!OtwartyDokument(g.stan));
+    QVERIFY(PolaTypu(g.stan.DokumentSwiadectwa, 71).isEmpty());
+    QCOMPARE(Wezly(g.stan.DokumentSwiadectwa).Osoby.LiczbaDzieci(), 3);
 }
 
 // Every place that lacks its nominative is asked for once, even when two

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void uszkodzonyRekordPrzetrwa();
     void nowaOcena();
     void zapisBiezacego();
+    void odczytStronyPrzedZapisem();
+    void dokumentGrupyZaOsobami();
 };
 
 // A new pupil stands in every text report with an empty text, out of date
@@ -266,6 +268,43 @@ void TestUslugiRaportowGrupy::zapisBiezacego()
     XmlDokument d;
     QVERIFY(CzytajDokumentRekordu(g.Rap(0, 0), d));
     QCOMPARE(d.Korzen().Dziecko(0).Tekst(), u"poprawione ręcznie"_s);
+}
+
+// Every store of the open report, the walks' too, reads the shown page
+// back first, whoever asks for it.
+void TestUslugiRaportowGrupy::odczytStronyPrzedZapisem()
+{
+    KlasaZRaportami g;
+    OsobyTestowe osoby;
+    UslugiRaportowGrupy uslugi(g.stan, &osoby);
+    QStringList zdarzenia;
+    uslugi.UstawOdczytStrony([&] { zdarzenia << u"odczyt"_s; });
+    uslugi.ZapiszBiezacyRaport(0, 0);
+    QCOMPARE(zdarzenia, QStringList { u"odczyt"_s });
+    NowaOsoba(g.stan, uslugi);
+    QCOMPARE(zdarzenia.size(), 2);
+    UsunOsobe(g.stan, &uslugi, u"1"_s);
+    QCOMPARE(zdarzenia.size(), 3);
+    uslugi.UstawOdczytStrony({});
+    uslugi.ZapiszBiezacyRaport(0, 0);
+    QCOMPARE(zdarzenia.size(), 3);
+}
+
+// The certificate the group holds beside a text report, or with no report
+// open, follows the pupils as its record does.
+void TestUslugiRaportowGrupy::dokumentGrupyZaOsobami()
+{
+    KlasaZRaportami g;
+    OsobyTestowe osoby;
+    UslugiRaportowGrupy uslugi(g.stan, &osoby);
+    QVERIFY(g.stan.DokumentSwiadectwa.WczytajTekst(g.Swiadectwo()));
+    NowaOsoba(g.stan, uslugi);
+    QCOMPARE(g.stan.IndeksRaportu, 0);
+    QCOMPARE(QString::fromUtf8(g.stan.DokumentSwiadectwa.Korzen().Xml()), g.Swiadectwo());
+    ZamknijRaport(g.stan);
+    UsunOsobe(g.stan, &uslugi, u"1"_s);
+    QCOMPARE(g.Swiadectwo(), u"<XML><PERSON nr=\"1\"/><PERSON nr=\"2\"/><PERSON nr=\"3\"/></XML>"_s);
+    QCOMPARE(QString::fromUtf8(g.stan.DokumentSwiadectwa.Korzen().Xml()), g.Swiadectwo());
 }
 
 TERVINA_TEST_MAIN(TestUslugiRaportowGrupy)

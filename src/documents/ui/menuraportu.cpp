@@ -173,12 +173,16 @@ void MenuRaportu::Dostosuj1Click()
     if (!dialogi.Dialog<TWyrazeniaPomFORM>().EdytujWyrazeniaPomocnicze(grupa))
         return;
     BudujMenuSpojnikow(WezelListy(grupa));
-    if (polecenia.zmieniono)
-        polecenia.zmieniono();
+    if (polecenia.zmienionoListy)
+        polecenia.zmienionoListy();
 }
 
 void MenuRaportu::ZnajdzIZastapBClick()
 {
     edytor->setFocus();
-    dialogi.Dialog<TZnajdzFORM>().SzukajWRaporcie(edytor, polecenia.zmieniono);
+    TZnajdzFORM& znajdz = dialogi.Dialog<TZnajdzFORM>();
+    if (polecenia.zastapiono)
+        znajdz.SzukajWRaporcie(edytor, polecenia.zastapiono);
+    else
+        znajdz.SzukajWPolu(edytor);
 }

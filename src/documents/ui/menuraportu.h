@@ -23,7 +23,10 @@ class MenuRaportu final : public QObject {
 public:
     struct Polecenia {
         std::function<void()> sporzadz; // "Sporządź od nowa" for the pupil shown; none without it
-        std::function<void()> zmieniono; // the group document changed
+        std::function<void()> zmienionoListy; // "Dostosuj ..." changed the group's word lists
+        // A replacement changed the editor's text, which is the document's
+        // at once; none where the text is taken later, the field editor's.
+        std::function<void()> zastapiono;
     };
 
     // The menu belongs to the editor, which must outlive nothing of it; the

@@ -97,6 +97,11 @@ document.addEventListener('keydown', function (ev) {
 ['dragstart', 'drop'].forEach(function (n) {
     document.addEventListener(n, function (ev) { ev.preventDefault(); }, true);
 });
+// A click anywhere in the page reads back the field left last, as the
+// entry into a field does.
+document.addEventListener('click', function () {
+    if (program) program.Klik(ZNACZNIK);
+});
 document.addEventListener('contextmenu', function (ev) {
     ev.preventDefault();
     if (program && pola[cialo.getAttribute('edited')]) program.Menu(ZNACZNIK);
@@ -115,10 +120,44 @@ function Edytowane() {
     var e = pola[cialo.getAttribute('edited')];
     return e ? { id: e.id, tekst: e.innerText } : null;
 }
+// The caret as a count of the characters before it in the field, and back.
+function Kursor(e) {
+    var z = window.getSelection();
+    if (document.activeElement !== e || !z.rangeCount || !e.contains(z.focusNode)) return -1;
+    var r = document.createRange();
+    r.selectNodeContents(e);
+    r.setEnd(z.focusNode, z.focusOffset);
+    return r.toString().length;
+}
+function UstawKursor(e, n) {
+    var w = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+    var r = document.createRange();
+    r.selectNodeContents(e);
+    r.collapse(false);
+    for (var t = w.nextNode(); t; t = w.nextNode()) {
+        if (n <= t.length) { r.setStart(t, n); r.collapse(true); break; }
+        n -= t.length;
+    }
+    var z = window.getSelection();
+    z.removeAllRanges();
+    z.addRange(r);
+}
+// The HTML as the element would give it back, from an inert document that
+// loads nothing.
+var bierny = document.implementation.createHTMLDocument('');
+function Znormalizowany(html) {
+    var d = bierny.createElement('div');
+    d.innerHTML = html;
+    return d.innerHTML;
+}
 function UstawPole(id, html, klasa) {
     var e = pola[id];
     if (!e) return;
-    if (html !== null && e.innerHTML !== html) e.innerHTML = html;
+    if (html !== null && e.innerHTML !== Znormalizowany(html)) {
+        var n = Kursor(e);
+        e.innerHTML = html;
+        if (n >= 0) UstawKursor(e, n);
+    }
     if (klasa !== null) e.className = klasa;
 }
 function Wysokosc(id) { return pola[id] ? pola[id].scrollHeight : 0; }
@@ -239,6 +278,8 @@ XmlWezel StronaDokumentu::PoleStrony(int pole) const
 {
     return PolaDanych(Wezly(stan.DokumentSwiadectwa).Strony.Dziecko(miejsce.strona)).Dziecko(pole);
 }
+
+void StronaDokumentu::WybierzPierwszaStrone() { Str[0]->setChecked(true); }
 
 void StronaDokumentu::Str1Click()
 {
@@ -366,9 +407,14 @@ void StronaDokumentu::ZastosujOdczyt(const QVariant& odpowiedz)
         const XmlWezel layf = UkladElementu(PoleStrony(k), miejsce.uklad);
         if (k < 0 || !layf)
             continue;
+        const bool akapitowe = PoleAkapitowe(layf);
         const QString wartosc
-            = WartoscZTekstu(pole.value(QStringLiteral("tekst")).toString(), PoleAkapitowe(layf), slowa);
+            = WartoscZTekstu(pole.value(QStringLiteral("tekst")).toString(), akapitowe, slowa);
         ZapiszPole(k, wartosc, false);
+        // A paragraph shows what was stored of it, trimmed and its words
+        // bound; its class is the page's own.
+        if (akapitowe)
+            PokazPola({ { k, HtmlWartosci(layf, wartosc), QString() } });
     }
 }
 
@@ -376,7 +422,8 @@ void StronaDokumentu::PokazPola(const QList<PoleDoPokazania>& pola)
 {
     for (const PoleDoPokazania& p : pola)
         SwiadWB->Wykonaj(QStringLiteral("UstawPole(%1, %2, %3)")
-                             .arg(Js(QStringLiteral("itemv%1").arg(p.pole + 1)), Js(p.html), Js(p.klasa)));
+                             .arg(Js(QStringLiteral("itemv%1").arg(p.pole + 1)), Js(p.html),
+                                 p.klasa.isNull() ? QStringLiteral("null") : Js(p.klasa)));
 }
 
 void StronaDokumentu::EdytujPoleDokumentu()

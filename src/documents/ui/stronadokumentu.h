@@ -41,6 +41,8 @@ public:
     void BudujObrazStrony();
     // No document shown: the page blank, nothing read back any more.
     void Wyczysc();
+    // A document just opened: its first page is the one the next image shows.
+    void WybierzPierwszaStrone();
     void PobierzPolaDokumentu(bool edytowane);
     void EdytujPoleDokumentu();
     bool BudowanieStrony() const { return budowanie; }

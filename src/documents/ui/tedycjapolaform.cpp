@@ -82,7 +82,8 @@ std::optional<WynikEdycjiPola> TEdycjaPolaFORM::EdytujPole(
 {
     this->element = &element;
     this->pole = pole;
-    PolePM = new MenuRaportu(PoleM, grupa.grupa, dialogi, { {}, grupa.zmienionoListy });
+    // What is replaced here goes into the document with the rest on OK.
+    PolePM = new MenuRaportu(PoleM, grupa.grupa, dialogi, { {}, grupa.zmienionoListy, {} });
     PolePM->BudujMenuSpojnikow(WezelListy(grupa.grupa));
     PoleM->setPlainText(TekstDoEdytoraPola(pole.html));
     PoleM->moveCursor(QTextCursor::End);

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,6 +45,15 @@
 namespace {
 
 const QString WybierzRaport = QStringLiteral("Wybierz istniejący raport lub dodaj nowy!");
+
+// Every way of making a report again overwrites what was typed into it.
+bool PotwierdzSporzadzenie()
+{
+    return ZadajPytanie(QStringLiteral("Powtórne sporządzenie raportu przez program spowoduje zatarcie jego "
+                                       "poprzedniej postaci!\r\nCzy kontynuować?"),
+               Pytanie::TakNie)
+        == Odpowiedz::Tak;
+}
 
 QComboBox* Lista(const char* nazwa)
 {
@@ -96,10 +106,12 @@ ZakladkaRaportowGrupy::ZakladkaRaportowGrupy(
     uklad->addWidget(UtworzWybor());
     uklad->addWidget(RaportyPC, 1);
     PokazKomunikat(WybierzRaport);
+    uslugi.UstawOdczytStrony([this] { SwiadectwoP->PobierzPolaDokumentu(true); });
 }
 
 ZakladkaRaportowGrupy::~ZakladkaRaportowGrupy()
 {
+    uslugi.UstawOdczytStrony({});
     // The editor goes after the tab and may still tell of its text.
     disconnect(RaportRE, nullptr, this, nullptr);
 }
@@ -145,7 +157,12 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneRaportu()
     UstawCzcionkeEdytora(RaportRE);
     connect(RaportRE, &QTextEdit::textChanged, this, &ZakladkaRaportowGrupy::RaportREChange);
     RaportPM = new MenuRaportu(RaportRE, stan.DokumentGrupy, dialogi,
-        { [this] { SporzadzDlaOsobyClick(); }, [this] { OznaczZmiane(); } });
+        { [this] { SporzadzDlaOsobyClick(); }, [this] { OznaczZmiane(); }, [this] { OznaczZmiane(); } });
+    Raport_UwagaI = new QLabel;
+    Raport_UwagaI->setObjectName(QStringLiteral("Raport_UwagaI"));
+    const int bok = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    Raport_UwagaI->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(bok, bok));
+    Raport_UwagaI->hide();
     Raport_UwagaL = new QLabel(QStringLiteral("Ocena uległa zmianie od chwili sporządzenia raportu."));
     Raport_UwagaL->setStyleSheet(QStringLiteral("color: #b00000"));
     Raport_UwagaL->hide();
@@ -160,6 +177,7 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneRaportu()
     auto* pasek = new QHBoxLayout;
     pasek->addWidget(SpeedButton24);
     pasek->addWidget(SpeedButton23);
+    pasek->addWidget(Raport_UwagaI);
     pasek->addWidget(Raport_UwagaL, 1);
     pasek->addWidget(WykonajSB);
     auto* uklad = new QVBoxLayout(strona);
@@ -174,7 +192,11 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneDokumentu()
     SpeedButton25 = PrzyciskEdytora(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
     connect(SpeedButton25, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
     SwiadectwoP = new StronaDokumentu(stan, dialogi);
-    SwiadectwoP->poZmianie = [this](const WynikOdczytu&) { OznaczZmiane(); };
+    SwiadectwoP->poZmianie = [this](const WynikOdczytu& wynik) {
+        OznaczZmiane();
+        if (wynik.nazwisko && okno.odswiezOsoby)
+            okno.odswiezOsoby();
+    };
     SwiadectwoP->poZmianieList = [this] {
         OznaczZmiane();
         BudujMenuSpojnikow(stan.WezelLISTY);
@@ -292,16 +314,18 @@ void ZakladkaRaportowGrupy::PrzesunOsobe(int krok)
 
 void ZakladkaRaportowGrupy::RaportyCBChange()
 {
-    PobierzPolaDokumentu(true);
     uslugi.ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
     const int wybrany = RaportyCB->currentIndex();
     if (wybrany < 0) {
         RaportyPC->setCurrentIndex(RaportTS);
         PokazKomunikat(WybierzRaport);
+        // The size the teacher chose lasts while a text is shown.
+        UstawCzcionkeEdytora(RaportRE);
         UkryjDokument();
         return;
     }
-    if (wybrany != stan.IndeksRaportu || !RekordOtwartegoRaportu(stan))
+    const bool otwierany = wybrany != stan.IndeksRaportu || !RekordOtwartegoRaportu(stan);
+    if (otwierany)
         WczytajRaport(stan, stan.IndeksOceny, wybrany);
     if (RaportNieczytelny(stan)) {
         // What the record holds stays there for whoever can mend it.
@@ -311,7 +335,7 @@ void ZakladkaRaportowGrupy::RaportyCBChange()
         return;
     }
     if (!OtwartyRaportTekstowy(stan)) {
-        PokazDokument();
+        PokazDokument(otwierany);
         return;
     }
     RaportyPC->setCurrentIndex(RaportTS);
@@ -319,9 +343,13 @@ void ZakladkaRaportowGrupy::RaportyCBChange()
     PokazTekstOsoby();
 }
 
-void ZakladkaRaportowGrupy::PokazDokument()
+void ZakladkaRaportowGrupy::PokazDokument(bool otwarty)
 {
     RaportyPC->setCurrentIndex(DokumentyTS);
+    // A document just opened starts at its first page; the one shown again
+    // stays where it was.
+    if (otwarty)
+        SwiadectwoP->WybierzPierwszaStrone();
     SwiadectwoP->BudujObrazStrony();
 }
 
@@ -355,15 +383,20 @@ void ZakladkaRaportowGrupy::PokazTekstOsoby()
     }
     UstawTekstEdytora(TekstDoEdytora(ra.Tekst()));
     RaportRE->setEnabled(true);
-    Raport_UwagaL->setVisible(
-        !RaportAktualny(stan.WezelOCENY, stan.IndeksOceny, stan.IndeksRaportu, stan.IndeksOsoby));
+    PokazUwage(!RaportAktualny(stan.WezelOCENY, stan.IndeksOceny, stan.IndeksRaportu, stan.IndeksOsoby));
 }
 
 void ZakladkaRaportowGrupy::PokazKomunikat(const QString& tekst)
 {
     RaportRE->setEnabled(false);
-    Raport_UwagaL->hide();
+    PokazUwage(false);
     UstawTekstEdytora(tekst);
+}
+
+void ZakladkaRaportowGrupy::PokazUwage(bool widoczna)
+{
+    Raport_UwagaI->setVisible(widoczna);
+    Raport_UwagaL->setVisible(widoczna);
 }
 
 void ZakladkaRaportowGrupy::UstawTekstEdytora(const QString& tekst)
@@ -414,11 +447,15 @@ void ZakladkaRaportowGrupy::GenerujRaportBClick()
     Srodowisko& program = Program();
     const std::optional<WyborNowegoRaportu> wybor = dialogi.Dialog<TNowyRaportFORM>().WybierzNowyRaport(
         stan.WezelSKALE, { program.SzablonDomyslny, program.SzablonDomyslnyA });
-    if (!wybor)
+    if (!wybor) {
+        BezRaportu();
         return;
+    }
+    bool zrobiony = false;
     if (CzyRaportTekstowy(wybor->typ)) {
         PokazCzekajTekst(QStringLiteral("Tworzenie raportu ..."));
-        if (NowyRaportTekstowy(stan, Kontekst(), wybor->typ)) {
+        zrobiony = NowyRaportTekstowy(stan, Kontekst(), wybor->typ);
+        if (zrobiony) {
             WypelnijListeRaportow();
             RaportyCB->setCurrentIndex(RaportyCB->count() - 1);
             RaportyCBChange();
@@ -426,10 +463,20 @@ void ZakladkaRaportowGrupy::GenerujRaportBClick()
     } else {
         program.SzablonDomyslny = wybor->szablony.swiadectwa;
         program.SzablonDomyslnyA = wybor->szablony.arkusza;
-        NowyRaportDokumentu(
+        zrobiony = NowyRaportDokumentu(
             wybor->typ, wybor->typ.startsWith(u'5') ? wybor->szablony.arkusza : wybor->szablony.swiadectwa);
     }
+    if (!zrobiony)
+        BezRaportu();
     OznaczZmiane();
+}
+
+// The report shown before is no longer open, so the tab shows none: an
+// editor left enabled would take text that goes nowhere.
+void ZakladkaRaportowGrupy::BezRaportu()
+{
+    RaportyCB->setCurrentIndex(-1);
+    RaportyCBChange();
 }
 
 bool ZakladkaRaportowGrupy::NowyRaportDokumentu(const QString& typ, const QString& szablon)
@@ -461,11 +508,7 @@ void ZakladkaRaportowGrupy::MenuItem5Click() { SporzadzDokument(-1); }
 
 void ZakladkaRaportowGrupy::SporzadzDokument(int osoba)
 {
-    if (!RekordOtwartegoRaportu(stan) || stan.DokumentSwiadectwa.Pusty() || osoba < -1
-        || ZadajPytanie(QStringLiteral("Powtórne sporządzenie raportu przez program spowoduje zatarcie jego "
-                                       "poprzedniej postaci!\r\nCzy kontynuować?"),
-               Pytanie::TakNie)
-            != Odpowiedz::Tak)
+    if (!OtwartyDokument(stan) || osoba < -1 || !PotwierdzSporzadzenie())
         return;
     PobierzPolaDokumentu(true);
     MianownikiDialogiem mianowniki(dialogi);
@@ -477,12 +520,16 @@ void ZakladkaRaportowGrupy::SporzadzDokument(int osoba)
 
 void ZakladkaRaportowGrupy::SporzadzDlaOsobyClick()
 {
+    if (!OtwartyRaportTekstowy(stan) || stan.IndeksOsoby < 0 || !PotwierdzSporzadzenie())
+        return;
     PoSporzadzeniu(
         SporzadzRaportOsobyOdNowa(stan, Kontekst(), stan.IndeksOsoby, QDateTime::currentDateTime()));
 }
 
 void ZakladkaRaportowGrupy::SporzadzDlaGrupyClick()
 {
+    if (!OtwartyRaportTekstowy(stan) || !PotwierdzSporzadzenie())
+        return;
     PoSporzadzeniu(SporzadzRaportOdNowa(stan, Kontekst(), QDateTime::currentDateTime()));
 }
 
@@ -539,7 +586,7 @@ void ZakladkaRaportowGrupy::WykonajSBClick()
 // the document before it and is built again from it afterwards.
 void ZakladkaRaportowGrupy::WlasciwosciFormularzyMIClick()
 {
-    if (!RaportWybrany() || RaportNieczytelny(stan))
+    if (!RaportWybrany() || !OtwartyDokument(stan))
         return;
     SwiadectwoP->PobierzPolaDokumentu(true);
     dialogi.Dialog<TUstawieniaFormularzyFORM>().PokazProjektantSzablonu(stan);
@@ -554,10 +601,12 @@ void ZakladkaRaportowGrupy::DrukujRaport()
         PokazBlad(QStringLiteral("Należy wybrać raport!"));
         return;
     }
-    if (!OtwartyRaportTekstowy(stan)) {
+    if (OtwartyDokument(stan)) {
         DrukujOtwartyDokument();
         return;
     }
+    if (!OtwartyRaportTekstowy(stan))
+        return;
     const std::optional<TTypWydruku3FORM::Zakres> zakres
         = dialogi.Dialog<TTypWydruku3FORM>().WybierzWydrukRaportu(false);
     if (!zakres)

@@ -86,6 +86,7 @@ public:
     QStackedWidget* RaportyPC; // page 0 text report, page 1 document
     QTextEdit* RaportRE;
     MenuRaportu* RaportPM; // the editor's popup menu
+    QLabel* Raport_UwagaI; // the warning's icon
     QLabel* Raport_UwagaL;
     QToolButton* SpeedButton24;
     QToolButton* SpeedButton23;
@@ -117,11 +118,13 @@ private:
     void UtworzMenu();
     // The editor disabled with the text in it, the warning hidden.
     void PokazKomunikat(const QString& tekst);
+    void PokazUwage(bool widoczna);
+    void BezRaportu();
     void PokazTekstOsoby();
     void UstawTekstEdytora(const QString& tekst);
     void ZmienRozmiar(int krok);
     void PrzesunOsobe(int krok);
-    void PokazDokument();
+    void PokazDokument(bool otwarty);
     void UkryjDokument();
     void PoSporzadzeniu(bool sporzadzony);
     void SporzadzDokument(int osoba);

@@ -45,7 +45,7 @@ void ZakladkaRaportowGrupy::DrukujDokumenty(const WyborWydrukuDokumentu& wybor)
 
 void ZakladkaRaportowGrupy::DrukujTrescMIClick()
 {
-    if (!RaportWybrany() || OtwartyRaportTekstowy(stan) || RaportNieczytelny(stan))
+    if (!RaportWybrany() || !OtwartyDokument(stan))
         return;
     PobierzPolaDokumentu(true);
     const std::optional<TTypWydruku3FORM::Zakres> zakres

@@ -143,8 +143,7 @@ void TOcenyFORM::PodepnijZakladki()
 
 void TOcenyFORM::ZapiszBiezacyRaport()
 {
-    if (zakladkaRaportow)
-        zakladkaRaportow->PobierzPolaDokumentu(true);
+    // The services read the shown page back themselves.
     if (uslugiRaportow)
         uslugiRaportow->ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
 }

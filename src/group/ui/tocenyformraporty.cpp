@@ -19,6 +19,7 @@ void TOcenyFORM::UtworzStroneRaportow()
     okno.zmieniono = [this] { ZmienionoDokument(); };
     okno.wybranoOcene = [this](int pozycja) { zakladkaOcen->WybierzOcene(pozycja); };
     okno.wybranoOsobe = [this](int pozycja) { zakladkaOcen->WybierzOsobe(pozycja); };
+    okno.odswiezOsoby = [this] { ZmienionoListeOsob(); };
     std::unique_ptr<ZakladkaRaportow> zakladka
         = ::UtworzZakladkeRaportow(stan, *uslugiRaportow, glowne.Dialogi(), okno);
     if (!zakladka)

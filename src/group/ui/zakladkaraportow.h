@@ -29,6 +29,7 @@ struct OknoZakladkiRaportow {
     std::function<void()> zmieniono; // the document changed; the state is marked modified already
     std::function<void(int pozycja)> wybranoOcene; // the position in ListaOcenCB
     std::function<void(int pozycja)> wybranoOsobe; // the position in Osoby_2CB
+    std::function<void()> odswiezOsoby; // the window's pupil lists refilled, the pupil chosen kept
 };
 
 // A browser event of the document page shown on the reports tab.

@@ -59,7 +59,8 @@ private:
     std::unique_ptr<KlasaTestowa> klasa;
     std::unique_ptr<QTextEdit> edytor;
     MenuRaportu* menu = nullptr;
-    int zmiany = 0;
+    int zmiany = 0; // the word lists changed
+    int zastapienia = 0;
 };
 
 void TestMenuRaportu::init()
@@ -77,7 +78,9 @@ void TestMenuRaportu::init()
     edytor->resize(600, 300);
     edytor->show();
     zmiany = 0;
-    menu = new MenuRaportu(edytor.get(), klasa->stan.DokumentGrupy, *dialogi, { {}, [this] { ++zmiany; } });
+    zastapienia = 0;
+    menu = new MenuRaportu(edytor.get(), klasa->stan.DokumentGrupy, *dialogi,
+        { {}, [this] { ++zmiany; }, [this] { ++zastapienia; } });
     menu->BudujMenuSpojnikow(klasa->stan.WezelLISTY);
 }
 
@@ -214,7 +217,7 @@ void TestMenuRaportu::znajdzIZastap()
         d->ZastapB->click();
         QCOMPARE(edytor->toPlainText(), u"Kot ma myszya, kot ma psa."_s);
         QVERIFY(!edytor->textCursor().hasSelection());
-        QCOMPARE(zmiany, 1);
+        QCOMPARE(zastapienia, 1);
         d->ZnajdzB->click();
         QCOMPARE(edytor->textCursor().selectionStart(), 15);
         d->ZnajdzB->click();
@@ -222,7 +225,7 @@ void TestMenuRaportu::znajdzIZastap()
         QCOMPARE(edytor->textCursor().position(), 0);
         // Nothing selected, nothing replaced.
         d->ZastapB->click();
-        QCOMPARE(zmiany, 1);
+        QCOMPARE(zastapienia, 1);
         d->ZakonczB->click();
         QVERIFY(!d->isVisible());
     });

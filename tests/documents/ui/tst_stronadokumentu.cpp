@@ -8,16 +8,28 @@
 #include "core/ui/przegladarka/mostkowanywidok.h"
 #include "core/xml/dtd.h"
 #include "documents/otwartyraport.h"
+#include "documents/ui/menuraportu.h"
 #include "documents/ui/stronadokumentu.h"
 #include "documents/ui/tedycjapolaform.h"
+#include "documents/ui/tnowyraportform.h"
+#include "documents/ui/tznajdzform.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/raporty.h"
 #include "group/ui/tocenyform.h"
+#include "group/ui/zakladkaocen.h"
 #include "group/uslugiraportow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -48,6 +60,14 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void wpisanyTekstPrzetrwaZmianeOsobyIZamkniecie();
+    void wpisanyTekstZapisanyKazdaDroga_data();
+    void wpisanyTekstZapisanyKazdaDroga();
+    void poleAkapitowePokazujeZapisanaWartosc();
+    void odczytEdytowanegoPolaZostawiaKursor();
+    void znajdzIZastapWEdytorzePola_data();
+    void znajdzIZastapWEdytorzePola();
+    void otwarcieDokumentuNaPierwszejStronie();
+    void nazwiskoOdswiezaListyOsob();
     void skryptyTresciNieDzialaja();
     void otwarcieIZamkniecieBezZmian();
     void osobaBezDokumentuDajePustaStrone();
@@ -56,6 +76,7 @@ private Q_SLOTS:
     void prawyPrzyciskOtwieraEdytor();
     void przyciskiStron();
     void opuszczenieZakladki();
+    void wejscieWInnePoleOdczytujePoprzednie_data();
     void wejscieWInnePoleOdczytujePoprzednie();
     void przewiniecieZostaje();
 
@@ -66,6 +87,8 @@ private:
     void Wpisz(const QString& id, const QString& tekst);
     QVariant Wykonaj(const QString& kod) { return strona->SwiadWB->WykonajIZaczekaj(kod); }
     void WybierzOsobe(int pozycja);
+    // Makes a text report through "+" and its dialog.
+    void NowyRaportTekstowy();
 
     ProgramRaportow program;
     std::unique_ptr<KomunikatyTestowe>& komunikaty = program.komunikaty;
@@ -127,6 +150,16 @@ void TestStronaDokumentu::WybierzOsobe(int pozycja)
     zakladka->Raporty_OsobyCBChange();
 }
 
+void TestStronaDokumentu::NowyRaportTekstowy()
+{
+    GdyPokaze<TNowyRaportFORM>([](TNowyRaportFORM* d) {
+        d->Typ1->click();
+        d->OkBB->click();
+    });
+    zakladka->SpeedButton4->click();
+    QVERIFY(Dialogi().Wykonane());
+}
+
 void TestStronaDokumentu::wpisanyTekstPrzetrwaZmianeOsobyIZamkniecie()
 {
     TOcenyFORM* okno = Otworz();
@@ -143,6 +176,167 @@ void TestStronaDokumentu::wpisanyTekstPrzetrwaZmianeOsobyIZamkniecie()
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
     QCOMPARE(WartoscWPliku(sciezka, 1, 0, 8), u"dobra"_s);
+}
+
+void TestStronaDokumentu::wpisanyTekstZapisanyKazdaDroga_data()
+{
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("+") << u"nowy"_s;
+    QTest::newRow("ocena") << u"ocena"_s;
+    QTest::newRow("osoba") << u"osoba"_s;
+    QTest::newRow("zakładka") << u"zakladka"_s;
+    QTest::newRow("zapis") << u"zapis"_s;
+    QTest::newRow("zamknięcie") << u"zamkniecie"_s;
+}
+
+// What was typed into the page since the last field change reaches the
+// certificate's record whichever way the report is left or stored.
+void TestStronaDokumentu::wpisanyTekstZapisanyKazdaDroga()
+{
+    QFETCH(QString, droga);
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv9"_s, u"wzorowy"_s);
+    if (droga == u"nowy"_s) {
+        NowyRaportTekstowy();
+        QCOMPARE(zakladka->RaportyCB->currentIndex(), 1);
+    } else if (droga == u"ocena"_s) {
+        zakladka->Oceny_RaportyCB->setCurrentIndex(1);
+        zakladka->Oceny_RaportyCB->activated(1);
+        QCOMPARE(okno->Stan().IndeksOceny, 1);
+    } else if (droga == u"osoba"_s) {
+        WybierzOsobe(1);
+    } else if (droga == u"zakladka"_s) {
+        // Leaving the tab stores nothing; the open document has what was typed.
+        okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+        QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 8).Tekst(), u"wzorowy"_s);
+        return;
+    } else if (droga == u"zapis"_s) {
+        okno->Zapisz();
+        QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
+        return;
+    } else {
+        komunikaty->odpowiedzi = { Odpowiedz::Tak };
+        glowne->ZamknijMIClick();
+        QVERIFY(glowne->OknaDokumentow().isEmpty());
+        QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
+        return;
+    }
+    XmlDokument zapisany;
+    QVERIFY(CzytajDokumentRekordu(okno->Stan().WezelOCENY.Dziecko(0).Dziecko(0), zapisany));
+    QCOMPARE(dokumenttestowy::Wartosc(zapisany, 0, 0, 8).Tekst(), u"wzorowy"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+}
+
+// A paragraph field read back shows what was stored of it.
+void TestStronaDokumentu::poleAkapitowePokazujeZapisanaWartosc()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv6"_s, QString());
+    Wykonaj(u"pola['itemv6'].innerText = '  Ala & Ola  '; pola['itemv9'].focus(); true"_s);
+    const XmlDokument& dokument = okno->Stan().DokumentSwiadectwa;
+    QTRY_COMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 5).Tekst(), u"<p>Ala &amp; Ola</p>"_s);
+    QTRY_COMPARE(Wykonaj(u"pola['itemv6'].innerHTML"_s).toString(), u"<p>Ala &amp; Ola</p>"_s);
+}
+
+// Reading back the field being typed into leaves the caret where it was.
+void TestStronaDokumentu::odczytEdytowanegoPolaZostawiaKursor()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv6"_s, u"Ala"_s);
+    zakladka->PobierzPolaDokumentu(true);
+    QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 5).Tekst(), u"<p>Ala</p>"_s);
+    QCOMPARE(Wykonaj(u"pola['itemv6'].innerHTML"_s).toString(), u"<p>Ala</p>"_s);
+    QTest::keyClicks(strona->SwiadWB->focusProxy(), u" i Ola"_s);
+    QTRY_COMPARE(Wykonaj(u"pola['itemv6'].innerText"_s).toString(), u"Ala i Ola"_s);
+}
+
+void TestStronaDokumentu::znajdzIZastapWEdytorzePola_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Anuluj") << false;
+    QTest::newRow("Ok") << true;
+}
+
+// A replacement in the field editor changes only the editor's text; the
+// document, its modified flag and the phrase menus change when the text
+// is taken with OK.
+void TestStronaDokumentu::znajdzIZastapWEdytorzePola()
+{
+    QFETCH(bool, ok);
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv6"_s, u"Ala ma kota"_s);
+    okno->Stan().Zmieniony = false;
+    QPointer<QAction> fraza = zakladka->RaportPM->PolaczMI->actions().value(1);
+    QVERIFY(fraza && fraza->isEnabled());
+    bool zmienionyWEdytorze = true;
+    GdyPokaze<TEdycjaPolaFORM>([&](TEdycjaPolaFORM* d) {
+        QCOMPARE(d->PoleM->toPlainText(), u"Ala ma kota"_s);
+        d->PoleM->moveCursor(QTextCursor::Start);
+        GdyPokaze<TZnajdzFORM>([](TZnajdzFORM* f) {
+            f->ZnajdzE->setText(u"kota"_s);
+            f->ZnajdzB->click();
+            f->ZastapE->setText(u"psa"_s);
+            f->ZastapB->click();
+            f->ZakonczB->click();
+        });
+        d->PolePM->ZnajdzIZastapBClick();
+        QCOMPARE(d->PoleM->toPlainText(), u"Ala ma psa"_s);
+        zmienionyWEdytorze = okno->Stan().Zmieniony;
+        (ok ? d->OkBB : d->AnulujBB)->click();
+    });
+    zakladka->ObsluzZdarzenieDokumentu(
+        ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
+    QVERIFY(Dialogi().Wykonane());
+    QVERIFY(!zmienionyWEdytorze);
+    QVERIFY(fraza);
+    QCOMPARE(okno->Stan().Zmieniony, ok);
+    QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 5).Tekst(),
+        ok ? u"<p>Ala ma psa</p>"_s : QString());
+}
+
+// A certificate opened from the list shows its first page, whichever page
+// the document shown before had; coming back to the same one keeps it.
+void TestStronaDokumentu::otwarcieDokumentuNaPierwszejStronie()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    strona->Str[1]->click();
+    QCOMPARE(okno->Stan().StronaDokumentu, 2);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    QCOMPARE(okno->Stan().StronaDokumentu, 2);
+    NowyRaportTekstowy();
+    zakladka->RaportyCB->setCurrentIndex(0);
+    zakladka->RaportyCB->activated(0);
+    QCOMPARE(zakladka->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
+    QVERIFY(strona->Str[0]->isChecked());
+    QCOMPARE(okno->Stan().StronaDokumentu, 1);
+    QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Jan Kowalski"_s);
+}
+
+// The name read back from the page refills the pupil lists of the window,
+// the chosen pupil staying chosen.
+void TestStronaDokumentu::nazwiskoOdswiezaListyOsob()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    auto* oceny = okno->findChild<ZakladkaOcen*>();
+    QVERIFY(oceny);
+    QSignalSpy raportow(zakladka->Raporty_OsobyCB->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy ocen(oceny->Osoby_2CB->model(), &QAbstractItemModel::rowsInserted);
+    Wpisz(u"itemv1"_s, u" Junior"_s);
+    Wykonaj(u"pola['itemv9'].focus(); true"_s);
+    QTRY_COMPARE(dokumenttestowy::Osoba(okno->Stan().DokumentSwiadectwa, 0).Atrybut(u"desc"_s),
+        u"Jan Kowalski Junior"_s);
+    QVERIFY(raportow.size() > 0);
+    QVERIFY(ocen.size() > 0);
+    QCOMPARE(zakladka->Raporty_OsobyCB->currentIndex(), 0);
+    QCOMPARE(oceny->Osoby_2CB->currentIndex(), 0);
+    QCOMPARE(okno->Stan().IndeksOsoby, 0);
 }
 
 void TestStronaDokumentu::skryptyTresciNieDzialaja()
@@ -279,14 +473,30 @@ void TestStronaDokumentu::opuszczenieZakladki()
     QVERIFY(okno->Stan().Zmieniony);
 }
 
-// The page tells the program by itself when a field is entered, and the
-// field left before is read back, its pair following on the page.
+void TestStronaDokumentu::wejscieWInnePoleOdczytujePoprzednie_data()
+{
+    QTest::addColumn<bool>("obok");
+    QTest::newRow("wejście w inne pole") << false;
+    QTest::newRow("kliknięcie obok pól") << true;
+}
+
+// The page tells the program by itself when a field is entered or the page
+// is clicked beside the fields, and the field left before is read back at
+// once, its pair following on the page.
 void TestStronaDokumentu::wejscieWInnePoleOdczytujePoprzednie()
 {
+    QFETCH(bool, obok);
     TOcenyFORM* okno = Otworz();
     QVERIFY(okno);
     Wpisz(u"itemv4"_s, QString());
-    Wykonaj(u"pola['itemv4'].innerText = 'a'; pola['itemv9'].focus(); true"_s);
+    if (obok) {
+        Wykonaj(u"pola['itemv4'].innerText = 'a'; true"_s);
+        QVERIFY(
+            Wykonaj(u"var e = document.elementFromPoint(4, 4); e && !e.closest('[data-pole]')"_s).toBool());
+        QTest::mouseClick(strona->SwiadWB->focusProxy(), Qt::LeftButton, {}, QPoint(4, 4));
+    } else {
+        Wykonaj(u"pola['itemv4'].innerText = 'a'; pola['itemv9'].focus(); true"_s);
+    }
     const XmlDokument& dokument = okno->Stan().DokumentSwiadectwa;
     QTRY_COMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 3).Tekst(), u"a"_s);
     QCOMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 2).Tekst(), u"a"_s);

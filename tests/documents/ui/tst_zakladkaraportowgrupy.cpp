@@ -68,6 +68,10 @@ private Q_SLOTS:
     void cleanup();
     void nowyRaportEdycjaIZapis();
     void ostrzezeniePoZmianieWyrazen();
+    void sporzadzenieOdNowaPyta_data();
+    void sporzadzenieOdNowaPyta();
+    void anulowanyNowyRaportWylaczaEdytor();
+    void bezRaportuNajmniejszaCzcionka();
     void eksportDwochOsobOTymSamymNazwisku();
     void eksportWybranejOsoby();
     void zmianaOcenyZamykaRaport();
@@ -214,14 +218,112 @@ void TestZakladkaRaportowGrupy::ostrzezeniePoZmianieWyrazen()
     QVERIFY(z->RaportRE->isEnabled());
     QVERIFY(!z->Raport_UwagaL->isHidden());
     QCOMPARE(z->Raport_UwagaL->text(), u"Ocena uległa zmianie od chwili sporządzenia raportu."_s);
+    // The warning's icon stands beside it.
+    QVERIFY(!z->Raport_UwagaI->isHidden());
+    QVERIFY(!z->Raport_UwagaI->pixmap().isNull());
     z->Raporty_NastSB->click();
     QVERIFY(z->Raport_UwagaL->isHidden());
+    QVERIFY(z->Raport_UwagaI->isHidden());
 
     // Made again for Jan, his text is up to date again.
     z->Raporty_PopSB->click();
     QVERIFY(!z->Raport_UwagaL->isHidden());
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
     z->SporzadzDlaOsobyClick();
     QVERIFY(z->Raport_UwagaL->isHidden());
+    QVERIFY(z->Raport_UwagaI->isHidden());
+}
+
+void TestZakladkaRaportowGrupy::sporzadzenieOdNowaPyta_data()
+{
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<QString>("podpis");
+    QTest::addColumn<bool>("wszyscy");
+    QTest::newRow("menu edytora") << -1 << u"Sporządź od nowa"_s << false;
+    QTest::newRow("dla wybranej osoby") << 0 << u"dla wybranej osoby"_s << false;
+    QTest::newRow("dla całej grupy") << 1 << u"dla całej grupy"_s << true;
+}
+
+// Each way of making the text again asks first; "Nie" keeps what was typed.
+void TestZakladkaRaportowGrupy::sporzadzenieOdNowaPyta()
+{
+    QFETCH(int, pozycja);
+    QFETCH(QString, podpis);
+    QFETCH(bool, wszyscy);
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    z->Raporty_NastSB->click();
+    z->RaportRE->setPlainText(u"Ala pisała sama."_s);
+    z->Raporty_PopSB->click();
+    z->RaportRE->setPlainText(u"Jan pisał sam."_s);
+    QAction* polecenie
+        = pozycja < 0 ? z->RaportPM->RaportPM->actions().at(0) : z->SporzadzMI->menu()->actions().at(pozycja);
+    QCOMPARE(polecenie->text(), podpis);
+    const QString pytanie
+        = u"Powtórne sporządzenie raportu przez program spowoduje zatarcie jego poprzedniej "
+          u"postaci!\r\nCzy kontynuować?"_s;
+
+    komunikaty->odpowiedzi = { Odpowiedz::Nie };
+    polecenie->trigger();
+    QCOMPARE(komunikaty->pytania, QStringList { pytanie });
+    QCOMPARE(z->RaportRE->toPlainText(), u"Jan pisał sam."_s);
+    QCOMPARE(TekstOsobyRaportu(okno->Stan(), 0).Tekst(), u"Jan pisał sam."_s);
+    QCOMPARE(TekstOsobyRaportu(okno->Stan(), 1).Tekst(), u"Ala pisała sama."_s);
+
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
+    polecenie->trigger();
+    QCOMPARE(komunikaty->pytania.size(), 2);
+    QVERIFY(z->RaportRE->toPlainText().startsWith(u"OCENA: Semestr I, śródroczna\n"_s));
+    QCOMPARE(TekstOsobyRaportu(okno->Stan(), 1).Tekst() == u"Ala pisała sama."_s, !wszyscy);
+}
+
+// "+" and then "Anuluj": no report is open, and the editor takes no text
+// that would go nowhere.
+void TestZakladkaRaportowGrupy::anulowanyNowyRaportWylaczaEdytor()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    z->RaportRE->setPlainText(u"Jan pisał sam."_s);
+    GdyPokaze<TNowyRaportFORM>([](TNowyRaportFORM* d) { d->AnulujBB->click(); });
+    z->SpeedButton4->click();
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(okno->Stan().IndeksRaportu, -1);
+    QCOMPARE(z->RaportyCB->currentIndex(), -1);
+    QVERIFY(!z->RaportRE->isEnabled());
+    QCOMPARE(z->RaportRE->toPlainText(), u"Wybierz istniejący raport lub dodaj nowy!"_s);
+    QTest::keyClicks(z->RaportRE, u"zgubione"_s);
+    QCOMPARE(z->RaportRE->toPlainText(), u"Wybierz istniejący raport lub dodaj nowy!"_s);
+    // The report kept what was typed before.
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    QCOMPARE(z->RaportRE->toPlainText(), u"Jan pisał sam."_s);
+}
+
+// With no report chosen the editor's font goes back to its smallest size.
+void TestZakladkaRaportowGrupy::bezRaportuNajmniejszaCzcionka()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    z->SpeedButton23->click();
+    z->SpeedButton23->click();
+    QCOMPARE(z->RaportRE->font().pointSize(), 10);
+    // Another pupil's text keeps the size chosen.
+    z->Raporty_NastSB->click();
+    QCOMPARE(z->RaportRE->font().pointSize(), 10);
+    z->RaportyCB->setCurrentIndex(-1);
+    z->RaportyCBChange();
+    QCOMPARE(z->RaportRE->font().pointSize(), 8);
+    QVERIFY(!z->RaportRE->isEnabled());
+    QVERIFY(z->Raport_UwagaI->isHidden());
 }
 
 void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()

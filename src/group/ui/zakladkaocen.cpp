@@ -48,14 +48,6 @@ QTextEdit* Edytor()
     return edytor;
 }
 
-QToolButton* PrzyciskWstaw()
-{
-    auto* przycisk = new QToolButton;
-    przycisk->setText(QStringLiteral("Wstaw"));
-    przycisk->setEnabled(false);
-    return przycisk;
-}
-
 } // namespace
 
 void ZakladkaOcen::Uzupelnianie::OznaczZmiane()
@@ -243,7 +235,7 @@ QWidget* ZakladkaOcen::UtworzStroneOceniajaca()
     OczekiwaniaM->setObjectName(QStringLiteral("OczekiwaniaM"));
     OczekiwaniaM->installEventFilter(this);
     connect(OczekiwaniaM, &QTextEdit::textChanged, this, [this] { ZmianaTekstu(OczekiwaniaM); });
-    WstawDoOczSB = PrzyciskWstaw();
+    WstawDoOczSB = PrzyciskWstawiania(OczekiwaniaM);
     connect(WstawDoOczSB, &QToolButton::clicked, this, [this] { PokazWstawPM(WstawDoOczSB); });
     Wyniki_OcenyLB = new ListaWyrazenOceny(stan.Skala);
     Wyniki_OcenyLB->setObjectName(QStringLiteral("Wyniki_OcenyLB"));
@@ -278,7 +270,7 @@ QWidget* ZakladkaOcen::UtworzStronePodsumowujaca()
     UwagiRE->setObjectName(QStringLiteral("UwagiRE"));
     UwagiRE->installEventFilter(this);
     connect(UwagiRE, &QTextEdit::textChanged, this, [this] { ZmianaTekstu(UwagiRE); });
-    WstawDoUwagSB = PrzyciskWstaw();
+    WstawDoUwagSB = PrzyciskWstawiania(UwagiRE);
     connect(WstawDoUwagSB, &QToolButton::clicked, this, [this] { PokazWstawPM(WstawDoUwagSB); });
     auto* uwagi = new QHBoxLayout;
     uwagi->addWidget(new QLabel(QStringLiteral("Komentarze i uwagi:")));

@@ -133,10 +133,8 @@ QWidget* PanelGalezi::UtworzStroneKoncowa()
     PoziomOdniesieniaGKCB = new QComboBox;
     WymaganiaM = new QPlainTextEdit;
     WymaganiaM->installEventFilter(this);
-    WstawDoOCB = new QToolButton;
-    WstawDoOCB->setText(QStringLiteral("Wstaw"));
+    WstawDoOCB = PrzyciskWstawiania(WymaganiaM);
     WstawDoOCB->setAutoRaise(true);
-    WstawDoOCB->setEnabled(false);
     SkalaOcenCB = new QComboBox;
     OcenyLB = new ListaWyrazen(stan);
     DodajOceneB = new QPushButton(QStringLiteral("+"));

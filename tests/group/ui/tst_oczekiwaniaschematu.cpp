@@ -133,10 +133,10 @@ void TestOczekiwaniaSchematu::WrocDoOkna()
     QVERIFY(QTest::qWaitFor([this] { return memo->hasFocus(); }));
 }
 
-// An item of the insert menu, as the menu of "Wstaw" gives it.
+// An item of the insert menu, the button "Wstaw" clicked with the mouse.
 void TestOczekiwaniaSchematu::Wstaw(int pozycja)
 {
-    okno->PrawyPC->WstawDoOCB->click();
+    QTest::mouseClick(okno->PrawyPC->WstawDoOCB, Qt::LeftButton);
     QVERIFY(okno->PrawyPC->WstawPM->isVisible());
     QAction* akcja = okno->PrawyPC->WstawPM->actions().at(pozycja);
     okno->PrawyPC->WstawPM->close();

@@ -264,7 +264,7 @@ void TestZakladkaOcenEdycja::uwagiZWstawianiem()
     edytor->setFocus();
     QVERIFY(zakladka->WstawDoUwagSB->isEnabled());
     QTest::keyClicks(edytor, u"Pochwalic "_s);
-    zakladka->WstawDoUwagSB->click();
+    QTest::mouseClick(zakladka->WstawDoUwagSB, Qt::LeftButton);
     QVERIFY(zakladka->WstawPM->isVisible());
     const QList<QAction*> elementy = zakladka->WstawPM->actions();
     QCOMPARE(elementy.at(0)->text(), u"Określenie osoby w ..."_s);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 #include <utility>
 
@@ -29,4 +30,14 @@ QMenu* UtworzMenuWstawiania(
     QObject::connect(menu->addAction(QStringLiteral("&Formę rodzajową")), &QAction::triggered, menu,
         std::move(wstawForme));
     return menu;
+}
+
+QToolButton* PrzyciskWstawiania(QWidget* edytor)
+{
+    auto* przycisk = new QToolButton;
+    przycisk->setText(QStringLiteral("Wstaw"));
+    przycisk->setEnabled(false);
+    przycisk->setFocusPolicy(Qt::ClickFocus);
+    przycisk->setFocusProxy(edytor);
+    return przycisk;
 }

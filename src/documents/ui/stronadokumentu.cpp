@@ -28,6 +28,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,9 @@ const char* const skryptStrony = R"JS(
 var program = null;
 var cialo = document.body;
 var pola = {};
+// Every field left since the last reading, so none is passed over when the
+// focus moves on faster than the program reads.
+var opuszczone = [];
 document.querySelectorAll('[data-pole]').forEach(function (e) {
     if (e.getAttribute('data-pole') === ZNACZNIK && !pola[e.id]) pola[e.id] = e;
 });
@@ -68,6 +72,7 @@ function Wejscie(ev) {
 }
 function Wyjscie(ev) {
     var e = ev.currentTarget;
+    if (opuszczone.indexOf(e.id) < 0) opuszczone.push(e.id);
     cialo.setAttribute('changed', e.id);
     cialo.setAttribute('edited', '');
     e.className = KlasaPoWyjsciu(e);
@@ -108,10 +113,16 @@ document.addEventListener('contextmenu', function (ev) {
 }, true);
 function Odczytaj(edytowane) {
     var wynik = { znacznik: ZNACZNIK, pola: [] };
-    var markery = edytowane ? ['changed', 'edited'] : ['changed'];
-    markery.forEach(function (m) {
-        var e = pola[cialo.getAttribute(m)];
-        cialo.setAttribute(m, '');
+    var ids = opuszczone;
+    opuszczone = [];
+    cialo.setAttribute('changed', '');
+    if (edytowane) {
+        var edytowany = cialo.getAttribute('edited');
+        cialo.setAttribute('edited', '');
+        if (edytowany && ids.indexOf(edytowany) < 0) ids.push(edytowany);
+    }
+    ids.forEach(function (id) {
+        var e = pola[id];
         if (e) wynik.pola.push({ id: e.id, tekst: e.innerText });
     });
     return wynik;
@@ -387,12 +398,25 @@ void StronaDokumentu::Menu(const QString& z)
 
 void StronaDokumentu::PobierzPolaDokumentu(bool edytowane)
 {
-    if (stan.StronaDokumentu <= 0 || znacznik.isEmpty() || odczyt)
+    if (stan.StronaDokumentu <= 0 || znacznik.isEmpty())
         return;
+    // Asked again while the page's answer is awaited: the page may have
+    // changed since it answered, so it is read once more afterwards.
+    if (odczyt) {
+        kolejnyOdczyt = kolejnyOdczyt.value_or(false) || edytowane;
+        return;
+    }
     odczyt = true;
-    const auto koniec = qScopeGuard([this] { odczyt = false; });
-    ZastosujOdczyt(SwiadWB->WykonajIZaczekaj(
-        QStringLiteral("Odczytaj(%1)").arg(edytowane ? QStringLiteral("true") : QStringLiteral("false"))));
+    const auto koniec = qScopeGuard([this] {
+        odczyt = false;
+        kolejnyOdczyt.reset();
+    });
+    for (std::optional<bool> nastepny = edytowane;
+         nastepny && stan.StronaDokumentu > 0 && !znacznik.isEmpty();
+         nastepny = std::exchange(kolejnyOdczyt, std::nullopt))
+        ZastosujOdczyt(SwiadWB->WykonajIZaczekaj(
+            QStringLiteral("Odczytaj(%1)")
+                .arg(*nastepny ? QStringLiteral("true") : QStringLiteral("false"))));
 }
 
 void StronaDokumentu::ZastosujOdczyt(const QVariant& odpowiedz)

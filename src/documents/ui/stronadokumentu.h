@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class DialogiProgramu;
 class MostkowanyWidok;
@@ -76,6 +77,7 @@ private:
     std::array<QPoint, 4> przewiniecia {};
     bool budowanie = false;
     bool odczyt = false; // a read-back waits for the page
+    std::optional<bool> kolejnyOdczyt; // asked for meanwhile, with the edited field or not
     bool zaladowana = false;
     QDateTime zamkniecieEdytora; // when the field editor last returned; invalid before
 };

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void opuszczenieZakladki();
     void wejscieWInnePoleOdczytujePoprzednie_data();
     void wejscieWInnePoleOdczytujePoprzednie();
+    void poleZaPolemSzybciejNizOdczyt();
     void przewiniecieZostaje();
 
 private:
@@ -503,6 +504,21 @@ void TestStronaDokumentu::wejscieWInnePoleOdczytujePoprzednie()
     QCOMPARE(dokumenttestowy::Osoba(dokument, 0).Atrybut(u"sex"_s), u"K"_s);
     QTRY_COMPARE(Wykonaj(u"pola['itemv3'].innerText"_s).toString(), u"a"_s);
     QVERIFY(okno->Stan().Zmieniony);
+}
+
+// The focus moves on through two fields before the program reads the page:
+// both fields left are read back.
+void TestStronaDokumentu::poleZaPolemSzybciejNizOdczyt()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv4"_s, QString());
+    Wykonaj(u"pola['itemv4'].innerText = 'a'; pola['itemv9'].focus(); pola['itemv9'].innerText = 'wzorowe';"
+            " pola['itemv10'].focus(); true"_s);
+    const XmlDokument& dokument = okno->Stan().DokumentSwiadectwa;
+    QTRY_COMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 8).Tekst(), u"wzorowe"_s);
+    QTRY_COMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 3).Tekst(), u"a"_s);
+    QCOMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 2).Tekst(), u"a"_s);
 }
 
 // Another pupil's page shows where the previous one was scrolled to.

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void wyczyszczenieListy();
     void wyjscieZDaty();
     void kalendarz();
+    void kalendarzRokWpisany();
 
 private:
     bool Edytuj(const std::function<void()>& dzialanie);
@@ -490,6 +492,27 @@ void TestDaneOsoboweForm::kalendarz()
         QCOMPARE(d->SpeedButton6->focusPolicy(), Qt::NoFocus);
         d->SpeedButton6->click();
         QCOMPARE(d->DataUrE->text(), u"2005-03-07"_s);
+    });
+}
+
+void TestDaneOsoboweForm::kalendarzRokWpisany()
+{
+    // The calendar opens at January 1999; the teacher clicks the year,
+    // types another and presses Enter: that year is what comes back.
+    Edytuj([&] {
+        GdyPokaze<TDataFORM>([](TDataFORM* data) {
+            // Keys go to the window that has the focus.
+            QVERIFY(QTest::qWaitForWindowActive(data));
+            auto* rok = data->Kalendarz->findChild<QToolButton*>(u"qt_calendar_yearbutton"_s);
+            QVERIFY(rok);
+            QTest::mouseClick(rok, Qt::LeftButton);
+            auto* pole = data->Kalendarz->findChild<QSpinBox*>(u"qt_calendar_yearedit"_s);
+            QVERIFY(pole && pole->isVisible() && pole->hasFocus());
+            QTest::keyClicks(pole, u"2018"_s);
+            QTest::keyClick(pole, Qt::Key_Return);
+        });
+        d->SpeedButton6->click();
+        QCOMPARE(d->DataUrE->text(), u"2018-01-01"_s);
     });
 }
 

@@ -64,6 +64,20 @@ TDataFORM::TDataFORM(QWidget* rodzic)
     connect(OkBB, &QPushButton::clicked, this, &QDialog::accept);
     connect(AnulujBB, &QPushButton::clicked, this, &QDialog::reject);
     connect(Kalendarz, &QCalendarWidget::activated, this, &QDialog::accept);
+    connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, &TDataFORM::DzienNaStronie);
+}
+
+// A month or year turned to (the arrows, the month menu, a typed year)
+// takes the chosen day with it, so what OK or Enter returns is always the
+// date the calendar shows chosen: the calendar itself would keep the old
+// selection on a page where it can't be seen.
+void TDataFORM::DzienNaStronie(int rok, int miesiac)
+{
+    const QDate wybrana = Kalendarz->selectedDate();
+    if (wybrana.year() == rok && wybrana.month() == miesiac)
+        return;
+    const QDate pierwszy(rok, miesiac, 1);
+    Kalendarz->setSelectedDate(pierwszy.addDays(qMin(wybrana.day(), pierwszy.daysInMonth()) - 1));
 }
 
 std::optional<QString> TDataFORM::WybierzDate(const QString& data, int x, int y, const QString& rokSzkolny)

@@ -18,7 +18,8 @@ public:
     // screen), at the date of the text, or at the end of the school year
     // when the text holds no real day, the focus on OK. OK, Enter or a
     // double click on a day gives the chosen date as "rrrr-mm-dd"; cancel or
-    // Escape gives nothing.
+    // Escape gives nothing. Turning to another month or year keeps the
+    // chosen day of the month (the month's last day when it is shorter).
     std::optional<QString> WybierzDate(const QString& data, int x, int y, const QString& rokSzkolny);
 
     QCalendarWidget* Kalendarz;
@@ -30,4 +31,5 @@ protected:
 
 private:
     void UlozPrzyciski();
+    void DzienNaStronie(int rok, int miesiac);
 };

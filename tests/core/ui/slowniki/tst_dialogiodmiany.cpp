@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void kalendarz_data();
     void kalendarz();
     void kalendarzAnulowany();
+    void kalendarzInnaStrona_data();
+    void kalendarzInnaStrona();
 
 private:
     XmlWezel NowaOsoba();
@@ -547,6 +550,41 @@ void TestDialogiOdmiany::kalendarzAnulowany()
         QTest::keyClick(dni, Qt::Key_Return);
     });
     QCOMPARE(data.WybierzDate(tekst, 0, 0, u"2008"_s).value_or(QString()), u"2009-03-01"_s);
+}
+
+void TestDialogiOdmiany::kalendarzInnaStrona_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("razy");
+    QTest::addColumn<QString>("wybrana");
+    QTest::newRow("następny miesiąc")
+        << u"1999-01-01"_s << u"qt_calendar_nextmonth"_s << 1 << u"1999-02-01"_s;
+    QTest::newRow("poprzedni miesiąc, rok wcześniej")
+        << u"1999-01-15"_s << u"qt_calendar_prevmonth"_s << 1 << u"1998-12-15"_s;
+    QTest::newRow("krótszy miesiąc") << u"2009-01-31"_s << u"qt_calendar_nextmonth"_s << 1 << u"2009-02-28"_s;
+    // A shorter month on the way leaves its last day chosen, as shown.
+    QTest::newRow("przez krótszy miesiąc")
+        << u"2009-01-31"_s << u"qt_calendar_nextmonth"_s << 2 << u"2009-03-28"_s;
+}
+
+void TestDialogiOdmiany::kalendarzInnaStrona()
+{
+    // What OK gives is the day chosen on the page shown, never one left on
+    // a page turned away from.
+    QFETCH(QString, tekst);
+    QFETCH(QString, przycisk);
+    QFETCH(int, razy);
+    QFETCH(QString, wybrana);
+    TDataFORM* d = &data;
+    sterowanie->Dodaj(d, [&] {
+        auto* strzalka = d->Kalendarz->findChild<QToolButton*>(przycisk);
+        QVERIFY(strzalka);
+        for (int i = 0; i < razy; ++i)
+            QTest::mouseClick(strzalka, Qt::LeftButton);
+        QTest::keyClick(d->OkBB, Qt::Key_Return);
+    });
+    QCOMPARE(data.WybierzDate(tekst, 0, 0, u"2008"_s).value_or(QString()), wybrana);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestDialogiOdmiany)

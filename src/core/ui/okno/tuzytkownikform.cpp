@@ -5,6 +5,7 @@
 #include "core/program/ustawienia.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,9 @@ TUzytkownikFORM::TUzytkownikFORM(QWidget* rodzic)
     setWindowTitle(QStringLiteral("Użytkownik"));
     UzytkownikCB->setEditable(true);
     UzytkownikCB->setInsertPolicy(QComboBox::NoInsert);
+    // Typing offers the remembered names in a list: an inline completion
+    // would take the first Enter on a chosen name for itself.
+    UzytkownikCB->completer()->setCompletionMode(QCompleter::PopupCompletion);
     UzytkownikCB->addItems(lista.Nazwy());
     UzytkownikCB->setCurrentIndex(-1);
     UzytkownikCB->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -49,7 +53,11 @@ TUzytkownikFORM::TUzytkownikFORM(QWidget* rodzic)
 
 QString TUzytkownikFORM::PodajUzytkownika()
 {
+    // The newest name heads the list: it stands in the field, chosen, so
+    // Enter takes it and typing replaces it.
+    UzytkownikCB->setCurrentIndex(UzytkownikCB->count() > 0 ? 0 : -1);
     UzytkownikCB->setFocus();
+    UzytkownikCB->lineEdit()->selectAll();
     if (exec() != QDialog::Accepted)
         return {};
     const QString nazwa = UzytkownikCB->currentText();

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void bezOdstepuOdrzucona();
     void znanaNazwaNieZmieniaPliku();
     void enterZatwierdza();
+    void ostatniaNazwaWPolu();
     void wyczyscListe();
     void zamkniecieBezOk();
 };
@@ -143,6 +144,33 @@ void TestTUzytkownikFORM::enterZatwierdza()
     });
     QCOMPARE(wynik, QStringLiteral("Ewa Lis"));
     QCOMPARE(okno.UzytkownikCB->count(), 3);
+}
+
+void TestTUzytkownikFORM::ostatniaNazwaWPolu()
+{
+    // The newest remembered name stands in the field, chosen: Enter takes
+    // it as it is, and typing replaces it.
+    KomunikatyTestowe komunikaty;
+    TUzytkownikFORM okno;
+    QString zaznaczony;
+    QString wynik = Podaj(okno, [&] {
+        // The keys go where the keyboard's would: to the focus.
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        zaznaczony = okno.UzytkownikCB->lineEdit()->selectedText();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(zaznaczony, QStringLiteral("Anna Nowak"));
+    QCOMPARE(wynik, QStringLiteral("Anna Nowak"));
+    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));
+
+    TUzytkownikFORM drugie;
+    wynik = Podaj(drugie, [&] {
+        QTest::keyClicks(drugie.UzytkownikCB->lineEdit(), QStringLiteral("Ewa Lis"));
+        QTest::keyClick(drugie.UzytkownikCB->lineEdit(), Qt::Key_Return);
+    });
+    QCOMPARE(wynik, QStringLiteral("Ewa Lis"));
+    QCOMPARE(komunikaty.bledy, QStringList());
 }
 
 void TestTUzytkownikFORM::wyczyscListe()

@@ -51,6 +51,15 @@ bool Otworz(const QUrl& adres)
     return Otwieranie() ? Otwieranie()(adres) : QDesktopServices::openUrl(adres);
 }
 
+// Where the page lies, so that it can be opened by hand.
+QString BrakPrzegladarkiPomocy(const QString& strona)
+{
+    return QStringLiteral("Nie można otworzyć pomocy programu.\r\n"
+                          "Żadna przeglądarka internetowa nie otworzyła strony:\r\n")
+        + QDir::toNativeSeparators(strona)
+        + QStringLiteral("\r\nStronę można otworzyć w przeglądarce samodzielnie.");
+}
+
 } // namespace
 
 QString StronaPomocy(const QString& katalog, const QString& temat)
@@ -73,9 +82,8 @@ void PokazPomoc(const QString& temat)
         PokazInformacje(QStringLiteral("Pomoc programu nie jest zainstalowana."));
         return;
     }
-    const QUrl adres = QUrl::fromLocalFile(strona);
-    if (!Otworz(adres))
-        PokazBlad(QStringLiteral("Nie można otworzyć pomocy programu."));
+    if (!Otworz(QUrl::fromLocalFile(strona)))
+        PokazBlad(BrakPrzegladarkiPomocy(strona));
 }
 
 bool OtworzStroneInternetowa(const QString& adres)

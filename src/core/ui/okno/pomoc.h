@@ -11,7 +11,8 @@
 class QUrl;
 
 // Opens the topic's page; the start page for an empty topic or one whose
-// page is missing. Says so plainly when no help is installed.
+// page is missing. Says so plainly when no help is installed, and names
+// the page when no browser opened it, so it can be opened by hand.
 void PokazPomoc(const QString& temat = QString());
 
 // The page a topic opens in the folder (ending with "/"): the topic's page

@@ -118,11 +118,16 @@ void TestPomoc::otwieraTemat()
 
 void TestPomoc::nieudaneOtwarcie()
 {
-    Utworz(u"index.html"_s);
+    Utworz(u"Statystyka/profile_osiagniec.htm"_s);
     otwiera = false;
-    PokazPomoc();
+    PokazPomoc(u"::/Statystyka/profile_osiagniec.htm"_s);
     QCOMPARE(otwarte.size(), 1);
-    QCOMPARE(komunikaty.bledy, QStringList { u"Nie można otworzyć pomocy programu."_s });
+    // The message names the page, so that it can be opened by hand.
+    const QString strona = QDir::cleanPath(Katalog() + u"Statystyka/profile_osiagniec.htm"_s);
+    QCOMPARE(komunikaty.bledy,
+        QStringList { u"Nie można otworzyć pomocy programu.\r\n"
+                      "Żadna przeglądarka internetowa nie otworzyła strony:\r\n"_s
+            + strona + u"\r\nStronę można otworzyć w przeglądarce samodzielnie."_s });
 }
 
 void TestPomoc::stronaBezPrzegladarki()

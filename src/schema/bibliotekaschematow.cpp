@@ -23,15 +23,15 @@ bool DozwolonyWNazwie(QChar z)
 
 } // namespace
 
-QStringList PlikiBiblioteki(const QByteArray& lista)
+QStringList PlikiBiblioteki(const QByteArray& lista, KodowanieNazw kodowanie)
 {
     QStringList pliki;
     for (QByteArray wiersz : lista.split('\n')) {
         if (wiersz.endsWith('\r'))
             wiersz.chop(1);
-        // The library's names are windows-1250, as every copy of the program
-        // writes them; the undefined bytes come out as controls and are dropped.
-        const QString nazwa = ZCp1250(wiersz);
+        // Bytes that mean no character in the encoding are dropped with
+        // their name.
+        const QString nazwa = NazwaZBajtow(wiersz, kodowanie);
         if (!BezpiecznaNazwaPliku(nazwa) || !nazwa.endsWith(RozszerzenieOpisu))
             continue;
         const QString schemat = nazwa.chopped(RozszerzenieOpisu.size());

@@ -4,6 +4,7 @@
 // description is an OPIS document in the plain file container, its four
 // children read and written by position: AUTORZY, DATAU, DATAM, KOMENTARZ.
 
+#include "core/pliki/polaczenieftp.h"
 #include "core/xml/xml.h"
 
 #include <QByteArray>
@@ -15,9 +16,9 @@ inline const QString RozszerzenieOpisu = QStringLiteral(".opis");
 
 // The schema names of the folder's listing (lines ended by LF; a CR before
 // the LF is taken away): the lines ending in ".opis" (letter case counts),
-// without it, read as windows-1250. Names are the server's, so a line that is
-// no BezpiecznaNazwaPliku, before or after the cut, is dropped.
-QStringList PlikiBiblioteki(const QByteArray& lista);
+// without it, read in the connection's encoding. Names are the server's, so a
+// line that is no BezpiecznaNazwaPliku, before or after the cut, is dropped.
+QStringList PlikiBiblioteki(const QByteArray& lista, KodowanieNazw kodowanie);
 
 // The name, or the name followed by ".opis", is one of the listed ones,
 // letter case ignored.

@@ -6,7 +6,7 @@ standard output once it accepts connections, and serves one folder to one
 account until it is killed. Options make it misbehave the ways a real
 server can: a raw name listing, a slow data connection, a connection that
 drops in the middle of a download, an upload answered late, a folder that
-may not be written, and TLS on both connections.
+may not be written, TLS on both connections, and names in UTF-8.
 """
 
 import argparse
@@ -26,9 +26,37 @@ def handler_class(args):
 
     class Handler(base):
         # The library's names travel as windows-1250, both in the commands
-        # and in the listing.
+        # and in the listing; with --utf8 always as UTF-8, and with
+        # --utf8-po-opts as UTF-8 once the client has asked for it on the
+        # session (OPTS UTF8 ON), as a server that speaks both.
+        utf8 = args.utf8 == "zawsze"
+
+        def kodowanie(self):
+            return "utf-8" if self.utf8 else "cp1250"
+
         def decode(self, data):
-            return data.decode("cp1250", self.unicode_errors)
+            return data.decode(self.kodowanie(), self.unicode_errors)
+
+        def ftp_FEAT(self, line):
+            # The reply as pyftpdlib builds it, without UTF8 unless told.
+            czesci = []
+            push = self.push
+            self.push = czesci.append
+            try:
+                super().ftp_FEAT(line)
+            finally:
+                del self.push
+            tekst = "".join(czesci)
+            if args.utf8 is None:
+                tekst = tekst.replace(" UTF8\r\n", "")
+            push(tekst)
+
+        def ftp_OPTS(self, line):
+            if args.utf8 is not None and line.strip().upper() == "UTF8 ON":
+                self.utf8 = True
+                self.respond("200 UTF8 mode on.")
+                return
+            super().ftp_OPTS(line)
 
         def ftp_NLST(self, path):
             if args.lista:
@@ -41,7 +69,7 @@ def handler_class(args):
                 self.respond("550 %s." % blad.strerror)
                 return None
             dane = "".join(n + "\r\n" for n in nazwy)
-            self.push_dtp_data(dane.encode("cp1250", self.unicode_errors), cmd="NLST")
+            self.push_dtp_data(dane.encode(self.kodowanie(), self.unicode_errors), cmd="NLST")
             return path
 
         def ftp_RETR(self, file):
@@ -97,6 +125,11 @@ def main():
     p.add_argument("--zerwij", help="drop the connection during downloads of names starting so")
     p.add_argument("--zwlekaj", help="answer uploads of names starting so only after 3 seconds")
     p.add_argument("--tylko-odczyt", action="store_true", help="the account may not upload")
+    p.add_argument(
+        "--utf8",
+        choices=["zawsze", "po-opts"],
+        help="FEAT lists UTF8; names are UTF-8 always, or once OPTS UTF8 ON came",
+    )
     args = p.parse_args()
 
     authorizer = DummyAuthorizer()

@@ -59,6 +59,10 @@ SerwerFtpTestowy::SerwerFtpTestowy(OpcjeSerweraFtp opcje)
         argumenty << QStringLiteral("--zwlekaj") << opcje.zwlekaj;
     if (opcje.tylkoOdczyt)
         argumenty << QStringLiteral("--tylko-odczyt");
+    if (opcje.nazwy != OpcjeSerweraFtp::Nazwy::Cp1250)
+        argumenty << QStringLiteral("--utf8")
+                  << (opcje.nazwy == OpcjeSerweraFtp::Nazwy::Utf8 ? QStringLiteral("zawsze")
+                                                                  : QStringLiteral("po-opts"));
     // Its log goes to a file, so a full pipe never stops the server.
     const QString dziennik = dir.filePath(QStringLiteral("serwer.log"));
     proces.setStandardErrorFile(dziennik);

@@ -18,6 +18,10 @@ struct OpcjeSerweraFtp {
     QString zerwij {}; // the connection drops during a download of a name starting so
     QString zwlekaj {}; // an upload of a name starting so is answered after 3 s
     bool tylkoOdczyt = false; // uploads are refused
+    // How the server takes and lists names: windows-1250, FEAT without
+    // UTF8; UTF-8 always, FEAT with UTF8; or, FEAT with UTF8, windows-1250
+    // until the session asks for UTF-8 (OPTS UTF8 ON).
+    enum class Nazwy { Cp1250, Utf8, Utf8PoOpts } nazwy = Nazwy::Cp1250;
 };
 
 class SerwerFtpTestowy {

@@ -33,33 +33,43 @@ void TestBibliotekaSchematow::lista_data()
 {
     QTest::addColumn<QByteArray>("lista");
     QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<bool>("utf8");
     QTest::newRow("opis i schemat") << QByteArray("a.schemat2\na.schemat2.opis\n")
-                                    << QStringList { u"a.schemat2"_s };
+                                    << QStringList { u"a.schemat2"_s } << false;
     QTest::newRow("CR LF i bez końca wiersza")
         << QByteArray("Klasa 1.schemat2.opis\r\n\xa3\xb9ka.schemat2.opis")
-        << QStringList { u"Klasa 1.schemat2"_s, u"Łąka.schemat2"_s };
+        << QStringList { u"Klasa 1.schemat2"_s, u"Łąka.schemat2"_s } << false;
     QTest::newRow("wielkość liter się liczy")
-        << QByteArray("A.SCHEMAT2.OPIS\nb.schemat2.Opis\nc.opisy\n") << QStringList();
-    QTest::newRow("sam opis") << QByteArray(".opis\n") << QStringList();
-    QTest::newRow("ukośnik") << QByteArray("../x.opis\nkatalog/x.opis\n") << QStringList();
-    QTest::newRow("ukośnik wsteczny") << QByteArray("c:\\x.opis\n") << QStringList();
-    QTest::newRow("dwie kropki") << QByteArray("a..opis\n..opis\n") << QStringList();
-    QTest::newRow("CR w nazwie") << QByteArray("x\ry.opis\n") << QStringList();
+        << QByteArray("A.SCHEMAT2.OPIS\nb.schemat2.Opis\nc.opisy\n") << QStringList() << false;
+    QTest::newRow("sam opis") << QByteArray(".opis\n") << QStringList() << false;
+    QTest::newRow("ukośnik") << QByteArray("../x.opis\nkatalog/x.opis\n") << QStringList() << false;
+    QTest::newRow("ukośnik wsteczny") << QByteArray("c:\\x.opis\n") << QStringList() << false;
+    QTest::newRow("dwie kropki") << QByteArray("a..opis\n..opis\n") << QStringList() << false;
+    QTest::newRow("CR w nazwie") << QByteArray("x\ry.opis\n") << QStringList() << false;
     QTest::newRow("sterujące") << QByteArray("\x01z.opis\na\tb.opis\n\x1b[2Jc.opis\nd\x7f.opis\n")
-                               << QStringList();
+                               << QStringList() << false;
     QTest::newRow("windows-1250") << QByteArray("\xb3\xb9ka.opis\n\x8c"
                                                 "ciana.opis\n")
-                                  << QStringList { u"łąka"_s, u"Ściana"_s };
-    QTest::newRow("bajty spoza strony kodowej") << QByteArray("\x98x.opis\n\x81.opis\n") << QStringList();
-    QTest::newRow("złe obok dobrych")
-        << QByteArray("a/b.opis\ndobry.schemat2.opis\n\x02.opis\n") << QStringList { u"dobry.schemat2"_s };
+                                  << QStringList { u"łąka"_s, u"Ściana"_s } << false;
+    QTest::newRow("bajty spoza strony kodowej")
+        << QByteArray("\x98x.opis\n\x81.opis\n") << QStringList() << false;
+    QTest::newRow("złe obok dobrych") << QByteArray("a/b.opis\ndobry.schemat2.opis\n\x02.opis\n")
+                                      << QStringList { u"dobry.schemat2"_s } << false;
+    // A server that speaks UTF-8 lists its names so; windows-1250 bytes are
+    // no UTF-8 there, and such a name is dropped.
+    QTest::newRow("UTF-8") << QByteArray("\xc5\x82\xc4\x85ka.opis\n\xc5\x9a"
+                                         "ciana.schemat2.opis\n")
+                           << QStringList { u"łąka"_s, u"Ściana.schemat2"_s } << true;
+    QTest::newRow("windows-1250 na serwerze UTF-8")
+        << QByteArray("\xb3\xb9ka.opis\ndobry.opis\n") << QStringList { u"dobry"_s } << true;
 }
 
 void TestBibliotekaSchematow::lista()
 {
     QFETCH(QByteArray, lista);
     QFETCH(QStringList, pliki);
-    QCOMPARE(PlikiBiblioteki(lista), pliki);
+    QFETCH(bool, utf8);
+    QCOMPARE(PlikiBiblioteki(lista, utf8 ? KodowanieNazw::Utf8 : KodowanieNazw::Cp1250), pliki);
 }
 
 void TestBibliotekaSchematow::nazwaZajeta_data()

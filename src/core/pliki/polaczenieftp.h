@@ -37,6 +37,29 @@ struct KontoFtp {
     QString haslo;
 };
 
+// How file names travel: windows-1250, as every copy of the program has
+// always sent them, or UTF-8 to a server that says it speaks it.
+enum class KodowanieNazw { Cp1250, Utf8 };
+
+// The name's bytes on the wire, and a name the server gave.
+QByteArray BajtyNazwy(const QString& nazwa, KodowanieNazw kodowanie);
+QString NazwaZBajtow(const QByteArray& bajty, KodowanieNazw kodowanie);
+
+// Why the last call failed, as far as the author can mend it.
+enum class BladFtp {
+    Brak,
+    BrakAdresu, // no server set
+    NieznanySerwer, // the name does not resolve
+    SerwerNieOdpowiada, // nothing listens (stopped, or a wrong port)
+    CzasMinal,
+    Logowanie, // the account was refused
+    Certyfikat, // the server's certificate did not verify
+    Szyfrowanie, // no TLS with the server
+    Inny,
+};
+// The line that tells the user which it was; never the account.
+QString OpisBledu(BladFtp blad);
+
 class PolaczenieFtp {
 public:
     // The largest file taken in a download; a longer one fails the download.
@@ -48,8 +71,14 @@ public:
     PolaczenieFtp& operator=(const PolaczenieFtp&) = delete;
 
     // Connects and logs in; false when the server can't be reached, refuses
-    // the account or (FTPS) its certificate does not verify.
+    // the account or (FTPS) its certificate does not verify. A server whose
+    // features (FEAT) list UTF8 is asked to take names in UTF-8 (OPTS UTF8
+    // ON, at every call, so a connection made afresh has it too) and gets
+    // them so; any other keeps windows-1250.
     bool Polacz();
+    KodowanieNazw Kodowanie() const { return kodowanie; }
+    // Brak after a call that succeeded.
+    BladFtp OstatniBlad() const { return blad; }
     // The bytes of the name listing (NLST) of the folder; none on failure.
     // It comes in text mode, where curl turns every line break, and a CR or
     // LF alone, into LF.
@@ -79,13 +108,17 @@ private:
     struct Przebieg;
 
     bool Wykonaj(Przebieg& przebieg);
-    bool Przygotuj(const QByteArray& sciezka);
+    bool Przygotuj(const QByteArray& sciezka, const char* polecenie = nullptr);
+    bool PrzygotujPlik(const QString& nazwa);
+    bool PrzyjmijNazwe(const QString& nazwa) const;
     void Zglos(qint64 przeslane);
 
     SerwerFtp serwer;
     KontoFtp konto;
     std::unique_ptr<Uchwyt> uchwyt;
     bool polaczone = false;
+    KodowanieNazw kodowanie = KodowanieNazw::Cp1250;
+    BladFtp blad = BladFtp::Brak;
     std::atomic<bool> przerwane = false;
     qint64 zgloszone = -1;
     std::function<void(qint64)> postep;

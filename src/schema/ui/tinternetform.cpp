@@ -123,8 +123,11 @@ std::optional<QString> TInternetFORM::PobierzLubOpublikuj(
     Przygotuj(nowyTryb, nazwa, dokument);
     const ZwolnijPolaczenie zwolnij { ftp };
     if (!Polacz()) {
+        // What failed, so the author knows what to mend; never the account.
+        const QString przyczyna = OpisBledu(ftp->OstatniBlad());
         ftp.reset();
-        PokazBlad(QStringLiteral("Brak dostępu do serwera!"));
+        PokazBlad(QStringLiteral("Brak dostępu do serwera!")
+            + (przyczyna.isEmpty() ? QString() : QStringLiteral("\r\n") + przyczyna));
         return std::nullopt;
     }
     if (tryb == TrybBiblioteki::Pobieranie && pliki.isEmpty()) {
@@ -183,7 +186,7 @@ bool TInternetFORM::Polacz()
     CzekajNa(QStringLiteral("Odczyt listy plików ..."), [this, &lista] { lista = ftp->ListaNazw(); });
     if (!lista)
         return false;
-    pliki = PlikiBiblioteki(*lista);
+    pliki = PlikiBiblioteki(*lista, ftp->Kodowanie());
     {
         const QSignalBlocker cisza(PlikiLB);
         PlikiLB->clear();

@@ -38,6 +38,10 @@ private Q_SLOTS:
     void brakPliku();
     void serwerZrywaPolaczenie();
     void listaPrzekazanaJakJest();
+    void kodowanieNazw_data();
+    void kodowanieNazw();
+    void przyczynaBledu_data();
+    void przyczynaBledu();
     void przerwanieWTrakcie();
     void szyfrowanie_data();
     void szyfrowanie();
@@ -173,6 +177,87 @@ void TestPolaczenieFtp::listaPrzekazanaJakJest()
         QByteArray("a.schemat2.opis\n../b.opis\nc\\d.opis\nx\ny.opis\n\x01z.opis\n"));
     // Names of that kind are never asked for.
     QVERIFY(!ftp.Pobierz(u"../b.opis"_s, Lokalny(u"pobrany"_s)));
+}
+
+void TestPolaczenieFtp::kodowanieNazw_data()
+{
+    using Nazwy = OpcjeSerweraFtp::Nazwy;
+    QTest::addColumn<Nazwy>("nazwy");
+    QTest::newRow("zawsze UTF-8") << Nazwy::Utf8;
+    // A name that reaches this one whole was asked for in UTF-8 first.
+    QTest::newRow("UTF-8 po OPTS UTF8 ON") << Nazwy::Utf8PoOpts;
+    QTest::newRow("windows-1250, FEAT bez UTF8") << Nazwy::Cp1250;
+}
+
+void TestPolaczenieFtp::kodowanieNazw()
+{
+    // A name that reaches the server whole was sent the way it speaks.
+    QFETCH(OpcjeSerweraFtp::Nazwy, nazwy);
+    const bool utf8 = nazwy != OpcjeSerweraFtp::Nazwy::Cp1250;
+    SerwerFtpTestowy serwer({ .nazwy = nazwy });
+    QVERIFY2(serwer.Dziala(), qPrintable(serwer.Blad()));
+    QFile wysylany(Lokalny(u"wysylany"_s));
+    QVERIFY(wysylany.open(QIODevice::WriteOnly));
+    wysylany.write("tresc");
+    wysylany.close();
+    PolaczenieFtp ftp(serwer.Serwer(), serwer.Konto());
+    QVERIFY(ftp.Polacz());
+    QCOMPARE(ftp.Kodowanie(), utf8 ? KodowanieNazw::Utf8 : KodowanieNazw::Cp1250);
+    const QString nazwa = u"Schemat próbny Żółć.schemat2"_s;
+    QVERIFY(ftp.Wyslij(wysylany.fileName(), nazwa));
+    QVERIFY(QFile::exists(serwer.Katalog() + nazwa));
+    QCOMPARE(NazwaZBajtow(ftp.ListaNazw().value_or(QByteArray()).chopped(1), ftp.Kodowanie()), nazwa);
+    QCOMPARE(ftp.Rozmiar(nazwa), std::optional<qint64>(5));
+
+    // A failed call drops the connection; the next one, made afresh, still
+    // sends its names the server's way.
+    QVERIFY(!ftp.Pobierz(u"brak.schemat2"_s, Lokalny(u"pobrany"_s)));
+    QVERIFY(!ftp.Polaczone());
+    QVERIFY(ftp.Pobierz(nazwa, Lokalny(u"pobrany"_s)));
+    QCOMPARE(Zawartosc(Lokalny(u"pobrany"_s)), "tresc");
+    // Only UTF-8 carries a name windows-1250 has no letters for.
+    const QString obca = u"Ωmega.schemat2"_s;
+    QCOMPARE(ftp.Wyslij(wysylany.fileName(), obca), utf8);
+    QCOMPARE(QFile::exists(serwer.Katalog() + obca), utf8);
+}
+
+void TestPolaczenieFtp::przyczynaBledu_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<int>("blad");
+    QTest::newRow("złe hasło") << u"haslo"_s << int(BladFtp::Logowanie);
+    QTest::newRow("serwer zatrzymany") << u"zatrzymany"_s << int(BladFtp::SerwerNieOdpowiada);
+    QTest::newRow("certyfikat odrzucony") << u"certyfikat"_s << int(BladFtp::Certyfikat);
+    QTest::newRow("serwer bez TLS") << u"bez TLS"_s << int(BladFtp::Szyfrowanie);
+    QTest::newRow("bez adresu") << u"adres"_s << int(BladFtp::BrakAdresu);
+    QTest::newRow("nazwa nie istnieje") << u"nazwa"_s << int(BladFtp::NieznanySerwer);
+    QTest::newRow("połączono") << QString() << int(BladFtp::Brak);
+}
+
+void TestPolaczenieFtp::przyczynaBledu()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(int, blad);
+    auto serwer = std::make_unique<SerwerFtpTestowy>(OpcjeSerweraFtp { .tls = rodzaj == u"certyfikat"_s });
+    QVERIFY2(serwer->Dziala(), qPrintable(serwer->Blad()));
+    SerwerFtp s = serwer->Serwer();
+    KontoFtp konto = serwer->Konto();
+    if (rodzaj == u"haslo"_s)
+        konto.haslo += u'x';
+    else if (rodzaj == u"certyfikat"_s)
+        s.certyfikaty.clear();
+    else if (rodzaj == u"bez TLS"_s)
+        s.szyfrowanie = true;
+    else if (rodzaj == u"adres"_s)
+        s.host.clear();
+    else if (rodzaj == u"nazwa"_s)
+        s.host = u"nie-ma-takiego-serwera.invalid"_s;
+    else if (rodzaj == u"zatrzymany"_s)
+        serwer.reset();
+    PolaczenieFtp ftp(s, konto);
+    QCOMPARE(ftp.Polacz(), rodzaj.isEmpty());
+    QCOMPARE(int(ftp.OstatniBlad()), blad);
+    QCOMPARE(OpisBledu(ftp.OstatniBlad()).isEmpty(), rodzaj.isEmpty());
 }
 
 void TestPolaczenieFtp::przerwanieWTrakcie()

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void ponowneOtwarcieLaczyOdNowa();
     void publikacja();
     void publikacjaNazwaZajeta();
+    void polskaNazwaWracaBezZmian_data();
+    void polskaNazwaWracaBezZmian();
     void nieudanaPublikacjaPokazujeInfo_data();
     void nieudanaPublikacjaPokazujeInfo();
 
@@ -264,16 +266,24 @@ void TestTInternetForm::wrogieNazwyNaLiscie()
 
 void TestTInternetForm::brakDostepu_data()
 {
+    // The second line tells the author what to mend.
     QTest::addColumn<QString>("rodzaj");
-    QTest::newRow("złe hasło") << u"haslo"_s;
-    QTest::newRow("nikt nie słucha") << u"port"_s;
-    QTest::newRow("brak serwera w ustawieniach") << u"brak"_s;
-    QTest::newRow("certyfikat niezaufany") << u"certyfikat"_s;
+    QTest::addColumn<QString>("przyczyna");
+    QTest::newRow("złe hasło") << u"haslo"_s << u"Serwer odrzucił nazwę użytkownika lub hasło."_s;
+    QTest::newRow("nikt nie słucha")
+        << u"port"_s << u"Serwer nie przyjmuje połączeń: nie działa albo podano zły adres lub port."_s;
+    QTest::newRow("brak serwera w ustawieniach")
+        << u"brak"_s << u"W ustawieniach programu nie podano adresu serwera."_s;
+    QTest::newRow("certyfikat niezaufany")
+        << u"certyfikat"_s << u"Certyfikat serwera nie został uznany za zaufany."_s;
+    QTest::newRow("serwer bez szyfrowania")
+        << u"bez TLS"_s << u"Nie udało się nawiązać z serwerem połączenia szyfrowanego."_s;
 }
 
 void TestTInternetForm::brakDostepu()
 {
     QFETCH(QString, rodzaj);
+    QFETCH(QString, przyczyna);
     QVERIFY(Uruchom({ .tls = rodzaj == u"certyfikat"_s }));
     QVERIFY(UmiescSchemat(*serwer, u"a.schemat2"_s, u"A"_s));
     Srodowisko& p = Program();
@@ -283,10 +293,15 @@ void TestTInternetForm::brakDostepu()
         p.SerwerBiblioteki.port = 1;
     else if (rodzaj == u"brak"_s)
         p.SerwerBiblioteki = SerwerFtp();
+    else if (rodzaj == u"bez TLS"_s)
+        p.SerwerBiblioteki.szyfrowanie = true;
     else
         p.SerwerBiblioteki.certyfikaty.clear();
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QCOMPARE(komunikaty->bledy, QStringList { u"Brak dostępu do serwera!"_s });
+    QCOMPARE(komunikaty->bledy, QStringList { u"Brak dostępu do serwera!\r\n"_s + przyczyna });
+    // Nor the account nor its password is ever part of it.
+    QVERIFY(!komunikaty->bledy.constFirst().contains(serwer->Konto().uzytkownik));
+    QVERIFY(!komunikaty->bledy.constFirst().contains(serwer->Konto().haslo));
 }
 
 void TestTInternetForm::brakPlikowDoPobrania()
@@ -441,6 +456,42 @@ void TestTInternetForm::publikacjaNazwaZajeta()
     QCOMPARE(komunikaty->bledy, QStringList({ zajeta, zajeta }));
     QCOMPARE(QDir(serwer->Katalog()).entryList(QDir::Files),
         QStringList({ u"Zajety.schemat2"_s, u"Zajety.schemat2.opis"_s }));
+}
+
+void TestTInternetForm::polskaNazwaWracaBezZmian_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("serwer w UTF-8") << true;
+    QTest::newRow("serwer w windows-1250") << false;
+}
+
+void TestTInternetForm::polskaNazwaWracaBezZmian()
+{
+    // Published with its Polish letters, the name is the server's file and
+    // comes back in the list as it went, whichever the server speaks.
+    QFETCH(bool, utf8);
+    QVERIFY(Uruchom({ .nazwy = utf8 ? OpcjeSerweraFtp::Nazwy::Utf8 : OpcjeSerweraFtp::Nazwy::Cp1250 }));
+    const QString nazwa = u"Schemat próbny ŻÓŁĆ.schemat2"_s;
+    XmlDokument dokument = ::NowySchemat(QDate(2024, 9, 1));
+    GdyPokaze<TInternetFORM>([](TInternetFORM* okno) {
+        okno->AutorzyM->setPlainText(u"A"_s);
+        okno->OpisM->setPlainText(u"B"_s);
+        okno->DrukujBB->click();
+        okno->OkBB->click();
+        QVERIFY(!okno->isVisible());
+    });
+    QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Publikacja, nazwa, &dokument), nazwa);
+    QCOMPARE(QDir(serwer->Katalog()).entryList(QDir::Files), QStringList({ nazwa, nazwa + u".opis"_s }));
+
+    QStringList lista;
+    GdyPokaze<TInternetFORM>([&lista](TInternetFORM* okno) {
+        lista = Wpisy(okno->PlikiLB);
+        okno->AnulujBB->click();
+    });
+    QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
+    QCOMPARE(lista, QStringList { nazwa });
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->informacje.isEmpty());
 }
 
 void TestTInternetForm::nieudanaPublikacjaPokazujeInfo_data()

@@ -136,10 +136,12 @@ void BudowaRaportu::Wagi(const XmlWezel& g, const QString& poziom, const QString
 QString BudowaRaportu::LiniaWyrazenia(const XmlWezel& wyrazenie, int punkty) const
 {
     QString q = QStringLiteral("<p>") + Rozwin(wyrazenie.Tekst(), true);
-    const int stopien = StopienSkali(punkty, stan.BiezacaSkala.stopnie);
+    const SkalaSchematu& skala = stan.BiezacaSkala;
+    const int stopien = StopienSkali(punkty, skala.stopnie);
+    // The points read as the window shows them, on the scale's own range.
     if (stopien >= 0)
-        q += QStringLiteral(" (") + QString::number(punkty) + QStringLiteral(" pkt. - ")
-            + ZnakiHtml(stan.BiezacaSkala.stopnie.Tekst(stopien)) + QLatin1Char(')');
+        q += QStringLiteral(" (") + PunktyWyrazenia(punkty, skala.pdol, skala.pgora) + QStringLiteral(" - ")
+            + ZnakiHtml(skala.stopnie.Tekst(stopien)) + QLatin1Char(')');
     // Both recommendations read in the female form, as they always have.
     const QString t1 = wyrazenie.Atrybut(QStringLiteral("T1"));
     if (!t1.isEmpty())
@@ -154,8 +156,10 @@ QString BudowaRaportu::LiniaWyrazenia(const XmlWezel& wyrazenie, int punkty) con
 
 void BudowaRaportu::Oceniajaca(const XmlWezel& p)
 {
+    // A branch whose scale is gone left the earlier id current without its
+    // scale; the next branch on that id takes its scale back.
     const QString skala = p.Atrybut(QStringLiteral("SO"));
-    if (skala != stan.BiezacaSkala.id)
+    if (skala != stan.BiezacaSkala.id || !stan.BiezacaSkala.element)
         stan.WybierzSkale(skala);
     const QList<XmlWezel> wyrazenia = p.Dzieci(QStringLiteral("WYR"));
     ListaTekstow kolejnosc;
@@ -165,8 +169,9 @@ void BudowaRaportu::Oceniajaca(const XmlWezel& p)
     QString linie;
     for (int i = 0; i < kolejnosc.Liczba(); ++i)
         linie += LiniaWyrazenia(wyrazenia.at(kolejnosc.Info(i)->Id), kolejnosc.Info(i)->Wartosc);
-    const XmlWezel so = ZnajdzWezelWgId(WezelSkale(stan.DokumentSchematu), stan.BiezacaSkala.id);
-    if (so)
+    // The scale the phrases were read on: none for a branch whose scale is
+    // gone, rather than the one before it.
+    if (const XmlWezel so = stan.BiezacaSkala.element)
         szczegoly += QStringLiteral("<blockquote><i>Skala ocen: </i>") + Nazwa(so)
             + QStringLiteral("</blockquote>");
     szczegoly += QStringLiteral("<blockquote><i>Oczekiwania: </i>") + Rozwin(Oczekiwania(p), true)
@@ -208,7 +213,7 @@ QString Skale(StanSchematu& stan)
         for (int k = 0; k < skala.stopnie.Liczba(); ++k)
             s += QStringLiteral("     ") + QString::number(k + 1) + QStringLiteral(". ")
                 + ZnakiHtml(skala.stopnie.Tekst(k)) + QStringLiteral(" (do ")
-                + QString::number(skala.stopnie.Info(k)->Wartosc) + QStringLiteral(" pkt.)");
+                + PunktyWyrazenia(skala.stopnie.Info(k)->Wartosc, skala.pdol, skala.pgora) + QLatin1Char(')');
         s += QStringLiteral("</p><p><br/></p>");
     }
     return s;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void stronaRaportu();
     void postepIBiezacaSkala();
     void nowySchemat();
+    void galazBezSkali();
     void braki_data();
     void braki();
 };
@@ -120,6 +121,25 @@ void TestRaportSchematu::nowySchemat()
     QVERIFY(raport.contains(u"<p><b>Struktura schematu:</b></p><p> Schemat</p><p><br/><br/></p>"
                             "<p><br/></p><p><b> Schemat</b></p><blockquote></blockquote>\r\n"_s));
     QCOMPARE(raport.count(u"     "_s), 3);
+}
+
+void TestRaportSchematu::galazBezSkali()
+{
+    // "Czytanie" names a scale the schema has not; the branches after it on
+    // the schema's own scale still print their points and degrees.
+    StanSchematu stan = StanRaportu();
+    XmlWezel czytanie = PPoziomu(Galaz(stan.DokumentSchematu, { 0, 0 }), u"1"_s);
+    czytanie.UstawAtrybut(u"SO"_s, u"9"_s);
+    const QString raport = HtmlSchematu(stan, WszystkiePoziomy, false);
+    // The scale's name, points and degrees belong to no scale here.
+    QVERIFY(raport.contains(u"<b>1.1. Czytanie €ł</b></p><blockquote><p><b>Klasa &lt;1&gt;</b> - <i>gałąź "
+                            "oceniająca</i></p><blockquote><i>Oczekiwania: </i>"_s));
+    QVERIFY(raport.contains(u"<p>&lt;m&gt;czyta Ж<blockquote>"_s));
+    // The next ones are on the scale again, its points on its range 0 to 6.
+    QVERIFY(
+        raport.contains(u"<b>1.2. Pisanie</b></p><blockquote><p><b>Klasa &lt;1&gt;</b> - <i>gałąź "
+                        "oceniająca</i></p><blockquote><i>Skala ocen: </i>Skala &lt;s&gt;</blockquote>"_s));
+    QVERIFY(raport.contains(u"<p>&lt;m&gt;liczy (3,0 pkt. - dobrze)</p>"_s));
 }
 
 void TestRaportSchematu::braki_data()

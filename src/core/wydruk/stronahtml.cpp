@@ -14,6 +14,12 @@ QString RegulaStylu(const QString& znacznik, const QString& czcionka)
         + QStringLiteral("; margin-top: 0; margin-bottom: 0 }");
 }
 
+QString TytulJakoTekst(const NaglowekStrony& n)
+{
+    const QString tytul = n.tytul2.isEmpty() ? n.tytul1 : n.tytul1 + QStringLiteral(" – ") + n.tytul2;
+    return tytul.toHtmlEscaped();
+}
+
 } // namespace
 
 namespace {
@@ -90,7 +96,9 @@ QByteArray StronaTekstu(const NaglowekStrony& n, const QString& tekst)
         = QStringLiteral("<html><head><meta http-equiv=\"Content-Language\" content=\"pl\">"
                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
                          "<META HTTP-EQUIV=\"LOCATION\" CONTENT=\"\"><title>");
-    strona += n.tytul1 + QStringLiteral("<br>") + n.tytul2;
+    // A title is plain text wherever it is shown (a browser's tab, a list
+    // of pages); the printout's footer gets its two lines apart.
+    strona += TytulJakoTekst(n);
     strona += QStringLiteral("</title><style><!--");
     strona += RegulaStylu(QStringLiteral("p"), f) + QLatin1Char(' ');
     strona += RegulaStylu(QStringLiteral("center"), f);

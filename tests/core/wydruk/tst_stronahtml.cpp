@@ -85,7 +85,7 @@ void TestStronaHtml::strona_data()
     const QByteArray poczatek
         = "<html><head><meta http-equiv=\"Content-Language\" content=\"pl\">"
           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
-          "<META HTTP-EQUIV=\"LOCATION\" CONTENT=\"\"><title>Tytul pierwszy<br>Tytul drugi</title><style>"
+          "<META HTTP-EQUIV=\"LOCATION\" CONTENT=\"\"><title>Tytul pierwszy \x96 Tytul drugi</title><style>"
           "<!--p { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 } "
           "center { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 }";
     const QByteArray li = "li { font-family: Verdana; font-size: 12; margin-top: 0; margin-bottom: 0 }";
@@ -117,7 +117,8 @@ void TestStronaHtml::polskieLiteryWCp1250()
     n.czcionka = QStringLiteral("Times New Roman");
     n.rozmiar = 9;
     const QByteArray bajty = StronaTekstu(n, QStringLiteral("Łódź \u0416"));
-    QVERIFY(bajty.contains("<title>\xAF\xF3\xB3\xE6<br></title>"));
+    // The title is plain text: no markup joins the lines, none is left empty.
+    QVERIFY(bajty.contains("<title>\xAF\xF3\xB3\xE6</title>"));
     QVERIFY(bajty.contains("font-family: Times New Roman; font-size: 9;"));
     // The page shows a character the code page lacks through its reference.
     QVERIFY(bajty.contains("<p>\xA3\xF3\x64\x9F &#1046;</p>"));

@@ -10,6 +10,7 @@
 #include "controls/ui/tweightgrid.h"
 #include "core/pliki/kodowanie.h"
 #include "core/pliki/kontenery.h"
+#include "core/program/splash.h"
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
@@ -1009,6 +1010,8 @@ void TestTBazaForm::eksportStrony()
     QVERIFY(tekst.contains(u"Czytanie € i ł"_s));
     QVERIFY(tekst.contains(u"&lt;b&gt;X&lt;/b&gt;&amp;&lt;script&gt;"_s));
     QVERIFY(!tekst.contains(u"<script>"_s, Qt::CaseInsensitive));
+    // A browser shows the page's title as it stands: plain text, one line.
+    QCOMPARE(TytulStrony(tekst), SplashStr(0) + u" – "_s + SplashStr(1));
     QCOMPARE(bajty.count('\n'), bajty.count("\r\n"));
     QVERIFY(bajty.endsWith("\r\n"));
 }

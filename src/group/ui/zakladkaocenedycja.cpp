@@ -180,16 +180,15 @@ void ZakladkaOcen::PokazPostacKoncowa()
     const QString szablon = SzablonEdycji(*edycja);
     switch (edycja->rodzaj) {
     case TekstGalezi::OczekiwaniaWspolne:
-        PokazPodpowiedzPrzy(edytorEdycji, PostacKoncowaOczekiwan(kontekst, szablon), MiejscePodpowiedzi::Pod);
+        PokazPodpowiedzPrzy(edytorEdycji, PostacKoncowaOczekiwan(kontekst, szablon));
         break;
     case TekstGalezi::OczekiwaniaIndywidualne:
-        PokazPodpowiedzPrzy(
-            edytorEdycji, PostacKoncowaOgolna(kontekst, szablon, OsobaMeska(stan)), MiejscePodpowiedzi::Pod);
+        PokazPodpowiedzPrzy(edytorEdycji, PostacKoncowaOgolna(kontekst, szablon, OsobaMeska(stan)));
         break;
     case TekstGalezi::Uwagi:
         PokazPodpowiedzPrzy(edytorEdycji,
-            PostacKoncowaOsoby(kontekst, szablon, stan.IndeksOsoby, WpisImieniaOsoby(stan), OsobaMeska(stan)),
-            MiejscePodpowiedzi::ZLewej);
+            PostacKoncowaOsoby(
+                kontekst, szablon, stan.IndeksOsoby, WpisImieniaOsoby(stan), OsobaMeska(stan)));
         break;
     }
 }

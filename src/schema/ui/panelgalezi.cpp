@@ -459,8 +459,7 @@ void PanelGalezi::PokazPostacKoncowa(const QString& tekst)
     const QString zenska = RozwinOgolnie(rozwijanie, stan.Oceniani(), tekst, false, true, pominiecieK);
     PokazPodpowiedzPrzy(WymaganiaM,
         QStringLiteral("Ostateczna postać wyrażeń\r\n\r\nO nim:      ") + meska
-            + QStringLiteral("\r\nO niej:      ") + zenska + QStringLiteral("\r\n"),
-        MiejscePodpowiedzi::Pod);
+            + QStringLiteral("\r\nO niej:      ") + zenska + QStringLiteral("\r\n"));
 }
 
 bool PanelGalezi::eventFilter(QObject* obiekt, QEvent* zdarzenie)

@@ -1,5 +1,7 @@
 #include "kontrolkitestowe.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -25,4 +27,23 @@ void WpiszZnaki(QWidget* pole, const QString& tekst)
 {
     for (const QChar znak : tekst)
         QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+}
+
+bool TytulSieMiesci(const QWidget* okno)
+{
+    QFont czcionka = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    czcionka.setBold(true);
+    constexpr int przyciskiRamki = 100;
+    return okno->width() >= QFontMetrics(czcionka).horizontalAdvance(okno->windowTitle()) + przyciskiRamki;
+}
+
+QStringList Zakryte(const QWidget* okno, const QList<const QWidget*>& kontrolki)
+{
+    const QRect miejsce(okno->mapToGlobal(QPoint(0, 0)), okno->size());
+    QStringList zakryte;
+    for (const QWidget* k : kontrolki)
+        if (k->isVisible() && miejsce.intersects(QRect(k->mapToGlobal(QPoint(0, 0)), k->size())))
+            zakryte << (k->objectName().isEmpty() ? QString::fromLatin1(k->metaObject()->className())
+                                                  : k->objectName());
+    return zakryte;
 }

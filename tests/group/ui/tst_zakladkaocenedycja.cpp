@@ -1,5 +1,6 @@
 #include "../grupatestowa.h"
 #include "komunikatytestowe.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "wyrazeniatestowe.h"
 
@@ -10,6 +11,7 @@
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/okno/tnowyplikform.h"
+#include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/ui/wspolne/ttekstform.h"
 #include "core/xml/prototypy.h"
 #include "group/ocenianie.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -217,11 +220,22 @@ void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
     QVERIFY(!stan->Zmieniony);
     QCOMPARE(Akt(), u"TT"_s);
 
+    QLabel podpowiedz(nullptr, Qt::ToolTip);
+    UstawOknoPodpowiedzi(&podpowiedz);
     edytor->setFocus();
     edytor->moveCursor(QTextCursor::End);
     QTest::keyClicks(edytor, u" Ze zrozumieniem."_s);
     // The warning comes once in the window.
     QCOMPARE(komunikaty->informacje, QStringList { Ostrzezenie });
+    // The final form stands beside the page, over none of its controls.
+    QVERIFY(podpowiedz.isVisible());
+    QVERIFY(podpowiedz.text().startsWith(u"Ostateczna postać wyrażeń"_s));
+    QCOMPARE(Zakryte(&podpowiedz,
+                 { zakladka->NazwaAktywnosciE, zakladka->NiePodlegaOcenieCB, zakladka->OczekiwaniaGL_RB,
+                     zakladka->OczekiwaniaIN_RB, zakladka->WstawDoOczSB, edytor, zakladka->Wyniki_OcenyLB,
+                     zakladka->DodajOceneB }),
+        QStringList());
+    UstawOknoPodpowiedzi(nullptr);
     const QString ost = u"T:Czyta krótkie teksty. Ze zrozumieniem."_s;
     QCOMPARE(PPoziomu(ZnajdzGalazWgSciezki(stan->WezelKorzenia, Czytanie), u"1"_s).Atrybut(u"OST"_s), ost);
     QVERIFY(stan->Zmieniony);

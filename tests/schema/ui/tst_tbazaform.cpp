@@ -925,6 +925,12 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
     QCOMPARE(podpowiedz.text(),
         u"Ostateczna postać wyrażeń\n\nO nim:      pisze ~Uczeń~ list\nO niej:      (ona) pisze ~Uczeń~ list\n"_s);
     QVERIFY(podpowiedz.isVisible());
+    // It stands beside the panel, over none of the controls it goes with.
+    const PanelGalezi* panel = okno->PrawyPC;
+    QCOMPARE(Zakryte(&podpowiedz,
+                 { panel->NazwaGaleziE, panel->PoziomOdniesieniaGKCB, memo, panel->WstawDoOCB,
+                     panel->SkalaOcenCB, panel->DodajOceneB, panel->OcenyLB }),
+        QStringList());
     QTest::keyClick(memo, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([okno] { return okno->SchematTV->hasFocus(); }));
     QCOMPARE(memo->toPlainText(), u"pisze ~Uczeń~ list"_s);

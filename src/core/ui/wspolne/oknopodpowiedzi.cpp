@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -18,7 +19,7 @@ void UkryjOknoPodpowiedzi()
         okno->hide();
 }
 
-void PokazPodpowiedzPrzy(QWidget* edytor, const QString& tekst, MiejscePodpowiedzi miejsce)
+void PokazPodpowiedzPrzy(QWidget* edytor, const QString& tekst)
 {
     auto* etykieta = qobject_cast<QLabel*>(OknoPodpowiedzi());
     if (!etykieta)
@@ -27,12 +28,12 @@ void PokazPodpowiedzPrzy(QWidget* edytor, const QString& tekst, MiejscePodpowied
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setText(QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     etykieta->setWordWrap(true);
+    constexpr int odstep = 4;
     const QPoint rog = edytor->mapToGlobal(QPoint(0, 0));
-    etykieta->setMaximumWidth(qMax(rog.x(), 300));
+    const QScreen* ekran = edytor->screen();
+    const int lewa = ekran ? ekran->availableGeometry().left() : 0;
+    etykieta->setMaximumWidth(qMax(rog.x() - odstep - lewa, 200));
     etykieta->adjustSize();
-    if (miejsce == MiejscePodpowiedzi::Pod)
-        etykieta->move(rog + QPoint(0, edytor->height()));
-    else
-        etykieta->move(rog - QPoint(etykieta->width() + 4, 28));
+    etykieta->move(qMax(lewa, rog.x() - odstep - etykieta->width()), rog.y() - 28);
     etykieta->show();
 }

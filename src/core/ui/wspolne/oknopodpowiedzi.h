@@ -16,12 +16,11 @@ void UstawOknoPodpowiedzi(QWidget* okno);
 // Hides the hint window, if there is one.
 void UkryjOknoPodpowiedzi();
 
-// Where a hint stands by the editor it explains: its right edge 4 points
-// left of the editor's top left corner and its top 28 points above it, or
-// under the editor, aligned with its left edge.
-enum class MiejscePodpowiedzi { ZLewej, Pod };
 // Shows the text (plain text, "\r\n" breaking lines) in the hint window by
-// the editor, no wider than the room left of the editor on the screen
-// (300 points at least, so an editor near the edge still leaves room to
-// read). Nothing without a hint window.
-void PokazPodpowiedzPrzy(QWidget* edytor, const QString& tekst, MiejscePodpowiedzi miejsce);
+// the editor it explains: left of it, its right edge 4 points left of the
+// editor's top left corner and its top 28 points above it, no wider than
+// the room there on the screen. So it covers neither the editor nor what
+// stands under it (the scale and the phrases the text goes with). Only an
+// editor too near the screen's left edge (less than 200 points of room)
+// has the hint over its own left part. Nothing without a hint window.
+void PokazPodpowiedzPrzy(QWidget* edytor, const QString& tekst);

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -29,6 +30,34 @@ QList<QIcon> ObrazyGalezi()
 {
     return ObrazyStanowGalezi(
         { QColor(60, 170, 60), QColor(230, 170, 30), QColor(70, 110, 200), QColor(170, 170, 170) });
+}
+
+// The pictures that tell the two "Dodaj" apart: the selected branch at the
+// top and the new one (green, with a plus) joined to it, one step in (a
+// sub-branch) or straight under it (a sibling), as the tree would show it.
+QIcon ObrazDodawania(bool podrzedna)
+{
+    QPixmap obraz(16, 16);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor linia(110, 110, 110);
+    p.setPen(linia);
+    p.setBrush(QColor(70, 110, 200));
+    p.drawEllipse(QRectF(1.5, 0.5, 6, 6));
+    const QRectF nowa = podrzedna ? QRectF(8.5, 8.5, 7, 7) : QRectF(1, 8.5, 7, 7);
+    if (podrzedna)
+        p.drawPolyline(QPolygonF({ QPointF(4.5, 6.5), QPointF(4.5, 12), QPointF(8.5, 12) }));
+    else
+        p.drawLine(QPointF(4.5, 6.5), QPointF(4.5, 8.5));
+    p.setBrush(QColor(60, 170, 60));
+    p.setPen(QColor(40, 120, 40));
+    p.drawEllipse(nowa);
+    p.setPen(QPen(Qt::white, 1.5));
+    const QPointF srodek = nowa.center();
+    p.drawLine(srodek - QPointF(2, 0), srodek + QPointF(2, 0));
+    p.drawLine(srodek - QPointF(0, 2), srodek + QPointF(0, 2));
+    return QIcon(obraz);
 }
 
 // The picture of a branch's state at a level (StanGalezi).
@@ -72,9 +101,9 @@ QWidget* TBazaFORM::UtworzStroneStruktury()
     connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &TBazaFORM::SchematTVChange);
     connect(SchematTV, &QTreeWidget::itemChanged, this, &TBazaFORM::ZmianaNazwyWDrzewie);
 
-    DodajPodrzBB = new QPushButton(QStringLiteral("Dodaj"));
+    DodajPodrzBB = new QPushButton(ObrazDodawania(true), QStringLiteral("Dodaj"));
     DodajPodrzBB->setToolTip(QStringLiteral("Dodaj gałąź podrzędną"));
-    DodajRownBB = new QPushButton(QStringLiteral("Dodaj"));
+    DodajRownBB = new QPushButton(ObrazDodawania(false), QStringLiteral("Dodaj"));
     DodajRownBB->setToolTip(QStringLiteral("Dodaj gałąź równorzędną"));
     EksportujB = new QPushButton(QStringLiteral("Eksportuj"));
     EksportujB->setToolTip(QStringLiteral("Zapisz schemat w pliku HTML"));
@@ -107,8 +136,10 @@ QWidget* TBazaFORM::UtworzStroneStruktury()
 void TBazaFORM::UtworzMenuDrzewa()
 {
     SchematPM = new QMenu(this);
-    DodajPodMI = SchematPM->addAction(QStringLiteral("Dodaj"), this, &TBazaFORM::DodajPodrzBBClick);
-    DodajRownMI = SchematPM->addAction(QStringLiteral("Dodaj"), this, &TBazaFORM::DodajRownBBClick);
+    DodajPodMI = SchematPM->addAction(
+        ObrazDodawania(true), QStringLiteral("Dodaj"), this, &TBazaFORM::DodajPodrzBBClick);
+    DodajRownMI = SchematPM->addAction(
+        ObrazDodawania(false), QStringLiteral("Dodaj"), this, &TBazaFORM::DodajRownBBClick);
     SchematPM->addSeparator();
     PoziomyMI = SchematPM->addMenu(QStringLiteral("Poziomy odniesienia"));
     SchematPM->addSeparator();

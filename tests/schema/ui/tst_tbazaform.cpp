@@ -105,6 +105,7 @@ private Q_SLOTS:
     void cleanup();
 
     void nowySchemat();
+    void dwaPrzyciskiDodaj();
     void stanWidokuPrzezZapisIOtwarcie();
     void otwarcieJakoNowy();
     void uszkodzonyPlik();
@@ -306,6 +307,23 @@ void TestTBazaForm::nowySchemat()
     // Nothing changed: no question.
     QVERIFY(okno->ZamknijSchemat());
     QVERIFY(komunikaty->pytania.isEmpty());
+}
+
+void TestTBazaForm::dwaPrzyciskiDodaj()
+{
+    // Both read "Dodaj"; their pictures tell them apart, and each menu item
+    // of the tree has the picture of its button.
+    TBazaFORM* okno = Nowy();
+    QVERIFY(okno);
+    const auto obraz = [](const QIcon& ikona) { return ikona.pixmap(16, 16).toImage(); };
+    QCOMPARE(okno->DodajPodrzBB->text(), u"Dodaj"_s);
+    QCOMPARE(okno->DodajRownBB->text(), u"Dodaj"_s);
+    QVERIFY(!okno->DodajPodrzBB->icon().isNull());
+    QVERIFY(!okno->DodajRownBB->icon().isNull());
+    QVERIFY(obraz(okno->DodajPodrzBB->icon()) != obraz(okno->DodajRownBB->icon()));
+    QCOMPARE(obraz(okno->DodajPodMI->icon()), obraz(okno->DodajPodrzBB->icon()));
+    QCOMPARE(obraz(okno->DodajRownMI->icon()), obraz(okno->DodajRownBB->icon()));
+    QVERIFY(ZapiszObraz(okno->DodajPodrzBB->parentWidget()->grab(), u"schemat_przyciski_dodaj"_s));
 }
 
 void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()

@@ -1,6 +1,7 @@
 #include "controls/ui/tcsform.h"
 
 #include "controls/suwakkolorow.h"
+#include "core/ui/wspolne/tytulokna.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
 
@@ -41,6 +42,7 @@ std::optional<int> TCSForm::UstalWartosc(int wartosc, int dolna, bool dolnaGrani
     GornaGranica = gorna;
     setWindowTitle(dolnaGranicaFlaga ? QStringLiteral("Określenie dolnej granicy")
                                      : QStringLiteral("Określenie górnej granicy"));
+    ZmiescTytul(this);
     WartE->setText(QString::number(wartosc));
     WartE->selectAll();
     WartE->setFocus();

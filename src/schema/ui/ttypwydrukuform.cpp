@@ -1,6 +1,7 @@
 #include "schema/ui/ttypwydrukuform.h"
 
 #include "core/ui/wspolne/przyciskiokanuluj.h"
+#include "core/ui/wspolne/tytulokna.h"
 #include "core/wspolne/komunikaty.h"
 
 #include <QCheckBox>
@@ -48,6 +49,7 @@ std::optional<ZakresWydruku> TTypWydrukuFORM::WybierzZakresWydruku(
     const XmlWezel& punkty, const QString& biezacyPoziom, bool html)
 {
     setWindowTitle(html ? QStringLiteral("Zapis schematu w pliku HTML") : QStringLiteral("Typ wydruku"));
+    ZmiescTytul(this);
     NaglowekGB->setTitle(html ? QStringLiteral("Zapisz:") : QStringLiteral("Drukuj:"));
     StrukturaRG->setText(
         html ? QStringLiteral("Zapisz dodatkowo strukturę") : QStringLiteral("&Drukuj dodatkowo strukturę"));

@@ -1,4 +1,5 @@
 #include "../suwaktestowy.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 
 #include "controls/suwakkolorow.h"
@@ -109,6 +110,7 @@ void TestTColorSlide::zmianaGornegoKonca()
     QString tytul;
     GdyPokaze<TCSForm>([&tytul](TCSForm* okno) {
         tytul = okno->windowTitle();
+        QVERIFY(TytulSieMiesci(okno));
         QCOMPARE(okno->WartE->text(), QStringLiteral("100"));
         okno->WartE->setText(QStringLiteral("6"));
         okno->accept();
@@ -121,6 +123,7 @@ void TestTColorSlide::zmianaGornegoKonca()
 
     GdyPokaze<TCSForm>([&tytul](TCSForm* okno) {
         tytul = okno->windowTitle();
+        QVERIFY(TytulSieMiesci(okno));
         okno->WartE->setText(QStringLiteral("1"));
         okno->accept();
     });

@@ -1,5 +1,6 @@
 #include "../regulyschematu.h"
 #include "komunikatytestowe.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 
 #include "schema/ui/ttypwydrukuform.h"
@@ -92,6 +93,7 @@ void TestTTypWydrukuForm::podpisyZapisuHtml()
         QCOMPARE(okno->windowTitle(), u"Zapis schematu w pliku HTML"_s);
         QCOMPARE(okno->NaglowekGB->title(), u"Zapisz:"_s);
         QCOMPARE(okno->StrukturaRG->text(), u"Zapisz dodatkowo strukturę"_s);
+        QVERIFY(TytulSieMiesci(okno.get()));
     });
 }
 

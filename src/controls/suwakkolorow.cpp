@@ -140,6 +140,25 @@ QRect StanSuwaka::EtykietaMin(const QFont& font) const
         fm.height() + 1);
 }
 
+QList<StanSuwaka::Etykieta> StanSuwaka::EtykietyPrawe(const QFont& font) const
+{
+    QList<Etykieta> etykiety;
+    QRect wartosc;
+    if (!Multi) {
+        const QFontMetrics fm(font);
+        const QString t = TekstWartosci(Position);
+        const int h = fm.height();
+        wartosc = QRect(LewaEtykietPrawych(), Y(Position) - h / 2, fm.horizontalAdvance(t), h);
+        etykiety.append({ wartosc, t });
+    }
+    const Etykieta konce[]
+        = { { EtykietaMax(font), QString::number(Max) }, { EtykietaMin(font), QString::number(Min) } };
+    for (const Etykieta& koniec : konce)
+        if (!koniec.miejsce.intersects(wartosc))
+            etykiety.append(koniec);
+    return etykiety;
+}
+
 QString StanSuwaka::TekstPodpowiedziWartosci() const
 {
     const int u = Multi ? Granica(PrzeciaganaGranica) : Position;
@@ -224,18 +243,16 @@ void RysujSuwak(QPainter& p, const StanSuwaka& s, const QPalette& paleta, const 
         etykiety.Regions = s.RegionyStartowe;
     }
 
-    const int prawa = s.LewaEtykietPrawych();
-    QFont czcionkaKonca = font;
-    czcionkaKonca.setUnderline(s.Multi);
-    p.setFont(czcionkaKonca);
+    // Multi mode has the ends alone, in blue and underlined, as they can be
+    // clicked there.
+    QFont czcionkaEtykiet = font;
+    czcionkaEtykiet.setUnderline(s.Multi);
+    p.setFont(czcionkaEtykiet);
     p.setPen(s.Multi ? QColor(Qt::blue) : tekst);
-    RysujTekst(p, prawa, 8, QString::number(s.Max), Qt::AlignLeft, false);
-    RysujTekst(p, prawa, H - fs - 12, QString::number(s.Min), Qt::AlignLeft, false);
+    for (const StanSuwaka::Etykieta& e : etykiety.EtykietyPrawe(font))
+        p.drawText(e.miejsce, Qt::AlignLeft | Qt::AlignTop, e.tekst);
     p.setFont(font);
     p.setPen(tekst);
-    if (!s.Multi)
-        RysujTekst(
-            p, prawa, s.Y(etykiety.Position), etykiety.TekstWartosci(etykiety.Position), Qt::AlignLeft, true);
 
     for (int u = 0; u <= ZakresSuwaka; ++u) {
         const int y = s.Y(u);

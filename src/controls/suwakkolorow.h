@@ -80,6 +80,16 @@ struct StanSuwaka {
     QRect EtykietaMax(const QFont& font) const;
     QRect EtykietaMin(const QFont& font) const;
 
+    // The labels right of the ticks, as they are drawn: Max, Min and, in
+    // single mode, the position's value centred on its height. The value
+    // says more than an end it would stand over ("0,0" over "0" at the
+    // bottom), so that end is left out: no two of them overlap.
+    struct Etykieta {
+        QRect miejsce;
+        QString tekst;
+    };
+    QList<Etykieta> EtykietyPrawe(const QFont& font) const;
+
     // Text and anchor of the value hint during a drag.
     QString TekstPodpowiedziWartosci() const;
     QPoint PunktPodpowiedziWartosci() const;

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 
+using namespace Qt::StringLiterals;
+
 class TestSuwakKolorow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void trafienieKciuka();
     void rysunekPasm();
     void jedenRegionWKolorzeOkna();
+    void etykietyPraweOsobno_data();
+    void etykietyPraweOsobno();
 };
 
 void TestSuwakKolorow::wysokosci_data()
@@ -211,6 +215,50 @@ void TestSuwakKolorow::jedenRegionWKolorzeOkna()
         RysujSuwak(p, s, paleta, QFont());
     }
     QCOMPARE(obraz.pixelColor(55, 100), paleta.color(QPalette::Base));
+}
+
+void TestSuwakKolorow::etykietyPraweOsobno_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<QStringList>("teksty");
+    // The value at an end stands for it; elsewhere both ends show.
+    QTest::newRow("na dole") << 0 << 6 << false << 0 << QStringList { u"0,0"_s, u"6"_s };
+    QTest::newRow("tuż nad dołem") << 0 << 6 << false << 2 << QStringList { u"0,1"_s, u"6"_s };
+    QTest::newRow("na górze") << 0 << 6 << false << 100 << QStringList { u"6,0"_s, u"0"_s };
+    QTest::newRow("w środku") << 0 << 6 << false << 50 << QStringList { u"3,0"_s, u"6"_s, u"0"_s };
+    QTest::newRow("skala 0-100 na dole") << 0 << 100 << false << 0 << QStringList { u"0"_s, u"100"_s };
+    QTest::newRow("wiele granic") << 0 << 6 << true << 0 << QStringList { u"6"_s, u"0"_s };
+}
+
+void TestSuwakKolorow::etykietyPraweOsobno()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(bool, multi);
+    QFETCH(int, pozycja);
+    QFETCH(QStringList, teksty);
+    StanSuwaka s = Stan(220, regionyTrzy);
+    s.Min = min;
+    s.Max = max;
+    s.Multi = multi;
+    s.Position = pozycja;
+    const QFont czcionka;
+    const QList<StanSuwaka::Etykieta> etykiety = s.EtykietyPrawe(czcionka);
+    QStringList wypisane;
+    for (const StanSuwaka::Etykieta& e : etykiety)
+        wypisane << e.tekst;
+    QCOMPARE(wypisane, teksty);
+    for (int i = 0; i < etykiety.size(); ++i)
+        for (int j = i + 1; j < etykiety.size(); ++j)
+            QVERIFY2(!etykiety.at(i).miejsce.intersects(etykiety.at(j).miejsce),
+                qPrintable(etykiety.at(i).tekst + u" / "_s + etykiety.at(j).tekst));
+    // Each is as wide and as high as its text in the slide's font.
+    const QFontMetrics fm(czcionka);
+    for (const StanSuwaka::Etykieta& e : etykiety)
+        QVERIFY(e.miejsce.width() >= fm.horizontalAdvance(e.tekst) && e.miejsce.height() >= fm.height());
 }
 
 TERVINA_TEST_MAIN_GUI(TestSuwakKolorow)

@@ -49,11 +49,30 @@ QMdiSubWindow* Podokno(OknoDokumentu* okno)
 
 // The window whose document could not be had, or that agreed to close:
 // gone from the frame at once, deleted when control is back in the loop.
+// When it was the current one, the window before it comes to the front,
+// filling the frame when it did: else the frame would show the others at
+// their own places and sizes, and the one asked next at the exit would
+// stand so.
 void UsunOkno(OknoDokumentu* okno)
 {
-    if (QMdiSubWindow* podokno = Podokno(okno)) {
-        podokno->hide();
-        podokno->deleteLater();
+    QMdiSubWindow* podokno = Podokno(okno);
+    if (!podokno)
+        return;
+    QMdiArea* obszar = podokno->mdiArea();
+    const bool biezace = obszar && obszar->currentSubWindow() == podokno;
+    const bool zmaksymalizowane = podokno->isMaximized();
+    podokno->hide();
+    podokno->deleteLater();
+    if (!biezace)
+        return;
+    const QList<QMdiSubWindow*> kolejnosc = obszar->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto i = kolejnosc.crbegin(); i != kolejnosc.crend(); ++i) {
+        if ((*i)->isHidden())
+            continue;
+        obszar->setActiveSubWindow(*i);
+        if (zmaksymalizowane)
+            (*i)->showMaximized();
+        return;
     }
 }
 

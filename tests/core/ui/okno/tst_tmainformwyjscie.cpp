@@ -28,6 +28,7 @@ private Q_SLOTS:
     void sposobyZamkniecia_data();
     void sposobyZamkniecia();
     void zamkniecieWTrakciePytania();
+    void zamknieteOknoZostawiaRamePelna();
 
 private:
     std::unique_ptr<QTemporaryDir> pomocDir;
@@ -368,6 +369,36 @@ void TestTMainFORMWyjscie::zamkniecieWTrakciePytania()
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
     QCOMPARE(koniec.size(), 1);
     QVERIFY(!okno->isVisible());
+}
+
+void TestTMainFORMWyjscie::zamknieteOknoZostawiaRamePelna()
+{
+    // Each window comes to the front to be asked, as the real ones do. A
+    // maximized window that closed first leaves the next one maximized, not
+    // restored and moved, when its question comes.
+    KomunikatyTestowe komunikaty;
+    PierwszePokazanie(Program());
+    GrupaTestowa* g = Grupa(QStringLiteral("a.grupa2"));
+    SchematTestowy* s = Schemat(QStringLiteral("b.schemat2"));
+    const auto podokno = [](QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); };
+    podokno(s)->showMaximized();
+    QMdiArea* obszar = okno->Obszar();
+    g->pytanie = [&] { obszar->setActiveSubWindow(podokno(g)); };
+    bool zmaksymalizowane = false;
+    QRect miejsce;
+    s->pytanie = [&] {
+        obszar->setActiveSubWindow(podokno(s));
+        zmaksymalizowane = podokno(s)->isMaximized();
+        miejsce = podokno(s)->geometry();
+    };
+    s->zamyka = false;
+    dziennik.clear();
+    QVERIFY(!okno->ZamknijProgram());
+    QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:ZamknijOkno"), QStringLiteral("S1:ZamknijOkno") }));
+    QVERIFY(zmaksymalizowane);
+    QCOMPARE(miejsce, obszar->viewport()->rect());
+    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.informacje.isEmpty());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTMainFORMWyjscie)

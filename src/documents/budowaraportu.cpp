@@ -26,6 +26,17 @@ void WczytajSkaleBudowy(WczytanaSkala& skala, const XmlWezel& skale, const QStri
         WczytajSkale(skala, skale, id);
 }
 
+// A piece appended to a gathered text keeps one blank after the sentence
+// before it: an expanded piece ends with its own, "Nie oceniono." without.
+void DopiszTekst(const QString& tekst, QString& zebrany)
+{
+    if (tekst.isEmpty())
+        return;
+    if (!zebrany.isEmpty() && !zebrany.back().isSpace())
+        zebrany += QLatin1Char(' ');
+    zebrany += tekst;
+}
+
 QString OpisOceny(const TStanGrupy& stan, int ocena)
 {
     ListaTekstow oceny;
@@ -72,7 +83,7 @@ private:
         const XmlWezel os = OcenaOsoby(galaz, ocena, osoba);
         if (os.Atrybut(QStringLiteral("NO")) != Nie) {
             if (JestKorzeniem(galaz) || typ.Rodzaj == 2 || typ.Rodzaj == 3)
-                wyrazenia += QStringLiteral("Nie oceniono.");
+                DopiszTekst(QStringLiteral("Nie oceniono."), wyrazenia);
             ZamknijSekcje(galaz, QString());
             return BezSkali;
         }
@@ -85,8 +96,9 @@ private:
         } else if (p) {
             idSkali = ZbierzPodgalezie(galaz);
             if (typ.Komentarze)
-                wyrazenia += RozwinWyrazenie(
-                    kontekst, UsunPrefiks(os.Tekst()), pominiecieA, osoba, wpisImienia, DoOsoby());
+                DopiszTekst(RozwinWyrazenie(kontekst, UsunPrefiks(os.Tekst()), pominiecieA, osoba,
+                                wpisImienia, DoOsoby()),
+                    wyrazenia);
         }
         ZamknijSekcje(galaz, idSkali);
         return idSkali;
@@ -98,12 +110,14 @@ private:
             const QString indywidualne = os.Tekst();
             const QString szablon
                 = UsunPrefiks(indywidualne != Nie ? indywidualne : p.Atrybut(QStringLiteral("OST")));
-            oczekiwania += RozwinWyrazenieOgolne(
-                kontekst, OknoRozwijania::Grupy, szablon, meski, false, true, pominiecieA);
+            DopiszTekst(RozwinWyrazenieOgolne(
+                            kontekst, OknoRozwijania::Grupy, szablon, meski, false, true, pominiecieA),
+                oczekiwania);
         }
         if (typ.Wyrazenia)
-            wyrazenia += TekstWybranychWyrazen(
-                kontekst, p, os.Atrybut(QStringLiteral("WYR")), pominiecieB, osoba, wpisImienia, DoOsoby());
+            DopiszTekst(TekstWybranychWyrazen(kontekst, p, os.Atrybut(QStringLiteral("WYR")), pominiecieB,
+                            osoba, wpisImienia, DoOsoby()),
+                wyrazenia);
     }
 
     QString ZbierzPodgalezie(const XmlWezel& galaz)

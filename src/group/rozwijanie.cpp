@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -61,10 +62,49 @@ QString PierwszaWielka(const QString& tekst, int pozycja)
     return wynik;
 }
 
+// The offset right after the sentence end that the text before `pozycja`
+// closes with, blanks aside; -1 when it closes with none.
+int KoniecZdaniaPrzed(const QString& tekst, int pozycja)
+{
+    int koniec = pozycja;
+    while (koniec > 0 && JestOdstepem(tekst[koniec - 1]))
+        --koniec;
+    if (koniec == 0)
+        return -1;
+    const QChar ostatni = tekst[koniec - 1];
+    if (ostatni != QLatin1Char('.') && ostatni != QLatin1Char('!') && ostatni != QLatin1Char('?'))
+        return -1;
+    return koniec;
+}
+
+// The text being expanded, with the places where a placeholder or a
+// variant group stood. A sentence may begin at one of them only once the
+// groups are filled in, so its capital waits for them.
+struct Rozwijany {
+    QString tekst;
+    QList<int> miejsca;
+
+    // `dlugosc` characters from `od` become `nowy`, which begins a place.
+    // The places after them move along; those inside fall to `od`.
+    void Zastap(int od, int dlugosc, const QString& nowy)
+    {
+        tekst.replace(od, dlugosc, nowy);
+        for (int& m : miejsca) {
+            if (m >= od + dlugosc)
+                m += int(nowy.size()) - dlugosc;
+            else if (m > od)
+                m = od;
+        }
+        if (!miejsca.contains(od))
+            miejsca.append(od);
+    }
+};
+
 // Replaces every "#" with the character after it, left to right.
 void ZastapZnaczniki(
-    QString& tekst, bool& pominiecie, bool doOsoby, const Opcje& opcje, const Okreslenie& okreslenie)
+    Rozwijany& r, bool& pominiecie, bool doOsoby, const Opcje& opcje, const Okreslenie& okreslenie)
 {
+    const QString& tekst = r.tekst;
     int od = 0;
     int p;
     while ((p = tekst.indexOf(QLatin1Char('#'), od)) >= 0) {
@@ -97,8 +137,7 @@ void ZastapZnaczniki(
                 zostaje = true;
             }
         }
-        tekst.replace(p, 1 + dlugoscZnaku, zamiana);
-        tekst = WielkaLiteraPoKropce(tekst, p);
+        r.Zastap(p, 1 + dlugoscZnaku, zamiana);
         // A kept character after "#" is read again (it may be a "#" itself);
         // an inserted designation is never searched for placeholders.
         od = p + (zostaje ? ZnacznikKrzyzyka.size() : zamiana.size());
@@ -106,8 +145,9 @@ void ZastapZnaczniki(
 }
 
 // Replaces every variant group with its text for the mode and the sex.
-void WybierzWarianty(QString& tekst, bool doOsoby, bool meski)
+void WybierzWarianty(Rozwijany& r, bool doOsoby, bool meski)
 {
+    const QString& tekst = r.tekst;
     int od = 0;
     int a;
     while ((a = PierwszyNawias(tekst, od)) >= 0) {
@@ -119,35 +159,72 @@ void WybierzWarianty(QString& tekst, bool doOsoby, bool meski)
         const Warianty w = PodzielWarianty(tekst.mid(a, z - a));
         const QString& wybor
             = doOsoby ? (meski ? w.doMeskiego : w.doZenskiego) : (meski ? w.oMeskim : w.oZenskim);
-        tekst.replace(a, z - a + 1, wybor);
-        od = a + wybor.size();
+        r.Zastap(a, z - a + 1, wybor);
+        od = a + int(wybor.size());
     }
+}
+
+// A sentence that begins where a placeholder or a group stood begins with a
+// capital, one blank after the sentence before it. A word the template
+// itself wrote after a full stop (as after "np.") is left as written.
+void PoczatkiZdan(Rozwijany& r)
+{
+    QString& tekst = r.tekst;
+    // From the last, so removed blanks move no place still to be read.
+    std::sort(r.miejsca.begin(), r.miejsca.end(), std::greater<>());
+    for (const int m : std::as_const(r.miejsca)) {
+        int poczatek = m;
+        while (poczatek < tekst.size() && JestOdstepem(tekst[poczatek]))
+            ++poczatek;
+        const int koniec = KoniecZdaniaPrzed(tekst, poczatek);
+        if (koniec < 0)
+            continue;
+        tekst = WielkaLiteraPoKropce(tekst, poczatek);
+        for (int i = poczatek - 1; i > koniec; --i)
+            if (tekst[i] == QLatin1Char(' ') && tekst[i - 1] == QLatin1Char(' '))
+                tekst.remove(i, 1);
+    }
+}
+
+// A question or an exclamation is closed already; any other text gets its
+// full stop.
+QString ZakonczenieZdania(const QString& tekst)
+{
+    return tekst.endsWith(QLatin1Char('?')) || tekst.endsWith(QLatin1Char('!')) ? QStringLiteral(" ")
+                                                                                : QStringLiteral(". ");
 }
 
 QString Rozwin(const QString& szablon, bool& pominiecie, bool doOsoby, bool meski, const Opcje& opcje,
     const Okreslenie& okreslenie)
 {
-    QString tekst = BezPodwojnychSpacji(szablon);
+    Rozwijany r { BezPodwojnychSpacji(szablon), {} };
     int pozycjaBledu;
-    if (!SprawdzSkladnieNawiasow(tekst, pozycjaBledu))
+    if (!SprawdzSkladnieNawiasow(r.tekst, pozycjaBledu))
         return WynikBleduSkladni();
-    if (tekst.isEmpty() || tekst == QLatin1String("#"))
+    if (r.tekst.isEmpty() || r.tekst == QLatin1String("#"))
         return QString();
 
-    ZastapZnaczniki(tekst, pominiecie, doOsoby, opcje, okreslenie);
-    WybierzWarianty(tekst, doOsoby, meski);
+    ZastapZnaczniki(r, pominiecie, doOsoby, opcje, okreslenie);
+    WybierzWarianty(r, doOsoby, meski);
+    PoczatkiZdan(r);
+    QString tekst = std::move(r.tekst);
     if (opcje.ponownieBezPodwojnychSpacji)
         tekst = BezPodwojnychSpacji(tekst);
-    UsunOdstepPrzed(tekst, QLatin1Char('.'));
-    UsunOdstepPrzed(tekst, QLatin1Char(','));
+    for (const char znak : { '.', ',', '!', '?' })
+        UsunOdstepPrzed(tekst, QLatin1Char(znak));
     while (!tekst.isEmpty() && (tekst.back() == QLatin1Char(' ') || tekst.back() == QLatin1Char('.')))
         tekst.chop(1);
     while (!tekst.isEmpty() && tekst.front() == QLatin1Char(' '))
         tekst.remove(0, 1);
     tekst.replace(ZnacznikKrzyzyka, QStringLiteral("#"));
+    // Nothing left (a text said only to the pupil, read about him): no
+    // sentence, so a text gathered from several templates gets no stray
+    // full stop.
+    if (tekst.isEmpty())
+        return QString();
 
     tekst = PierwszaWielka(tekst, tekst.startsWith(QLatin1Char('~')) ? 1 : 0);
-    return tekst + QStringLiteral(". ");
+    return tekst + ZakonczenieZdania(tekst);
 }
 
 // The courtesy title for the pupil's sex and a case, without its blank.
@@ -256,15 +333,7 @@ Warianty PodzielWarianty(const QString& grupa)
 
 QString WielkaLiteraPoKropce(const QString& tekst, int pozycja)
 {
-    if (pozycja < 0 || pozycja >= tekst.size())
-        return tekst;
-    int koniec = pozycja;
-    while (koniec > 0 && JestOdstepem(tekst[koniec - 1]))
-        --koniec;
-    if (koniec == 0)
-        return tekst;
-    const QChar ostatni = tekst[koniec - 1];
-    if (ostatni != QLatin1Char('.') && ostatni != QLatin1Char('!') && ostatni != QLatin1Char('?'))
+    if (pozycja < 0 || pozycja >= tekst.size() || KoniecZdaniaPrzed(tekst, pozycja) < 0)
         return tekst;
     if (JestLitera(tekst[pozycja]))
         return PierwszaWielka(tekst, pozycja);

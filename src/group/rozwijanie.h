@@ -6,6 +6,10 @@
 // variant groups ("[m/f]", "[am/af/tm/tf]", "{x}", "{m/f}"). The expander
 // turns a template into a finished sentence, either for one pupil of a group
 // or for the general designation of the assessed (`ON`/`ONA` of `OCENIANI`).
+// A finished text ends with ". ", or with a blank alone after a closing "?"
+// or "!", so texts follow each other as sentences; it is empty when nothing
+// of the template is left for the mode. A sentence that begins where a
+// placeholder or a variant group stood begins with a capital.
 //
 // The expander keeps no state. The subject-omission flag belongs to the
 // caller: one flag for one text built from several templates, false at the

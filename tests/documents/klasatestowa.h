@@ -67,6 +67,28 @@ struct KlasaTestowa {
     }
     XmlWezel Rap(int ocena, int raport) const { return stan.WezelOCENY.Dziecko(ocena).Dziecko(raport); }
 
+    // Sentences a teacher writes herself in place of the fixture's phrases:
+    // a question in Czytanie; in Pisanie a recommendation said only to the
+    // pupil; in Edukacja matematyczna an exclamation that begins, said to
+    // the pupil, with a text for the pupil alone; and Jan's comment on
+    // Edukacja polonistyczna in two sentences, the second one beginning
+    // with its subject and a variant group. Ala is excluded from Czytanie
+    // instead of Pisanie, where she chose the phrase with its
+    // recommendation.
+    void ZdaniaNauczyciela()
+    {
+        Wyrazenie(czytanie, 0).UstawTekst(u"Czy #M umie czytać?"_s);
+        Wyrazenie(pisanie, 0).UstawAtrybut(u"T1"_s, u"{Ćwicz litery codziennie.}"_s);
+        Wyrazenie(matematyczna, 0)
+            .UstawTekst(u"{Ćwicz dalej. }#M [dodaje/dodaje/dodajesz/dodajesz] bez błędów!"_s);
+        Os(polonistyczna, 0)
+            .UstawTekst(u"T:#M [był/była/byłeś/byłaś] [chory/chora] w październiku. #M "
+                        "[nadrobił/nadrobiła/nadrobiłeś/nadrobiłaś] zaległości."_s);
+        Os(czytanie, 1).UstawAtrybut(u"NO"_s, u"T"_s);
+        Os(pisanie, 1).UstawAtrybut(u"NO"_s, u"N"_s);
+        Wybierz(pisanie, 1, u"-1|"_s, u"70"_s);
+    }
+
 private:
     void Drzewo(XmlDokument& d)
     {
@@ -92,6 +114,8 @@ private:
         p = Oceniajaca(matematyczna, u"1"_s, u"T:Liczy w zakresie 20"_s);
         DodajWyrazenie(d, p, { u"#M dodaje i odejmuje bez błędów"_s, QString(), QString(), 90 });
     }
+
+    XmlWezel Wyrazenie(const XmlWezel& galaz, int i) const { return PPoziomu(galaz, poziom).Dziecko(i); }
 
     static XmlWezel Nazwij(XmlWezel galaz, const QString& nazwa)
     {

@@ -121,6 +121,8 @@ private Q_SLOTS:
     void fikstura();
     void trescOsoby_data();
     void trescOsoby();
+    void zdaniaNauczyciela_data();
+    void zdaniaNauczyciela();
     void raportGrupy();
     void bezOcenyGrupy();
     void odNowaDlaGrupy();
@@ -202,6 +204,63 @@ void TestBudowaRaportu::trescOsoby()
     QFETCH(QString, tekst);
     KlasaTestowa g;
     g.stan.IndeksOceny = ocena;
+    const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
+    QCOMPARE(TworzTrescRaportu(g.stan, kontekst, typ, osoba), tekst);
+}
+
+void TestBudowaRaportu::zdaniaNauczyciela_data()
+{
+    QTest::addColumn<int>("osoba");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("tekst");
+    const QString e;
+    QTest::newRow("o Janie")
+        << 0 << u"3ONTTN|"_s + Data + u'|'
+        << Tekst(Srodroczna, Jan,
+               Przedmiot(e, u"Czytanie"_s) + Wyrazenia(e, u"Czy Jan umie czytać? "_s)
+                   + Przedmiot(e, u"Pisanie"_s) + Wyrazenia(e, u"Jan pisał starannie. "_s)
+                   + Przedmiot(e, u"Edukacja polonistyczna"_s)
+                   + Wyrazenia(e, u"Jan był chory w październiku. Jan nadrobił zaległości. "_s)
+                   + Przedmiot(e, u"Edukacja matematyczna"_s) + Wyrazenia(e, u"Jan dodaje bez błędów! "_s)
+                   + Przedmiot(e, u"Szkoła"_s) + Wyrazenia(e, u"Praca Jana jest ceniona. "_s));
+    QTest::newRow("do Jana")
+        << 0 << u"3DNTTN|"_s + Data + u'|'
+        << Tekst(Srodroczna, Jan,
+               Przedmiot(e, u"Czytanie"_s) + Wyrazenia(e, u"Czy umie czytać? "_s) + Przedmiot(e, u"Pisanie"_s)
+                   + Wyrazenia(e, u"Pisałeś starannie, brawo. Ćwicz litery codziennie. "_s)
+                   + Przedmiot(e, u"Edukacja polonistyczna"_s)
+                   + Wyrazenia(e, u"Byłeś chory w październiku. Nadrobiłeś zaległości. "_s)
+                   + Przedmiot(e, u"Edukacja matematyczna"_s)
+                   + Wyrazenia(e, u"Ćwicz dalej. Dodajesz bez błędów! "_s) + Przedmiot(e, u"Szkoła"_s)
+                   + Wyrazenia(e, u"Praca jest doceniana. "_s));
+    // One section gathers the whole tree, the subject named once.
+    QTest::newRow("zbiorczy o Janie")
+        << 0 << u"1ONTNN|"_s + Data + u'|'
+        << Tekst(Srodroczna, Jan,
+               Przedmiot(I, u"Szkoła"_s)
+                   + Wyrazenia(I,
+                       u"Czy Jan umie czytać? Pisał starannie. "_s + I + u"Jan dodaje bez błędów! "_s + I));
+    // The branch she is excluded from is a sentence of its own too.
+    QTest::newRow("pośredni o Ali") << 1 << u"2ONTTN|"_s + Data + u'|'
+                                    << Tekst(Srodroczna, Ala,
+                                           Przedmiot(I, u"Edukacja polonistyczna"_s)
+                                               + Wyrazenia(I, u"Nie oceniono. Ala pisała starannie. "_s)
+                                               + Przedmiot(I, u"Edukacja matematyczna"_s)
+                                               + Wyrazenia(I, u"Ala dodaje bez błędów! "_s)
+                                               + u"\r\nKOMENTARZ / UWAGA: "_s + I + u"\r\n"_s);
+}
+
+// The texts a report gathers from several templates of a teacher's own: one
+// blank between the sentences, no full stop after a question or an
+// exclamation, none for a text said only to the pupil, a capital wherever a
+// sentence begins.
+void TestBudowaRaportu::zdaniaNauczyciela()
+{
+    QFETCH(int, osoba);
+    QFETCH(QString, typ);
+    QFETCH(QString, tekst);
+    KlasaTestowa g;
+    g.ZdaniaNauczyciela();
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     QCOMPARE(TworzTrescRaportu(g.stan, kontekst, typ, osoba), tekst);
 }

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void brakOsoby();
     void galezie_data();
     void galezie();
+    void zdaniaNauczyciela_data();
+    void zdaniaNauczyciela();
     void brakOcen();
     void szablonyZPrzydzialu();
     void odNowaDlaGrupy();
@@ -298,6 +300,27 @@ void TestWypelnianiePol::galezie()
     QCOMPARE(s.Wartosc(osoba, 91), obowiazkowe);
     QCOMPARE(s.Wartosc(osoba, 93), dodatkowe);
     QCOMPARE(s.Wartosc(osoba, 92), QString());
+}
+
+void TestWypelnianiePol::zdaniaNauczyciela_data()
+{
+    QTest::addColumn<int>("osoba");
+    QTest::addColumn<QString>("pole");
+    QTest::newRow("Jan") << 0 << u"Czy Jan umie czytać? Pisał starannie. Jan dodaje bez błędów! "_s;
+    QTest::newRow("Ala") << 1 << u"Ala pisała starannie. Ala dodaje bez błędów! "_s;
+}
+
+// A field that gathers every branch from sentences a teacher wrote herself:
+// one blank between them, no full stop after a question or an exclamation,
+// nothing for a recommendation said only to the pupil.
+void TestWypelnianiePol::zdaniaNauczyciela()
+{
+    QFETCH(int, osoba);
+    QFETCH(QString, pole);
+    Swiadectwo s;
+    s.ZdaniaNauczyciela();
+    WypelnijPolaGalezi(s.Dokument(), s.stan, s.Kontekst(), osoba, u"1|1|1|1|1|"_s);
+    QCOMPARE(s.Wartosc(osoba, 90), pole);
 }
 
 // A branch whose assessment lacks the pupil's entry, or that has no

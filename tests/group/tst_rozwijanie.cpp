@@ -85,6 +85,9 @@ struct Grupa {
 // How a test row expands.
 enum class Wywolanie { Uczen, OgolneGrupy, OgolneSchematu };
 
+// A result a table row does not compare.
+const QString NieDotyczy = u"-"_s;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Wywolanie)
@@ -102,6 +105,8 @@ private Q_SLOTS:
     void pominieciePodmiotuWTekscie();
     void grupyWariantow_data();
     void grupyWariantow();
+    void zdaniaNauczyciela_data();
+    void zdaniaNauczyciela();
     void wielkaLitera_data();
     void wielkaLitera();
     void wielkaLiteraPozaTekstem_data();
@@ -199,7 +204,7 @@ void TestRozwijanie::formaOkresleniaWRozwinieciu_data()
     QTest::newRow("5") << 5 << 0 << u"Mówimy o #S"_s << u"Mówimy o Panu Janie Kowalskim. "_s;
     QTest::newRow("5 wołacz") << 5 << 1 << u"#W, pracuj"_s << u"Pani Alu Nowak, pracuj. "_s;
     QTest::newRow("6") << 6 << 1 << u"#M [zdolny/zdolna]"_s << u"Uczennica zdolna. "_s;
-    QTest::newRow("6 wołacz") << 6 << 0 << u"#W!"_s << u"Uczniu !. "_s; // a blank before "!" stays
+    QTest::newRow("6 wołacz") << 6 << 0 << u"#W!"_s << u"Uczniu! "_s;
 }
 
 void TestRozwijanie::formaOkresleniaWRozwinieciu()
@@ -232,7 +237,8 @@ void TestRozwijanie::przypadkiSzczegolne_data()
                                      << u"Pracujesz. "_s;
     QTest::newRow("klamra do osoby") << u << 0 << true << true << u"Pracujesz {dobrze}"_s
                                      << u"Pracujesz dobrze. "_s;
-    QTest::newRow("tylko do ucznia") << u << 0 << false << true << u"{tylko do ucznia}"_s << u". "_s;
+    // Nothing is left of it: no sentence, so no stray full stop either.
+    QTest::newRow("tylko do ucznia") << u << 0 << false << true << u"{tylko do ucznia}"_s << QString();
     for (const Wywolanie w : { u, og, os }) {
         const int n = int(w);
         QTest::addRow("[a/b/c] %d", n) << w << 0 << false << true << u"[a/b/c]"_s << u"(błąd składni)"_s;
@@ -245,7 +251,7 @@ void TestRozwijanie::przypadkiSzczegolne_data()
     }
     QTest::newRow("#X do osoby") << u << 0 << true << true << u"#X i 5 #"_s << u"I 5. "_s;
     QTest::newRow("pytanie") << u << 0 << false << true << u"Czy #M umie czytać?"_s
-                             << u"Czy Jan umie czytać?. "_s;
+                             << u"Czy Jan umie czytać? "_s;
     QTest::newRow("tyldy") << og << 0 << false << false << u"#M czyta"_s << u"~Uczeń~ czyta. "_s;
     QTest::newRow("tyldy w schemacie")
         << os << 0 << false << false << u"Chwalimy #B"_s << u"Chwalimy ~ucznia~. "_s;
@@ -414,6 +420,107 @@ void TestRozwijanie::grupyWariantow()
     }
 }
 
+void TestRozwijanie::zdaniaNauczyciela_data()
+{
+    QTest::addColumn<QString>("szablon");
+    // Results for: pupil Jan about, Ala about, Jan addressed, Ala addressed;
+    // the group window's general designation about him and her; the schema
+    // window's about him and her.
+    QTest::addColumn<QStringList>("wyniki");
+
+    QTest::newRow("pytanie") << u"Czy #M umie czytać?"_s
+                             << QStringList { u"Czy Jan umie czytać? "_s, u"Czy Ala umie czytać? "_s,
+                                    u"Czy umie czytać? "_s, u"Czy umie czytać? "_s,
+                                    u"Czy uczeń umie czytać? "_s, u"Czy uczennica umie czytać? "_s,
+                                    u"Czy uczeń umie czytać? "_s, u"Czy uczennica umie czytać? "_s };
+    QTest::newRow("odstęp przed pytajnikiem")
+        << u"Czy #M liczy ?"_s
+        << QStringList { u"Czy Jan liczy? "_s, u"Czy Ala liczy? "_s, u"Czy liczy? "_s, u"Czy liczy? "_s,
+               u"Czy uczeń liczy? "_s, u"Czy uczennica liczy? "_s, u"Czy uczeń liczy? "_s,
+               u"Czy uczennica liczy? "_s };
+    // Addressed to the pupil the vocative goes as every placeholder does;
+    // the schema window knows no vocative.
+    QTest::newRow("wołacz z wykrzyknikiem")
+        << u"Brawo, #W!"_s
+        << QStringList { u"Brawo, Janie! "_s, u"Brawo, Alu! "_s, NieDotyczy, NieDotyczy, u"Brawo, uczniu! "_s,
+               u"Brawo, uczennico! "_s, u"Brawo, #W! "_s, u"Brawo, #W! "_s };
+    QTest::newRow("wykrzyknik po wariancie")
+        << u"[Pracował/Pracowała/Pracowałeś/Pracowałaś] pilnie{, brawo}!"_s
+        << QStringList { u"Pracował pilnie! "_s, u"Pracowała pilnie! "_s, u"Pracowałeś pilnie, brawo! "_s,
+               u"Pracowałaś pilnie, brawo! "_s, u"Pracował pilnie! "_s, u"Pracowała pilnie! "_s,
+               u"Pracował pilnie! "_s, u"Pracowała pilnie! "_s };
+    QTest::newRow("zdanie od znikającego podmiotu")
+        << u"#M [był/była/byłeś/byłaś] [chory/chora] w październiku. #M "
+           "[nadrobił/nadrobiła/nadrobiłeś/nadrobiłaś] zaległości."_s
+        << QStringList { u"Jan był chory w październiku. Jan nadrobił zaległości. "_s,
+               u"Ala była chora w październiku. Ala nadrobiła zaległości. "_s,
+               u"Byłeś chory w październiku. Nadrobiłeś zaległości. "_s,
+               u"Byłaś chora w październiku. Nadrobiłaś zaległości. "_s,
+               u"Uczeń był chory w październiku. Nadrobił zaległości. "_s,
+               u"Uczennica była chora w październiku. Nadrobiła zaległości. "_s,
+               u"Uczeń był chory w październiku. Nadrobił zaległości. "_s,
+               u"Uczennica była chora w październiku. Nadrobiła zaległości. "_s };
+    QTest::newRow("zdanie od wariantu")
+        << u"Czyta płynnie. [pisze/pisze/piszesz/piszesz] starannie"_s
+        << QStringList { u"Czyta płynnie. Pisze starannie. "_s, u"Czyta płynnie. Pisze starannie. "_s,
+               u"Czyta płynnie. Piszesz starannie. "_s, u"Czyta płynnie. Piszesz starannie. "_s,
+               u"Czyta płynnie. Pisze starannie. "_s, u"Czyta płynnie. Pisze starannie. "_s,
+               u"Czyta płynnie. Pisze starannie. "_s, u"Czyta płynnie. Pisze starannie. "_s };
+    QTest::newRow("zdanie od znikającej klamry")
+        << u"Czyta płynnie. {brawo, }pisze starannie."_s
+        << QStringList { u"Czyta płynnie. Pisze starannie. "_s, u"Czyta płynnie. Pisze starannie. "_s,
+               u"Czyta płynnie. Brawo, pisze starannie. "_s, u"Czyta płynnie. Brawo, pisze starannie. "_s,
+               u"Czyta płynnie. Pisze starannie. "_s, u"Czyta płynnie. Pisze starannie. "_s,
+               u"Czyta płynnie. Pisze starannie. "_s, u"Czyta płynnie. Pisze starannie. "_s };
+    QTest::newRow("zdanie od znikającego celownika")
+        << u"Czyta płynnie! #C gratulujemy"_s
+        << QStringList { u"Czyta płynnie! Janowi gratulujemy. "_s, u"Czyta płynnie! Ali gratulujemy. "_s,
+               u"Czyta płynnie! Gratulujemy. "_s, u"Czyta płynnie! Gratulujemy. "_s,
+               u"Czyta płynnie! Uczniowi gratulujemy. "_s, u"Czyta płynnie! Uczennicy gratulujemy. "_s,
+               u"Czyta płynnie! Uczniowi gratulujemy. "_s, u"Czyta płynnie! Uczennicy gratulujemy. "_s };
+    // Only where a placeholder or a group stood: a word that the template
+    // writes after an abbreviation keeps its small letter.
+    QTest::newRow("skróty") << u"#M ćwiczy, np. czyta i m.in. liczy"_s
+                            << QStringList { u"Jan ćwiczy, np. czyta i m.in. liczy. "_s,
+                                   u"Ala ćwiczy, np. czyta i m.in. liczy. "_s,
+                                   u"Ćwiczy, np. czyta i m.in. liczy. "_s,
+                                   u"Ćwiczy, np. czyta i m.in. liczy. "_s,
+                                   u"Uczeń ćwiczy, np. czyta i m.in. liczy. "_s,
+                                   u"Uczennica ćwiczy, np. czyta i m.in. liczy. "_s,
+                                   u"Uczeń ćwiczy, np. czyta i m.in. liczy. "_s,
+                                   u"Uczennica ćwiczy, np. czyta i m.in. liczy. "_s };
+    const QString e;
+    QTest::newRow("tylko do ucznia") << u"{Ćwicz codziennie.}"_s
+                                     << QStringList { e, e, u"Ćwicz codziennie. "_s, u"Ćwicz codziennie. "_s,
+                                            e, e, e, e };
+}
+
+// Sentences a teacher writes: a question or an exclamation gets no full
+// stop after it, and a sentence that begins with a variant group or with a
+// placeholder that vanished begins with a capital, one blank after the
+// sentence before it, whoever the text is about or for.
+void TestRozwijanie::zdaniaNauczyciela()
+{
+    QFETCH(QString, szablon);
+    QFETCH(QStringList, wyniki);
+    Grupa g;
+    const auto porownaj = [&wyniki](int i, const QString& tekst) {
+        if (wyniki.at(i) != NieDotyczy)
+            QCOMPARE(tekst, wyniki.at(i));
+    };
+    porownaj(0, g.Uczen(szablon, 0, false));
+    porownaj(1, g.Uczen(szablon, 1, false));
+    porownaj(2, g.Uczen(szablon, 0, true));
+    porownaj(3, g.Uczen(szablon, 1, true));
+    porownaj(4, g.Ogolne(szablon, OknoRozwijania::Grupy, true));
+    porownaj(5, g.Ogolne(szablon, OknoRozwijania::Grupy, false));
+    porownaj(6, g.Ogolne(szablon, OknoRozwijania::Schematu, true));
+    porownaj(7, g.Ogolne(szablon, OknoRozwijania::Schematu, false));
+    porownaj(2, g.Ogolne(szablon, OknoRozwijania::Schematu, true, true));
+    porownaj(3, g.Ogolne(szablon, OknoRozwijania::Schematu, false, true));
+    QCOMPARE(g.pytania.pytania, QStringList());
+}
+
 void TestRozwijanie::wielkaLitera_data()
 {
     QTest::addColumn<QString>("tekst");
@@ -502,7 +609,7 @@ void TestRozwijanie::porzadkowanie_data()
         << og << u"Czyta  , pisze  . Liczy"_s << u"Czyta, pisze. Liczy. "_s;
     QTest::newRow("kropki i odstępy na końcu") << og << u"Czyta. . .  "_s << u"Czyta. "_s;
     QTest::newRow("odstępy na początku") << og << u"   czyta"_s << u"Czyta. "_s;
-    QTest::newRow("sam odstęp") << og << u"  "_s << u". "_s;
+    QTest::newRow("sam odstęp") << og << u"  "_s << QString();
     QTest::newRow("tylda na początku") << og << u"~ala~ czyta"_s << u"~Ala~ czyta. "_s;
     QTest::newRow("sama tylda") << og << u"~"_s << u"~. "_s;
     // Double blanks left by a vanished variant: removed again by the
@@ -511,7 +618,10 @@ void TestRozwijanie::porzadkowanie_data()
     QTest::newRow("schemat, po wariancie") << os << u"Czyta {sz} dobrze"_s << u"Czyta dobrze. "_s;
     QTest::newRow("grupa, po wariancie") << og << u"Czyta {sz} dobrze"_s << u"Czyta  dobrze. "_s;
     QTest::newRow("uczeń, odstęp po imieniu") << u << u"#M , a potem #D."_s << u"Jan, a potem Jana. "_s;
-    QTest::newRow("wykrzyknik zostaje") << og << u"Brawo!"_s << u"Brawo!. "_s;
+    QTest::newRow("wykrzyknik zamyka zdanie") << og << u"Brawo!"_s << u"Brawo! "_s;
+    QTest::newRow("pytajnik zamyka zdanie") << og << u"Czy czyta?."_s << u"Czy czyta? "_s;
+    QTest::newRow("odstęp przed wykrzyknikiem i pytajnikiem")
+        << og << u"Czyta ! Czy liczy ?"_s << u"Czyta! Czy liczy? "_s;
     QTest::newRow("wiersze") << og << u"Czyta.\npisze"_s << u"Czyta.\npisze. "_s;
 }
 

@@ -45,14 +45,11 @@ std::optional<GranicaWstawiania> Krok(const QString& tekst, int kursor, int d)
     return wynik;
 }
 
-// The first letter of the sentence after the boundary to be lowered, when
-// the sentence goes on after its first word and that word is no name.
+// The first letter of the sentence that begins at `poczatek` to be lowered,
+// when the sentence goes on after its first word and that word is no name.
 std::optional<ZmianaTekstu> ObnizeniePierwszegoSlowa(
-    const QString& tekst, const GranicaWstawiania& granica, const CzyImie& czyImie)
+    const QString& tekst, int poczatek, const CzyImie& czyImie)
 {
-    int poczatek = std::clamp(granica.punkt + (granica.kropka ? 1 : 0), 0, int(tekst.size()));
-    while (poczatek < tekst.size() && tekst.at(poczatek) == u' ')
-        ++poczatek;
     const QStringView reszta = QStringView(tekst).mid(poczatek);
     const qsizetype spacja = reszta.indexOf(u' ');
     const qsizetype kropka = reszta.indexOf(u'.');
@@ -65,6 +62,26 @@ std::optional<ZmianaTekstu> ObnizeniePierwszegoSlowa(
     if (mala == slowo.at(0))
         return std::nullopt;
     return ZmianaTekstu { poczatek, 1, QString(mala) };
+}
+
+// Where the sentence after the boundary begins: past the blanks that
+// follow the insertion point.
+int PoczatekPoGranicy(const QString& tekst, const GranicaWstawiania& granica)
+{
+    int poczatek = std::clamp(granica.punkt + (granica.kropka ? 1 : 0), 0, int(tekst.size()));
+    while (poczatek < tekst.size() && tekst.at(poczatek) == u' ')
+        ++poczatek;
+    return poczatek;
+}
+
+// Where the sentence after a full stop begins: past every blank and line
+// end, which a joined sentence no longer keeps.
+int PoczatekPoKropce(const QString& tekst, int kropka)
+{
+    int poczatek = kropka + 1;
+    while (poczatek < tekst.size() && tekst.at(poczatek).isSpace())
+        ++poczatek;
+    return poczatek;
 }
 
 QString ZWielkiej(QString fraza)
@@ -104,10 +121,17 @@ QList<ZmianaTekstu> WstawienieSpojnika(
     const int kropka = granica.poKursorze ? granica.punkt : granica.punkt - 1;
     if (!granica.kropka || !Kropka(tekst, kropka))
         return {};
+    const int nastepne = PoczatekPoKropce(tekst, kropka);
     QList<ZmianaTekstu> zmiany;
-    if (const std::optional<ZmianaTekstu> obnizenie = ObnizeniePierwszegoSlowa(tekst, granica, czyImie))
+    if (const std::optional<ZmianaTekstu> obnizenie = ObnizeniePierwszegoSlowa(tekst, nastepne, czyImie))
         zmiany.append(*obnizenie);
-    zmiany.append({ kropka, 1, fraza.startsWith(u',') ? fraza : u' ' + fraza });
+    const QString spojnik = fraza.startsWith(u',') ? fraza : u' ' + fraza;
+    // The joined sentence follows the connective after one blank, on the
+    // same line, whatever stood between the two sentences.
+    if (nastepne < tekst.size())
+        zmiany.append({ kropka, nastepne - kropka, spojnik + u' ' });
+    else
+        zmiany.append({ kropka, 1, spojnik });
     return zmiany;
 }
 
@@ -118,7 +142,8 @@ QList<ZmianaTekstu> WstawienieWyrazenia(
     if (granica.poKursorze)
         return { { punkt, 0, QStringLiteral(", ") + fraza } };
     QList<ZmianaTekstu> zmiany;
-    if (const std::optional<ZmianaTekstu> obnizenie = ObnizeniePierwszegoSlowa(tekst, granica, czyImie))
+    if (const std::optional<ZmianaTekstu> obnizenie
+        = ObnizeniePierwszegoSlowa(tekst, PoczatekPoGranicy(tekst, granica), czyImie))
         zmiany.append(*obnizenie);
     const QString wstawka = u' ' + ZWielkiej(fraza);
     zmiany.append({ punkt, 0, granica.kropka ? wstawka : wstawka + u' ' });

@@ -47,8 +47,9 @@ bool CzyImieOsoby(const QString& slowo, const QString& xmlImion, const QString& 
 
 // The connective in place of the full stop of a full-stop boundary (nothing
 // when the text no longer has one there); a connective that begins with "," follows the
-// last word directly, any other after a blank. The next sentence's first
-// word loses its capital unless it is a name.
+// last word directly, any other after a blank. The next sentence, read
+// across blanks and line ends, follows it after one blank on the same line,
+// its first word without its capital unless it is a name.
 QList<ZmianaTekstu> WstawienieSpojnika(
     const QString& tekst, const GranicaWstawiania& granica, const QString& fraza, const CzyImie& czyImie);
 // A phrase of change over time or of reference to others: after ", " at a

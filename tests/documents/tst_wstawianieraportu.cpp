@@ -92,6 +92,12 @@ void TestWstawianieRaportu::spojnik_data()
         << u"Ala ma kota. Kot ma psa."_s << 14 << u"oraz"_s << u"Ala ma kota oraz kot ma psa."_s;
     QTest::newRow("ampersand") << u"Ala ma kota. Kot ma psa."_s << 9 << u"&"_s
                                << u"Ala ma kota & kot ma psa."_s;
+    // The sentence on the next line comes up to the connective.
+    QTest::newRow("koniec wiersza") << u"Ala ma kota.\nKot ma psa."_s << 9 << u", ale"_s
+                                    << u"Ala ma kota, ale kot ma psa."_s;
+    QTest::newRow("wiersz z wcięciem")
+        << u"Ala ma kota. \r\n     Ola ma psa."_s << 9 << u"i"_s << u"Ala ma kota i Ola ma psa."_s;
+    QTest::newRow("koniec tekstu") << u"Ala ma kota.\n"_s << 9 << u", ale"_s << u"Ala ma kota, ale\n"_s;
 }
 
 void TestWstawianieRaportu::spojnik()

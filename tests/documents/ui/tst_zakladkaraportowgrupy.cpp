@@ -79,6 +79,7 @@ private Q_SLOTS:
     void uszkodzonyRekord();
     void rodzajeDokumentowOdrzucone();
     void laczenieZdanWEdytorze();
+    void laczenieZdanPrzezKoniecWiersza();
     void noweSwiadectwo_data();
     void noweSwiadectwo();
     void odrzuconySzablon_data();
@@ -97,6 +98,9 @@ private:
     ZakladkaRaportowGrupy* Zakladka(TOcenyFORM* okno) const;
     // A report of the default kind through the dialog.
     void NowyRaport(ZakladkaRaportowGrupy* zakladka);
+    // A right click in the report editor at the offset, then the connective
+    // of "Połącz".
+    void Polacz(ZakladkaRaportowGrupy* zakladka, int pozycja, const QString& spojnik);
 
     ProgramRaportow program;
     std::unique_ptr<KomunikatyTestowe>& komunikaty = program.komunikaty;
@@ -136,6 +140,20 @@ void TestZakladkaRaportowGrupy::NowyRaport(ZakladkaRaportowGrupy* zakladka)
         d->OkBB->click();
     });
     zakladka->SpeedButton4->click();
+}
+
+void TestZakladkaRaportowGrupy::Polacz(ZakladkaRaportowGrupy* zakladka, int pozycja, const QString& spojnik)
+{
+    QTextCursor kursor = zakladka->RaportRE->textCursor();
+    kursor.setPosition(pozycja);
+    zakladka->RaportPM->RaportREMouseDown(zakladka->RaportRE->cursorRect(kursor).center());
+    zakladka->RaportPM->RaportPM->hide();
+    QAction* pozycjaMenu = nullptr;
+    for (QAction* a : zakladka->RaportPM->PolaczMI->actions())
+        if (a->text() == spojnik)
+            pozycjaMenu = a;
+    QVERIFY(pozycjaMenu);
+    pozycjaMenu->trigger();
 }
 
 void TestZakladkaRaportowGrupy::nowyRaportEdycjaIZapis()
@@ -516,19 +534,29 @@ void TestZakladkaRaportowGrupy::laczenieZdanWEdytorze()
     QVERIFY(z->RaportPM->PolaczMI->actions().size() > 3);
     NowyRaport(z);
     z->RaportRE->setPlainText(u"Jan czyta. Pisze ładnie."_s);
-    QTextCursor kursor = z->RaportRE->textCursor();
-    kursor.setPosition(6);
-    z->RaportPM->RaportREMouseDown(z->RaportRE->cursorRect(kursor).center());
-    z->RaportPM->RaportPM->hide();
-    QAction* oraz = nullptr;
-    for (QAction* a : z->RaportPM->PolaczMI->actions())
-        if (a->text() == u"oraz"_s)
-            oraz = a;
-    QVERIFY(oraz);
-    oraz->trigger();
+    Polacz(z, 6, u"oraz"_s);
     QCOMPARE(z->RaportRE->toPlainText(), u"Jan czyta oraz pisze ładnie."_s);
     QCOMPARE(TekstOsobyRaportu(okno->Stan(), 0).Tekst(), u"Jan czyta oraz pisze ładnie."_s);
     QVERIFY(okno->Stan().Zmieniony);
+}
+
+// In a collective report every first-level branch stands on lines of its
+// own; a sentence there joins the last one of the branch before across
+// the line end, one blank after the connective and without its capital.
+void TestZakladkaRaportowGrupy::laczenieZdanPrzezKoniecWiersza()
+{
+    KlasaTestowa klasa;
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    NowyRaport(z);
+    QString tekst = z->RaportRE->toPlainText();
+    const QString zdanie = u"Powinien ćwiczyć litery."_s;
+    const int kropka = int(tekst.indexOf(zdanie)) + int(zdanie.size()) - 1;
+    QVERIFY(tekst.mid(kropka).startsWith(u". \n     Dodaje i odejmuje"_s));
+    Polacz(z, kropka - 3, u", ale"_s);
+    tekst.replace(u"litery. \n     Dodaje"_s, u"litery, ale dodaje"_s);
+    QCOMPARE(z->RaportRE->toPlainText(), tekst);
 }
 
 namespace {

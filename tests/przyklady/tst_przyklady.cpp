@@ -11,6 +11,7 @@
 
 #include "core/pliki/kontenery.h"
 #include "core/program/budowa.h"
+#include "core/program/ustawienia.h"
 #include "core/slowniki/slowniki.h"
 #include "core/wspolne/teksty.h"
 #include "core/xml/dokument.h"
@@ -35,6 +36,8 @@ namespace {
 QString KatalogPrzykladow() { return QString::fromUtf8(TERVINA_DATA_DIR) + QStringLiteral("/Przykłady/"); }
 QString PlikSchematu() { return QString::fromUtf8(TrescPrzykladowegoSchematu().nazwaPliku); }
 QString PlikGrupy() { return QString::fromUtf8(TrescPrzykladowejGrupy().nazwaPliku); }
+// The nominatives of the group's birthplaces, which its certificates show.
+QString PlikMiejscownikow() { return QStringLiteral("Miejscowniki.slo"); }
 
 XmlDokument WczytanySchemat()
 {
@@ -349,7 +352,7 @@ void TestPrzyklady::plikiZgodneZTresciami()
     const QString baza = katalog.path() + QLatin1Char('/');
     OproznijSlowniki(); // as in the generator
     QVERIFY(ZapiszPrzyklady(baza));
-    for (const QString& plik : { PlikSchematu(), PlikGrupy() }) {
+    for (const QString& plik : { PlikSchematu(), PlikGrupy(), PlikMiejscownikow() }) {
         XmlDokument zapisany;
         XmlDokument nowy;
         bool poprzedni = false;
@@ -362,8 +365,9 @@ void TestPrzyklady::plikiZgodneZTresciami()
 }
 
 // The examples go with the program's data, where an installed program looks
-// for them. The install script of that rule runs alone, so nothing but the
-// data is installed and no manifest lands in the build.
+// for them, and so does the list of the short words that never end a line.
+// The install script of that rule runs alone, so nothing but the data is
+// installed and no manifest lands in the build.
 void TestPrzyklady::instalacja()
 {
     QTemporaryDir katalog;
@@ -374,11 +378,14 @@ void TestPrzyklady::instalacja()
             QStringLiteral(TERVINA_SKRYPT_INSTALACJI) });
     QVERIFY(cmake.waitForFinished(60000));
     QCOMPARE(cmake.exitCode(), 0);
-    const QString zainstalowane = katalog.path() + QStringLiteral("/share/tervina-stelvar/Przykłady/");
-    for (const QString& plik : { PlikSchematu(), PlikGrupy() }) {
+    const QString dane = katalog.path() + QStringLiteral("/share/tervina-stelvar/");
+    const QString zainstalowane = dane + QStringLiteral("Przykłady/");
+    for (const QString& plik : { PlikSchematu(), PlikGrupy(), PlikMiejscownikow() }) {
         QVERIFY2(QFile::exists(zainstalowane + plik), qPrintable(plik));
         QCOMPARE(CzytajPlik(zainstalowane + plik), CzytajPlik(KatalogPrzykladow() + plik));
     }
+    QCOMPARE(WczytajSlowa(katalog.path() + QStringLiteral("/brak/"), dane),
+        QStringLiteral("a i o u w z A I O U W Z").split(QLatin1Char(' ')));
 }
 
 TERVINA_TEST_MAIN(TestPrzyklady)

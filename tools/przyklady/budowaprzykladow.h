@@ -24,6 +24,7 @@ XmlDokument ZbudujSchemat(const TrescSchematu& tresc);
 bool ZbudujGrupe(TStanGrupy& stan, const TrescGrupy& tresc);
 
 // Both examples saved into the folder (ending with "/") under their names:
-// the schema first, then the group made on it as the program loads it.
-// False when a save failed or the group could not be built.
+// the schema first, then the group made on it as the program loads it,
+// then the locatives dictionary of the group's birthplaces. False when a
+// save failed or the group could not be built.
 bool ZapiszPrzyklady(const QString& katalog);

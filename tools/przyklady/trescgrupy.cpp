@@ -177,7 +177,8 @@ const TrescGrupy& TrescPrzykladowejGrupy()
         "Wycieczka do ogrodu botanicznego w maju; zgody rodziców zebrane.\n"
         "Dyżury w klasie zmieniają się co tydzień, w kolejności listy.",
         Imiona(),
-        { { "Wrocławiu", "dolnośląskie" }, { "Oleśnicy", "dolnośląskie" }, { "Trzebnicy", "dolnośląskie" } },
+        { { "Wrocław", "Wrocławiu", "dolnośląskie" }, { "Oleśnica", "Oleśnicy", "dolnośląskie" },
+            { "Trzebnica", "Trzebnicy", "dolnośląskie" } },
         Uczniowie(),
         {
             { 0, "Ocena śródroczna, styczeń 2026", 1 },

@@ -85,6 +85,7 @@ struct UczenTresci {
 };
 
 struct MiejsceTresci {
+    const char* mianownik; // what a certificate's birthplace field shows
     const char* miejscownik;
     const char* wojewodztwo;
 };

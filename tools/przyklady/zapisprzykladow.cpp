@@ -1,6 +1,7 @@
 #include "budowaprzykladow.h"
 
 #include "core/pliki/kontenery.h"
+#include "core/slowniki/slowniki.h"
 #include "core/xml/dtd.h"
 #include "group/grupa.h"
 #include "group/stangrupy.h"
@@ -22,5 +23,14 @@ bool ZapiszPrzyklady(const QString& katalog)
     if (!ZbudujGrupe(stan, grupa))
         return false;
     const WidokGrupy widok { int(grupa.oceny.size()) - 1, 0, QString() };
-    return ZapiszPlikGrupy(stan, katalog + QString::fromUtf8(grupa.nazwaPliku), widok);
+    if (!ZapiszPlikGrupy(stan, katalog + QString::fromUtf8(grupa.nazwaPliku), widok))
+        return false;
+    // The nominatives of the birthplaces, which a certificate shows: the
+    // program adds them to the user's locatives on the first run.
+    for (const MiejsceTresci& miejsce : grupa.miejsca) {
+        int indeks = -1;
+        UstawMiejscownik(
+            QString::fromUtf8(miejsce.mianownik), QString::fromUtf8(miejsce.miejscownik), indeks);
+    }
+    return ZapiszMiejscowniki(katalog);
 }

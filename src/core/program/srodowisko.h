@@ -47,6 +47,7 @@ struct Srodowisko {
     KontoFtp KontoPublikacji;
     QStringList AdresPocztowy; // the maker's, for the declaration of a publication
 
+    bool PierwszeUruchomienie = false; // the account's first run: the examples came over
     QStringList OstatniePliki; // at most four, most recent first
     int LicznikObrazkow = 0; // numbers the pictures of printouts
 };

@@ -29,6 +29,10 @@ QString ZUkosnikiem(const QString& katalog)
     return katalog.isEmpty() || katalog.endsWith(QLatin1Char('/')) ? katalog : katalog + QLatin1Char('/');
 }
 
+// The examples of the common folder: the schema and the group copied on the
+// first run, and the locatives of the group's birthplaces.
+QString KatalogPrzykladow(const Srodowisko& s) { return s.KatalogWspolny + QStringLiteral("Przykłady/"); }
+
 // The known folder plus its suffix, created with its parents; empty when the
 // system does not know the folder.
 QString UtworzonyKatalog(const QString& baza, const QString& przyrostek)
@@ -101,7 +105,8 @@ bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s)
     s.LicznikObrazkow = 0;
     s.OstatniePliki.clear();
     s.KatalogPoczatkowy = s.KatalogOcen;
-    if (WczytajUstawienia(s))
+    s.PierwszeUruchomienie = WczytajUstawienia(s);
+    if (s.PierwszeUruchomienie)
         KopiujPrzyklady(s);
     s.NazwyMiesiecy = NazwyMiesiecyDopelniacz();
     return true;
@@ -112,6 +117,8 @@ void PierwszePokazanie(const Srodowisko& s)
     UtworzPrototypyWezlow();
     ZbudujPrototypyDokumentu();
     WczytajSlowniki(s.KatalogUzytkownika);
+    if (s.PierwszeUruchomienie)
+        DolaczMiejscowniki(KatalogPrzykladow(s));
 }
 
 QString SprawdzEkran(int szerokosc, int wysokosc, int dpi)
@@ -225,7 +232,7 @@ bool SprawdzPlikTymczasowy(const QString& sciezka)
 
 void KopiujPrzyklady(const Srodowisko& s)
 {
-    const QDir przyklady(s.KatalogWspolny + QStringLiteral("Przykłady"));
+    const QDir przyklady(KatalogPrzykladow(s));
     if (s.KatalogOcen.isEmpty() || !przyklady.exists())
         return;
     for (const char* wzorzec : { "*.schemat2", "*.grupa2" }) {

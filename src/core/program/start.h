@@ -41,7 +41,9 @@ struct WarunkiStartu {
 bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s);
 
 // The main window's first showing: the prototypes of new elements, then the
-// dictionaries of the user data folder.
+// dictionaries of the user data folder. On the first run the examples'
+// locatives join them, so the example class lacks no nominative of its
+// birthplaces.
 void PierwszePokazanie(const Srodowisko& s);
 
 // Screen checks: the message that refuses the screen, empty when it suits.

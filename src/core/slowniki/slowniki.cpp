@@ -370,6 +370,32 @@ QString NazwaMiejscownika(const QString& miejscownik)
 
 QString MiejscownikWpisu(int indeks) { return AtrybutWpisu(Miejscowniki, indeks, atrybutT2); }
 
+bool ZapiszMiejscowniki(const QString& katalog)
+{
+    return ZapiszDokument(S(Miejscowniki).dokument, katalog + S(Miejscowniki).plik);
+}
+
+bool DolaczMiejscowniki(const QString& katalog)
+{
+    const Slownik& s = S(Miejscowniki);
+    const QString sciezka = katalog + s.plik;
+    XmlDokument plik;
+    bool poprzedniaWersja = false;
+    if (!QFileInfo::exists(sciezka) || !WczytajDokument(plik, sciezka, poprzedniaWersja)
+        || plik.Korzen().Nazwa() != s.korzen)
+        return false;
+    for (const XmlWezel& wpis : plik.Korzen().Dzieci()) {
+        const QString mianownik = wpis.Atrybut(atrybutT1);
+        const QString miejscownik = wpis.Atrybut(atrybutT2);
+        if (mianownik.isEmpty() || miejscownik.isEmpty() || !NazwaMiejscownika(miejscownik).isEmpty()
+            || !MiejscownikNazwy(mianownik).isEmpty())
+            continue;
+        int indeks = -1;
+        UstawMiejscownik(mianownik, miejscownik, indeks);
+    }
+    return true;
+}
+
 QString MianownikWpisu(int indeks) { return AtrybutWpisu(Miejscowniki, indeks, atrybutT1); }
 
 void WyczyscMiejscowniki()

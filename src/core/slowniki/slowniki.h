@@ -97,6 +97,13 @@ QString NazwaMiejscownika(const QString& miejscownik);
 QString MiejscownikWpisu(int indeks);
 QString MianownikWpisu(int indeks);
 void WyczyscMiejscowniki();
+// The locatives dictionary written into another folder under its file
+// name, as the examples carry the nominatives of their birthplaces.
+bool ZapiszMiejscowniki(const QString& katalog);
+// The pairs of the locatives dictionary file in the folder that this one
+// lacks: each pair whose locative and nominative it has no entry for is
+// added. False, nothing added, when the folder has no readable file.
+bool DolaczMiejscowniki(const QString& katalog);
 
 // The sixteen provinces in their fixed order, then one empty entry.
 const QStringList& ListaWojewodztw();

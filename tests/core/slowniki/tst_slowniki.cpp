@@ -82,6 +82,7 @@ private Q_SLOTS:
     void indeksWojewodztwa();
     void listaWojewodztw();
     void miejscowniki();
+    void dolaczMiejscowniki();
     void przyimek_data();
     void przyimek();
     void dopelnijZerami_data();
@@ -444,6 +445,39 @@ void TestSlowniki::miejscowniki()
     QCOMPARE(MiejscownikNazwy(QStringLiteral("Opole")), QString());
     QVERIFY(UstawMiejscownik(QStringLiteral("Opole"), QStringLiteral("Opolu"), indeks));
     QCOMPARE(indeks, 0);
+}
+
+// Another folder's locatives join those the dictionary lacks; what it has
+// of its own stays as it is, and a folder without a readable file adds
+// nothing and says nothing.
+void TestSlowniki::dolaczMiejscowniki()
+{
+    QTemporaryDir inny;
+    const QString folder = inny.path() + QLatin1Char('/');
+    QVERIFY(!DolaczMiejscowniki(folder));
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty(R"(<MIEJSCOWNIKI><M T1="Kraków" T2="Krakowiu"/><M T1="Łódź" T2="Łódzi"/>)"
+                           R"(<M T1="Opole" T2="Opolu"/><M T1="" T2="Nigdzie"/></MIEJSCOWNIKI>)"));
+    QVERIFY(ZapiszDokument(d, folder + QStringLiteral("Miejscowniki.slo")));
+    QVERIFY(DolaczMiejscowniki(folder));
+    QCOMPARE(LiczbaMiejscownikow(), 3);
+    QCOMPARE(MiejscownikNazwy(QStringLiteral("Kraków")), QStringLiteral("Krakowie"));
+    QCOMPARE(MiejscownikNazwy(QStringLiteral("Łódź")), QStringLiteral("Łodzi"));
+    QCOMPARE(NazwaMiejscownika(QStringLiteral("Opolu")), QStringLiteral("Opole"));
+    QCOMPARE(NazwaMiejscownika(QStringLiteral("Nigdzie")), QString());
+    // Once more: nothing new.
+    QVERIFY(DolaczMiejscowniki(folder));
+    QCOMPARE(LiczbaMiejscownikow(), 3);
+    // Written under its own name in another folder, the dictionary is what
+    // a folder of examples carries.
+    QTemporaryDir zapis;
+    QVERIFY(ZapiszMiejscowniki(zapis.path() + QLatin1Char('/')));
+    XmlDokument zapisany;
+    bool poprzednia = true;
+    QVERIFY(WczytajDokument(zapisany, zapis.filePath(QStringLiteral("Miejscowniki.slo")), poprzednia));
+    QCOMPARE(zapisany.Xml(), SlownikMiejscownikow().Xml());
+    QCOMPARE(komunikaty->bledy, QStringList());
+    QCOMPARE(komunikaty->informacje, QStringList());
 }
 
 void TestSlowniki::przyimek_data()

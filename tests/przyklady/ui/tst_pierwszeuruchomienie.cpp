@@ -1,7 +1,7 @@
 // The first run of the program on a fresh account: the examples come over
 // from the program's data into "Moje oceny", the first new group is offered
-// the example schema, and both examples open in their windows as they were
-// saved.
+// the example schema, both examples open in their windows as they were
+// saved, and the first certificate of the example class asks for nothing.
 
 #include "budowaprzykladow.h"
 #include "fikstury.h"
@@ -11,8 +11,16 @@
 #include "core/program/budowa.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
+#include "core/slowniki/slowniki.h"
+#include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/okno/tnowyplikform.h"
+#include "core/ui/slowniki/tlistaslowform.h"
+#include "documents/dokumentraportu.h"
+#include "documents/szablon.h"
+#include "documents/typypol.h"
+#include "documents/ui/tnowyraportform.h"
+#include "documents/ui/tprzydzialform.h"
 #include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/ui/tocenyform.h"
 #include "schema/schemat.h"
@@ -20,15 +28,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 class TestPierwszeUruchomienie : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void przykladyINowaGrupa();
+    void pierwszeSwiadectwo();
 
 private:
     QTemporaryDir katalog;
@@ -95,6 +107,49 @@ void TestPierwszeUruchomienie::przykladyINowaGrupa()
     QVERIFY(!okno->Stan().Zmieniony);
     QCOMPARE(komunikaty.bledy, QStringList());
     QCOMPARE(komunikaty.informacje, QStringList());
+}
+
+// From "Nowy raport, świadectwo lub arkusz" on the template offered first:
+// every birthplace field shows its nominative without a question, as the
+// examples brought them, and the short words the printout binds to the next
+// word are the list the program ships.
+void TestPierwszeUruchomienie::pierwszeSwiadectwo()
+{
+    KomunikatyTestowe komunikaty;
+    const Srodowisko& s = Program();
+    TMainFORM glowne;
+    glowne.show();
+    glowne.OtworzWNowymOknie(s.KatalogOcen + QString::fromUtf8(TrescPrzykladowejGrupy().nazwaPliku));
+    auto* klasa = dynamic_cast<TOcenyFORM*>(glowne.OknaDokumentow().value(0));
+    QVERIFY(klasa);
+    klasa->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    auto* zakladka = klasa->findChild<ZakladkaRaportowGrupy*>();
+    QVERIFY(zakladka);
+    GdyPokaze<TNowyRaportFORM>([](TNowyRaportFORM* d) {
+        d->Typ4->click();
+        d->OkBB->click();
+    });
+    GdyPokaze<TPrzydzialFORM>([](TPrzydzialFORM* d) { d->OkBB->click(); });
+    zakladka->SpeedButton4->click();
+    QVERIFY(Dialogi().Wykonane());
+    const XmlDokument& swiadectwo = klasa->Stan().DokumentSwiadectwa;
+    const QList<XmlWezel> pola = PolaTypu(swiadectwo, TypyPol::MiejsceUrodzenia);
+    QVERIFY(!pola.isEmpty());
+    QHash<QString, QString> mianowniki;
+    for (const MiejsceTresci& miejsce : TrescPrzykladowejGrupy().miejsca)
+        mianowniki.insert(QString::fromUtf8(miejsce.miejscownik), QString::fromUtf8(miejsce.mianownik));
+    const QList<XmlWezel> osoby = klasa->Stan().WezelOSOBY.Dzieci();
+    QVERIFY(!osoby.isEmpty());
+    for (int i = 0; i < osoby.size(); ++i) {
+        const QString miejscownik = MiejscownikMiejsca(osoby.at(i).Atrybut(QStringLiteral("MU")).toInt());
+        QCOMPARE(WartoscPola(Wezly(swiadectwo).Osoby, i, pola.constFirst()).Tekst(),
+            mianowniki.value(miejscownik));
+    }
+    QCOMPARE(glowne.Dialogi().Dialog<TListaSlowFORM>().Slowa(),
+        QStringLiteral("a i o u w z A I O U W Z").split(QLatin1Char(' ')));
+    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.informacje, QStringList());
+    klasa->Stan().Zmieniony = false;
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestPierwszeUruchomienie)

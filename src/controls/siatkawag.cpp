@@ -18,9 +18,8 @@ QString EtykietaWagi(int waga, bool wazenie, int suma)
 {
     if (!wazenie)
         return FormatStaly(waga / 100.0, 2);
-    if (suma == 0)
-        return QStringLiteral("0.0%");
-    return FormatStaly(waga * 100.0 / suma, 1) + QLatin1Char('%');
+    // Nothing weighed: no share, written as every other share is.
+    return FormatStaly(suma == 0 ? 0.0 : waga * 100.0 / suma, 1) + QLatin1Char('%');
 }
 
 int LewaObszaruSlupka(const QRect& komorka) { return komorka.left() + SzerokoscEtykietyWagi; }

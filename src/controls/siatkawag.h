@@ -19,8 +19,9 @@ int WagaDoRysowania(const QString& tekst);
 // A cell's weight for sums and commands: the number, or 0.
 int WagaKomorki(const QString& tekst);
 
-// The label: with weighting the share of the sum ("%2.1f" and "%", the
-// literal "0.0%" for an empty sum), without it the weight / 100 ("%2.2f").
+// The label: with weighting the share of the sum ("%2.1f" and "%", a share
+// of 0 for an empty sum), without it the weight / 100 ("%2.2f"); both with
+// the system's decimal separator.
 QString EtykietaWagi(int waga, bool wazenie, int suma);
 
 // Geometry inside a cell of column 1. The bar area starts 40 points in.

@@ -42,7 +42,7 @@ void TestSiatkaWag::etykiety_data()
     QTest::newRow("30 z 100") << 30 << true << 100 << "30,0%";
     QTest::newRow("50 z 100") << 50 << true << 100 << "50,0%";
     QTest::newRow("1 z 3") << 1 << true << 3 << "33,3%";
-    QTest::newRow("pusta suma") << 0 << true << 0 << "0.0%";
+    QTest::newRow("pusta suma") << 0 << true << 0 << "0,0%";
     QTest::newRow("bez wazenia 20") << 20 << false << 100 << "0,20";
     QTest::newRow("bez wazenia 100") << 100 << false << 0 << "1,00";
     QTest::newRow("bez wazenia 0") << 0 << false << 0 << "0,00";

@@ -1,5 +1,6 @@
 #include "documents/ui/twlasciwosciform.h"
 
+#include "core/program/srodowisko.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
 
@@ -29,6 +30,13 @@ constexpr double BrakLiczby = std::numeric_limits<double>::quiet_NaN();
 double Liczba(const QLineEdit* pole) { return TekstNaRzeczywista(pole->text(), BrakLiczby); }
 
 QString ZKropka(const QString& tekst) { return QString(tekst).replace(u',', u'.'); }
+
+// The font size as the box shows it: the template's own decimals, with the
+// system's decimal separator as every number shown.
+QString RozmiarPokazany(const QString& rozmiar)
+{
+    return QString(rozmiar).replace(u'.', Program().SeparatorDziesietny);
+}
 
 // The arrows lie side by side: the right one adds, the left one takes away.
 QWidget* ParaStrzalek(QWidget* rodzic, const QString& nazwa, std::function<void(int)> krok)
@@ -116,7 +124,7 @@ QLayout* TWlasciwosciFORM::UtworzCzcionke()
         const double rozmiar = TekstNaRzeczywista(RozmiarE->text(), 0);
         if (kierunek < 0 && rozmiar <= 3)
             return;
-        RozmiarE->setText(QString::number(rozmiar + kierunek * 0.5));
+        RozmiarE->setText(RozmiarPokazany(QString::number(rozmiar + kierunek * 0.5)));
         RozmiarEChange();
     });
     BoldCB = Atrybut(this, u"BoldCB"_s, u"pogrubienie"_s);
@@ -262,7 +270,7 @@ void TWlasciwosciFORM::Wypelnij(const WlasciwosciPol& w, const Pokaz& pokaz)
             CzcionkiLB->clearSelection();
     }
     const qsizetype kreska = w.rozmiar.indexOf(u'|');
-    RozmiarE->setText(o.rozmiar ? w.rozmiar.left(kreska) : QString());
+    RozmiarE->setText(o.rozmiar ? RozmiarPokazany(w.rozmiar.left(kreska)) : QString());
     ZTE->setText(o.rozmiar && kreska >= 0 ? w.rozmiar.mid(kreska + 1) : QString());
     UstawStan(BoldCB, o.pogrubienie, w.pogrubienie);
     UstawStan(ItalicCB, o.kursywa, w.kursywa);

@@ -1,5 +1,6 @@
 #include "oknatestowe.h"
 
+#include "core/program/srodowisko.h"
 #include "core/wspolne/liczby.h"
 #include "documents/ui/twlasciwosciform.h"
 #include "komunikatytestowe.h"
@@ -50,7 +51,11 @@ class TestWlasciwosciForm : public QObject {
     void Ok() { Kontrolka<QPushButton>(u"OkBB"_s)->click(); }
 
 private slots:
-    void init() { dialog = std::make_unique<TWlasciwosciFORM>(nullptr); }
+    void init()
+    {
+        Program().SeparatorDziesietny = u',';
+        dialog = std::make_unique<TWlasciwosciFORM>(nullptr);
+    }
     void cleanup() { dialog.reset(); }
 
     // What the fields do not share shows undetermined and comes back so
@@ -100,6 +105,20 @@ private slots:
         QCOMPARE(e.w.czcionka, czcionka);
         QCOMPARE(e.w.rozmiar, u"14.5|-3"_s);
         QVERIFY(e.w.pogrubienie);
+    }
+
+    // The size the template keeps with "." shows with the system's separator
+    // as the other numbers of the dialog do, and goes back with ".".
+    void rozmiarZSeparatorem()
+    {
+        WlasciwosciPol w = Mieszane();
+        w.rozmiar = u"10.5|2"_s;
+        const TWlasciwosciFORM::Edycja e = Edytuj(w, [&] {
+            QCOMPARE(Kontrolka<QLineEdit>(u"RozmiarE"_s)->text(), u"10,5"_s);
+            QCOMPARE(Kontrolka<QLineEdit>(u"LHE"_s)->text(), u"6,00"_s);
+            Ok();
+        });
+        QCOMPARE(e.w.rozmiar, u"10.5|2"_s);
     }
 
     // The first check that fails keeps the dialog open; cancelling then
@@ -160,10 +179,13 @@ private slots:
         QTest::addColumn<QString>("przycisk");
         QTest::addColumn<QString>("przed");
         QTest::addColumn<QString>("po");
+        // Shown with the system's separator, whichever the box held.
         QTest::newRow("rozmiar w gore")
-            << u"UpDown3"_s << u"RozmiarE"_s << u"Wiecej"_s << u"10"_s << u"10.5"_s;
+            << u"UpDown3"_s << u"RozmiarE"_s << u"Wiecej"_s << u"10"_s << u"10,5"_s;
         QTest::newRow("rozmiar 3.25")
-            << u"UpDown3"_s << u"RozmiarE"_s << u"Mniej"_s << u"3.25"_s << u"2.75"_s;
+            << u"UpDown3"_s << u"RozmiarE"_s << u"Mniej"_s << u"3.25"_s << u"2,75"_s;
+        QTest::newRow("rozmiar 3,25")
+            << u"UpDown3"_s << u"RozmiarE"_s << u"Mniej"_s << u"3,25"_s << u"2,75"_s;
         QTest::newRow("rozmiar 3") << u"UpDown3"_s << u"RozmiarE"_s << u"Mniej"_s << u"3"_s << u"3"_s;
         QTest::newRow("wciecie pod zero")
             << u"UpDown1"_s << u"IndentE"_s << u"Mniej"_s << u"0"_s << LiczbaDwaMiejsca(-0.25);

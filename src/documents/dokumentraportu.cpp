@@ -63,12 +63,11 @@ XmlWezel RekordNowegoDokumentu(TStanGrupy& stan, int ocena, const QString& typ, 
 
 bool WczytajSzablon(XmlDokument& dokument, const QString& sciezka)
 {
+    // A text declaring entities is a template damaged, as one that breaks
+    // the grammar; a file that is no template says nothing.
     if (!WczytajKontenerSzablonu(dokument, sciezka))
-        return OdrzucSzablon(dokument, QString());
-    // The program writes templates without a document type; entities of
-    // the file's own would put text past the grammar check.
-    if (dokument.DeklarujeEncje())
-        return OdrzucSzablon(dokument, QStringLiteral("Błędna zawartość pliku!"));
+        return OdrzucSzablon(
+            dokument, dokument.OdrzuconeEncje() ? QStringLiteral("Błędna zawartość pliku!") : QString());
     if (!SprawdzDtd(dokument, RodzajSzablonu::Szablon, false))
         return OdrzucSzablon(dokument, QString());
     // Printing-house layouts alone place nothing: a person is shown and

@@ -69,10 +69,9 @@ bool UkladyKompletne(const XmlDokument& dokument, const XmlDokument& formularz)
 
 bool WczytajFormularz(XmlDokument& formularz, const QString& sciezka)
 {
-    if (!WczytajKontenerSzablonu(formularz, sciezka))
-        return false;
-    if (formularz.DeklarujeEncje()) {
-        PokazBlad(u"Błędna zawartość pliku!"_s);
+    if (!WczytajKontenerSzablonu(formularz, sciezka)) {
+        if (formularz.OdrzuconeEncje())
+            PokazBlad(u"Błędna zawartość pliku!"_s);
         return false;
     }
     return SprawdzDtd(formularz, RodzajSzablonu::Formularz, false);

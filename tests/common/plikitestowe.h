@@ -8,3 +8,10 @@
 QByteArray CzytajPlik(const QString& sciezka);
 // Writes the file whole, making its folder first; false when it could not.
 bool ZapiszPlik(const QString& sciezka, const QByteArray& dane);
+
+// The attack of some kilobytes on a reader of other people's files: the XML
+// text (with or without its declaration) given a document type that
+// declares one entity of 50 KB, and every occurrence of the marker in it
+// replaced by 2,000 references to that entity. A reader that took it would
+// expand 100 MB at every read of the attribute that holds the marker.
+QByteArray ZEncjaWAtrybucie(const QByteArray& xml, const QByteArray& znacznik);

@@ -10,7 +10,9 @@
 //
 // Type 90 is a paragraph field (it has a line height).
 
+#include "core/pliki/kompresja.h"
 #include "core/pliki/kontenery.h"
+#include "core/pliki/zapis.h"
 #include "core/xml/xml.h"
 
 #include <QList>
@@ -75,11 +77,12 @@ inline QString Tekst(const QList<int>& dodatkowe = {}, int dalszeStrony = 0,
         + u"</PAGES></DOCUMENT><CLASSES><CLASS id=\"1\" type=\"x\">klasa</CLASS></CLASSES></XML>"_s;
 }
 
-// The XML in a template container at the path.
+// The XML text as it stands in a template container at the path, as
+// another program may have written it.
 inline bool Zapisz(const QString& xml, const QString& sciezka)
 {
-    XmlDokument dokument;
-    return dokument.WczytajTekst(xml) && ZapiszKontenerSzablonu(dokument, sciezka);
+    QByteArray strumien;
+    return Kompresuj(xml.toUtf8(), strumien) && ZapiszAtomowo(sciezka, NaglowekSzablonu + strumien);
 }
 
 } // namespace SwiadectwoTestowe

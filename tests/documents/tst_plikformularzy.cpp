@@ -1,3 +1,4 @@
+#include "swiadectwotestowe.h"
 #include "szablonprojektanta.h"
 
 #include "core/pliki/kontenery.h"
@@ -148,18 +149,20 @@ void TestPlikFormularzy::ImportPlikuBezNaglowka()
     QCOMPARE(cel.Xml(), przed);
 }
 
-// An entity of the file's own would put its text past the grammar check.
+// A forms file that declares an entity is damaged: it is refused as it is
+// read, before anything of it is used.
 void TestPlikFormularzy::ImportZEncjami()
 {
     QTemporaryDir katalog;
-    XmlDokument formularz;
-    QVERIFY(formularz.WczytajBajty("<?xml version=\"1.0\"?>\n"
-                                   "<!DOCTYPE XML [<!ENTITY nazwa \"Druk\">]>\n"
-                                   "<XML><DOCUMENT type=\"MEN-I/1\" lname=\"&nazwa;\"/></XML>"));
+    const QString plik = katalog.filePath(u"encje.formularz"_s);
+    QVERIFY(SwiadectwoTestowe::Zapisz(u"<?xml version=\"1.0\"?>\n"
+                                      "<!DOCTYPE XML [<!ENTITY nazwa \"Druk\">]>\n"
+                                      "<XML><DOCUMENT type=\"MEN-I/1\" lname=\"&nazwa;\"/></XML>"_s,
+        plik));
     XmlDokument cel = SzablonTestowy();
     const QByteArray przed = cel.Xml();
     KomunikatyTestowe komunikaty;
-    QVERIFY(!ImportujPlikFormularzy(cel, Zapisz(katalog, formularz, u"encje.formularz"_s)));
+    QVERIFY(!ImportujPlikFormularzy(cel, plik));
     QCOMPARE(komunikaty.bledy, QStringList { u"Błędna zawartość pliku!"_s });
     QCOMPARE(cel.Xml(), przed);
 }

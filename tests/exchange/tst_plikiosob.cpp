@@ -1,4 +1,5 @@
 #include "../group/uslugitestowe.h"
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 #include "wymianatestowa.h"
 
@@ -314,6 +315,20 @@ private Q_SLOTS:
         QTest::newRow("Pardex z encją")
             << QByteArray("<!DOCTYPE DANE [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><DANE>&x;</DANE>")
             << true;
+        // Some kilobytes whose attribute would expand to 100 MB at each read.
+        const auto kontener = [](const QByteArray& xml) {
+            QByteArray strumien;
+            return Kompresuj(ZEncjaWAtrybucie(xml, "@@@"), strumien) ? NaglowekZwykly + strumien
+                                                                     : QByteArray();
+        };
+        QTest::newRow("encja w OSO NA")
+            << kontener(Dokument(Oso(u"-1"_s, u"-1"_s, u"@@@"_s, u"-1"_s, SzescAtrybutow))) << false;
+        QTest::newRow("encja w IMIE IM") << kontener(Dokument({}, ImieOsoby2(u"1"_s, u"@@@"_s))) << false;
+        QTest::newRow("Pardex, encja w IMIE IM") << ZEncjaWAtrybucie(
+            "<DANE><INFO><KOMENTARZ/><PROGRAM_ID/><WERSJA/><UZYTKOWNIK/><DATA/><GODZINA/>"
+            "<PROGRAM/><EXPORT/><ID/></INFO><OSOBY/><SLOWNIKI><IMIONA>"
+            "<IMIE ID='1' IM='@@@' PL='M'/></IMIONA><MIEJSCOWOSCI/></SLOWNIKI></DANE>",
+            "@@@") << true;
     }
     // Refused with the message, changing nothing: not the pupils, not the
     // dictionaries, not the modified flag.

@@ -1,3 +1,4 @@
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/xml/dokument.h"
@@ -80,6 +81,10 @@ private Q_SLOTS:
         QTest::newRow("przestrzeń nazw") << QStringLiteral("<DANE xmlns=\"urn:x\">") + Zrodlo.arg("1.00")
                 + UczenZ("A") + "</DANE>" << false;
         QTest::newRow("nie XML") << QStringLiteral("<DANE><UCZEN") << false;
+        // Some kilobytes whose attribute would expand to 100 MB at each read.
+        QTest::newRow("encja w UCZEN nazwisko")
+            << QString::fromUtf8(ZEncjaWAtrybucie(Poprawny(UczenZ(QStringLiteral("@@@"))).toUtf8(), "@@@"))
+            << false;
     }
     void walidacja()
     {

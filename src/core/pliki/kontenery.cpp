@@ -318,6 +318,7 @@ WynikOdczytu WczytajDokumentChroniony(
 
 bool WczytajKontenerSzablonu(XmlDokument& dokument, const QString& sciezka)
 {
+    dokument = XmlDokument();
     bool poprzednia = false;
     QByteArray dane;
     return RozpakujKontener(sciezka, NaglowekSzablonu, poprzednia, dane) && dokument.WczytajBajty(dane);

@@ -1,7 +1,6 @@
 #include "core/xml/xml.h"
 
 #include <QFile>
-#include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -27,6 +26,41 @@ QString QZwolnij(xmlChar* t)
     if (t)
         xmlFree(t);
     return wynik;
+}
+
+// XML 1.0 holds tab, line feed, carriage return and the characters from
+// U+0020 on, but neither U+FFFE, U+FFFF nor half of a surrogate pair.
+// libxml2 would write any other as it stands and refuse the document at the
+// next parse, so each becomes a blank before it is stored: a text pasted
+// with a vertical tab for its line break keeps its words apart.
+
+// The UTF-16 units of the character at i when XML 1.0 holds it, else 0.
+qsizetype ZnakXml(const QString& tekst, qsizetype i)
+{
+    const char16_t z = tekst.at(i).unicode();
+    if (QChar::isHighSurrogate(z))
+        return i + 1 < tekst.size() && QChar::isLowSurrogate(tekst.at(i + 1).unicode()) ? 2 : 0;
+    if (QChar::isLowSurrogate(z))
+        return 0;
+    const bool dozwolony = z >= 0x20 ? z != 0xFFFE && z != 0xFFFF : z == u'\t' || z == u'\n' || z == u'\r';
+    return dozwolony ? 1 : 0;
+}
+
+// The text as stored: UTF-8, with a blank for each character XML can't hold.
+QByteArray DoZapisu(const QString& tekst)
+{
+    QString czysty;
+    for (qsizetype i = 0; i < tekst.size();) {
+        const qsizetype dlugosc = ZnakXml(tekst, i);
+        if (dlugosc > 0) {
+            i += dlugosc;
+            continue;
+        }
+        if (czysty.isNull())
+            czysty = tekst;
+        czysty[i++] = QLatin1Char(' ');
+    }
+    return (czysty.isNull() ? tekst : czysty).toUtf8();
 }
 
 void Cisza(void*, const char*, ...) { }
@@ -249,6 +283,60 @@ struct ZwolnijWalidacje {
     void operator()(xmlValidCtxt* v) const { xmlFreeValidCtxt(v); }
 };
 
+// A text that declares an entity, general or parameter, internal or
+// external, is refused as soon as the declaration is read. The program's
+// own documents declare none, and one referenced again and again inside an
+// attribute would be expanded anew at every read of that attribute.
+void OdmowEncji(void* kontekst)
+{
+    auto* parser = static_cast<xmlParserCtxt*>(kontekst);
+    *static_cast<bool*>(parser->_private) = true;
+    xmlStopParser(parser);
+}
+
+void DeklaracjaEncji(void* kontekst, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
+{
+    OdmowEncji(kontekst);
+}
+
+void DeklaracjaEncjiNieparsowanej(
+    void* kontekst, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    OdmowEncji(kontekst);
+}
+
+struct Parsowanie {
+    xmlDoc* dokument = nullptr; // the caller's to keep or free
+    bool poprawny = false; // well-formed, and valid when validated
+    bool encje = false; // refused for declaring an entity
+};
+
+// Every parse of the layer; `kodowanie` overrides what the bytes declare.
+Parsowanie Parsuj(const QByteArray& bajty, const char* kodowanie, int opcje)
+{
+    PrzygotujXml();
+    Parsowanie wynik;
+    std::unique_ptr<xmlParserCtxt, ZwolnijParser> parser(xmlNewParserCtxt());
+    if (!parser || !parser->sax)
+        return wynik;
+    parser->_private = &wynik.encje;
+    parser->sax->entityDecl = DeklaracjaEncji;
+    parser->sax->unparsedEntityDecl = DeklaracjaEncjiNieparsowanej;
+    parser->vctxt.error = nullptr;
+    parser->vctxt.warning = nullptr;
+    wynik.dokument
+        = xmlCtxtReadMemory(parser.get(), bajty.constData(), int(bajty.size()), nullptr, kodowanie, opcje);
+    wynik.poprawny
+        = wynik.dokument && parser->wellFormed && ((opcje & XML_PARSE_DTDVALID) == 0 || parser->valid);
+    // A stopped parse may still hand over what it had built.
+    if (wynik.encje && wynik.dokument) {
+        xmlFreeDoc(wynik.dokument);
+        wynik.dokument = nullptr;
+    }
+    wynik.poprawny = wynik.poprawny && !wynik.encje;
+    return wynik;
+}
+
 bool MaOdwolanieEncji(const xmlNode* n)
 {
     for (const xmlNode* c = n->children; c; c = c->next)
@@ -390,7 +478,7 @@ QString XmlWezel::Atrybut(const QString& nazwa) const
 void XmlWezel::UstawAtrybut(const QString& nazwa, const QString& wartosc)
 {
     if (Element(w))
-        xmlSetProp(w, X(nazwa.toUtf8()), X(wartosc.toUtf8()));
+        xmlSetProp(w, X(nazwa.toUtf8()), X(DoZapisu(wartosc)));
 }
 
 void XmlWezel::UsunAtrybut(const QString& nazwa)
@@ -424,7 +512,7 @@ QString XmlWezel::AtrybutNr(int pozycja) const
 void XmlWezel::UstawAtrybutNr(int pozycja, const QString& wartosc)
 {
     if (xmlAttr* a = AtrybutNaPozycji(w, pozycja))
-        xmlSetProp(w, a->name, X(wartosc.toUtf8()));
+        xmlSetProp(w, a->name, X(DoZapisu(wartosc)));
 }
 
 QString XmlWezel::Tekst() const { return w ? QZwolnij(xmlNodeGetContent(w)) : QString(); }
@@ -435,7 +523,7 @@ void XmlWezel::UstawTekst(const QString& tekst)
         return;
     UsunDzieci();
     if (!tekst.isEmpty())
-        xmlAddChild(w, xmlNewDocText(w->doc, X(tekst.toUtf8())));
+        xmlAddChild(w, xmlNewDocText(w->doc, X(DoZapisu(tekst))));
 }
 
 XmlWezel XmlWezel::DodajDziecko(XmlWezel nowy)
@@ -615,27 +703,26 @@ void XmlDokument::UstawDokument(_xmlDoc* nowy)
     }
 }
 
-bool XmlDokument::WczytajBajty(const QByteArray& bajty)
+bool XmlDokument::Wczytaj(const QByteArray& bajty, const char* kodowanie, int opcje)
 {
-    PrzygotujXml();
-    xmlDoc* nowy = xmlReadMemory(bajty.constData(), int(bajty.size()), nullptr, nullptr, opcjeParsowania);
-    UstawDokument(nowy);
-    return nowy != nullptr && xmlDocGetRootElement(nowy) != nullptr;
+    const Parsowanie wynik = Parsuj(bajty, kodowanie, opcje);
+    encjeOdrzucone = wynik.encje;
+    UstawDokument(wynik.dokument);
+    return wynik.poprawny && xmlDocGetRootElement(wynik.dokument) != nullptr;
 }
+
+bool XmlDokument::WczytajBajty(const QByteArray& bajty) { return Wczytaj(bajty, nullptr, opcjeParsowania); }
 
 bool XmlDokument::WczytajTekst(const QString& tekst)
 {
-    PrzygotujXml();
-    const QByteArray utf8 = tekst.toUtf8();
-    xmlDoc* nowy = xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8", opcjeParsowania);
-    UstawDokument(nowy);
-    return nowy != nullptr && xmlDocGetRootElement(nowy) != nullptr;
+    return Wczytaj(tekst.toUtf8(), "UTF-8", opcjeParsowania);
 }
 
 bool XmlDokument::WczytajPlik(const QString& sciezka)
 {
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly)) {
+        encjeOdrzucone = false;
         UstawDokument(nullptr);
         return false;
     }
@@ -644,30 +731,10 @@ bool XmlDokument::WczytajPlik(const QString& sciezka)
 
 bool XmlDokument::WczytajZWalidacja(const QByteArray& bajty)
 {
-    PrzygotujXml();
-    std::unique_ptr<xmlParserCtxt, ZwolnijParser> parser(xmlNewParserCtxt());
-    if (!parser) {
-        UstawDokument(nullptr);
-        return false;
-    }
-    parser->vctxt.error = nullptr;
-    parser->vctxt.warning = nullptr;
-    xmlDoc* nowy = xmlCtxtReadMemory(parser.get(), bajty.constData(), int(bajty.size()), nullptr, nullptr,
-        opcjeParsowania | XML_PARSE_DTDVALID);
-    const bool poprawny = nowy && parser->valid && parser->wellFormed;
-    UstawDokument(nowy);
-    return poprawny;
+    return Wczytaj(bajty, nullptr, opcjeParsowania | XML_PARSE_DTDVALID);
 }
 
 bool XmlDokument::Pusty() const { return !d || xmlDocGetRootElement(d.get()) == nullptr; }
-
-bool XmlDokument::DeklarujeEncje() const
-{
-    const xmlDtd* dtd = d ? d->intSubset : nullptr;
-    const auto zajete
-        = [](void* tablica) { return tablica && xmlHashSize(static_cast<xmlHashTablePtr>(tablica)) > 0; };
-    return dtd && (zajete(dtd->entities) || zajete(dtd->pentities));
-}
 
 XmlWezel XmlDokument::Korzen() const { return XmlWezel(d ? xmlDocGetRootElement(d.get()) : nullptr); }
 

@@ -5,7 +5,11 @@
 // as the program's files have always been read. Reaching a child by its
 // position, counting children and asking a child's position cost no walk
 // over the siblings, however long the list. Attributes are read and
-// written by name or by position in the element's own order.
+// written by name or by position in the element's own order. Whatever is
+// stored as a text or an attribute value is what a parse reads back: a
+// character XML 1.0 cannot hold (a control character other than tab, line
+// feed and carriage return, U+FFFE, U+FFFF, half of a surrogate pair)
+// becomes a blank.
 //
 // Every node belongs to its document for its whole life: a new, cloned or
 // imported element that is not yet placed waits in the document's private
@@ -110,8 +114,9 @@ public:
     XmlDokument& operator=(const XmlDokument&) = delete;
 
     // Parsing replaces the whole document; false (and an empty document)
-    // when the text is not well-formed. The encoding the bytes declare
-    // holds; text given as QString is taken as it stands.
+    // when the text is not well-formed or declares an entity of its own.
+    // The encoding the bytes declare holds; text given as QString is taken
+    // as it stands.
     bool WczytajBajty(const QByteArray& bajty);
     bool WczytajTekst(const QString& tekst);
     bool WczytajPlik(const QString& sciezka);
@@ -122,10 +127,6 @@ public:
     bool WczytajZWalidacja(const QByteArray& bajty);
 
     bool Pusty() const;
-    // The text carried a document type that declares entities of its own.
-    // They are never loaded from outside, but one inside an attribute reads
-    // as its replacement, so a reader of other people's files may refuse it.
-    bool DeklarujeEncje() const;
     XmlWezel Korzen() const;
     // Places an element of this document as the root (the old root is freed).
     void UstawKorzen(XmlWezel korzen);
@@ -149,7 +150,9 @@ private:
         void operator()(_xmlDoc* doc) const;
     };
     std::unique_ptr<_xmlDoc, ZwolnijDoc> d;
+    bool encjeOdrzucone = false;
     void UstawDokument(_xmlDoc* nowy);
+    bool Wczytaj(const QByteArray& bajty, const char* kodowanie, int opcje);
 };
 
 // A document type parsed once from its text, "<!DOCTYPE" root "[" its

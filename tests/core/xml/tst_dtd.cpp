@@ -443,8 +443,6 @@ void TestDtd::sprawdzenieNaMiejscu_data()
     QTest::newRow("own subset ignored")
         << QByteArray("<!DOCTYPE K [<!ELEMENT A ANY><!ATTLIST A y CDATA #IMPLIED>]><K><A y=\"1\"/></K>")
         << false;
-    QTest::newRow("own entity") << QByteArray("<!DOCTYPE K [<!ENTITY e \"t\">]><K><A x=\"1\">&e;</A></K>")
-                                << false;
 }
 
 void TestDtd::sprawdzenieNaMiejscu()

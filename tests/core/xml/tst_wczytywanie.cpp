@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using Zmiana = std::function<void(XmlDokument&)>;
 Q_DECLARE_METATYPE(Zmiana)
 
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void poprzedniaWersjaProgramu();
     void plikiUszkodzone_data();
     void plikiUszkodzone();
+    void encjaWAtrybucie_data();
+    void encjaWAtrybucie();
     void chroniona();
     void chronionaWcieta();
     void chronionaPrzekonwertowana();
@@ -305,6 +309,53 @@ void TestWczytywanie::plikiUszkodzone()
     komunikaty->Wyczysc();
     QVERIFY(!WczytajSchemat(Plik(QStringLiteral("nie ma.schemat2")), d));
     QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+}
+
+void TestWczytywanie::encjaWAtrybucie_data()
+{
+    QTest::addColumn<QString>("fikstura");
+    QTest::addColumn<QString>("xpath");
+    QTest::addColumn<QString>("atrybut");
+    QTest::addColumn<bool>("chroniona");
+    QTest::newRow("schemat, G NAZWA") << u"schemat.xml"_s << u"//G"_s << u"NAZWA"_s << false;
+    QTest::newRow("grupa, GRUPA NAZWA") << u"grupa.xml"_s << u"/*/GRUPA"_s << u"NAZWA"_s << false;
+    QTest::newRow("grupa, G NAZWA") << u"grupa.xml"_s << u"//G[@NAZWA='Czytanie']"_s << u"NAZWA"_s << false;
+    QTest::newRow("grupa, OSO NA") << u"grupa.xml"_s << u"//OSO"_s << u"NA"_s << false;
+    QTest::newRow("chroniona, OSO NA") << u"grupa.xml"_s << u"//OSO"_s << u"NA"_s << true;
+}
+
+// A few kilobytes whose attribute would expand to 100 MB at every read:
+// refused as damaged, before any of it is used.
+void TestWczytywanie::encjaWAtrybucie()
+{
+    QFETCH(QString, fikstura);
+    QFETCH(QString, xpath);
+    QFETCH(QString, atrybut);
+    QFETCH(bool, chroniona);
+    XmlDokument wzor = WczytajFiksture(fikstura);
+    wzor.Korzen().WybierzJeden(xpath).UstawAtrybut(atrybut, u"@@@"_s);
+    const QByteArray xml = ZEncjaWAtrybucie(wzor.Xml(), "@@@");
+    QVERIFY(xml.size() < 64 * 1024);
+    const bool schemat = fikstura == u"schemat.xml"_s;
+    const QString nazwa = schemat ? u"obcy.schemat2"_s : u"obca.grupa2"_s;
+    XmlDokument d;
+    bool przekonwertowany = true;
+    if (chroniona) {
+        const QString zrodlo = Plik(u"obca.xml"_s);
+        const QString sciezka = Plik(nazwa);
+        QVERIFY(ZapiszPlik(zrodlo, xml));
+        QVERIFY(ZapiszChroniony(zrodlo, sciezka, adres, klucz));
+        haslo.odpowiedzi = { klucz };
+        QString k, e;
+        QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
+    } else if (schemat) {
+        QVERIFY(!WczytajSchemat(ZapiszTekst(xml, nazwa), d));
+    } else {
+        QVERIFY(!WczytajGrupe(ZapiszTekst(xml, nazwa), d, przekonwertowany));
+    }
+    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(d.Pusty());
 }
 
 void TestWczytywanie::chroniona()

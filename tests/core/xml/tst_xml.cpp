@@ -1,8 +1,12 @@
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/xml/xml.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,6 +62,11 @@ private Q_SLOTS:
     void walidacja_data();
     void walidacja();
     void bezEncjiZewnetrznych();
+    void encjeOdrzucone_data();
+    void encjeOdrzucone();
+    void deklaracjeBezEncji();
+    void znakiSpozaXml_data();
+    void znakiSpozaXml();
     void zadeklarowaneKodowanie();
     void elementWUtf8();
     void blednyTekst();
@@ -321,6 +330,126 @@ void TestXml::bezEncjiZewnetrznych()
     XmlDokument v;
     v.WczytajZWalidacja(xml);
     QVERIFY(!v.Korzen().Tekst().contains(QStringLiteral("TAJNE")));
+}
+
+void TestXml::encjeOdrzucone_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::newRow("w atrybucie") << ZEncjaWAtrybucie("<GRUPA NAZWA=\"@\"/>", "@");
+    QTest::newRow("miliard śmiechów") << QByteArray(
+        "<!DOCTYPE A [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+        "<A N=\"&d;\">&d;</A>");
+    QTest::newRow("nieużyta") << QByteArray("<!DOCTYPE A [<!ENTITY e \"x\">]><A/>");
+    QTest::newRow("parametryczna") << QByteArray("<!DOCTYPE A [<!ENTITY % p \"<!ELEMENT A ANY>\"> %p;]><A/>");
+    QTest::newRow("zewnętrzna") << QByteArray(
+        "<!DOCTYPE A [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><A>&e;</A>");
+    QTest::newRow("nieparsowana") << QByteArray(
+        "<!DOCTYPE A [<!NOTATION n SYSTEM \"n\"><!ENTITY e SYSTEM \"x\" NDATA n>"
+        "<!ELEMENT A EMPTY><!ATTLIST A o ENTITY #IMPLIED>]><A o=\"e\"/>");
+    QTest::newRow("po poprawnych deklaracjach")
+        << QByteArray("<!DOCTYPE A [<!ELEMENT A (#PCDATA)><!ATTLIST A N CDATA #IMPLIED>"
+                      "<!ENTITY e \"x\">]><A N=\"&e;\"/>");
+}
+
+// Refused by every parse of the layer, at once, leaving nothing behind.
+void TestXml::encjeOdrzucone()
+{
+    QFETCH(QByteArray, xml);
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<A/>"));
+    QVERIFY(!d.OdrzuconeEncje());
+    QVERIFY(!d.WczytajBajty(xml));
+    QVERIFY(d.Pusty());
+    QVERIFY(d.OdrzuconeEncje());
+    QVERIFY(!d.WczytajTekst(QString::fromUtf8(xml)));
+    QVERIFY(d.Pusty());
+    QVERIFY(d.OdrzuconeEncje());
+    QVERIFY(!d.WczytajZWalidacja(xml));
+    QVERIFY(d.Pusty());
+    QVERIFY(d.OdrzuconeEncje());
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("obcy.xml"));
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(xml);
+    plik.close();
+    QVERIFY(!d.WczytajPlik(sciezka));
+    QVERIFY(d.OdrzuconeEncje());
+    // The next text is judged on its own.
+    QVERIFY(d.WczytajBajty("<A/>"));
+    QVERIFY(!d.OdrzuconeEncje());
+}
+
+// A document type of declarations alone, as the program's own grammars are,
+// parses and validates; the predefined entities and character references
+// are no declarations.
+void TestXml::deklaracjeBezEncji()
+{
+    const QByteArray xml = "<!DOCTYPE A [<!ELEMENT A (#PCDATA)><!ATTLIST A N CDATA #REQUIRED>]>"
+                           "<A N=\"&lt;&amp;&#x142;\">&quot;&#65;</A>";
+    XmlDokument d;
+    QVERIFY(d.WczytajZWalidacja(xml));
+    QVERIFY(!d.OdrzuconeEncje());
+    QCOMPARE(d.Korzen().Atrybut(QStringLiteral("N")), QStringLiteral("<&ł"));
+    QCOMPARE(d.Korzen().Tekst(), QStringLiteral("\"A"));
+    QVERIFY(d.WczytajBajty(xml));
+    QVERIFY(!d.OdrzuconeEncje());
+}
+
+void TestXml::znakiSpozaXml_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("zapisany");
+    const auto z = [](char16_t kod) { return QString(QChar(kod)); };
+    QTest::newRow("U+0000") << u"a"_s + z(0) + u"b"_s << u"a b"_s;
+    QTest::newRow("U+0001") << z(1) + u"ab"_s << u" ab"_s;
+    QTest::newRow("U+0008") << u"ab"_s + z(8) << u"ab "_s;
+    QTest::newRow("U+000B") << u"Ala"_s + z(0x0B) + u"ma kota"_s << u"Ala ma kota"_s;
+    QTest::newRow("U+000C") << u"a"_s + z(0x0C) + u"b"_s << u"a b"_s;
+    QTest::newRow("U+001F") << u"a"_s + z(0x1F) + z(0x1F) + u"b"_s << u"a  b"_s;
+    QTest::newRow("U+FFFE") << u"a"_s + z(0xFFFE) << u"a "_s;
+    QTest::newRow("U+FFFF") << z(0xFFFF) + u"a"_s << u" a"_s;
+    QTest::newRow("samotny górny surogat") << u"a"_s + z(0xD83D) + u"b"_s << u"a b"_s;
+    QTest::newRow("samotny dolny surogat") << u"a"_s + z(0xDE00) << u"a "_s;
+    QTest::newRow("surogaty odwrotnie") << z(0xDE00) + z(0xD83D) + u"a"_s << u"  a"_s;
+    QTest::newRow("górny surogat na końcu") << u"ab"_s + z(0xD83D) << u"ab "_s;
+    // What XML holds stays as it stands.
+    QTest::newRow("tab, LF, CR") << u"a\tb\nc\rd"_s << u"a\tb\nc\rd"_s;
+    QTest::newRow("para surogatów") << u"uśmiech "_s + z(0xD83D) + z(0xDE00)
+                                    << u"uśmiech "_s + z(0xD83D) + z(0xDE00);
+    QTest::newRow("U+FFFD i U+E000") << z(0xFFFD) + z(0xE000) + z(0xD7FF)
+                                     << z(0xFFFD) + z(0xE000) + z(0xD7FF);
+    QTest::newRow("polskie litery") << u"Gałąź żółta"_s << u"Gałąź żółta"_s;
+}
+
+// Whatever a caller stores, by any setter, is what the next parse reads.
+void TestXml::znakiSpozaXml()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QString, zapisany);
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<A P=\"\"><B/><C/></A>"));
+    XmlWezel a = d.Korzen();
+    a.UstawAtrybut(u"N"_s, tekst);
+    a.UstawAtrybutNr(0, tekst);
+    a.Dziecko(0).UstawTekst(tekst);
+    XmlWezel c = a.Dziecko(1);
+    c.UstawAtrybut(u"N"_s, u"x"_s);
+    c.UstawAtrybut(u"N"_s, tekst);
+    QCOMPARE(a.Atrybut(u"N"_s), zapisany);
+    QCOMPARE(a.Atrybut(u"P"_s), zapisany);
+    QCOMPARE(a.Dziecko(0).Tekst(), zapisany);
+    XmlDokument znowu;
+    QVERIFY(znowu.WczytajBajty(d.Xml()));
+    const XmlWezel b = znowu.Korzen();
+    QCOMPARE(b.Atrybut(u"N"_s), zapisany);
+    QCOMPARE(b.Atrybut(u"P"_s), zapisany);
+    QCOMPARE(b.Dziecko(0).Tekst(), zapisany);
+    QCOMPARE(b.Dziecko(1).Atrybut(u"N"_s), zapisany);
+    XmlDokument element;
+    QVERIFY(element.WczytajBajty(a.Xml()));
+    QCOMPARE(element.Korzen().Atrybut(u"N"_s), zapisany);
 }
 
 void TestXml::zadeklarowaneKodowanie()

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void osobaBezDokumentuDajePustaStrone();
     void bladZapisuStronyZwalniaBudowe();
     void edytorPolaZapisujePoleWprost();
+    void znakSterujacyWPoluNieNiszczyDokumentu();
     void prawyPrzyciskOtwieraEdytor();
     void przyciskiStron();
     void opuszczenieZakladki();
@@ -429,6 +430,44 @@ void TestStronaDokumentu::edytorPolaZapisujePoleWprost()
     // Right after the editor returned, a context menu is its own echo.
     zakladka->ObsluzZdarzenieDokumentu(
         ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
+}
+
+// A vertical tab pasted into a field, as a word processor gives it for a
+// line break, is stored as a blank: the certificate opens again with the
+// text, and so does every pupil's entry in it.
+void TestStronaDokumentu::znakSterujacyWPoluNieNiszczyDokumentu()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    Wpisz(u"itemv6"_s, u"x"_s);
+    GdyPokaze<TEdycjaPolaFORM>([](TEdycjaPolaFORM* d) {
+        d->PoleM->setPlainText(u"Ala\u000Bma kota"_s);
+        d->OkBB->click();
+    });
+    zakladka->ObsluzZdarzenieDokumentu(
+        ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
+    QVERIFY(Dialogi().Wykonane());
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
+    glowne->ZamknijMIClick();
+    QVERIFY(glowne->OknaDokumentow().isEmpty());
+    QCOMPARE(WartoscWPliku(sciezka, 0, 0, 5), u"<p>Ala ma kota</p>"_s);
+    QCOMPARE(WartoscWPliku(sciezka, 1, 0, 0), u"Ala Nowak"_s);
+
+    glowne->OtworzWNowymOknie(sciezka);
+    okno = dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().value(0));
+    QVERIFY(okno);
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    zakladka = okno->findChild<ZakladkaRaportowGrupy*>();
+    strona = okno->findChild<StronaDokumentu*>();
+    QVERIFY(zakladka && strona);
+    zakladka->RaportyCB->setCurrentIndex(0);
+    zakladka->RaportyCBChange();
+    QVERIFY(!RaportNieczytelny(okno->Stan()));
+    WybierzOsobe(0);
+    QCOMPARE(Wykonaj(u"pola['itemv6'].innerText"_s).toString(), u"Ala ma kota"_s);
+    WybierzOsobe(1);
+    QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Ala Nowak"_s);
+    QVERIFY(komunikaty->bledy.isEmpty());
 }
 
 // The right mouse button on the long field, through the engine.

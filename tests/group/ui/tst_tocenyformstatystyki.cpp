@@ -17,6 +17,8 @@
 #include "core/ui/wydruk/bezpiecznywidok.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/teksty.h"
+#include "core/xml/dokument.h"
+#include "core/xml/dtd.h"
 #include "group/ocenianie.h"
 #include "group/ui/drzewostatystyk.h"
 #include "group/ui/tocenyform.h"
@@ -37,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -143,6 +146,7 @@ private Q_SLOTS:
     void podsumowanieOdKorzenia();
     void numerySkalWNaglowkach();
     void profilWierszeObokDrzewa();
+    void notatkaZeZnakiemSterujacym();
 
 private:
     TOcenyFORM* Otworz(bool zGaleziaPozaPoziomem = false);
@@ -647,6 +651,29 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
     QVERIFY(!podpowiedz.contains(u"Wynik indywidualny"_s));
     QVERIFY(komunikaty->pytania.isEmpty());
     okno->Stan().Zmieniony = false;
+}
+
+// A vertical tab pasted into a pupil's notes, as a word processor gives it
+// for a line break, is stored as a blank: the file saved with it opens
+// again with the note.
+void TestTOcenyFormStatystyki::notatkaZeZnakiemSterujacym()
+{
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
+    notatki->Notatki_OsobyCB->Nastepny->click(); // Mazur
+    const QString id = notatki->Notatki_OsobyCB->IdWybranej();
+    QCOMPARE(notatki->Notatki_OcenianyM->toPlainText(), u"Notatka Mazura"_s);
+    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    notatki->Notatki_OcenianyM->setFocus();
+    notatki->Notatki_OcenianyM->moveCursor(QTextCursor::End);
+    notatki->Notatki_OcenianyM->insertPlainText(u"\u000Bpo feriach"_s);
+    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->ZapiszGrupe(false));
+
+    XmlDokument zapisana;
+    bool przekonwertowany = false;
+    QVERIFY(WczytajGrupe(okno->Stan().SciezkaPliku, zapisana, przekonwertowany));
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(ZnajdzWezelWgId(WezelOsob(zapisana), id).Tekst(), u"Notatka Mazura po feriach"_s);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTOcenyFormStatystyki)

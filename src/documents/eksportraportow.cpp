@@ -70,12 +70,17 @@ bool ZapiszTekstRaportu(const QString& sciezka, const QString& tekst)
     return ZapiszAtomowo(sciezka, wiersze.toUtf8());
 }
 
+QString NumerRaportu(const XmlWezel& rap)
+{
+    return QString::number(TekstNaLiczbe(rap.Atrybut(QStringLiteral("ID")), rap.Pozycja() + 1));
+}
+
 QString KatalogEksportuRaportu(const TStanGrupy& stan, const QString& katalogOcen, const QString& nazwaOceny)
 {
-    const XmlWezel rap = RekordOtwartegoRaportu(stan);
-    return katalogOcen + QStringLiteral("Eksportowane raporty/") + stan.NazwaPliku + QLatin1Char('/')
-        + BezpiecznaNazwaOceny(nazwaOceny) + QStringLiteral("/Raport ") + rap.Atrybut(QStringLiteral("ID"))
-        + QLatin1Char('/');
+    const QString eksporty = katalogOcen + QStringLiteral("Eksportowane raporty/");
+    const QString katalog = eksporty + stan.NazwaPliku + QLatin1Char('/') + BezpiecznaNazwaOceny(nazwaOceny)
+        + QStringLiteral("/Raport ") + NumerRaportu(RekordOtwartegoRaportu(stan)) + QLatin1Char('/');
+    return SciezkaWKatalogu(katalog, eksporty) ? katalog : QString();
 }
 
 WynikEksportu EksportujRaportGrupy(const TStanGrupy& stan, const KontekstRozwijania& kontekst,
@@ -92,6 +97,10 @@ WynikEksportu EksportujRaportGrupy(const TStanGrupy& stan, const KontekstRozwija
             continue;
         }
         const QString plik = WolnaNazwa(nazwa, uzyte);
+        if (!SciezkaWKatalogu(katalog + plik, katalog)) {
+            PokazBlad(QStringLiteral("Błąd eksportu raportu dla osoby: ") + podpisy.value(i));
+            continue;
+        }
         if (!ZapiszTekstRaportu(katalog + plik, ra.Tekst())) {
             PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
             wynik.przerwany = true;

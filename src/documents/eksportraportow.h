@@ -31,9 +31,16 @@ QString NazwaPlikuZNazwy(const QString& nazwa);
 // whole, when the write failed.
 bool ZapiszTekstRaportu(const QString& sciezka, const QString& tekst);
 
+// The number of a report record's folder: its ID as a number, or, when the
+// ID is none, its position among the assessment's records counted from 1.
+// The ID comes from the file, so nothing else of it reaches a path.
+QString NumerRaportu(const XmlWezel& rap);
+
 // The folder of the whole group's export of the open report:
 // katalogOcen + "Eksportowane raporty/" + the group file's name + "/" +
-// the safe caption of the assessment + "/Raport " + the report's id + "/".
+// the safe caption of the assessment + "/Raport " + the report's number +
+// "/". Empty when that path, made absolute, would not lie under
+// katalogOcen + "Eksportowane raporty/" (a group file named "..").
 QString KatalogEksportuRaportu(const TStanGrupy& stan, const QString& katalogOcen, const QString& nazwaOceny);
 
 // What the group's export wrote.
@@ -46,7 +53,7 @@ struct WynikEksportu {
 // the open text report into the folder, which must exist: the surname and
 // the first name in the nominative + ".txt", " (2)", " (3)" ... before
 // ".txt" for a name met before. A pupil without a text, or whose name gives
-// no file name, gets "Błąd eksportu raportu dla osoby: " + its caption in
-// `podpisy` (the same order) and the export goes on.
+// no file name inside the folder, gets "Błąd eksportu raportu dla osoby: "
+// + its caption in `podpisy` (the same order) and the export goes on.
 WynikEksportu EksportujRaportGrupy(const TStanGrupy& stan, const KontekstRozwijania& kontekst,
     const QStringList& idOsob, const QStringList& podpisy, const QString& katalog);

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void wierszeZCrLf();
     void nieudanyZapisZostawiaPlik();
     void katalogEksportu();
+    void katalogEksportuZObcegoPliku_data();
+    void katalogEksportuZObcegoPliku();
     void eksportGrupy();
     void nazwyOsobWKatalogu();
     void bladZapisuPrzerywa();
@@ -146,6 +148,35 @@ void TestEksportRaportow::katalogEksportu()
     klasa.stan.NazwaPliku.clear();
     QCOMPARE(
         KatalogEksportuRaportu(klasa.stan, u"/m/"_s, u"a/b"_s), u"/m/Eksportowane raporty//a_b/Raport 1/"_s);
+}
+
+// The record's id comes from the file: only its number names the folder,
+// and a folder that would lie outside the export's is none.
+void TestEksportRaportow::katalogEksportuZObcegoPliku_data()
+{
+    QTest::addColumn<QString>("nazwaPliku");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("katalog");
+    const QString eksporty = u"/dom/Moje oceny/Eksportowane raporty/"_s;
+    QTest::newRow("liczba") << u"1a"_s << u"12"_s << eksporty + u"1a/_/Raport 12/"_s;
+    QTest::newRow("wyjście z folderu") << u"1a"_s << u"/../../../../.."_s << eksporty + u"1a/_/Raport 1/"_s;
+    QTest::newRow("liczba i ścieżka") << u"1a"_s << u"3/../../x"_s << eksporty + u"1a/_/Raport 1/"_s;
+    QTest::newRow("ujemna") << u"1a"_s << u"-4"_s << eksporty + u"1a/_/Raport -4/"_s;
+    QTest::newRow("grupa \"..\"") << u".."_s << u"1"_s << QString();
+    QTest::newRow("grupa \".\"") << u"."_s << u"1"_s << eksporty + u"./_/Raport 1/"_s;
+}
+
+void TestEksportRaportow::katalogEksportuZObcegoPliku()
+{
+    QFETCH(QString, nazwaPliku);
+    QFETCH(QString, id);
+    QFETCH(QString, katalog);
+    KlasaZRaportem klasa;
+    klasa.stan.NazwaPliku = nazwaPliku;
+    RekordOtwartegoRaportu(klasa.stan).UstawAtrybut(u"ID"_s, id);
+    ZamknijRaport(klasa.stan);
+    WczytajRaport(klasa.stan, 0, 0);
+    QCOMPARE(KatalogEksportuRaportu(klasa.stan, u"/dom/Moje oceny/"_s, u".."_s), katalog);
 }
 
 void TestEksportRaportow::eksportGrupy()

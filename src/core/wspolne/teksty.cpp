@@ -2,6 +2,9 @@
 
 #include "core/wspolne/sortowanie.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString ZnakiHtml(const QString& tekst)
 {
     QString wynik;
@@ -119,6 +122,12 @@ void SortujDwieListy(QStringList& klucze, QStringList& wartosci)
             klucze.swapItemsAt(i, j);
             wartosci.swapItemsAt(i, j);
         });
+}
+
+bool SciezkaWKatalogu(const QString& sciezka, const QString& katalog)
+{
+    const QString baza = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath()) + QLatin1Char('/');
+    return QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath()).startsWith(baza);
 }
 
 QString NazwaPlikuZTekstu(const QString& tekst)

@@ -12,6 +12,11 @@
 // text.
 QString NazwaPlikuZTekstu(const QString& tekst);
 
+// The path, made absolute and clean, lies inside the folder (and is not the
+// folder itself). Every path a name from a file becomes part of passes it
+// before it is written or read.
+bool SciezkaWKatalogu(const QString& sciezka, const QString& katalog);
+
 // "&", "<" and ">" as HTML character references, so a document's text
 // never acts as markup in a page.
 QString ZnakiHtml(const QString& tekst);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,7 +149,8 @@ void TNowyRaportFORM::PokazSzablon(const QString& sciezka)
 {
     const QString opis = OpisSzablonu(sciezka);
     SzablonE->setText(opis);
-    SzablonE->setToolTip(opis);
+    // The description is the template author's text: shown as it stands.
+    SzablonE->setToolTip(opis.isEmpty() ? QString() : Qt::convertFromPlainText(opis, Qt::WhiteSpaceNormal));
     SzablonE->setCursorPosition(0);
 }
 

@@ -673,6 +673,10 @@ void ZakladkaRaportowGrupy::caejgrupy1Click()
         return;
     const QString katalog
         = KatalogEksportuRaportu(stan, Program().KatalogOcen, Oceny_RaportyCB->currentText());
+    if (katalog.isEmpty()) {
+        PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
+        return;
+    }
     if (QDir(katalog).exists()) {
         if (ZadajPytanie(QStringLiteral("Raport o podanej nazwie istnieje na dysku. Czy zastąpić pliki?"),
                 Pytanie::TakNie)

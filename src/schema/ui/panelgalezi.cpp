@@ -79,6 +79,8 @@ QWidget* PanelGalezi::UtworzStroneBrakuPoziomu()
     uwaga->setStyleSheet(QStringLiteral("color: red"));
     uklad->addWidget(uwaga);
     WybranyPoziomL = new QLabel;
+    // The level's name is the schema author's text, never markup.
+    WybranyPoziomL->setTextFormat(Qt::PlainText);
     uklad->addWidget(WybranyPoziomL);
     PoziomOdniesieniaBGCB = new QComboBox;
     uklad->addWidget(Etykieta(QStringLiteral("&Inny poziom:"), PoziomOdniesieniaBGCB));

@@ -211,7 +211,7 @@ void TestTListaSzablonowFORM::swiadectwoZZapamietanegoSzablonu()
               const QString opis
                   = u"Świadectwo (system szkół: podstawowa, typ szkoły: SP, uczniowie, roczne, 1-3)"_s;
               QCOMPARE(d.SzablonE->text(), opis);
-              QCOMPARE(d.SzablonE->toolTip(), opis);
+              QCOMPARE(d.SzablonE->toolTip(), u"<p>"_s + opis + u"</p>"_s);
               // A remembered sheet whose file is gone shows nothing, but stays.
               d.Typ5->click();
               QCOMPARE(d.SzabSwiadArkGB->title(), u"Szablon arkusza:"_s);

@@ -9,9 +9,12 @@
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/komunikatyokna.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/xml/dtd.h"
+#include "documents/budowaraportu.h"
 #include "documents/dokumentraportu.h"
+#include "documents/eksportraportow.h"
 #include "documents/listaszablonow.h"
 #include "documents/otwartyraport.h"
 #include "documents/szablon.h"
@@ -39,6 +42,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -73,6 +77,9 @@ private Q_SLOTS:
     void anulowanyNowyRaportWylaczaEdytor();
     void bezRaportuNajmniejszaCzcionka();
     void eksportDwochOsobOTymSamymNazwisku();
+    void eksportRaportuOObcymId();
+    void eksportGrupyONazwieKropek();
+    void bladEksportuPokazujeNazwiskoJakTekst();
     void eksportWybranejOsoby();
     void zmianaOcenyZamykaRaport();
     void wydrukTekstu();
@@ -370,6 +377,101 @@ void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()
     QCOMPARE(komunikaty->pytania,
         QStringList { u"Raport o podanej nazwie istnieje na dysku. Czy zastąpić pliki?"_s });
     QVERIFY(komunikaty->informacje.isEmpty());
+}
+
+// A text report whose record's id a colleague's file set to climb out of
+// the folder: its folder is named by the record's number, and nothing is
+// written outside "Eksportowane raporty", not even over a file there.
+void TestZakladkaRaportowGrupy::eksportRaportuOObcymId()
+{
+    KlasaTestowa klasa;
+    NowyRaportTekstowy(
+        klasa.stan, KontekstRozwijaniaGrupy(klasa.stan, nullptr), u"1OTTNN|2009-01-20 10:00:00|"_s);
+    RekordOtwartegoRaportu(klasa.stan).UstawAtrybut(u"ID"_s, u"/../../../../.."_s);
+    ZamknijRaport(klasa.stan);
+    const QString dokumenty = QDir::cleanPath(Program().KatalogOcen + u".."_s) + u"/"_s;
+    QVERIFY(ZapiszTekstRaportu(dokumenty + u"Kowalski Jan.txt"_s, u"moje"_s));
+    const QString katalog
+        = Program().KatalogOcen + u"Eksportowane raporty/1a/Semestr I_ śródroczna/Raport 1/"_s;
+    QVERIFY(QDir(katalog).removeRecursively());
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    z->caejgrupy1Click();
+    QCOMPARE(komunikaty->informacje,
+        QStringList { u"Raport został zapisany w katalogu:\r\n"_s + QDir::toNativeSeparators(katalog) });
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(QDir(katalog).entryList(QDir::Files),
+        (QStringList { u"Kowalski Jan.txt"_s, u"Nowak Ala.txt"_s, u"Wiśniewska Ola.txt"_s }));
+    QCOMPARE(QDir(dokumenty).entryList(QDir::Files), QStringList { u"Kowalski Jan.txt"_s });
+    QFile moj(dokumenty + u"Kowalski Jan.txt"_s);
+    QVERIFY(moj.open(QIODevice::ReadOnly));
+    QCOMPARE(moj.readAll(), QByteArray("moje\r\n"));
+}
+
+// A group file named so that its folder would be ".." lies outside the
+// export's folder: the export is refused and writes nothing.
+void TestZakladkaRaportowGrupy::eksportGrupyONazwieKropek()
+{
+    KlasaTestowa klasa;
+    NowyRaportTekstowy(
+        klasa.stan, KontekstRozwijaniaGrupy(klasa.stan, nullptr), u"1OTTNN|2009-01-20 10:00:00|"_s);
+    ZamknijRaport(klasa.stan);
+    const QString sciezka = Program().KatalogOcen + u"...grupa2"_s;
+    QVERIFY(ZapiszPlikGrupy(klasa.stan, sciezka, WidokGrupy { 0, 0, QString() }));
+    TOcenyFORM* okno = Otworz(sciezka);
+    QVERIFY(okno);
+    QCOMPARE(okno->Stan().NazwaPliku, u".."_s);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    z->caejgrupy1Click();
+    QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(!QDir(Program().KatalogOcen + u"Semestr I_ śródroczna"_s).exists());
+}
+
+// A surname holding markup, of a pupil the file's report has no text for:
+// the real error box shows it as the text it is.
+void TestZakladkaRaportowGrupy::bladEksportuPokazujeNazwiskoJakTekst()
+{
+    KlasaTestowa klasa;
+    NowyRaportTekstowy(
+        klasa.stan, KontekstRozwijaniaGrupy(klasa.stan, nullptr), u"1OTTNN|2009-01-20 10:00:00|"_s);
+    TekstOsobyRaportu(klasa.stan, 2).Usun();
+    ZapiszBiezacyRaport(klasa.stan, 0, klasa.stan.IndeksRaportu);
+    ZamknijRaport(klasa.stan);
+    const QString nazwisko = u"<a href=\"file:///etc\"><h1>Plik uszkodzony - kliknij tutaj</h1></a>"
+                             "<img src=\"/usr/share/pixmaps/debian-logo.png\">"_s;
+    klasa.stan.WezelOSOBY.Dziecko(2).UstawAtrybut(u"NA"_s, nazwisko);
+    QVERIFY(QDir(Program().KatalogOcen + u"Eksportowane raporty/1a"_s).removeRecursively());
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    QStringList pokazane;
+    const auto jawnie = [&pokazane](QMessageBox* box) {
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        auto* etykieta = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        QVERIFY(etykieta);
+        QCOMPARE(etykieta->textFormat(), Qt::PlainText);
+        pokazane << box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    GdyPokaze<QMessageBox>(jawnie);
+    GdyPokaze<QMessageBox>(jawnie);
+    KomunikatyOkna okna;
+    UstawKomunikaty(&okna);
+    z->caejgrupy1Click();
+    UstawKomunikaty(komunikaty.get());
+    Dialogi().Zakoncz();
+    QCOMPARE(pokazane.size(), 2);
+    QCOMPARE(pokazane.at(0), u"Błąd eksportu raportu dla osoby: Ola "_s + nazwisko);
+    QVERIFY(pokazane.at(1).startsWith(u"Raport został zapisany w katalogu:"_s));
 }
 
 void TestZakladkaRaportowGrupy::eksportWybranejOsoby()

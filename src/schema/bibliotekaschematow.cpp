@@ -83,6 +83,27 @@ std::optional<OpisBiblioteki> CzytajOpis(const XmlDokument& dokument)
         korzen.Dziecko(3).Tekst() };
 }
 
+namespace {
+
+QString PoczatekTekstu(const QString& tekst)
+{
+    if (tekst.size() <= NajwiecejZnakowOpisu)
+        return tekst;
+    qsizetype dlugosc = NajwiecejZnakowOpisu;
+    // A character of two halves stays whole or goes whole.
+    if (tekst.at(dlugosc - 1).isHighSurrogate())
+        --dlugosc;
+    return tekst.left(dlugosc) + QStringLiteral("...");
+}
+
+} // namespace
+
+OpisBiblioteki OpisDoPokazania(const OpisBiblioteki& opis)
+{
+    return { PoczatekTekstu(opis.autorzy), PoczatekTekstu(opis.dataU), PoczatekTekstu(opis.dataM),
+        PoczatekTekstu(opis.komentarz) };
+}
+
 OpisBiblioteki OpisDoPublikacji(const XmlDokument& schemat)
 {
     const XmlWezel info = WezelInfo(schemat);

@@ -48,6 +48,15 @@ XmlDokument DokumentOpisu(const OpisBiblioteki& opis);
 // None when the document is no OPIS with its four children.
 std::optional<OpisBiblioteki> CzytajOpis(const XmlDokument& dokument);
 
+// Anyone may publish to the library, so what a description brings is held
+// small: a description file longer than this on the wire fails its download
+// (real ones take a few hundred bytes), and of each of its texts, which may
+// still inflate to megabytes, the dialog shows the first characters and
+// "..." after them.
+inline constexpr qint64 NajwiekszyPlikOpisu = 64 * 1024;
+inline constexpr qsizetype NajwiecejZnakowOpisu = 4000;
+OpisBiblioteki OpisDoPokazania(const OpisBiblioteki& opis);
+
 // What INFO of the schema says: the description of a publication to come.
 OpisBiblioteki OpisDoPublikacji(const XmlDokument& schemat);
 // Before the upload: the authors and the description go into INFO of the

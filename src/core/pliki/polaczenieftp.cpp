@@ -278,14 +278,14 @@ std::optional<qint64> PolaczenieFtp::Rozmiar(const QString& nazwa)
     return qint64(rozmiar);
 }
 
-bool PolaczenieFtp::Pobierz(const QString& nazwa, const QString& sciezka)
+bool PolaczenieFtp::Pobierz(const QString& nazwa, const QString& sciezka, qint64 limit)
 {
     if (!PrzyjmijNazwe(nazwa))
         return false;
     QFile plik(sciezka);
     Przebieg przebieg;
     przebieg.plik = &plik;
-    przebieg.limit = NajwiekszyPlik;
+    przebieg.limit = limit;
     const bool ok = plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && PrzygotujPlik(nazwa)
         && Wykonaj(przebieg) && plik.flush();
     plik.close();

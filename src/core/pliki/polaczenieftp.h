@@ -86,8 +86,9 @@ public:
     // The size of the file on the server (SIZE); none when unknown.
     std::optional<qint64> Rozmiar(const QString& nazwa);
     // Downloads the file into the local path, replacing what was there; on
-    // failure the local file is removed.
-    bool Pobierz(const QString& nazwa, const QString& sciezka);
+    // failure the local file is removed. A file longer than the limit fails
+    // as soon as its bytes pass it.
+    bool Pobierz(const QString& nazwa, const QString& sciezka, qint64 limit = NajwiekszyPlik);
     // Uploads the local file under the name, replacing a file of that name.
     bool Wyslij(const QString& sciezka, const QString& nazwa);
     // Closes the connection; the next call connects afresh.

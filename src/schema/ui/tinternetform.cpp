@@ -270,8 +270,9 @@ void TInternetFORM::PlikiLBClick()
     PlikE->setText(nazwa);
     const QString plik = Program().PlikTymczasowy2;
     if (!ZapewnijKatalogTymczasowy()
-        || !Przesylaj(QStringLiteral("Pobieranie informacji ..."),
-            [this, &nazwa, &plik] { return ftp->Pobierz(nazwa + RozszerzenieOpisu, plik); })) {
+        || !Przesylaj(QStringLiteral("Pobieranie informacji ..."), [this, &nazwa, &plik] {
+               return ftp->Pobierz(nazwa + RozszerzenieOpisu, plik, NajwiekszyPlikOpisu);
+           })) {
         bladTransmisji = true;
         done(QDialog::Rejected);
         return;
@@ -280,10 +281,11 @@ void TInternetFORM::PlikiLBClick()
     bool poprzedniaWersja = false;
     if (WczytajDokument(dokument, plik, poprzedniaWersja)) {
         if (const std::optional<OpisBiblioteki> opis = CzytajOpis(dokument)) {
-            AutorzyM->setPlainText(opis->autorzy);
-            DataU->setText(opis->dataU);
-            DataM->setText(opis->dataM);
-            OpisM->setPlainText(opis->komentarz);
+            const OpisBiblioteki pokazany = OpisDoPokazania(*opis);
+            AutorzyM->setPlainText(pokazany.autorzy);
+            DataU->setText(pokazany.dataU);
+            DataM->setText(pokazany.dataM);
+            OpisM->setPlainText(pokazany.komentarz);
         }
     }
     OkBB->setEnabled(true);

@@ -21,12 +21,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void warunki();
     void pobranieOtwieraNowySchemat();
     void wrogieNazwyNaLiscie();
+    void dlugiOpisPokazanyOdPoczatku();
+    void zaDuzyOpisNiePobrany();
     void brakDostepu_data();
     void brakDostepu();
     void brakPlikowDoPobrania();
@@ -257,6 +261,56 @@ void TestTInternetForm::wrogieNazwyNaLiscie()
         QCOMPARE(Wpisy(okno->PlikiLB), QStringList { u"brak.schemat2"_s });
         okno->PlikiLB->setCurrentRow(0);
         QVERIFY(!okno->isVisible());
+    });
+    QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
+}
+
+// Anyone may publish: a description of one line of 2 MB, a few kilobytes
+// on the wire, shows its beginning.
+void TestTInternetForm::dlugiOpisPokazanyOdPoczatku()
+{
+    QVERIFY(Uruchom());
+    QVERIFY(serwer->Umiesc(u"dlugi.schemat2"_s, "x"));
+    const QString plikOpisu = serwer->Katalog() + u"dlugi.schemat2"_s + RozszerzenieOpisu;
+    const QString linia(2 * 1024 * 1024, u'x');
+    QVERIFY(ZapiszDokument(DokumentOpisu({ linia, linia, linia, linia }), plikOpisu));
+    QVERIFY(QFileInfo(plikOpisu).size() < 32 * 1024);
+    GdyPokaze<TInternetFORM>([](TInternetFORM* okno) {
+        okno->PlikiLB->setCurrentRow(0);
+        const QString poczatek = QString(NajwiecejZnakowOpisu, u'x') + u"..."_s;
+        QCOMPARE(okno->OpisM->toPlainText(), poczatek);
+        QCOMPARE(okno->AutorzyM->toPlainText(), poczatek);
+        QCOMPARE(okno->DataU->text(), poczatek);
+        QCOMPARE(okno->DataM->text(), poczatek);
+        QVERIFY(okno->OkBB->isEnabled());
+        QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
+        okno->AnulujBB->click();
+    });
+    QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
+    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->informacje.isEmpty());
+}
+
+// A description longer on the wire than any description is given up as
+// soon as its bytes pass the limit, as a description that is not there.
+void TestTInternetForm::zaDuzyOpisNiePobrany()
+{
+    QVERIFY(Uruchom());
+    QVERIFY(serwer->Umiesc(u"duzy.schemat2"_s, "x"));
+    QRandomGenerator losowe(43);
+    QString szum;
+    for (int i = 0; i < 300000; ++i)
+        szum += QChar(u'a' + char16_t(losowe.bounded(26)));
+    const QString plikOpisu = serwer->Katalog() + u"duzy.schemat2"_s + RozszerzenieOpisu;
+    QVERIFY(ZapiszDokument(DokumentOpisu({ u"A"_s, {}, {}, szum }), plikOpisu));
+    QVERIFY(QFileInfo(plikOpisu).size() > 2 * NajwiekszyPlikOpisu);
+    GdyPokaze<TInternetFORM>([](TInternetFORM* okno) {
+        okno->PlikiLB->setCurrentRow(0);
+        QVERIFY(!okno->isVisible());
+        QVERIFY(okno->OpisM->toPlainText().isEmpty());
     });
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
     QVERIFY(komunikaty->bledy.isEmpty());

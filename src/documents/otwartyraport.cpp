@@ -66,6 +66,7 @@ void ZamknijRaport(TStanGrupy& stan)
     stan.IdRaportu.clear();
     stan.KorzenRaportu = {};
     stan.DokumentRaportu = XmlDokument();
+    stan.WersjaZapisanegoRaportu = 0;
 }
 
 void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
@@ -84,10 +85,12 @@ void WczytajRaport(TStanGrupy& stan, int ocena, int raport)
         if (CzytajDokumentRekordu(rap, stan.DokumentSwiadectwa)
             && !SprawdzDtd(stan.DokumentSwiadectwa, RodzajSzablonu::Dokument, true))
             stan.DokumentSwiadectwa = XmlDokument();
+        stan.WersjaZapisanegoRaportu = stan.DokumentSwiadectwa.Wersja();
         return;
     }
     if (CzytajDokumentRekordu(rap, stan.DokumentRaportu))
         stan.KorzenRaportu = stan.DokumentRaportu.Korzen();
+    stan.WersjaZapisanegoRaportu = stan.DokumentRaportu.Wersja();
 }
 
 void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport)
@@ -95,12 +98,17 @@ void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport)
     const XmlWezel rap = RekordZrodlowy(stan, ocena, raport);
     if (!rap)
         return;
-    if (CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP")))) {
-        if (stan.KorzenRaportu)
-            ZapiszDokumentRekordu(rap, stan.KorzenRaportu);
-    } else if (!stan.DokumentSwiadectwa.Pusty()) {
-        ZapiszDokumentRekordu(rap, stan.DokumentSwiadectwa.Korzen());
-    }
+    const bool tekstowy = CzyRaportTekstowy(rap.Atrybut(QStringLiteral("TYP")));
+    const XmlDokument& dokument = tekstowy ? stan.DokumentRaportu : stan.DokumentSwiadectwa;
+    // The record holds the document already: a certificate of a large class
+    // is not written out again at every change of pupil.
+    if (dokument.Wersja() == stan.WersjaZapisanegoRaportu)
+        return;
+    const XmlWezel korzen = tekstowy ? stan.KorzenRaportu : dokument.Korzen();
+    if (!korzen)
+        return;
+    ZapiszDokumentRekordu(rap, korzen);
+    stan.WersjaZapisanegoRaportu = dokument.Wersja();
 }
 
 XmlWezel RekordOtwartegoRaportu(const TStanGrupy& stan)

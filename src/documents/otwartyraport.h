@@ -37,8 +37,9 @@ XmlWezel DodajTekstOsoby(XmlDokument& dokument, const QString& idOsoby);
 // is open with no document (RaportNieczytelny).
 void WczytajRaport(TStanGrupy& stan, int ocena, int raport);
 // Stores the open report into its record, when the positions name the
-// record it was read from and it has its document. IndeksRaportu and the
-// modified flag stay as they are.
+// record it was read from, it has its document and that document changed
+// since it was read or last stored. IndeksRaportu and the modified flag
+// stay as they are.
 void ZapiszBiezacyRaport(TStanGrupy& stan, int ocena, int raport);
 // Nothing open any more (IndeksRaportu -1, no text report's document);
 // nothing stored. The last certificate or sheet stays as it is.

@@ -35,6 +35,7 @@ void TStanGrupy::PodepnijWezly(XmlDokument dokument)
     StronaDokumentu = 0;
     DokumentRaportu = XmlDokument();
     DokumentSwiadectwa = XmlDokument();
+    WersjaZapisanegoRaportu = 0;
 
     if (PoPodpieciuWezlow)
         PoPodpieciuWezlow();

@@ -59,6 +59,9 @@ public:
     // The open certificate or sheet; with none open, the one made or opened
     // last, whose values the personal-data export still takes.
     XmlDokument DokumentSwiadectwa;
+    // The Wersja of the open report's document that its record holds, as it
+    // was read or last stored; 0 for none.
+    quint64 WersjaZapisanegoRaportu = 0;
 
     // Run at the end of every PodepnijWezly, so that the group window
     // rebuilds what it derives from the document (the connective menus of

@@ -254,8 +254,10 @@ QImage IkonaNaSzerokosc(const QImage& ikona, int szerokosc, const QColor& okno)
 
 XmlWezel OsOsoby(const XmlWezel& galaz, int ocena, const QString& idOsoby)
 {
-    return ZnajdzWezelWgId(WezlyOCY(galaz).value(ocena), idOsoby);
+    return ZnajdzWezelWgId(WezelOCY(galaz).Dziecko(ocena), idOsoby);
 }
+
+WezlyWgId OsOsob(const XmlWezel& galaz, int ocena) { return WezlyWgId(WezelOCY(galaz).Dziecko(ocena)); }
 
 bool OsLiczySie(const XmlWezel& os)
 {
@@ -291,8 +293,9 @@ private:
             return false;
         KolumnaKlasyfikacji* kolumna = Podsumowujacy(p) ? nullptr : Kolumna(p.Atrybut(QStringLiteral("SO")));
         bool liczy = false;
+        const WezlyWgId osoby = OsOsob(galaz, stan.IndeksOceny);
         for (qsizetype i = 0; i < idOsob.size(); ++i) {
-            const XmlWezel os = OsOsoby(galaz, stan.IndeksOceny, idOsob.at(i));
+            const XmlWezel os = osoby.Znajdz(idOsob.at(i));
             if (!OsLiczySie(os))
                 continue;
             liczy = true;
@@ -334,8 +337,9 @@ Klasyfikacja Klasyfikuj(
     const TStanGrupy& stan, const XmlWezel& galaz, const QStringList& idOsob, NumeracjaSkal& numeracja)
 {
     Klasyfikacja k;
+    const WezlyWgId osoby = OsOsob(galaz, stan.IndeksOceny);
     for (const QString& id : idOsob) {
-        const XmlWezel os = OsOsoby(galaz, stan.IndeksOceny, id);
+        const XmlWezel os = osoby.Znajdz(id);
         k.wyniki.append(os.isNull() || os.Atrybut(QStringLiteral("NO")) == QLatin1String("T")
                 ? QStringLiteral("-1")
                 : os.Atrybut(QStringLiteral("PTS")));

@@ -11,6 +11,7 @@
 // a percentage with its bar is "p|", a distribution "c1|c2|...|", a face
 // position a number, -1 for none. Percentages drop their remainder.
 
+#include "core/xml/dokument.h"
 #include "core/xml/listainfo.h"
 #include "core/xml/xml.h"
 #include "group/rozwijanie.h"
@@ -141,6 +142,9 @@ Klasyfikacja Klasyfikuj(
 // The pupil's OS in the branch's OC for the assessment, found by the
 // pupil's id; null when there is none.
 XmlWezel OsOsoby(const XmlWezel& galaz, int ocena, const QString& idOsoby);
+// Every pupil's OS there by id, for a walk over the pupils: the same finds,
+// each looked up once.
+WezlyWgId OsOsob(const XmlWezel& galaz, int ocena);
 // Whether the pupil's OS counts: it has a score and the pupil is not
 // excluded.
 bool OsLiczySie(const XmlWezel& os);

@@ -6,8 +6,13 @@
 // name and a birthplace of its own in the dictionaries, and the phrases name
 // the pupil through placeholders. Opening is also set against libxml2 alone
 // parsing the same bytes with a validating parse under one DTD of the whole
-// document. Prints the figures per pupil; asserts nothing.
+// document. Then what the group window does with the class: classifying the
+// root branch as the "Klasyfikacja" page does, opening the file in a group
+// window, and, on the reports page with a certificate of the class open,
+// going to the next pupil (the page read back, the report stored, the
+// pupil's page built and loaded). Prints the figures; asserts nothing.
 
+#include "../documents/swiadectwotestowe.h"
 #include "najlepszyczas.h"
 #include "oknatestowe.h"
 
@@ -15,14 +20,26 @@
 #include "core/pliki/zapis.h"
 #include "core/program/srodowisko.h"
 #include "core/slowniki/slowniki.h"
+#include "core/ui/okno/tmainform.h"
 #include "core/wydruk/stronahtml.h"
 #include "core/xml/dtd.h"
 #include "core/xml/prototypy.h"
 #include "core/xml/xml.h"
+#include "documents/dokumentraportu.h"
+#include "documents/otwartyraport.h"
+#include "documents/ui/zakladkaraportowgrupy.h"
 #include "group/grupa.h"
 #include "group/rozwijanie.h"
+#include "group/stangrupy.h"
+#include "group/statystyki.h"
+#include "group/ui/tocenyform.h"
+#include "group/uslugiraportow.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <cstdio>
 
 namespace {
@@ -203,17 +220,117 @@ Pomiar Zmierz(int liczbaOsob, const QString& plik)
     return m;
 }
 
+// The group's state as a window holds it, the first assessment chosen.
+void Podepnij(TStanGrupy& stan, const XmlDokument& grupa)
+{
+    stan.PodepnijWezly(grupa.Kopia());
+    stan.IndeksOceny = 0;
+    stan.BiezacyPoziom = stan.WezelOCENY.Dziecko(0).Atrybut(QStringLiteral("PT"));
+}
+
+// Microseconds per pupil of classifying the root branch.
+double Klasyfikowanie(const XmlDokument& grupa, int liczbaOsob)
+{
+    TStanGrupy stan;
+    Podepnij(stan, grupa);
+    QStringList idOsob;
+    for (const XmlWezel& oso : stan.WezelOSOBY.Dzieci())
+        idOsob << oso.Atrybut(QStringLiteral("ID"));
+    NumeracjaSkal numeracja = NowaNumeracjaSkal(stan.WezelKorzenia, stan.WezelSKALE);
+    Klasyfikacja k;
+    // Short runs: each size gets enough of them that the best is a fair one.
+    const double czas = NaOsobe(liczbaOsob, qMax(20, 10 * pracyNaRozmiar / liczbaOsob),
+        [&] { k = Klasyfikuj(stan, stan.WezelKorzenia, idOsob, numeracja); });
+    if (k.wyniki.size() != liczbaOsob)
+        qFatal("the classification does not cover the class");
+    return czas;
+}
+
+struct PomiarOkna {
+    double otwarcie = 0; // ms
+    double nastepny = 0; // ms
+};
+
+TOcenyFORM* OstatnieOkno(const TMainFORM& glowne)
+{
+    const QList<OknoDokumentu*> okna = glowne.OknaDokumentow();
+    return okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
+}
+
+void Zamknij(TMainFORM& glowne, TOcenyFORM* okno)
+{
+    okno->Stan().Zmieniony = false;
+    glowne.ZamknijMIClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The class's file opened in the group window, then a certificate of the
+// class opened on the reports page and the next pupil chosen there.
+PomiarOkna ZmierzOkno(TMainFORM& glowne, const XmlDokument& grupa, const QString& katalog)
+{
+    constexpr int powtorzen = 3;
+    PomiarOkna m;
+    TStanGrupy stan;
+    Podepnij(stan, grupa);
+    const QString plik = katalog + QStringLiteral("/okno.grupa2");
+    if (!ZapiszPlikGrupy(stan, plik, WidokGrupy { 0, 0, QString() }))
+        qFatal("the group does not save");
+    // Each window closed again, untimed, before the next one opens.
+    qint64 najlepsze = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < powtorzen; ++i) {
+        QElapsedTimer zegar;
+        zegar.start();
+        glowne.OtworzWNowymOknie(plik);
+        najlepsze = qMin(najlepsze, zegar.nsecsElapsed());
+        TOcenyFORM* okno = OstatnieOkno(glowne);
+        if (!okno)
+            qFatal("no group window");
+        Zamknij(glowne, okno);
+    }
+    m.otwarcie = double(najlepsze) / 1e6;
+
+    const QString szablon = katalog + QStringLiteral("/s.szablon");
+    if (!SwiadectwoTestowe::Zapisz(SwiadectwoTestowe::Tekst(), szablon)
+        || !NowyRaportDokument(
+            stan, 0, QStringLiteral("4|Świadectwo|01.02.2025 10:00:00|"), szablon, nullptr))
+        qFatal("no certificate made");
+    ZamknijRaport(stan);
+    if (!ZapiszPlikGrupy(stan, plik, WidokGrupy { 0, 0, QString() }))
+        qFatal("the group does not save");
+    glowne.OtworzWNowymOknie(plik);
+    TOcenyFORM* okno = OstatnieOkno(glowne);
+    auto* raporty = okno ? okno->findChild<ZakladkaRaportowGrupy*>() : nullptr;
+    if (!raporty)
+        qFatal("no reports page");
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    raporty->RaportyCB->setCurrentIndex(0);
+    emit raporty->RaportyCB->activated(0);
+    if (!OtwartyRaportTekstowy(okno->Stan()) && okno->Stan().DokumentSwiadectwa.Pusty())
+        qFatal("the certificate does not open");
+    const int pierwsza = raporty->Raporty_OsobyCB->currentIndex();
+    m.nastepny = double(NajlepszyCzas(powtorzen * 2, [&] { raporty->Raporty_NastSB->click(); })) / 1e6;
+    if (raporty->Raporty_OsobyCB->currentIndex() != pierwsza + powtorzen * 2)
+        qFatal("the next pupil was not chosen");
+    Zamknij(glowne, okno);
+    return m;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    PrzygotujSrodowiskoTestu();
+    PrzygotujSrodowiskoOkien();
     QApplication app(argc, argv);
     PrzygotujFolderyTestu();
     KomunikatyTestowe komunikaty;
     UtworzPrototypyWezlow();
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("klasa.grupa2"));
+    ZarejestrujOknoGrupy();
+    ZarejestrujRaporty();
+    TMainFORM glowne;
+    glowne.resize(1100, 800);
+    glowne.show();
 
     QList<Pomiar> pomiary;
     std::printf("microseconds per pupil (best of the runs); \"disk\" is the part of the save that puts the\n"
@@ -238,5 +355,21 @@ int main(int argc, char* argv[])
     std::printf("per byte of XML (%lld against %lld): save %.2fx, open %.2fx\n",
         static_cast<long long>(z.bajtowXml), static_cast<long long>(a.bajtowXml), z.zapis / a.zapis * naBajt,
         z.odczyt / a.odczyt * naBajt);
+
+    std::printf("\nthe group window: classifying the root (microseconds per pupil), opening the file in\n"
+                "the window and the next pupil's certificate page on the reports page (milliseconds):\n");
+    std::printf("%7s %12s %12s %12s %12s\n", "pupils", "classify", "open", "open/pupil", "next page");
+    QList<double> klasyfikacje;
+    for (int liczbaOsob : { 30, 300, 3000 }) {
+        const XmlDokument grupa = Klasa(liczbaOsob);
+        const double k = Klasyfikowanie(grupa, liczbaOsob);
+        const PomiarOkna o = ZmierzOkno(glowne, grupa, katalog.path());
+        std::printf("%7d %12.2f %12.1f %12.3f %12.1f\n", liczbaOsob, k, o.otwarcie, o.otwarcie / liczbaOsob,
+            o.nastepny);
+        std::fflush(stdout);
+        klasyfikacje << k;
+    }
+    std::printf(
+        "classifying per pupil at 3000 against 30: %.2fx\n", klasyfikacje.last() / klasyfikacje.first());
     return 0;
 }

@@ -35,11 +35,20 @@ int PozycjaWezla(const XmlWezel& wezel) { return wezel.Pozycja(); }
 
 XmlWezel ZnajdzWezelWgId(const XmlWezel& rodzic, const QString& id)
 {
-    for (const XmlWezel& dziecko : rodzic.Dzieci())
-        if (dziecko.MaAtrybut(atrybutId) && dziecko.Atrybut(atrybutId) == id)
-            return dziecko;
-    return {};
+    return rodzic.DzieckoZAtrybutem(atrybutId, id);
 }
+
+WezlyWgId::WezlyWgId(const XmlWezel& rodzic)
+{
+    for (XmlWezel dziecko = rodzic.PierwszeDziecko(); dziecko; dziecko = dziecko.Nastepny()) {
+        const QString id = dziecko.Atrybut(atrybutId);
+        // The first of an id wins; a child without one is found by none.
+        if (!wezly.contains(id) && (!id.isEmpty() || dziecko.MaAtrybut(atrybutId)))
+            wezly.insert(id, dziecko);
+    }
+}
+
+XmlWezel WezlyWgId::Znajdz(const QString& id) const { return wezly.value(id); }
 
 int IndeksWezlaWgId(const XmlWezel& rodzic, const QString& id)
 {

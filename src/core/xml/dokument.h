@@ -11,6 +11,7 @@
 #include "core/xml/xml.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,6 +24,18 @@ int PozycjaWezla(const XmlWezel& wezel);
 // The first child whose ID is exactly the id; a child without one matches
 // nothing.
 XmlWezel ZnajdzWezelWgId(const XmlWezel& rodzic, const QString& id);
+
+// The children of one parent by id, for looking up many of them: what
+// ZnajdzWezelWgId finds, each id read once. It holds handles, so it serves
+// while the parent's children stay as they were.
+class WezlyWgId {
+public:
+    explicit WezlyWgId(const XmlWezel& rodzic);
+    XmlWezel Znajdz(const QString& id) const;
+
+private:
+    QHash<QString, XmlWezel> wezly;
+};
 int IndeksWezlaWgId(const XmlWezel& rodzic, const QString& id);
 
 // The same with the id taken from the given element's ID.

@@ -8,6 +8,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <atomic>
 #include <unordered_map>
 #include <vector>
 
@@ -88,6 +89,7 @@ struct IndeksDzieci {
 struct StanDokumentu {
     xmlNode* przechowalnia = nullptr;
     std::unordered_map<const xmlNode*, IndeksDzieci> indeksy;
+    quint64 wersja = 0;
 };
 
 // Below this position a walk is cheaper than an index.
@@ -103,6 +105,23 @@ StanDokumentu* Stan(xmlDoc* doc)
 StanDokumentu* IstniejacyStan(const xmlNode* n)
 {
     return n && n->doc ? static_cast<StanDokumentu*>(n->doc->_private) : nullptr;
+}
+
+// Every document, and every change of one, gets a number no document and
+// no change had before, so an unchanged document is known by its number.
+std::atomic<quint64> ostatniaWersja = 0;
+
+void NowaWersja(xmlDoc* doc)
+{
+    if (StanDokumentu* stan = Stan(doc))
+        stan->wersja = ++ostatniaWersja;
+}
+
+// The node's document changes.
+void Zmieniono(const xmlNode* n)
+{
+    if (n)
+        NowaWersja(n->doc);
 }
 
 xmlNode* Przechowalnia(xmlDoc* doc)
@@ -242,6 +261,21 @@ void Zwolnij(xmlNode* n)
     Uniewaznij(n->parent);
     xmlUnlinkNode(n);
     ZwolnijOdlaczony(n);
+}
+
+// An attribute's value is its text child, or nothing for an empty one; a
+// value of several nodes is read whole.
+bool WartoscAtrybutuRowna(xmlAttr* a, const QByteArray& wartosc)
+{
+    const xmlNode* t = a->children;
+    if (!t)
+        return wartosc.isEmpty();
+    if (t->type == XML_TEXT_NODE && !t->next)
+        return xmlStrEqual(t->content, X(wartosc)) != 0;
+    xmlChar* calosc = xmlNodeGetContent(reinterpret_cast<xmlNode*>(a));
+    const bool rowna = xmlStrEqual(calosc, X(wartosc)) != 0;
+    xmlFree(calosc);
+    return rowna;
 }
 
 xmlAttr* AtrybutNaPozycji(xmlNode* n, int pozycja)
@@ -425,6 +459,16 @@ XmlWezel XmlWezel::Dziecko(const QString& nazwa) const
     return {};
 }
 
+XmlWezel XmlWezel::DzieckoZAtrybutem(const QString& nazwa, const QString& wartosc) const
+{
+    const QByteArray n = nazwa.toUtf8();
+    const QByteArray szukana = wartosc.toUtf8();
+    for (xmlNode* c = PierwszyElement(w); c; c = NastepnyElement(c))
+        if (xmlAttr* a = xmlHasProp(c, X(n)); a && WartoscAtrybutuRowna(a, szukana))
+            return XmlWezel(c);
+    return {};
+}
+
 QList<XmlWezel> XmlWezel::Dzieci(const QString& nazwa) const
 {
     QList<XmlWezel> wynik;
@@ -477,16 +521,20 @@ QString XmlWezel::Atrybut(const QString& nazwa) const
 
 void XmlWezel::UstawAtrybut(const QString& nazwa, const QString& wartosc)
 {
-    if (Element(w))
-        xmlSetProp(w, X(nazwa.toUtf8()), X(DoZapisu(wartosc)));
+    if (!Element(w))
+        return;
+    xmlSetProp(w, X(nazwa.toUtf8()), X(DoZapisu(wartosc)));
+    Zmieniono(w);
 }
 
 void XmlWezel::UsunAtrybut(const QString& nazwa)
 {
     if (!Element(w))
         return;
-    if (xmlAttr* a = xmlHasProp(w, X(nazwa.toUtf8())))
+    if (xmlAttr* a = xmlHasProp(w, X(nazwa.toUtf8()))) {
         xmlRemoveProp(a);
+        Zmieniono(w);
+    }
 }
 
 int XmlWezel::LiczbaAtrybutow() const
@@ -511,8 +559,10 @@ QString XmlWezel::AtrybutNr(int pozycja) const
 
 void XmlWezel::UstawAtrybutNr(int pozycja, const QString& wartosc)
 {
-    if (xmlAttr* a = AtrybutNaPozycji(w, pozycja))
+    if (xmlAttr* a = AtrybutNaPozycji(w, pozycja)) {
         xmlSetProp(w, a->name, X(DoZapisu(wartosc)));
+        Zmieniono(w);
+    }
 }
 
 QString XmlWezel::Tekst() const { return w ? QZwolnij(xmlNodeGetContent(w)) : QString(); }
@@ -524,6 +574,7 @@ void XmlWezel::UstawTekst(const QString& tekst)
     UsunDzieci();
     if (!tekst.isEmpty())
         xmlAddChild(w, xmlNewDocText(w->doc, X(DoZapisu(tekst))));
+    Zmieniono(w);
 }
 
 XmlWezel XmlWezel::DodajDziecko(XmlWezel nowy)
@@ -531,6 +582,7 @@ XmlWezel XmlWezel::DodajDziecko(XmlWezel nowy)
     if (!Element(w) || nowy.JestPrzodkiem(*this))
         return {};
     xmlNode* n = DoWstawienia(w, nowy.w);
+    Zmieniono(w);
     return XmlWezel(n ? Dopisz(w, xmlAddChild(w, n)) : nullptr);
 }
 
@@ -542,6 +594,7 @@ XmlWezel XmlWezel::WstawPrzed(XmlWezel nowy, XmlWezel przed)
         return {};
     xmlNode* n = DoWstawienia(w, nowy.w);
     Uniewaznij(w);
+    Zmieniono(w);
     return XmlWezel(n ? xmlAddPrevSibling(przed.w, n) : nullptr);
 }
 
@@ -553,6 +606,7 @@ XmlWezel XmlWezel::WstawPo(XmlWezel nowy, XmlWezel po)
         return {};
     xmlNode* n = DoWstawienia(w, nowy.w);
     Uniewaznij(w);
+    Zmieniono(w);
     return XmlWezel(n ? xmlAddNextSibling(po.w, n) : nullptr);
 }
 
@@ -564,6 +618,7 @@ XmlWezel XmlWezel::Zastap(XmlWezel nowy)
     if (!n)
         return {};
     Uniewaznij(w->parent);
+    Zmieniono(w);
     if (xmlNode* stary = xmlReplaceNode(w, n))
         ZwolnijOdlaczony(stary);
     w = nullptr;
@@ -574,6 +629,7 @@ void XmlWezel::Usun()
 {
     if (!w)
         return;
+    Zmieniono(w);
     Zwolnij(w);
     w = nullptr;
 }
@@ -583,6 +639,7 @@ XmlWezel XmlWezel::Odlacz()
     if (!w)
         return {};
     Uniewaznij(w->parent);
+    Zmieniono(w);
     xmlUnlinkNode(w);
     return XmlWezel(Odstaw(w));
 }
@@ -591,6 +648,8 @@ void XmlWezel::UsunDzieci()
 {
     if (!w)
         return;
+    if (w->children)
+        Zmieniono(w);
     while (xmlNode* c = w->children)
         Zwolnij(c);
 }
@@ -606,6 +665,7 @@ XmlWezel XmlWezel::NoweDziecko(const QString& nazwa)
 {
     if (!Element(w))
         return {};
+    Zmieniono(w);
     return XmlWezel(Dopisz(w, xmlNewChild(w, w->ns, X(nazwa.toUtf8()), nullptr)));
 }
 
@@ -686,6 +746,7 @@ XmlDokument::XmlDokument()
 {
     PrzygotujXml();
     d.reset(xmlNewDoc(X("1.0")));
+    NowaWersja(d.get());
 }
 
 XmlDokument::~XmlDokument() = default;
@@ -701,6 +762,7 @@ void XmlDokument::UstawDokument(_xmlDoc* nowy)
     } else {
         d.reset(xmlNewDoc(X("1.0")));
     }
+    NowaWersja(d.get());
 }
 
 bool XmlDokument::Wczytaj(const QByteArray& bajty, const char* kodowanie, int opcje)
@@ -734,6 +796,12 @@ bool XmlDokument::WczytajZWalidacja(const QByteArray& bajty)
     return Wczytaj(bajty, nullptr, opcjeParsowania | XML_PARSE_DTDVALID);
 }
 
+quint64 XmlDokument::Wersja() const
+{
+    const StanDokumentu* stan = d ? static_cast<const StanDokumentu*>(d->_private) : nullptr;
+    return stan ? stan->wersja : 0;
+}
+
 bool XmlDokument::Pusty() const { return !d || xmlDocGetRootElement(d.get()) == nullptr; }
 
 XmlWezel XmlDokument::Korzen() const { return XmlWezel(d ? xmlDocGetRootElement(d.get()) : nullptr); }
@@ -751,6 +819,7 @@ void XmlDokument::UstawKorzen(XmlWezel korzen)
     }
     if (xmlNode* stary = xmlDocSetRootElement(d.get(), n))
         ZwolnijOdlaczony(stary);
+    NowaWersja(d.get());
 }
 
 XmlWezel XmlDokument::UtworzElement(const QString& nazwa)
@@ -783,6 +852,7 @@ XmlDokument XmlDokument::Kopia() const
         if (nowy) {
             nowy->_private = nullptr;
             kopia.d.reset(nowy);
+            NowaWersja(nowy);
         }
     }
     return kopia;

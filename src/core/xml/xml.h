@@ -50,6 +50,10 @@ public:
     XmlWezel PierwszeDziecko() const;
     XmlWezel OstatnieDziecko() const;
     XmlWezel Dziecko(const QString& nazwa) const; // first child of that name
+    // The first child whose attribute holds exactly the value (one without
+    // the attribute matches nothing), compared where it is stored: no list
+    // of the children and no copy of their values is made.
+    XmlWezel DzieckoZAtrybutem(const QString& nazwa, const QString& wartosc) const;
     QList<XmlWezel> Dzieci(const QString& nazwa) const;
     XmlWezel Rodzic() const; // null for the root and for unplaced elements
     XmlWezel Nastepny() const; // next element sibling
@@ -127,6 +131,16 @@ public:
     bool WczytajZWalidacja(const QByteArray& bajty);
 
     bool Pusty() const;
+    // A number that changes with every change of the document (its tree,
+    // its texts, its attribute values) and that no other document, nor any
+    // other state of this one, ever had: a document showing the number seen
+    // before is unchanged since.
+    quint64 Wersja() const;
+    // The last parse refused its text for declaring an entity. The
+    // program's own documents never declare one; in someone else's file an
+    // entity referenced inside an attribute would be expanded anew at every
+    // read, so such a file is damaged to every reader.
+    bool OdrzuconeEncje() const { return encjeOdrzucone; }
     XmlWezel Korzen() const;
     // Places an element of this document as the root (the old root is freed).
     void UstawKorzen(XmlWezel korzen);

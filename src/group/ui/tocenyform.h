@@ -136,9 +136,13 @@ private:
     // scales anew, the trees of the level and the lists as the window has
     // them.
     void PodepnijZakladkiStatystyk();
-    // The window's lists, assessment and pupil to the statistics tabs, the
-    // trees anew when the level changed, the page shown refilled.
+    // The window's assessments, assessment and pupil to the statistics
+    // tabs, the trees anew when the level changed, the page shown refilled;
+    // the pupils' lists only move to the pupil chosen.
     void RozeslijWybor();
+    // The pupils changed: their rows, built in one pass, to the statistics
+    // tabs' lists.
+    void RozeslijOsoby();
     // The statistics page became the active one.
     void PokazStroneStatystyk(int strona);
     QList<WierszOsoby> WierszeListyOsob() const;

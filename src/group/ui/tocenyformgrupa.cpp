@@ -28,6 +28,7 @@ void TOcenyFORM::ZmienionoListeOsob()
 {
     zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
     OdswiezOsobyRaportow();
+    RozeslijOsoby();
     ZmienionoWybor();
 }
 

@@ -76,9 +76,12 @@ KontekstRozwijania TOcenyFORM::Kontekst() const { return KontekstGrupy(stan, uzu
 
 QList<WierszOsoby> TOcenyFORM::WierszeListyOsob() const
 {
+    const WezlyWgId wezly(stan.WezelOSOBY);
+    const QList<OsobaNaLiscie> osoby = zakladkaGrupy->Osoby();
     QList<WierszOsoby> wiersze;
-    for (const OsobaNaLiscie& osoba : zakladkaGrupy->Osoby())
-        wiersze.append(WierszDlaOsoby(ZnajdzWezelWgId(stan.WezelOSOBY, osoba.id)));
+    wiersze.reserve(osoby.size());
+    for (const OsobaNaLiscie& osoba : osoby)
+        wiersze.append(WierszDlaOsoby(wezly.Znajdz(osoba.id)));
     return wiersze;
 }
 
@@ -88,7 +91,18 @@ void TOcenyFORM::PodepnijZakladkiStatystyk()
     zakladkaProfilu->PrzygotujSkaleProfilu();
     // Built anew for whatever level the document brings.
     poziomZakladek = QStringLiteral("-");
+    RozeslijOsoby();
     RozeslijWybor();
+}
+
+void TOcenyFORM::RozeslijOsoby()
+{
+    if (!zakladkaNotatek)
+        return;
+    const QList<WierszOsoby> osoby = WierszeListyOsob();
+    zakladkaProfilu->UstawOsoby(osoby);
+    zakladkaKlasyfikacji->UstawOsoby(osoby);
+    zakladkaNotatek->UstawOsoby(osoby);
 }
 
 void TOcenyFORM::RozeslijWybor()
@@ -102,10 +116,6 @@ void TOcenyFORM::RozeslijWybor()
     zakladkaProfilu->UstawOceny(oceny);
     zakladkaKlasyfikacji->UstawOceny(oceny);
     zakladkaPodsumowania->UstawOceny(oceny);
-    const QList<WierszOsoby> osoby = WierszeListyOsob();
-    zakladkaProfilu->UstawOsoby(osoby);
-    zakladkaKlasyfikacji->UstawOsoby(osoby);
-    zakladkaNotatek->UstawOsoby(osoby);
     const int osoba = zakladkaOcen->Widok().Osoba;
     WybierzPozycjeCombo(zakladkaProfilu->Osoby_ProfilCB->Lista, osoba);
     WybierzPozycjeCombo(zakladkaNotatek->Notatki_OsobyCB->Lista, osoba);

@@ -6,6 +6,8 @@
 #include "core/xml/dokument.h"
 #include "core/xml/xml.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 XmlWezel Galaz(const XmlDokument& d, const QString& nazwa)
@@ -200,6 +202,18 @@ void TestDokument::wyszukiwanieWgId()
     QCOMPARE(IndeksWezlaWgIdWezla(l, l.Dziecko(0)), -1);
     QCOMPARE(IndeksWezlaWgIdWezla(XmlWezel(), l.Dziecko(1)), -1);
     QCOMPARE(IndeksWezlaWgIdWezla(l, XmlWezel()), -1);
+    // The lookup of many finds what the lookup of one does.
+    QVERIFY(
+        d.WczytajBajty("<L><A/><TI ID=\"2\">a</TI><TI ID=\"\">e</TI><TI ID=\"02\">b</TI><TI ID=\"2\">c</TI>"
+                       "<X N=\"2\"/><TI ID=\"&#x142;&amp;\">d</TI></L>"));
+    const WezlyWgId wezly(d.Korzen());
+    for (const QString& id : { u"2"_s, u"02"_s, QString(), u"ł&"_s, u"3"_s, u" 2"_s }) {
+        QCOMPARE(wezly.Znajdz(id), ZnajdzWezelWgId(d.Korzen(), id));
+        QCOMPARE(wezly.Znajdz(id).isNull(), id == u"3"_s || id == u" 2"_s);
+    }
+    QCOMPARE(wezly.Znajdz(u"2"_s).Tekst(), u"a"_s);
+    QCOMPARE(wezly.Znajdz(QString()).Tekst(), u"e"_s);
+    QVERIFY(WezlyWgId(XmlWezel()).Znajdz(u"2"_s).isNull());
 }
 
 void TestDokument::galazOceniajaca_data()

@@ -4,9 +4,14 @@
 #include "core/xml/xml.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Qt::StringLiterals;
+
+using ZmianaDokumentu = std::function<void(XmlDokument&)>;
+Q_DECLARE_METATYPE(ZmianaDokumentu)
 
 namespace {
 
@@ -67,6 +72,9 @@ private Q_SLOTS:
     void deklaracjeBezEncji();
     void znakiSpozaXml_data();
     void znakiSpozaXml();
+    void wersjaZmieniaSieZDokumentem_data();
+    void wersjaZmieniaSieZDokumentem();
+    void wersjeDokumentowRozne();
     void zadeklarowaneKodowanie();
     void elementWUtf8();
     void blednyTekst();
@@ -77,7 +85,8 @@ void TestXml::pozycjePomijajaBialeZnaki()
 {
     XmlDokument zwarty, wciety;
     QVERIFY(zwarty.WczytajBajty("<A><B x=\"1\"/><C> </C><D>t</D></A>"));
-    QVERIFY(wciety.WczytajBajty("<A>\n  <B x=\"1\"/>\n  <!-- uwaga -->\n  <C>\r\n</C>\n  <D>t</D>\n</A>\n"));
+    QVERIFY(wciety.WczytajBajty("<A>\n  <B x=\"1\"/>\n  <!-- uwaga -->\n  "
+                                "<C>\r\n</C>\n  <D>t</D>\n</A>\n"));
     for (XmlDokument* d : { &zwarty, &wciety }) {
         const XmlWezel a = d->Korzen();
         QCOMPARE(a.LiczbaDzieci(), 3);
@@ -106,7 +115,8 @@ void TestXml::atrybutyPoNazwieIPozycji()
     p.UstawAtrybut(QStringLiteral("WAGA"), QStringLiteral("5 & <6>\""));
     p.UstawAtrybut(QStringLiteral("OST"), QStringLiteral("N"));
     QCOMPARE(p.Atrybut(QStringLiteral("ID")), QStringLiteral("7"));
-    QCOMPARE(p.NazwaAtrybutu(3), QStringLiteral("OST")); // a new attribute goes last
+    QCOMPARE(p.NazwaAtrybutu(3),
+        QStringLiteral("OST")); // a new attribute goes last
     QVERIFY(!p.MaAtrybut(QStringLiteral("MID")));
     QCOMPARE(p.Atrybut(QStringLiteral("MID")), QString());
     QVERIFY(p.AtrybutNr(9).isNull());
@@ -141,7 +151,8 @@ void TestXml::klonowanieIImport()
     nowa.UstawAtrybut(QStringLiteral("ID"), QStringLiteral("5"));
     nowa = cel.Korzen().DodajDziecko(nowa);
     QCOMPARE(cel.Korzen().Dziecko(0).Atrybut(QStringLiteral("ID")), QStringLiteral("5"));
-    QCOMPARE(wzor.Atrybut(QStringLiteral("ID")), QStringLiteral("0")); // the prototype is untouched
+    QCOMPARE(wzor.Atrybut(QStringLiteral("ID")),
+        QStringLiteral("0")); // the prototype is untouched
     // An element of another document is copied in, never moved away from it.
     cel.Korzen().DodajDziecko(wzor);
     QCOMPARE(cel.Korzen().LiczbaDzieci(), 2);
@@ -279,7 +290,8 @@ void TestXml::nowyRodzicPoUsunieciu()
 void TestXml::xpathWzgledemElementu()
 {
     XmlDokument d;
-    QVERIFY(d.WczytajBajty("<G ID=\"1\"><GL><G ID=\"2\"><GL><G ID=\"3\"/></GL></G><G ID=\"4\"/></GL></G>"));
+    QVERIFY(d.WczytajBajty("<G ID=\"1\"><GL><G ID=\"2\"><GL><G "
+                           "ID=\"3\"/></GL></G><G ID=\"4\"/></GL></G>"));
     const XmlWezel g2 = d.Korzen().Dziecko(0).Dziecko(0);
     QCOMPARE(d.Korzen().Wybierz(QStringLiteral(".//G")).size(), 3);
     QCOMPARE(g2.Wybierz(QStringLiteral(".//G")).size(), 1);
@@ -292,9 +304,9 @@ void TestXml::xpathWzgledemElementu()
 
 void TestXml::walidacja_data()
 {
-    const QByteArray dtd
-        = "<!DOCTYPE SO [<!ELEMENT SO (N*)><!ATTLIST SO ID CDATA #REQUIRED OPIS CDATA #IMPLIED>"
-          "<!ELEMENT N (#PCDATA)><!ATTLIST N GORA CDATA #REQUIRED>]>";
+    const QByteArray dtd = "<!DOCTYPE SO [<!ELEMENT SO (N*)><!ATTLIST SO ID CDATA #REQUIRED OPIS "
+                           "CDATA #IMPLIED>"
+                           "<!ELEMENT N (#PCDATA)><!ATTLIST N GORA CDATA #REQUIRED>]>";
     QTest::addColumn<QByteArray>("tekst");
     QTest::addColumn<bool>("poprawny");
     QTest::newRow("poprawny") << dtd + "<SO ID=\"1\"><N GORA=\"50\">a</N></SO>" << true;
@@ -336,10 +348,12 @@ void TestXml::encjeOdrzucone_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::newRow("w atrybucie") << ZEncjaWAtrybucie("<GRUPA NAZWA=\"@\"/>", "@");
-    QTest::newRow("miliard śmiechów") << QByteArray(
-        "<!DOCTYPE A [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
-        "<A N=\"&d;\">&d;</A>");
+    QTest::newRow("miliard śmiechów")
+        << QByteArray("<!DOCTYPE A [<!ENTITY a \"ha\"><!ENTITY b "
+                      "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d "
+                      "\"&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+                      "<A N=\"&d;\">&d;</A>");
     QTest::newRow("nieużyta") << QByteArray("<!DOCTYPE A [<!ENTITY e \"x\">]><A/>");
     QTest::newRow("parametryczna") << QByteArray("<!DOCTYPE A [<!ENTITY % p \"<!ELEMENT A ANY>\"> %p;]><A/>");
     QTest::newRow("zewnętrzna") << QByteArray(
@@ -452,10 +466,81 @@ void TestXml::znakiSpozaXml()
     QCOMPARE(element.Korzen().Atrybut(u"N"_s), zapisany);
 }
 
+void TestXml::wersjaZmieniaSieZDokumentem_data()
+{
+    using Zmiana = ZmianaDokumentu;
+    QTest::addColumn<Zmiana>("zmiana");
+    const auto b = [](XmlDokument& d) { return d.Korzen().Dziecko(0); };
+    QTest::newRow("atrybut") << Zmiana([b](XmlDokument& d) { b(d).UstawAtrybut(u"N"_s, u"2"_s); });
+    QTest::newRow("ten sam atrybut") << Zmiana([b](XmlDokument& d) { b(d).UstawAtrybut(u"N"_s, u"1"_s); });
+    QTest::newRow("atrybut usunięty") << Zmiana([b](XmlDokument& d) { b(d).UsunAtrybut(u"N"_s); });
+    QTest::newRow("atrybut nr") << Zmiana([b](XmlDokument& d) { b(d).UstawAtrybutNr(0, u"3"_s); });
+    QTest::newRow("tekst") << Zmiana([b](XmlDokument& d) { b(d).UstawTekst(u"nowy"_s); });
+    QTest::newRow("tekst pusty") << Zmiana([b](XmlDokument& d) { b(d).UstawTekst(QString()); });
+    QTest::newRow("dzieci usunięte") << Zmiana([](XmlDokument& d) { d.Korzen().UsunDzieci(); });
+    QTest::newRow("nowe dziecko") << Zmiana([](XmlDokument& d) { d.Korzen().NoweDziecko(u"D"_s); });
+    QTest::newRow("dodane") << Zmiana(
+        [](XmlDokument& d) { d.Korzen().DodajDziecko(d.UtworzElement(u"D"_s)); });
+    QTest::newRow("przed") << Zmiana(
+        [b](XmlDokument& d) { d.Korzen().WstawPrzed(d.UtworzElement(u"D"_s), b(d)); });
+    QTest::newRow("po") << Zmiana([b](XmlDokument& d) { d.Korzen().WstawPo(d.UtworzElement(u"D"_s), b(d)); });
+    QTest::newRow("zastąpione") << Zmiana([b](XmlDokument& d) { b(d).Zastap(d.UtworzElement(u"D"_s)); });
+    QTest::newRow("usunięte") << Zmiana([b](XmlDokument& d) { b(d).Usun(); });
+    QTest::newRow("odłączone") << Zmiana([b](XmlDokument& d) { b(d).Odlacz(); });
+    QTest::newRow("korzeń") << Zmiana([](XmlDokument& d) { d.UstawKorzen(d.UtworzElement(u"K"_s)); });
+    QTest::newRow("wczytany znowu") << Zmiana(
+        [](XmlDokument& d) { d.WczytajBajty("<A><B N=\"1\">t</B><C/></A>"); });
+}
+
+// Every change of the document gives it a number of its own; reading it,
+// and making elements that wait unplaced, change nothing.
+void TestXml::wersjaZmieniaSieZDokumentem()
+{
+    using Zmiana = ZmianaDokumentu;
+    QFETCH(Zmiana, zmiana);
+    XmlDokument d;
+    QVERIFY(d.WczytajBajty("<A><B N=\"1\">t</B><C/></A>"));
+    const quint64 wczytany = d.Wersja();
+    QVERIFY(wczytany != 0);
+    const XmlWezel a = d.Korzen();
+    (void)a.Dziecko(0).Atrybut(u"N"_s);
+    (void)a.Tekst();
+    (void)a.Xml();
+    (void)a.Wybierz(u"B"_s);
+    (void)a.DzieckoZAtrybutem(u"N"_s, u"1"_s);
+    (void)d.UtworzElement(u"X"_s);
+    (void)a.Klonuj();
+    QCOMPARE(d.Wersja(), wczytany);
+    zmiana(d);
+    const quint64 zmieniony = d.Wersja();
+    QVERIFY(zmieniony != wczytany);
+    // Moved, it is the same document.
+    XmlDokument przeniesiony = std::move(d);
+    QCOMPARE(przeniesiony.Wersja(), zmieniony);
+}
+
+// Two documents never show one number, not a copy, not one parsed from
+// the same text, not one made after another was dropped.
+void TestXml::wersjeDokumentowRozne()
+{
+    XmlDokument a;
+    QVERIFY(a.WczytajBajty("<A/>"));
+    XmlDokument b;
+    QVERIFY(b.WczytajBajty("<A/>"));
+    const XmlDokument kopia = a.Kopia();
+    QSet<quint64> wersje { a.Wersja(), b.Wersja(), kopia.Wersja(), XmlDokument().Wersja() };
+    for (int i = 0; i < 3; ++i) {
+        XmlDokument chwilowy;
+        wersje.insert(chwilowy.Wersja());
+    }
+    QCOMPARE(wersje.size(), 7);
+}
+
 void TestXml::zadeklarowaneKodowanie()
 {
     XmlDokument d;
-    QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A N=\"\xB3\xF3\x9F\"/>"));
+    QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A "
+                           "N=\"\xB3\xF3\x9F\"/>"));
     QCOMPARE(d.Korzen().Atrybut(QStringLiteral("N")), QStringLiteral("łóź"));
     QVERIFY(d.Xml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     QVERIFY(d.Xml().contains("\xC5\x82\xC3\xB3\xC5\xBA"));
@@ -473,7 +558,8 @@ void TestXml::elementWUtf8()
         QByteArray("<A N=\"ga\xC5\x82\xC4\x85\xC5\xBA &amp; &lt;&quot;x&quot;&gt;\">"
                    "\xC5\xBC\xC3\xB3\xC5\x82w</A>"));
     XmlDokument d;
-    QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A N=\"\xB3\"><B>\xB3</B></A>"));
+    QVERIFY(d.WczytajBajty("<?xml version=\"1.0\" encoding=\"windows-1250\"?><A "
+                           "N=\"\xB3\"><B>\xB3</B></A>"));
     QCOMPARE(d.Korzen().Xml(), QByteArray("<A N=\"\xC5\x82\"><B>\xC5\x82</B></A>"));
     QCOMPARE(d.Korzen().Xml(true), QByteArray("<A N=\"\xC5\x82\">\n  <B>\xC5\x82</B>\n</A>"));
     XmlDokument znowu;

@@ -3,7 +3,6 @@
 #include "wydrukitestowe.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
-#include "core/ui/wydruk/bezpiecznywidok.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "documents/ui/tdrukowanieform.h"
 
@@ -14,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -238,18 +236,9 @@ void TestTDrukowanieFORM::calaGrupaDoPdf()
     QPdfDocument pdf;
     QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
     QCOMPARE(pdf.pageCount(), 6);
-
-    // The print window lays its sheets out as pictures; the browser's own
-    // PDF of the page it loaded has the texts, on the same sheets.
-    const QString tekstowy = katalog.filePath(u"tekst.pdf"_s);
-    BezpiecznyWidok* widok = dialogi.Dialog<TWydrukFORM>().WB;
-    QSignalSpy gotowy(widok, &QWebEngineView::pdfPrintingFinished);
-    widok->printToPdf(tekstowy, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QVERIFY(gotowy.wait(60000));
-    QCOMPARE(pdf.load(tekstowy), QPdfDocument::Error::None);
-    QCOMPARE(pdf.pageCount(), 6);
+    // The file holds the engine's own pages, their texts as text.
     for (int strona = 0; strona < pdf.pageCount(); ++strona) {
-        const QString tekst = LinieStrony(tekstowy, strona + 1).join(u' ');
+        const QString tekst = LinieStrony(plik, strona + 1).join(u' ');
         const QString uczen = TrzyOsoby[strona / 2];
         const int numer = strona % 2 + 1;
         QVERIFY2(tekst.contains(u"Strona %1"_s.arg(numer)), qPrintable(tekst));

@@ -1,7 +1,10 @@
 #include "core/ui/wydruk/stronywydruku.h"
 
+#include "core/wydruk/skladaniepdf.h"
+
 #include <QPainter>
 #include <QPdfDocumentRenderOptions>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 
@@ -12,9 +15,10 @@ namespace {
 constexpr qreal jednostek = 10.0;
 constexpr int pikseleCzcionki = 6 * 10; // 6 points
 
-// Printers get the page pictures at most at this density; finer pictures
-// only cost memory.
-constexpr qreal najwiekszaGestoscDruku = 300.0;
+// A printer gets each sheet's picture in bands this many of its pixels
+// high, so that its full resolution never needs the whole sheet's picture
+// at once.
+constexpr qreal wysokoscPasa = 512;
 
 // The title of a document is its authors' text: it may set the footer's
 // look, but it loads nothing.
@@ -81,6 +85,13 @@ void StronyWydruku::MalujArkusz(
 {
     if (!pdf || nr < 0 || nr >= pdf->pageCount())
         return;
+    MalujObraz(p, nr, arkusz, widoczne, gestosc);
+    MalujStopke(p, nr, arkusz);
+}
+
+void StronyWydruku::MalujObraz(
+    QPainter& p, int nr, const QRectF& arkusz, const QRectF& widoczne, qreal gestosc) const
+{
     const QRectF czesc = widoczne.intersected(arkusz);
     if (!czesc.isEmpty()) {
         const QSize pelny = (arkusz.size() * gestosc).toSize();
@@ -95,7 +106,6 @@ void StronyWydruku::MalujArkusz(
             QRectF(arkusz.topLeft() + QPointF(klip.topLeft()) / gestosc, QSizeF(klip.size()) / gestosc),
             obraz);
     }
-    MalujStopke(p, nr, arkusz);
 }
 
 void StronyWydruku::MalujStopke(QPainter& p, int nr, const QRectF& arkusz) const
@@ -127,13 +137,45 @@ bool StronyWydruku::Drukuj(QPrinter& drukarka, const QList<int>& strony) const
     if (!p.begin(&drukarka))
         return false;
     const QRectF arkusz(QPointF(0, 0), drukarka.paperRect(QPrinter::DevicePixel).size());
-    const qreal gestosc = std::min(1.0, najwiekszaGestoscDruku / drukarka.resolution());
     bool pierwsza = true;
     for (const int s : strony) {
         if (!pierwsza && !drukarka.newPage())
             return false;
         pierwsza = false;
-        MalujArkusz(p, s - 1, arkusz, arkusz, gestosc);
+        if (s < 1 || s > pdf->pageCount())
+            continue;
+        for (qreal gora = 0; gora < arkusz.height(); gora += wysokoscPasa)
+            MalujObraz(p, s - 1, arkusz, QRectF(0, gora, arkusz.width(), wysokoscPasa), 1.0);
+        MalujStopke(p, s - 1, arkusz);
     }
     return p.end();
+}
+
+// The footers alone, one page for each sheet, drawn as on the printer.
+QByteArray StronyWydruku::Stopki() const
+{
+    if (tytul.isEmpty())
+        return {};
+    QBuffer wyjscie;
+    wyjscie.open(QIODevice::WriteOnly);
+    QPdfWriter pisarz(&wyjscie);
+    pisarz.setPageMargins(QMarginsF());
+    QPainter p;
+    for (int nr = 0; nr < pdf->pageCount(); ++nr) {
+        pisarz.setPageSize(QPageSize(pdf->pagePointSize(nr), QPageSize::Point));
+        if (nr == 0 ? !p.begin(&pisarz) : !pisarz.newPage())
+            return {};
+        MalujStopke(p, nr, QRectF(0, 0, pisarz.width(), pisarz.height()));
+    }
+    return p.end() ? wyjscie.data() : QByteArray();
+}
+
+QByteArray StronyWydruku::Pdf(const QList<int>& strony, const QString& tytulPliku) const
+{
+    if (!pdf)
+        return {};
+    const QByteArray stopki = Stopki();
+    if (!tytul.isEmpty() && stopki.isEmpty())
+        return {};
+    return ZlozPdf(bufor.data(), strony, stopki, tytulPliku);
 }

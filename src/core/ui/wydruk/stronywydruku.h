@@ -1,7 +1,8 @@
 #pragma once
 // The laid-out pages of one printout: the web engine lays the page out into
 // a PDF of sheets; this object draws each sheet with the printout's footer,
-// on screen for the preview and on the printer, from the same code.
+// on screen for the preview and on the printer, from the same code, and
+// makes the PDF file of the sheets with the footer drawn over them.
 
 #include "core/wydruk/wydruk.h"
 
@@ -35,11 +36,18 @@ public:
     void MalujArkusz(QPainter& p, int nr, const QRectF& arkusz, const QRectF& widoczne, qreal gestosc) const;
 
     // Prints the given sheets (from 1, in this order) on the printer, which
-    // must paint from the paper's corner. False when printing failed.
+    // must paint from the paper's corner, at the printer's own resolution.
+    // False when printing failed.
     bool Drukuj(QPrinter& drukarka, const QList<int>& strony) const;
 
+    // The given sheets as a PDF file of the engine's own pages, their text
+    // kept as text, each with its footer; empty when that cannot be made.
+    QByteArray Pdf(const QList<int>& strony, const QString& tytulPliku) const;
+
 private:
+    void MalujObraz(QPainter& p, int nr, const QRectF& arkusz, const QRectF& widoczne, qreal gestosc) const;
     void MalujStopke(QPainter& p, int nr, const QRectF& arkusz) const;
+    QByteArray Stopki() const;
 
     SzablonWydruku szablon;
     QString tytul;

@@ -48,6 +48,11 @@ QMarginsF WPunktach(QPageLayout uklad, bool niedrukowalne)
     return niedrukowalne ? uklad.minimumMargins() : uklad.margins();
 }
 
+bool DoPlikuPdf(const QPrinter& drukarka)
+{
+    return drukarka.outputFormat() == QPrinter::PdfFormat && !drukarka.outputFileName().isEmpty();
+}
+
 // The range the caller gave the printer, for printing without the dialog.
 ZakresStron ZakresDrukarki(const QPrinter& drukarka)
 {
@@ -242,11 +247,21 @@ bool TWydrukFORM::DrukujStrony(const StronyWydruku& strony, const ZakresStron& z
         wybor.strony, kopie, drukarka->collateCopies(), drukarka->pageOrder() == QPrinter::LastPageFirst);
     drukarka->setDocName(nazwaZadania);
     KursorKlepsydry();
-    const bool wydrukowane = strony.Drukuj(*drukarka, kolejnosc);
+    const bool wydrukowane
+        = DoPlikuPdf(*drukarka) ? ZapiszPdf(strony, kolejnosc) : strony.Drukuj(*drukarka, kolejnosc);
     KursorDomyslny();
     if (!wydrukowane)
         PokazBlad(QStringLiteral("Drukowanie nie powiodło się!"));
     return wydrukowane;
+}
+
+// A PDF file gets the engine's own pages, not pictures of them: small,
+// sharp and with its text to find. A failed write leaves the file that was
+// there.
+bool TWydrukFORM::ZapiszPdf(const StronyWydruku& strony, const QList<int>& kolejnosc)
+{
+    const QByteArray pdf = strony.Pdf(kolejnosc, drukarka->docName());
+    return !pdf.isEmpty() && ZapiszAtomowo(drukarka->outputFileName(), pdf);
 }
 
 bool ZapiszTekstHtml(const QString& tekst, const QString& sciezka)

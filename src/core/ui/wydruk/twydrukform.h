@@ -2,7 +2,9 @@
 // The print window: every printout of the program goes through it. The page
 // is written into the private temporary folder, loaded into the window's
 // web view under the wait text "Przygotowywanie wydruku ...", laid out into
-// sheets for the printer's page setup and then previewed or printed.
+// sheets for the printer's page setup and then previewed or printed: on a
+// printer as pictures at its resolution, into a PDF file as the engine's
+// own pages.
 
 #include "core/wydruk/wydruk.h"
 
@@ -45,6 +47,7 @@ private:
     void Podglad(StronyWydruku& strony, QWidget* nad);
     bool DrukujZPytaniem(const StronyWydruku& strony, QWidget* nad);
     bool DrukujStrony(const StronyWydruku& strony, const ZakresStron& zakres);
+    bool ZapiszPdf(const StronyWydruku& strony, const QList<int>& kolejnosc);
 
     DialogiProgramu& dialogi;
     std::unique_ptr<QPrinter> drukarka;

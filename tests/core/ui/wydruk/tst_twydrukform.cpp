@@ -6,9 +6,11 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/wydruk/arkuszepodgladu.h"
 #include "core/ui/wydruk/bezpiecznywidok.h"
+#include "core/ui/wydruk/stronywydruku.h"
 #include "core/ui/wydruk/tpodgladform.h"
 #include "core/ui/wydruk/twydrukform.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -64,8 +67,9 @@ int StronyPdf(const QString& plik)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// The lowest edge and the left edge of the page's words, in points.
-QRectF ObszarSlow(const QString& plik, int strona)
+// Where the page's words stand, in points; with odGory, only those whose top
+// lies that low or lower.
+QRectF ObszarSlow(const QString& plik, int strona, qreal odGory = 0)
 {
     const QString n = QString::number(strona);
     const QString html = Uruchom(QStringLiteral("pdftotext"),
@@ -78,9 +82,23 @@ QRectF ObszarSlow(const QString& plik, int strona)
         const auto m = it.next();
         const QRectF r(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-        obszar = obszar.isNull() ? r : obszar.united(r);
+        if (r.top() >= odGory)
+            obszar = obszar.isNull() ? r : obszar.united(r);
     }
     return obszar;
+}
+
+// The pictures in the file, as pdfimages lists them: "page num type width
+// height color comp bpc enc interp object ID x-ppi y-ppi ...".
+QList<QStringList> Obrazy(const QString& plik)
+{
+    QList<QStringList> obrazy;
+    const QStringList linie
+        = Uruchom(QStringLiteral("pdfimages"), { QStringLiteral("-list"), plik }).split(QLatin1Char('\n'));
+    for (const QString& linia : linie.mid(2))
+        if (!linia.trimmed().isEmpty())
+            obrazy << linia.simplified().split(QLatin1Char(' '));
+    return obrazy;
 }
 
 // The page as a picture at 144 dpi on white paper.
@@ -109,6 +127,7 @@ private Q_SLOTS:
     void cleanup() { Dialogi().Zakoncz(); }
     void dlugiWydrukTekstuDoPdf_data();
     void dlugiWydrukTekstuDoPdf();
+    void drukarkaWSwojejRozdzielczosci();
     void wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki();
     void wydrukPoUsunieciuKataloguTymczasowego();
     void swiadectwoBezMarginesow();
@@ -175,14 +194,48 @@ void TestWydruk::dlugiWydrukTekstuDoPdf()
     else
         QVERIFY2(liczba > 4, qPrintable(QString::number(liczba)));
     QVERIFY(Uruchom(QStringLiteral("pdfinfo"), { plik }).contains(QStringLiteral("Tervina Stelvar")));
+    // The engine's own pages: the text is text, no page is a picture.
+    QCOMPARE(Obrazy(plik).size(), 0);
     for (int s = 1; s <= liczba; ++s) {
-        // The body is a picture; the footer is text: the two title lines.
-        QCOMPARE(LinieStrony(plik, s), (QStringList { TekstSplash(0), TekstSplash(1) }));
-        const QRectF stopka = ObszarSlow(plik, s);
+        // The body, then the footer: the two title lines.
+        const QStringList linie = LinieStrony(plik, s);
+        QVERIFY2(linie.size() > 2, qPrintable(linie.join(u'|')));
+        QCOMPARE(linie.mid(linie.size() - 2), (QStringList { TekstSplash(0), TekstSplash(1) }));
+        if (strony > 0)
+            QVERIFY(linie.join(u' ').contains(QStringLiteral("Strona %1, akapit 11").arg(s)));
+        const QRectF tresc = ObszarSlow(plik, s);
+        QVERIFY2(tresc.top() > 19.05 * punktowNaMm - 1, qPrintable(QString::number(tresc.top())));
+        const QRectF stopka = ObszarSlow(plik, s, 841.89 - 19.05 * punktowNaMm);
         QCOMPARE(qRound(stopka.left()), qRound(19.05 * punktowNaMm));
         QVERIFY2(qAbs(stopka.bottom() - (841.89 - 21.6)) < 3, qPrintable(QString::number(stopka.bottom())));
         QVERIFY(stopka.height() > 8 && stopka.height() < 20); // two lines at 6 points
     }
+}
+
+// On a printer the sheets are pictures, made at the printer's own
+// resolution.
+void TestWydruk::drukarkaWSwojejRozdzielczosci()
+{
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pisarz(&bufor);
+        pisarz.setPageSize(QPageSize(QPageSize::A4));
+        QPainter(&pisarz).fillRect(QRect(0, 0, 2000, 2000), Qt::black);
+    }
+    StronyWydruku strony(SzablonWydruku::Dokument, QString());
+    QVERIFY(strony.Ustaw(bufor.data(), QMarginsF(), QMarginsF()));
+    const QString plik = Wyjscie(QStringLiteral("drukarka.pdf"));
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(plik);
+    drukarka.setFullPage(true);
+    drukarka.setResolution(600);
+    QVERIFY(strony.Drukuj(drukarka, { 1 }));
+    const QList<QStringList> obrazy = Obrazy(plik);
+    QVERIFY(!obrazy.isEmpty());
+    for (const QStringList& obraz : obrazy)
+        QCOMPARE(obraz.value(12), QStringLiteral("600"));
 }
 
 void TestWydruk::wydrukTekstuMaMarginesyIBezNaglowkaPrzegladarki()

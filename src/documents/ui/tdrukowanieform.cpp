@@ -197,6 +197,7 @@ std::optional<WyborWydrukuDokumentu> TDrukowanieFORM::PokazDrukowanie(const XmlD
     if (!A3RB->isEnabled())
         A4RB->setChecked(true);
     A4RBClick();
+    UstawZakres();
     DrukiLB->clear();
     DrukiLB->addItems(OpisyUkladowDoDruku(dokument));
     UczniowieLB->clear();
@@ -206,11 +207,22 @@ std::optional<WyborWydrukuDokumentu> TDrukowanieFORM::PokazDrukowanie(const XmlD
         WypelnijOsobyDoDruku();
     }
     const bool drukuj = exec() == QDialog::Accepted;
+    calyZakres = StrOdSE->value() == 1 && StrDoSE->value() == StrDoSE->maximum();
     std::optional<WyborWydrukuDokumentu> wybor;
     if (drukuj)
         wybor = Wybor();
     this->dokument = nullptr;
     return wybor;
+}
+
+// Unless the user narrowed it, the range is every page (A4) or sheet (A3)
+// of the document, so that "Drukuj" prints it whole.
+void TDrukowanieFORM::UstawZakres()
+{
+    if (!calyZakres)
+        return;
+    StrOdSE->setValue(1);
+    StrDoSE->setValue(StrDoSE->maximum());
 }
 
 void TDrukowanieFORM::WypelnijOsobyDoDruku()

@@ -2,8 +2,10 @@
 // "Drukowanie dokumentów": what of the open certificate or sheet is
 // printed. One instance serves the whole run, so the corrections, format,
 // order and range stay as the user left them (within the next document's
-// pages); the lists are filled anew at every opening, with the first layout
-// and all its pupils chosen and the duplicate box clear.
+// pages); a range left covering every page, as it does at the first
+// opening, covers every page of the next document too. The lists are
+// filled anew at every opening, with the first layout and all its pupils
+// chosen and the duplicate box clear.
 
 #include "documents/wydrukdokumentu.h"
 
@@ -55,6 +57,9 @@ private:
     QWidget* UtworzKorekte();
     QWidget* UtworzZakres();
 
+    void UstawZakres();
+
     const XmlDokument* dokument = nullptr; // while it is shown
+    bool calyZakres = true; // the range was left from the first page to the last
     QList<OsobaDoDruku> osoby; // the rows of UczniowieLB
 };

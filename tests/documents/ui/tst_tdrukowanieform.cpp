@@ -41,6 +41,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void wypelnienieIWybor();
+    void calyDokumentDoZawezenia();
     void dwieStronyBezA3();
     void zakresA3IA4();
     void pierwszaStronaPodnosiOstatnia();
@@ -104,6 +105,55 @@ void TestTDrukowanieFORM::wypelnienieIWybor()
     QCOMPARE(wybor->Od, 1);
     QCOMPARE(wybor->Do, 2);
     QVERIFY(!wybor->Duplikaty);
+}
+
+// The first printing of the run covers the whole document, and so does
+// every later one until the user narrows the range; a narrowed range stays.
+void TestTDrukowanieFORM::calyDokumentDoZawezenia()
+{
+    XmlDokument dwie, cztery;
+    QVERIFY(DokumentWydrukuTestowy::Wczytaj(dwie, TrzyOsoby, 2));
+    QVERIFY(DokumentWydrukuTestowy::Wczytaj(cztery, TrzyOsoby, 4));
+    DialogiProgramu swieze { nullptr };
+    TDrukowanieFORM& pierwszy = swieze.Dialog<TDrukowanieFORM>();
+    const auto pokaz = [&](const XmlDokument& d, std::function<void()> dzialanie) {
+        return ZDialogiem(pierwszy, std::move(dzialanie), [&] { return pierwszy.PokazDrukowanie(d); });
+    };
+    const auto drukuj = [&] { pierwszy.OkBB->click(); };
+    std::optional<WyborWydrukuDokumentu> wybor = pokaz(dwie, drukuj);
+    QVERIFY(wybor);
+    QCOMPARE(wybor->Od, 1);
+    QCOMPARE(wybor->Do, 2);
+    wybor = pokaz(cztery, drukuj);
+    QVERIFY(wybor);
+    QCOMPARE(wybor->Do, 4);
+    wybor = pokaz(cztery, [&] {
+        pierwszy.A3RB->click();
+        QCOMPARE(pierwszy.StrDoSE->value(), 2);
+        drukuj();
+    });
+    QVERIFY(wybor);
+    QCOMPARE(wybor->Do, 2);
+    // Narrowed to sheet 2: kept, whatever the next document holds.
+    wybor = pokaz(cztery, [&] {
+        pierwszy.StrOdSE->setValue(2);
+        drukuj();
+    });
+    QVERIFY(wybor);
+    QCOMPARE(wybor->Od, 2);
+    wybor = pokaz(cztery, [&] {
+        QCOMPARE(pierwszy.StrOdSE->value(), 2);
+        QCOMPARE(pierwszy.StrDoSE->value(), 2);
+        pierwszy.A4RB->click();
+        pierwszy.StrOdSE->setValue(1);
+        pierwszy.AnulujBB->click();
+    });
+    QVERIFY(!wybor);
+    // Left at pages 1 to 2 of four, the range stays narrowed.
+    wybor = pokaz(cztery, drukuj);
+    QVERIFY(wybor);
+    QCOMPARE(wybor->Od, 1);
+    QCOMPARE(wybor->Do, 2);
 }
 
 void TestTDrukowanieFORM::dwieStronyBezA3()

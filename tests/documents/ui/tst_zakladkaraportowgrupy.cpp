@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -904,17 +905,22 @@ void TestZakladkaRaportowGrupy::wydrukSwiadectwaITresci()
     z->DokumentyPM->hide();
     TWydrukFORM& wydruk = glowne->Dialogi().Dialog<TWydrukFORM>();
 
+    // Every page of every pupil unless the range is narrowed: two pages
+    // each, page 1 of all before page 2 of all.
     GdyPokaze<TDrukowanieFORM>([](TDrukowanieFORM* d) {
         QCOMPARE(d->DrukiLB->count(), 2);
         QCOMPARE(d->UczniowieLB->selectedItems().size(), 3);
+        QCOMPARE(d->StrOdSE->value(), 1);
+        QCOMPARE(d->StrDoSE->value(), 2);
         d->OkBB->click();
     });
     QString html = StronaWydruku(wydruk, [z] { z->Drukuj2MI->trigger(); });
-    QCOMPARE(html.count(u"page-break-after: always"_s), 2);
+    QCOMPARE(html.count(u"page-break-after: always"_s), 5);
     const qsizetype jan = html.indexOf(u">Jan Kowalski</div>"_s);
     const qsizetype ala = html.indexOf(u">Ala Nowak</div>"_s);
     const qsizetype ola = html.indexOf(u">Ola Wiśniewska</div>"_s);
     QVERIFY(jan > 0 && jan < ala && ala < ola);
+    QVERIFY(html.indexOf(u">Jan Kowalski</div>"_s, ola) > ola);
 
     z->Raporty_NastSB->click();
     QCOMPARE(z->Raporty_OsobyCB->currentText(), u"Ala Nowak"_s);

@@ -37,9 +37,12 @@ QString Polozenie(double lewo, double gora, double szerokosc, double wysokosc)
         + Mm(wysokosc);
 }
 
+// The function's name and its bracket stand together: a blank between them
+// makes the declaration void, and a field's filler dashes would then run
+// out of its box and through whatever stands below it.
 QString Obciecie(double szerokosc, double wysokosc)
 {
-    return u"clip: rect (0mm "_s + LiczbaZKropka(szerokosc) + u"mm "_s + LiczbaZKropka(wysokosc)
+    return u"clip: rect(0mm "_s + LiczbaZKropka(szerokosc) + u"mm "_s + LiczbaZKropka(wysokosc)
         + u"mm 0mm);"_s;
 }
 

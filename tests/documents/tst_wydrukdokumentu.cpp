@@ -374,7 +374,7 @@ void TestWydrukDokumentu::obrazyZGalerii()
     // The missing picture and the one outside the gallery are left out.
     QCOMPARE(html,
         u"<div style=\"position:absolute; \r\nleft:97.00mm; \r\ntop:11.00mm; \r\nwidth:20.00mm; \r\n"
-        u"height:24.00mm; \r\nclip: rect (0mm 20.00mm 24.00mm 0mm);\"\r\n><img src=\""_s
+        u"height:24.00mm; \r\nclip: rect(0mm 20.00mm 24.00mm 0mm);\"\r\n><img src=\""_s
             + QUrl::fromLocalFile(galeria + u"godło.png"_s).toString(QUrl::FullyEncoded)
             + u"\" height=\"100%\" width=\"100%\"/></div>\r\n"_s);
 }

@@ -8,8 +8,12 @@
 #include "core/ui/wydruk/tpodgladform.h"
 #include "core/ui/wydruk/twydrukform.h"
 
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
 
 QString StronaWydruku(TWydrukFORM& wydruk, const std::function<void()>& polecenie)
 {
@@ -19,6 +23,23 @@ QString StronaWydruku(TWydrukFORM& wydruk, const std::function<void()>& poleceni
         [&](TPodgladFORM*) { strona = ZCp1250(CzytajPlik(wydruk.WB->url().toLocalFile())); });
     polecenie();
     return strona;
+}
+
+void WydrukDoPdf(TWydrukFORM& wydruk, const std::function<void()>& polecenie, const QString& plik)
+{
+    QPrinter& drukarka = wydruk.Drukarka();
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setPageSize(QPageSize(QPageSize::A4));
+    drukarka.setOutputFileName(plik);
+    GdyPokaze<TPodgladFORM>([](TPodgladFORM* podglad) {
+        GdyPokaze<QPrintDialog>([](QPrintDialog* okno) {
+            auto* przyciski = okno->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(przyciski);
+            przyciski->button(QDialogButtonBox::Ok)->click();
+        });
+        podglad->DrukujClick();
+    });
+    polecenie();
 }
 
 QString Uruchom(const QString& program, const QStringList& argumenty)

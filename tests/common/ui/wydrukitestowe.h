@@ -12,6 +12,11 @@ class TWydrukFORM;
 // preview is closed.
 QString StronaWydruku(TWydrukFORM& wydruk, const std::function<void()>& polecenie);
 
+// Runs `polecenie`, which previews a printout through the print window, and
+// prints it from the preview through the print dialog into the PDF file, on
+// A4 paper.
+void WydrukDoPdf(TWydrukFORM& wydruk, const std::function<void()>& polecenie, const QString& plik);
+
 // The standard output of the program (a poppler tool) run with the
 // arguments; empty when it does not finish within a minute.
 QString Uruchom(const QString& program, const QStringList& argumenty);

@@ -5,6 +5,7 @@
 #include "wydrukitestowe.h"
 
 #include "core/pliki/pakowanie.h"
+#include "core/program/budowa.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
@@ -43,6 +44,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -50,6 +52,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void projektantZMenuDokumentu();
     void polecenieSOU();
     void wydrukSwiadectwaITresci();
+    void swiadectwoDoPlikuPdf();
 
 private:
     // The fixture as a group file in the documents folder, opened with its
@@ -934,6 +938,50 @@ void TestZakladkaRaportowGrupy::wydrukSwiadectwaITresci()
     static const QRegularExpression osoba(u"OCENIANA OSOBA: Ala Nowak, ur\\. [^<]+ we Wrocławiu, woj\\. "_s);
     QVERIFY2(osoba.match(html).hasMatch(), qPrintable(html));
     QVERIFY(html.contains(u"OCENIAJĄCY: Anna Nowak"_s));
+}
+
+// The program's own certificate printed into a PDF file as "Drukuj" leaves
+// it: every page of every pupil, the texts as text, and the dashes that
+// fill the large assessment field stay in its box, so nothing runs through
+// "Religia / etyka" below it.
+void TestZakladkaRaportowGrupy::swiadectwoDoPlikuPdf()
+{
+    KlasaTestowa klasa;
+    const QString szablon = QString::fromUtf8(TERVINA_DATA_DIR) + u"/Szablony/MENiS-I-1-2.szablon"_s;
+    QVERIFY(NowyRaportDokument(
+        klasa.stan, 0, TypRaportuDokumentu(true, szablon, u"1.02.2026 10:00:00"_s), szablon, nullptr));
+    TOcenyFORM* okno = Otworz(klasa);
+    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    QVERIFY(z);
+    z->RaportyCB->setCurrentIndex(0);
+    z->RaportyCB->activated(0);
+    GdyPokaze<TDrukowanieFORM>([](TDrukowanieFORM* d) {
+        d->SwiadectwRB->setChecked(true);
+        d->OkBB->click();
+    });
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"swiadectwa.pdf"_s);
+    WydrukDoPdf(
+        glowne->Dialogi().Dialog<TWydrukFORM>(), [z] { z->Drukuj2MI->trigger(); }, plik);
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 6);
+    constexpr double PikseliNaMm = 100 / 25.4;
+    for (int strona = 1; strona < pdf.pageCount(); strona += 2) {
+        const QString tekst = LinieStrony(plik, strona + 1).join(u' ');
+        QVERIFY2(tekst.contains(u"Religia / etyka:"_s), qPrintable(tekst));
+        QVERIFY2(tekst.contains(u"Zajęcia dodatkowe"_s), qPrintable(tekst));
+        // Between the field's box, which ends about 159 mm from the top, and
+        // the next line, whose letters begin below 165 mm, the paper is
+        // blank.
+        const QImage obraz = pdf.render(strona, (QSizeF(210, 297) * PikseliNaMm).toSize());
+        int zadrukowane = 0;
+        for (int y = qRound(160 * PikseliNaMm); y < qRound(164 * PikseliNaMm); ++y)
+            for (int x = qRound(25 * PikseliNaMm); x < qRound(185 * PikseliNaMm); ++x)
+                zadrukowane += qAlpha(obraz.pixel(x, y)) > 0 && qGray(obraz.pixel(x, y)) < 200;
+        QCOMPARE(zadrukowane, 0);
+    }
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)

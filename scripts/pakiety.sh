@@ -10,7 +10,7 @@ PAKIETY=(
   libgl1-mesa-dev libegl-dev
   libxml2-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
   qt6-translations-l10n
-  poppler-utils python3 openssl fonts-dejavu-core
+  poppler-utils python3 openssl fonts-dejavu-core fonts-liberation2
   python3-pyftpdlib python3-openssl
 )
 

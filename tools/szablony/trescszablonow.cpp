@@ -22,6 +22,11 @@ constexpr double Prawa = 110; // where the right one starts
 
 const RamkaTresci Obramowanie { 10, 10, 190, 277, 2 };
 
+// The letters of printed school forms in the metrics of Arial, in a font
+// the install brings (scripts/pakiety.sh): the field properties show it and
+// a text measures on screen as it prints.
+constexpr const char* CzcionkaDrukow = "Liberation Sans";
+
 void Dolacz(std::vector<WierszTresci>& cel, const std::vector<WierszTresci>& wiersze)
 {
     cel.insert(cel.end(), wiersze.begin(), wiersze.end());
@@ -104,7 +109,7 @@ TrescSzablonu Swiadectwo()
     return { "Szablony", "MENiS-I-1-2.szablon", "MENiS-I/1-2",
         { "ośmioletnia szkoła podstawowa", "szkoła podstawowa", "ogólna", "świadectwo ukończenia klasy",
             "I-III" },
-        "Wydruk na czystym papierze", "Arial", { pierwsza, druga } };
+        "Wydruk na czystym papierze", CzcionkaDrukow, { pierwsza, druga } };
 }
 
 TrescSzablonu Arkusz()
@@ -133,7 +138,7 @@ TrescSzablonu Arkusz()
     Zakonczenie(druga, 240);
     return { "SzablonyA", "Arkusz-I-1-3.szablon", "Arkusz-I/1-3",
         { "ośmioletnia szkoła podstawowa", "szkoła podstawowa", "ogólna", "arkusz ocen", "I-III" },
-        "Wydruk na czystym papierze", "Arial", { pierwsza, druga } };
+        "Wydruk na czystym papierze", CzcionkaDrukow, { pierwsza, druga } };
 }
 
 } // namespace

@@ -4,15 +4,21 @@
 
 #include "oknatestowe.h"
 
+#include "../../documents/ui/stronaprojektantatestowa.h"
 #include "../szablonyprogramu.h"
+#include "core/pliki/kontenery.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "documents/dokumentraportu.h"
 #include "documents/szablon.h"
 #include "documents/ui/tustawieniaformularzyform.h"
+#include "documents/ui/twlasciwosciform.h"
 #include "documents/ui/widokprojektanta.h"
 #include "group/stangrupy.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -33,6 +39,9 @@ class TestSzablonyWProjektancie : public QObject {
 private Q_SLOTS:
     void nieruszoneNicNieZmieniaja_data();
     void nieruszoneNicNieZmieniaja();
+    void czcionkiZainstalowane_data();
+    void czcionkiZainstalowane();
+    void wlasciwosciPolaPokazujaCzcionke();
 };
 
 void TestSzablonyWProjektancie::nieruszoneNicNieZmieniaja_data() { WierszeSzablonowProgramu(); }
@@ -65,6 +74,57 @@ void TestSzablonyWProjektancie::nieruszoneNicNieZmieniaja()
         [&] { okno.PokazProjektantSzablonu(grupa); });
     QCOMPARE(grupa.DokumentSwiadectwa.Xml(), przed);
     QVERIFY(!grupa.Zmieniony);
+}
+
+void TestSzablonyWProjektancie::czcionkiZainstalowane_data() { WierszeSzablonowProgramu(); }
+
+// Every font a shipped template names is one this install provides.
+void TestSzablonyWProjektancie::czcionkiZainstalowane()
+{
+    QFETCH(int, pozycja);
+    XmlDokument szablon;
+    QVERIFY(WczytajKontenerSzablonu(szablon, PlikSzablonu(pozycja)));
+    const QStringList zainstalowane = QFontDatabase::families();
+    int nazwane = 0;
+    for (const XmlWezel& layf : szablon.Korzen().Wybierz(QStringLiteral("//LAYF[@f != '']"))) {
+        const QString czcionka = layf.Atrybut(QStringLiteral("f"));
+        QVERIFY2(zainstalowane.contains(czcionka), qPrintable(czcionka));
+        ++nazwane;
+    }
+    QVERIFY(nazwane > 0);
+}
+
+// The certificate's field shows its font in the field properties, and a
+// new size alone is taken without a word and without a font being chosen.
+void TestSzablonyWProjektancie::wlasciwosciPolaPokazujaCzcionke()
+{
+    TStanGrupy grupa;
+    QVERIFY(WczytajSzablon(grupa.DokumentSwiadectwa, PlikSzablonu(0)));
+    const XmlWezel layf = PolaDanych(Wezly(grupa.DokumentSwiadectwa).Strony.Dziecko(0)).Dziecko(0).Dziecko(0);
+    const QString czcionka = layf.Atrybut(QStringLiteral("f"));
+    DialogiProgramu dialogi { nullptr };
+    TUstawieniaFormularzyFORM okno(dialogi, nullptr);
+    QString pokazana;
+    ZDialogiem(
+        okno,
+        [&] {
+            KlikPola(okno.Widok(), QStringLiteral("itemv1"));
+            GdyPokaze<TWlasciwosciFORM>([&](TWlasciwosciFORM* d) {
+                const QList<QListWidgetItem*> wybrane
+                    = d->findChild<QListWidget*>(QStringLiteral("CzcionkiLB"))->selectedItems();
+                pokazana = wybrane.isEmpty() ? QString() : wybrane.constFirst()->text();
+                auto* rozmiar = d->findChild<QLineEdit*>(QStringLiteral("RozmiarE"));
+                rozmiar->selectAll();
+                QTest::keyClicks(rozmiar, QStringLiteral("13"));
+                d->findChild<QPushButton*>(QStringLiteral("OkBB"))->click();
+            });
+            emit okno.Widok().MenuKontekstowe();
+            okno.findChild<QPushButton*>(QStringLiteral("Ok2BB"))->click();
+        },
+        [&] { okno.PokazProjektantSzablonu(grupa); });
+    QCOMPARE(pokazana, czcionka);
+    QCOMPARE(layf.Atrybut(QStringLiteral("f")), czcionka);
+    QCOMPARE(layf.Atrybut(QStringLiteral("s")), QStringLiteral("13|0"));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestSzablonyWProjektancie)

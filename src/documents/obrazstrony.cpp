@@ -60,14 +60,6 @@ QString Rodzina(QString rodzina)
     return QStringLiteral("'") + rodzina.remove(obce) + QStringLiteral("'");
 }
 
-QString Wyrownanie(const QString& al)
-{
-    static const QStringList dozwolone = { QStringLiteral("left"), QStringLiteral("center"),
-        QStringLiteral("right"), QStringLiteral("justify") };
-    const QString male = al.trimmed().toLower();
-    return dozwolone.contains(male) ? male : QStringLiteral("left");
-}
-
 // Size, letter spacing, the style letters and the alignment of a text element.
 QString Czcionka(const UkladPola& u)
 {
@@ -80,7 +72,7 @@ QString Czcionka(const UkladPola& u)
         styl += QStringLiteral("font-weight: bold; ");
     if (u.Podkreslenie)
         styl += QStringLiteral("text-decoration: underline; ");
-    return styl + QStringLiteral("text-align: %1; ").arg(Wyrownanie(u.Wyrownanie));
+    return styl + QStringLiteral("text-align: %1; ").arg(WyrownanieTekstu(u.Wyrownanie));
 }
 
 // The box's top lies one ascent above the baseline the field's `t` gives.

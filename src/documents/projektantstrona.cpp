@@ -51,11 +51,9 @@ QString TekstCss(const QString& tekst)
     return wynik + QLatin1Char('"');
 }
 
-QString Wyrownanie(const QString& al)
-{
-    static const QStringList dozwolone { u"left"_s, u"center"_s, u"right"_s, u"justify"_s };
-    return dozwolone.contains(al) ? u"text-align: %1; "_s.arg(al) : QString();
-}
+// As the document's own page aligns it, so that a template's "Center"
+// reads back as the "center" it is and not as a change.
+QString Wyrownanie(const QString& al) { return u"text-align: %1; "_s.arg(WyrownanieTekstu(al)); }
 
 struct Ramka {
     double lewo = 0, gora = 0, szerokosc = 0, wysokosc = 0;

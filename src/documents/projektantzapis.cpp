@@ -71,7 +71,8 @@ bool PoleZmienione(const XmlWezel& layf, const PoleStronyProjektanta& d, const M
     return !Rowne(u.Lewo, Mm(d.lewo)) || !Rowne(u.Linia, Mm(d.gora) + ZaokraglijDo2(wzniesienie))
         || !Rowne(u.Szerokosc, Mm(d.szerokosc)) || !Rowne(u.Wysokosc, Mm(d.wysokosc))
         || LiteryStylu(u.Pogrubienie, u.Kursywa, u.Podkreslenie) != LiteryStylu(d)
-        || u.Wyrownanie != d.wyrownanie || d.html != d.htmlPoczatkowy || u.Czcionka != Rodzina(d.rodzina)
+        || WyrownanieTekstu(u.Wyrownanie) != d.wyrownanie || d.html != d.htmlPoczatkowy
+        || u.Czcionka != Rodzina(d.rodzina)
         || !RowneRozmiary(u.Rozmiar, ParsujRozmiarPisma(RozmiarZeStylu(d)))
         || !Rowne(u.Wciecie, Mm(d.wciecie)) || !Rowne(u.Interlinia, Mm(d.interlinia));
 }

@@ -65,6 +65,14 @@ UkladPola CzytajUkladPola(const XmlWezel& layf)
     return u;
 }
 
+QString WyrownanieTekstu(const QString& al)
+{
+    static const QStringList dozwolone = { QStringLiteral("left"), QStringLiteral("center"),
+        QStringLiteral("right"), QStringLiteral("justify") };
+    const QString male = al.trimmed().toLower();
+    return dozwolone.contains(male) ? male : QStringLiteral("left");
+}
+
 UkladGrafiki CzytajUkladGrafiki(const XmlWezel& layg)
 {
     return { layg.Atrybut(QStringLiteral("vis")) == QLatin1String("1"),

@@ -95,6 +95,11 @@ struct UkladPola {
 };
 UkladPola CzytajUkladPola(const XmlWezel& layf);
 
+// The alignment every page gives a text of the stored al: one of "left",
+// "center", "right" and "justify", however the template spells it, blanks
+// and letter case aside; anything else aligns to the left.
+QString WyrownanieTekstu(const QString& al);
+
 // One LAYG read.
 struct UkladGrafiki {
     bool Widoczny = false;

@@ -362,6 +362,30 @@ private slots:
         QCOMPARE(szablon.Xml(), przed);
     }
 
+    // A template's alignment reads as the document's page reads it, so an
+    // untouched field is no change whatever the template's spelling.
+    void wyrownanieJakNaStronieDokumentu_data()
+    {
+        QTest::addColumn<QString>("al");
+        QTest::addColumn<QString>("naStronie");
+        QTest::newRow("wielka litera") << u"Center"_s << u"center"_s;
+        QTest::newRow("odstępy i wielkie litery") << u" RIGHT "_s << u"right"_s;
+        QTest::newRow("do obu stron") << u"Justify"_s << u"justify"_s;
+        QTest::newRow("nieznane") << u"middle"_s << u"left"_s;
+        QTest::newRow("puste") << QString() << u"left"_s;
+    }
+    void wyrownanieJakNaStronieDokumentu()
+    {
+        QFETCH(QString, al);
+        QFETCH(QString, naStronie);
+        PolaDanych(Strona()).Dziecko(0).Dziecko(0).UstawAtrybut(u"al"_s, al);
+        const QByteArray przed = szablon.Xml();
+        QVERIFY(Pokaz(0));
+        QCOMPARE(Styl(u"itemv1"_s, u"textAlign"_s), naStronie);
+        QVERIFY(!ZapiszStrone(0));
+        QCOMPARE(szablon.Xml(), przed);
+    }
+
     // A baseline of 30.00 comes back as 30.00 when the page is written,
     // whatever the font and size.
     void liniaBazowaWraca_data()

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -113,8 +114,21 @@ void TUstawieniaFormularzyFORM::UtworzPolecenia(QWidget* kolumna, QBoxLayout* po
     // A complete layout's page has no pre-printed form to lie on.
     ModyfikujObrazSB->setEnabled(false);
     DrukiLB->setContextMenuPolicy(Qt::CustomContextMenu);
+    DrukiLB->viewport()->installEventFilter(this);
     connect(DrukiLB, &QListWidget::customContextMenuRequested, this,
         &TUstawieniaFormularzyFORM::FormularzePMPopup);
+}
+
+bool TUstawieniaFormularzyFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == DrukiLB->viewport()
+        && (zdarzenie->type() == QEvent::MouseButtonPress
+            || zdarzenie->type() == QEvent::MouseButtonDblClick)) {
+        const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
+        if (mysz->button() == Qt::RightButton)
+            return DrukiLBMouseDown(mysz->position().toPoint());
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
 }
 
 QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()

@@ -44,6 +44,9 @@ public:
     int PokazanaStrona() const { return pokazanaStrona; }
     WidokProjektanta& Widok() const { return *DostosowanieWB; }
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
     // The layout and field commands (tustawieniaformularzyformpolecenia.cpp).
     void SpeedButton37Click(); // "Nowy formularz"
@@ -53,6 +56,7 @@ private:
     void ModyfikujObrazSBClick(); // "Zmiana tła"
     void Button1Click(); // "Eksportuj"
     void ImportujBClick();
+    bool DrukiLBMouseDown(const QPoint& miejsce);
     void FormularzePMPopup(const QPoint& miejsce);
     void UtworzPolecenia(QWidget* kolumna, QBoxLayout* polecenia);
     void PokazUklad(int pozycja);

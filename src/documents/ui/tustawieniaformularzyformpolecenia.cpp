@@ -170,13 +170,21 @@ void TUstawieniaFormularzyFORM::ImportujBClick()
 }
 
 // A right press chooses the entry under the pointer, or none below the
-// last one; renaming and deleting are for printing houses alone.
+// last one, for the menu that follows; it builds no page, so the page shown
+// may then be another entry's. The list's own handling of the press would
+// choose the entry as a click does, and build its page: it never sees it.
+// Chosen as the view chooses, none chosen stays none when the list gets
+// its focus back from the menu.
+bool TUstawieniaFormularzyFORM::DrukiLBMouseDown(const QPoint& miejsce)
+{
+    const QSignalBlocker bezZmian(DrukiLB);
+    DrukiLB->setCurrentIndex(DrukiLB->indexAt(miejsce));
+    return true;
+}
+
+// Renaming and deleting are for printing houses alone.
 void TUstawieniaFormularzyFORM::FormularzePMPopup(const QPoint& miejsce)
 {
-    {
-        const QSignalBlocker bezZmian(DrukiLB);
-        DrukiLB->setCurrentRow(DrukiLB->indexAt(miejsce).row());
-    }
     const bool drukarnia = UkladDrukarni(OknoGrupy->DokumentSwiadectwa, DrukiLB->currentRow());
     QMenu menu(this);
     menu.setObjectName(u"FormularzePM"_s);

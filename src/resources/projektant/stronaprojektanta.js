@@ -78,8 +78,10 @@
         pasek().setAttribute("he", "0");
     }
 
+    // Shift and Ctrl add fields to the selection by their clicks: a press
+    // with either of them draws no band.
     function windowMouseDown(e) {
-        if (e.ctrlKey) {
+        if (e.ctrlKey || e.shiftKey) {
             bezPaska(e);
             return;
         }

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +107,12 @@ class TestTUstawieniaFormularzyFORM : public QObject {
             }
             menu->close();
         });
-        emit lista->customContextMenuRequested(miejsce);
+        // Through the window, as the system delivers a press: the press,
+        // then the menu it brings.
+        QWindow* okno = lista->window()->windowHandle();
+        const QPoint wOknie = lista->viewport()->mapTo(lista->window(), miejsce);
+        QTest::mousePress(okno, Qt::RightButton, {}, wOknie);
+        QTest::mouseRelease(okno, Qt::RightButton, {}, wOknie);
         return dostepne;
     }
 
@@ -374,6 +380,23 @@ private slots:
             QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->currentRow(), wiersz);
             Zamknij();
         });
+    }
+
+    // A right press on another entry chooses it for the menu and builds
+    // no page: the page shown stays, nothing of it is written back until
+    // it is left.
+    void prawyPrzyciskNaLiscieNieBudujeStrony()
+    {
+        Projektuj(grupa, [&] {
+            PrzesunPierwszePole();
+            MenuListy(2);
+            QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->currentRow(), 2);
+            QCOMPARE(okno->PokazanyUklad(), 0);
+            QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"30"_s);
+            Zamknij();
+        });
+        QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
+        QCOMPARE(PierwszePole(grupa).Dziecko(2).Atrybut(u"l"_s), u"32"_s);
     }
 
     void zmianaNazwyDrukarni()

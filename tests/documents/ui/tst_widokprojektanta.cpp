@@ -198,6 +198,20 @@ private slots:
         QCOMPARE(Zaznaczone(), QStringList());
     }
 
+    // With Shift held the press draws no band, and the click after it
+    // takes nothing into the selection nor out of it.
+    void shiftNieRysujePaska()
+    {
+        Klik(u"itemv2"_s);
+        const QString shift = u", shiftKey: true"_s;
+        Mysz(u"mousedown"_s, 25, 20, shift);
+        Mysz(u"mousemove"_s, 135, 40, shift);
+        QVERIFY(Styl(u"selection"_s, u"visibility"_s) != u"visible"_s);
+        Mysz(u"mouseup"_s, 135, 40, shift);
+        Mysz(u"click"_s, 135, 40, shift);
+        QCOMPARE(Zaznaczone(), QStringList { u"itemv2"_s });
+    }
+
     void przesuwanieIRozmiar_data()
     {
         QTest::addColumn<int>("kod");

@@ -121,8 +121,10 @@ QString BlokGrafiki(const XmlWezel& grafika, int n, const ZrodloStronyProjektant
     blok.id = u"itemg%1"_s.arg(n);
     blok.ramka = { uklad.Lewo, uklad.Gora, uklad.Szerokosc, uklad.Wysokosc };
     blok.gora = Dlugosc(blok.ramka.gora);
+    // A frame's border lies inside its box, which the clip keeps whole.
     if (!GrafikaObrazem(grafika)) {
-        blok.styl = u"border: %1px solid black; "_s.arg(Dlugosc(grafika.Atrybut(u"content"_s)))
+        blok.styl = u"border: %1px solid black; box-sizing: border-box; "_s.arg(
+                        Dlugosc(grafika.Atrybut(u"content"_s)))
             + Przyciecie(blok.ramka);
         return ZapiszBlok(blok);
     }

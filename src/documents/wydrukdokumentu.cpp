@@ -55,9 +55,11 @@ QString Grafika(
     const QString miejsce
         = Polozenie(lewo, gora, u.Szerokosc, u.Wysokosc) + Obciecie(u.Szerokosc, u.Wysokosc);
     const QString tresc = graph.Atrybut(u"content"_s);
+    // A frame's border lies inside its box, as on the document's page, so
+    // the clip of the box leaves all four of its sides.
     if (!GrafikaObrazem(graph))
         return poczatek + u"border: "_s + LiczbaZKropka(DlugoscMm(tresc)) + u"px solid black; \r\n"_s
-            + miejsce + u"\"\r\n></div>\r\n"_s;
+            + u"box-sizing: border-box; \r\n"_s + miejsce + u"\"\r\n></div>\r\n"_s;
     const QString plik = PlikObrazuGalerii(katalogGalerii, tresc);
     if (plik.isEmpty() || !QFileInfo::exists(plik))
         return {};

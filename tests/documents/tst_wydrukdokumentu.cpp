@@ -241,7 +241,8 @@ void TestWydrukDokumentu::ukladDrukarniBezGrafik()
     QVERIFY(DokumentWydrukuTestowy::Wczytaj(d, TrzyOsoby, 2));
     const QString pelny = BudujWydrukStrony(d, 0, 0, 0, 0, 0, false, {});
     const QString drukarnia = BudujWydrukStrony(d, 0, 0, 1, 0, 0, false, {});
-    QVERIFY(pelny.contains(u"border: 1.00px solid black; \r\nleft:10.00mm; \r\ntop:10.00mm; "_s));
+    QVERIFY(pelny.contains(
+        u"border: 1.00px solid black; \r\nbox-sizing: border-box; \r\nleft:10.00mm; \r\ntop:10.00mm; "_s));
     QVERIFY(!drukarnia.contains(u"border:"_s));
     QVERIFY(drukarnia.contains(u">Strona 1</div>"_s));
     // The name is hidden in the printing-house layout, the results are not.

@@ -198,6 +198,16 @@ private slots:
         QCOMPARE(Zaznaczone(), QStringList());
     }
 
+    // The page's frame, 190 by 270 mm, has its border inside that box, so
+    // its clip leaves all four sides.
+    void ramkaCalaWPolu()
+    {
+        const double px = 96 / 25.4;
+        const QString pole = PoleStrony(u"itemg1"_s);
+        QVERIFY(qAbs(widok->Wykonaj(pole + u".offsetWidth"_s).toDouble() - 190 * px) < 1.5);
+        QVERIFY(qAbs(widok->Wykonaj(pole + u".offsetHeight"_s).toDouble() - 270 * px) < 1.5);
+    }
+
     // With Shift held the press draws no band, and the click after it
     // takes nothing into the selection nor out of it.
     void shiftNieRysujePaska()

@@ -981,6 +981,19 @@ void TestZakladkaRaportowGrupy::swiadectwoDoPlikuPdf()
             for (int x = qRound(25 * PikseliNaMm); x < qRound(185 * PikseliNaMm); ++x)
                 zadrukowane += qAlpha(obraz.pixel(x, y)) > 0 && qGray(obraz.pixel(x, y)) < 200;
         QCOMPARE(zadrukowane, 0);
+        // The page's frame, 10 mm from the edges, keeps its right side and
+        // its bottom, drawn inside the box they are clipped to.
+        const auto ciemnyOdcinek = [&](QPointF odMm, QPointF doMm) {
+            for (int i = 0; i <= 100; ++i) {
+                const QPointF mm = odMm + (doMm - odMm) * i / 100;
+                const QRgb p = obraz.pixel((mm * PikseliNaMm).toPoint());
+                if (qAlpha(p) > 0 && qGray(p) < 128)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(ciemnyOdcinek({ 194, 150 }, { 204, 150 }));
+        QVERIFY(ciemnyOdcinek({ 100, 280 }, { 100, 290 }));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/pomoc.h"
+#include "core/ui/wspolne/listy.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
@@ -21,17 +22,22 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int LiczbaPrzyciskowStron = 4;
+constexpr int SzerokoscLewejKolumny = 200; // the least
+constexpr QSize RozmiarOkna(745, 619); // the least, and the first
 
 // The page file goes where every page of the web engine goes, under a name
 // of its own; it is read at once and deleted.
@@ -56,8 +62,8 @@ TUstawieniaFormularzyFORM::TUstawieniaFormularzyFORM(DialogiProgramu& dialogi, Q
     setWindowTitle(u"Właściwości szablonu"_s);
     setWindowFlags(
         Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(745, 619);
-    resize(745, 619);
+    setMinimumSize(RozmiarOkna);
+    resize(RozmiarOkna);
     UtworzKontrolki();
 }
 
@@ -131,6 +137,21 @@ bool TUstawieniaFormularzyFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 
+// Never narrower than its least width nor than what it holds, measured
+// anew; the window widens by what the column takes beyond its least, as far
+// as the screen allows, so that the page keeps its room.
+void TUstawieniaFormularzyFORM::DopasujLewaKolumne()
+{
+    LewaKolumna->layout()->invalidate();
+    LewaKolumna->layout()->activate();
+    const int kolumna = std::max(SzerokoscLewejKolumny, LewaKolumna->minimumSizeHint().width());
+    LewaKolumna->setMinimumWidth(kolumna);
+    const int szerokosc = std::min(RozmiarOkna.width() + kolumna - SzerokoscLewejKolumny,
+        screen() ? screen()->availableGeometry().width() : RozmiarOkna.width());
+    if (width() < szerokosc)
+        resize(szerokosc, height());
+}
+
 QWidget* TUstawieniaFormularzyFORM::UtworzLewaKolumne()
 {
     auto* kolumna = new QWidget(this);
@@ -154,9 +175,9 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
 {
     auto* podzial = new QSplitter(this);
     podzial->setChildrenCollapsible(false);
-    QWidget* lewa = UtworzLewaKolumne();
-    lewa->setMinimumWidth(200);
-    podzial->addWidget(lewa);
+    LewaKolumna = UtworzLewaKolumne();
+    DopasujLewaKolumne();
+    podzial->addWidget(LewaKolumna);
     DostosowanieWB = new WidokProjektanta(podzial);
     DostosowanieWB->setObjectName(u"DostosowanieWB"_s);
     podzial->addWidget(DostosowanieWB);
@@ -185,8 +206,13 @@ void TUstawieniaFormularzyFORM::UtworzKontrolki()
     });
     connect(podpowiedz, &QPushButton::clicked, this,
         [] { PokazPomoc(TematPomocy(DialogPomocy::WlasciwosciSzablonu)); });
-    // A layout chosen with the mouse or the keys shows its page.
+    // A layout chosen with the mouse or the keys shows its page, and so
+    // does a click on the one a right press chose.
     connect(DrukiLB, &QListWidget::currentRowChanged, this, [this] { ZbudujStroneEdycji(); });
+    connect(DrukiLB, &QListWidget::itemClicked, this, [this] {
+        if (DrukiLB->currentRow() != pokazanyUklad)
+            ZbudujStroneEdycji();
+    });
     connect(Strony, &QButtonGroup::idClicked, this, [this] { ZbudujStroneEdycji(); });
     connect(DostosowanieWB, &WidokProjektanta::MenuKontekstowe, this,
         &TUstawieniaFormularzyFORM::WlasciwosciZaznaczonychPol);
@@ -225,8 +251,7 @@ void TUstawieniaFormularzyFORM::WypelnijListeFormularzy()
 {
     {
         const QSignalBlocker bezZmian(DrukiLB);
-        DrukiLB->clear();
-        DrukiLB->addItems(PodpisyUkladow(WezlyDokumentu().Uklady));
+        WypiszUklady();
         DrukiLB->setCurrentRow(0);
     }
     if (DrukiLB->count() > 0)

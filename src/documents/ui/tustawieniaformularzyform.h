@@ -61,6 +61,8 @@ private:
     void UtworzPolecenia(QWidget* kolumna, QBoxLayout* polecenia);
     void PokazUklad(int pozycja);
     void OdswiezPodpisy();
+    void WypiszUklady();
+    void DopasujLewaKolumne();
     void OznaczZmiane(bool zmiana);
     void EksportujFormularze(int pozycja);
     void EksportujSzablon();
@@ -91,6 +93,7 @@ private:
     MiernikCzcionki miernik = ZmierzCzcionke;
 
     QButtonGroup* Strony = nullptr; // Str1..Str4, ids 0..3
+    QWidget* LewaKolumna = nullptr; // the page buttons, the layouts and the help
     QListWidget* DrukiLB = nullptr;
     QTextBrowser* HelpWB = nullptr;
     WidokProjektanta* DostosowanieWB = nullptr;

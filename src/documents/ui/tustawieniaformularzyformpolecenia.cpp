@@ -6,6 +6,7 @@
 #include "core/pliki/kontenery.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
+#include "core/ui/wspolne/listy.h"
 #include "core/wspolne/komunikaty.h"
 #include "documents/plikformularzy.h"
 #include "documents/projektantpolecenia.h"
@@ -28,12 +29,21 @@ void TUstawieniaFormularzyFORM::OznaczZmiane(bool zmiana)
         OknoGrupy->Zmieniony = true;
 }
 
+// The list's entries anew, none of them cut: the left column grows with
+// the list, and the page beside it gives way.
+void TUstawieniaFormularzyFORM::WypiszUklady()
+{
+    DrukiLB->clear();
+    DrukiLB->addItems(PodpisyUkladow(WezlyDokumentu().Uklady));
+    SzerokoscDoTresci(DrukiLB);
+    DopasujLewaKolumne();
+}
+
 void TUstawieniaFormularzyFORM::OdswiezPodpisy()
 {
     const QSignalBlocker bezZmian(DrukiLB);
     const int wybrany = DrukiLB->currentRow();
-    DrukiLB->clear();
-    DrukiLB->addItems(PodpisyUkladow(WezlyDokumentu().Uklady));
+    WypiszUklady();
     DrukiLB->setCurrentRow(wybrany);
 }
 

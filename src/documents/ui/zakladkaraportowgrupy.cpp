@@ -119,6 +119,9 @@ ZakladkaRaportowGrupy::~ZakladkaRaportowGrupy()
 QWidget* ZakladkaRaportowGrupy::UtworzWybor()
 {
     Oceny_RaportyCB = Lista("Oceny_RaportyCB");
+    // The assessments' names are short enough to stand whole: the box takes
+    // their width, the other two share the rest.
+    Oceny_RaportyCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(Oceny_RaportyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::Oceny_RaportyCBChange);
     Raporty_OsobyCB = Lista("Raporty_OsobyCB");
     connect(Raporty_OsobyCB, &QComboBox::activated, this, &ZakladkaRaportowGrupy::Raporty_OsobyCBChange);
@@ -136,7 +139,7 @@ QWidget* ZakladkaRaportowGrupy::UtworzWybor()
     auto* uklad = new QHBoxLayout(wybor);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(new QLabel(QStringLiteral("Ocena:")));
-    uklad->addWidget(Oceny_RaportyCB, 1);
+    uklad->addWidget(Oceny_RaportyCB);
     uklad->addWidget(new QLabel(QStringLiteral("Oceniany:")));
     uklad->addWidget(Raporty_OsobyCB, 1);
     uklad->addWidget(Raporty_PopSB);

@@ -8,6 +8,7 @@
 #include "core/ui/slowniki/tmiejscowoscform.h"
 #include "core/ui/slowniki/todmianaimieniaform.h"
 #include "core/ui/slowniki/todmiananazwiskaform.h"
+#include "core/ui/wspolne/listy.h"
 #include "core/wspolne/komunikaty.h"
 #include "group/stangrupy.h"
 #include "group/ui/tdaneosoboweform.h"
@@ -279,6 +280,7 @@ void ZakladkaGrupy::WypelnijOsoby(const QString& wybranaOsoba)
         if (!wybranaOsoba.isEmpty() && wiersz.id == wybranaOsoba)
             OsobyLV->setCurrentItem(element);
     }
+    KolumnyDoTresci(OsobyLV);
 }
 
 int ZakladkaGrupy::WybranyWiersz() const

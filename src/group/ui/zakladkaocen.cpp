@@ -23,11 +23,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -141,7 +145,8 @@ QWidget* ZakladkaOcen::UtworzLewyPanel()
     connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &ZakladkaOcen::SchematTVChange);
     auto* drzewo = new QHBoxLayout;
     drzewo->addWidget(SchematTV, 1);
-    drzewo->addWidget(UtworzPrzyciskiDrzewa());
+    przyciskiDrzewa = UtworzPrzyciskiDrzewa();
+    drzewo->addWidget(przyciskiDrzewa);
 
     EksportujSchematB = new QPushButton(QStringLiteral("Eksportuj"));
     Button4 = new QPushButton(QStringLiteral("Informacje"));
@@ -160,6 +165,32 @@ QWidget* ZakladkaOcen::UtworzLewyPanel()
     uklad->addLayout(drzewo, 1);
     uklad->addLayout(przyciski);
     return LewyP;
+}
+
+// After the controls' own first showing, when the combo box's size takes
+// in its items.
+void ZakladkaOcen::showEvent(QShowEvent* zdarzenie)
+{
+    QSplitter::showEvent(zdarzenie);
+    if (!std::exchange(lewyPanelDopasowany, true))
+        QMetaObject::invokeMethod(this, &ZakladkaOcen::DopasujLewyPanel, Qt::QueuedConnection);
+}
+
+// The left panel starts at its 300 points, or wider where the names of the
+// assessments or the branches ask for more, so that none of them is cut; it
+// takes at most half of the tab.
+void ZakladkaOcen::DopasujLewyPanel()
+{
+    constexpr int Szerokosc = 300;
+    const QAbstractItemView* galezie = SchematTV;
+    const int drzewo = galezie->sizeHintForColumn(0) + 2 * SchematTV->frameWidth()
+        + SchematTV->verticalScrollBar()->sizeHint().width() + widget(0)->layout()->spacing()
+        + przyciskiDrzewa->sizeHint().width();
+    const QList<int> rozmiary = sizes();
+    const int razem = rozmiary.value(0) + rozmiary.value(1);
+    const int lewy = std::min(std::max({ Szerokosc, widget(0)->sizeHint().width(), drzewo }), razem / 2);
+    if (lewy > rozmiary.value(0))
+        setSizes({ lewy, razem - lewy });
 }
 
 QWidget* ZakladkaOcen::UtworzPrzyciskiDrzewa()

@@ -196,6 +196,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
 
 private:
     class Uzupelnianie final : public UzupelnianieFormDialogami {
@@ -220,6 +221,7 @@ private:
     QWidget* UtworzStronePodsumowujaca();
     QWidget* UtworzPrzyciskiDrzewa();
     void UtworzMenu();
+    void DopasujLewyPanel();
 
     void OdswiezDrzewo();
     void ZbudujDrzewo();
@@ -272,4 +274,6 @@ private:
     QTextEdit* edytorEdycji = nullptr;
     // Whether the warning on editing the common expectations is still to come.
     bool ostrzezenieOczekiwan = true;
+    QWidget* przyciskiDrzewa = nullptr; // the navigation buttons beside the tree
+    bool lewyPanelDopasowany = false; // at the tab's first showing
 };

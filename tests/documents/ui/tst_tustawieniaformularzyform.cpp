@@ -393,10 +393,34 @@ private slots:
             QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->currentRow(), 2);
             QCOMPARE(okno->PokazanyUklad(), 0);
             QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"30"_s);
+            // A click on that entry then shows its page.
+            auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
+            QTest::mouseClick(
+                lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(2)).center());
+            QCOMPARE(okno->PokazanyUklad(), 2);
+            QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
             Zamknij();
         });
-        QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
         QCOMPARE(PierwszePole(grupa).Dziecko(2).Atrybut(u"l"_s), u"32"_s);
+    }
+
+    // The layouts' entries are not cut, at the window's first size too.
+    void listaUkladowMiesciNazwy()
+    {
+        ZDrukarnia();
+        Projektuj(grupa, [&] {
+            auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
+            const QAbstractItemView* widok = lista;
+            QVERIFY2(lista->viewport()->width() >= widok->sizeHintForColumn(0),
+                qPrintable(u"%1 < %2"_s.arg(lista->viewport()->width()).arg(widok->sizeHintForColumn(0))));
+            // The column beside the page grows with it: the buttons stand
+            // beside the list, whole.
+            auto* przycisk = Kontrolka<QPushButton>(u"AdvGlowButton3"_s);
+            QVERIFY(przycisk->mapTo(okno.get(), QPoint(0, 0)).x()
+                >= lista->mapTo(okno.get(), QPoint(lista->width(), 0)).x());
+            QVERIFY(przycisk->width() >= przycisk->sizeHint().width());
+            Zamknij();
+        });
     }
 
     void zmianaNazwyDrukarni()

@@ -50,6 +50,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void polecenieSOU();
     void wydrukSwiadectwaITresci();
     void swiadectwoDoPlikuPdf();
+    void nazwaOcenyNieObcieta();
 
 private:
     // The fixture as a group file in the documents folder, opened with its
@@ -995,6 +997,26 @@ void TestZakladkaRaportowGrupy::swiadectwoDoPlikuPdf()
         QVERIFY(ciemnyOdcinek({ 194, 150 }, { 204, 150 }));
         QVERIFY(ciemnyOdcinek({ 100, 280 }, { 100, 290 }));
     }
+}
+
+// The assessment's name stands whole in its box.
+void TestZakladkaRaportowGrupy::nazwaOcenyNieObcieta()
+{
+    KlasaTestowa klasa;
+    WezelOcen(klasa.stan.DokumentGrupy)
+        .Dziecko(0)
+        .UstawAtrybut(u"OPIS"_s, u"Koniec klasy I, Ocena roczna, czerwiec 2026"_s);
+    ZakladkaRaportowGrupy* z = Zakladka(Otworz(klasa));
+    QVERIFY(z);
+    QComboBox* oceny = z->Oceny_RaportyCB;
+    QVERIFY(QTest::qWaitForWindowExposed(oceny));
+    QStyleOptionComboBox opcje;
+    opcje.initFrom(oceny);
+    const QRect pole
+        = oceny->style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, oceny);
+    for (int i = 0; i < oceny->count(); ++i)
+        QVERIFY2(oceny->fontMetrics().horizontalAdvance(oceny->itemText(i)) <= pole.width(),
+            qPrintable(oceny->itemText(i)));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaRaportowGrupy)

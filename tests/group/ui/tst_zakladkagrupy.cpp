@@ -80,6 +80,7 @@ private Q_SLOTS:
     void cleanup();
 
     void podpiecie();
+    void kolumnyMieszczaTeksty();
     void dodanie();
     void dodanieAnulowane();
     void edycja_data();
@@ -170,6 +171,15 @@ void TestZakladkaGrupy::podpiecie()
     QCOMPARE(z->Osoby().first(), (OsobaNaLiscie { u"Piotr Kowalski"_s, u"1"_s }));
     QVERIFY(!stan->Zmieniony);
     QVERIFY(ZapiszObraz(z->grab(), u"zakladka_grupy"_s));
+}
+
+// Every column of the pupils list is as wide as its longest text, the
+// place of birth with its province included.
+void TestZakladkaGrupy::kolumnyMieszczaTeksty()
+{
+    const QAbstractItemView* lista = z->OsobyLV;
+    for (int k = 0; k < z->OsobyLV->columnCount(); ++k)
+        QVERIFY2(z->OsobyLV->columnWidth(k) >= lista->sizeHintForColumn(k), qPrintable(QString::number(k)));
 }
 
 // A group whose MID is 9 gives the new pupil the id 10; its row is sorted

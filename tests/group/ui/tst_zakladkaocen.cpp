@@ -92,6 +92,7 @@ private Q_SLOTS:
     void kolorowanieWyrazen();
     void widokGrupy();
     void menuDrzewa();
+    void lewyPanelMiesciNazwy();
 };
 
 void TestZakladkaOcen::cleanup()
@@ -479,6 +480,30 @@ void TestZakladkaOcen::menuDrzewa()
     prawyKlik(Matematyka);
     QVERIFY(!okno.zakladka.UstalWagiMI->isEnabled());
     menu->close();
+}
+
+// Shown for the first time, the left panel takes the assessment's name and
+// every branch uncut, and no less than its 300 points.
+void TestZakladkaOcen::lewyPanelMiesciNazwy()
+{
+    GrupaTestowa grupa;
+    grupa.Galaz(Czytanie).UstawAtrybut(u"NAZWA"_s, u"Bezpieczna praca z narzędziami i przyborami"_s);
+    NowaOcena(grupa.stan, nullptr, 1, u"Koniec klasy I, Ocena roczna, czerwiec 2026"_s);
+    DialogiProgramu dialogi { nullptr };
+    ZakladkaOcen zakladka(grupa.stan, dialogi);
+    zakladka.resize(1400, 700);
+    zakladka.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&zakladka));
+    QVERIFY(zakladka.sizes().value(0) >= 300);
+    zakladka.ListaOcenCB->setCurrentIndex(0);
+    QCOMPARE(
+        zakladka.ListaOcenCB->currentText(), u"Semestr I, Koniec klasy I, Ocena roczna, czerwiec 2026"_s);
+    QVERIFY(zakladka.ListaOcenCB->width() >= zakladka.ListaOcenCB->sizeHint().width());
+    zakladka.SchematTV->expandAll();
+    const QAbstractItemView* drzewo = zakladka.SchematTV;
+    QVERIFY2(zakladka.SchematTV->viewport()->width() >= drzewo->sizeHintForColumn(0),
+        qPrintable(
+            u"%1 < %2"_s.arg(zakladka.SchematTV->viewport()->width()).arg(drzewo->sizeHintForColumn(0))));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaOcen)

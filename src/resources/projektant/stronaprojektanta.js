@@ -265,8 +265,12 @@
         document.addEventListener("dragstart", (e) => e.preventDefault());
         document.addEventListener("dragover", (e) => e.preventDefault());
         window.addEventListener("scroll", windowScroll);
+        // A press on a fixed text or a picture starts no band; a frame is
+        // only a border, and one around the whole page must not keep the
+        // band from the page.
         for (const el of document.querySelectorAll('div[id^="itemp"], div[id^="itemg"]'))
-            el.addEventListener("mousedown", bezPaska);
+            if (el.id.startsWith("itemp") || el.querySelector("img"))
+                el.addEventListener("mousedown", bezPaska);
         for (const el of pola()) {
             pierwotne.set(el.id, el.innerHTML);
             el.addEventListener("mousedown", itemMouseDown);

@@ -5,6 +5,8 @@
 #include "documents/ui/widokprojektanta.h"
 #include "stronaprojektantatestowa.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineScript>
@@ -168,6 +170,41 @@ private slots:
         QTest::mouseClick(wejscie, Qt::RightButton, {}, wPolu);
         QTRY_COMPARE(menu.size(), 1);
         QCOMPARE(Zaznaczone(), QStringList { u"itemv1"_s });
+    }
+
+    // The user's own drag through the view, from inside the page's frame:
+    // the band follows the mouse and takes the field inside it; with Shift
+    // held the same drag draws none and changes nothing.
+    void pasekPrawdziwaMysza_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("bez Shift") << false;
+        QTest::newRow("z Shift") << true;
+    }
+    void pasekPrawdziwaMysza()
+    {
+        QFETCH(bool, shift);
+        QWidget* cel = widok->focusProxy() ? widok->focusProxy() : widok.get();
+        QWidget* wejscie = cel->focusProxy() ? cel->focusProxy() : cel;
+        const Qt::KeyboardModifiers klawisze = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        const auto punkt = [](double xMm, double yMm) {
+            const double px = 96 / 25.4;
+            return QPoint(qRound(xMm * px), qRound(yMm * px));
+        };
+        QTest::mousePress(wejscie, Qt::LeftButton, klawisze, punkt(25, 20));
+        for (int i = 1; i <= 10; ++i) {
+            QMouseEvent ruch(QEvent::MouseMove, punkt(25 + i * 11, 20 + i * 2), QPointF(), Qt::NoButton,
+                Qt::LeftButton, klawisze);
+            QApplication::sendEvent(wejscie, &ruch);
+        }
+        // The page takes the user's input in its own time.
+        const auto pozniej = [](bool powinno, const std::function<bool()>& warunek) {
+            return powinno ? QTest::qWaitFor(warunek, 5000) : (QTest::qWait(300), !warunek());
+        };
+        QVERIFY(pozniej(!shift, [&] { return Styl(u"selection"_s, u"visibility"_s) == u"visible"_s; }));
+        QTest::mouseRelease(wejscie, Qt::LeftButton, klawisze, punkt(135, 40));
+        QVERIFY(pozniej(!shift, [&] { return Zaznaczone() == QStringList { u"itemv1"_s }; }));
+        QCOMPARE(Zaznaczone(), shift ? QStringList() : QStringList { u"itemv1"_s });
     }
 
     // The band takes the blocks lying strictly inside it, drawn either way.

@@ -65,6 +65,13 @@ class TestWidokProjektanta : public QObject {
 
     QStringList Zaznaczone() { return widok->Wykonaj(u"window.projektant.zaznaczone()"_s).toStringList(); }
 
+    // The widget that takes the user's mouse and keys for the page.
+    QWidget* WejscieWidoku() const
+    {
+        QWidget* cel = widok->focusProxy() ? widok->focusProxy() : widok.get();
+        return cel->focusProxy() ? cel->focusProxy() : cel;
+    }
+
     QString Atrybut(const QString& id, const QString& nazwa)
     {
         return widok->Wykonaj(u"%1.getAttribute('%2')"_s.arg(Pole(id), nazwa)).toString();
@@ -154,8 +161,7 @@ private slots:
     // script as the dispatched events do.
     void zdarzeniaWidoku()
     {
-        QWidget* cel = widok->focusProxy() ? widok->focusProxy() : widok.get();
-        QWidget* wejscie = cel->focusProxy() ? cel->focusProxy() : cel;
+        QWidget* wejscie = WejscieWidoku();
         const double px = 96 / 25.4;
         const QPoint wPolu(qRound(35 * px), qRound((Atrybut(u"itemv1"_s, u"wy"_s).toDouble() + 3) * px));
         QTest::mouseClick(wejscie, Qt::LeftButton, {}, wPolu);
@@ -184,8 +190,7 @@ private slots:
     void pasekPrawdziwaMysza()
     {
         QFETCH(bool, shift);
-        QWidget* cel = widok->focusProxy() ? widok->focusProxy() : widok.get();
-        QWidget* wejscie = cel->focusProxy() ? cel->focusProxy() : cel;
+        QWidget* wejscie = WejscieWidoku();
         const Qt::KeyboardModifiers klawisze = shift ? Qt::ShiftModifier : Qt::NoModifier;
         const auto punkt = [](double xMm, double yMm) {
             const double px = 96 / 25.4;

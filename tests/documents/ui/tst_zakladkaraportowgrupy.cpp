@@ -110,6 +110,9 @@ private:
     TOcenyFORM* Otworz(KlasaTestowa& klasa);
     TOcenyFORM* Otworz(const QString& sciezka);
     ZakladkaRaportowGrupy* Zakladka(TOcenyFORM* okno) const;
+    // The class opened with a certificate of the template, made beforehand,
+    // chosen on the reports page.
+    ZakladkaRaportowGrupy* ZeSwiadectwem(KlasaTestowa& klasa, const QString& szablon);
     // A report of the default kind through the dialog.
     void NowyRaport(ZakladkaRaportowGrupy* zakladka);
     // A right click in the report editor at the offset, then the connective
@@ -144,6 +147,19 @@ TOcenyFORM* TestZakladkaRaportowGrupy::Otworz(const QString& sciezka)
 ZakladkaRaportowGrupy* TestZakladkaRaportowGrupy::Zakladka(TOcenyFORM* okno) const
 {
     return okno ? okno->findChild<ZakladkaRaportowGrupy*>() : nullptr;
+}
+
+ZakladkaRaportowGrupy* TestZakladkaRaportowGrupy::ZeSwiadectwem(KlasaTestowa& klasa, const QString& szablon)
+{
+    if (!NowyRaportDokument(
+            klasa.stan, 0, TypRaportuDokumentu(true, szablon, u"1.02.2026 10:00:00"_s), szablon, nullptr))
+        return nullptr;
+    ZakladkaRaportowGrupy* z = Zakladka(Otworz(klasa));
+    if (z) {
+        z->RaportyCB->setCurrentIndex(0);
+        z->RaportyCB->activated(0);
+    }
+    return z;
 }
 
 void TestZakladkaRaportowGrupy::NowyRaport(ZakladkaRaportowGrupy* zakladka)
@@ -897,14 +913,8 @@ void TestZakladkaRaportowGrupy::polecenieSOU()
 void TestZakladkaRaportowGrupy::wydrukSwiadectwaITresci()
 {
     KlasaTestowa klasa;
-    const QString szablon = PlikSzablonu();
-    QVERIFY(NowyRaportDokument(
-        klasa.stan, 0, TypRaportuDokumentu(true, szablon, u"1.02.2026 10:00:00"_s), szablon, nullptr));
-    TOcenyFORM* okno = Otworz(klasa);
-    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    ZakladkaRaportowGrupy* z = ZeSwiadectwem(klasa, PlikSzablonu());
     QVERIFY(z);
-    z->RaportyCB->setCurrentIndex(0);
-    z->RaportyCB->activated(0);
     QCOMPARE(z->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
     z->WykonajSBClick();
     QVERIFY(z->DrukujTrescMI->isEnabled());
@@ -949,14 +959,9 @@ void TestZakladkaRaportowGrupy::wydrukSwiadectwaITresci()
 void TestZakladkaRaportowGrupy::swiadectwoDoPlikuPdf()
 {
     KlasaTestowa klasa;
-    const QString szablon = QString::fromUtf8(TERVINA_DATA_DIR) + u"/Szablony/MENiS-I-1-2.szablon"_s;
-    QVERIFY(NowyRaportDokument(
-        klasa.stan, 0, TypRaportuDokumentu(true, szablon, u"1.02.2026 10:00:00"_s), szablon, nullptr));
-    TOcenyFORM* okno = Otworz(klasa);
-    ZakladkaRaportowGrupy* z = Zakladka(okno);
+    ZakladkaRaportowGrupy* z
+        = ZeSwiadectwem(klasa, QString::fromUtf8(TERVINA_DATA_DIR) + u"/Szablony/MENiS-I-1-2.szablon"_s);
     QVERIFY(z);
-    z->RaportyCB->setCurrentIndex(0);
-    z->RaportyCB->activated(0);
     GdyPokaze<TDrukowanieFORM>([](TDrukowanieFORM* d) {
         d->SwiadectwRB->setChecked(true);
         d->OkBB->click();

@@ -86,7 +86,11 @@ DaneSzkoly KlasaDruga()
 
 // The file as the binding reads it: whitespace between elements dropped,
 // so an indented expected file compares with a written one.
-QByteArray Tresc(const QString& sciezka) { return WczytajDANE(sciezka).dokument.Korzen().Xml(); }
+QByteArray Tresc(const QString& sciezka)
+{
+    const auto plik = WczytajDANE(sciezka);
+    return plik.dokument.Korzen().Xml();
+}
 
 } // namespace
 

@@ -156,7 +156,8 @@ private Q_SLOTS:
                   .arg(QUrl::fromLocalFile(tajny).toString());
         const QString sciezka = Zapisz(tekst);
         QVERIFY(!PrzyczynaNiezgodnosciSOU(sciezka).isEmpty());
-        QVERIFY(!WczytajDANE(sciezka).dokument.Korzen().Xml().contains("TAJNE"));
+        const auto dane = WczytajDANE(sciezka);
+        QVERIFY(!dane.dokument.Korzen().Xml().contains("TAJNE"));
     }
 
     // The schema is kept as school-records programs carry it: in

@@ -804,7 +804,7 @@ quint64 XmlDokument::Wersja() const
 
 bool XmlDokument::Pusty() const { return !d || xmlDocGetRootElement(d.get()) == nullptr; }
 
-XmlWezel XmlDokument::Korzen() const { return XmlWezel(d ? xmlDocGetRootElement(d.get()) : nullptr); }
+XmlWezel XmlDokument::Korzen() const& { return XmlWezel(d ? xmlDocGetRootElement(d.get()) : nullptr); }
 
 void XmlDokument::UstawKorzen(XmlWezel korzen)
 {

@@ -141,7 +141,10 @@ public:
     // entity referenced inside an attribute would be expanded anew at every
     // read, so such a file is damaged to every reader.
     bool OdrzuconeEncje() const { return encjeOdrzucone; }
-    XmlWezel Korzen() const;
+    // A node is a handle into its document and dies with it, so a root
+    // taken from a temporary would dangle at the end of the statement.
+    XmlWezel Korzen() const&;
+    XmlWezel Korzen() const&& = delete;
     // Places an element of this document as the root (the old root is freed).
     void UstawKorzen(XmlWezel korzen);
     // A new unplaced element of this document.

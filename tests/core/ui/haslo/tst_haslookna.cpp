@@ -310,7 +310,8 @@ void TestHasloOkna::plikChronionyOtwieraHaslo()
     auto wynik = WynikOdczytu::Uszkodzony;
     Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
     QCOMPARE(wynik, WynikOdczytu::Wczytany);
-    QCOMPARE(wczytany.Korzen().Xml(), Grupa().Korzen().Xml());
+    const auto grupa = Grupa();
+    QCOMPARE(wczytany.Korzen().Xml(), grupa.Korzen().Xml());
     QCOMPARE(email, QStringLiteral("ania@example.org"));
     QCOMPARE(kluczPliku, klucz);
     QCOMPARE(komunikaty.informacje, (QStringList { zleHaslo, zleHaslo }));
@@ -376,7 +377,8 @@ void TestHasloOkna::plikChronionyOtwieraKodOdblokowujacy()
     auto wynik = WynikOdczytu::Uszkodzony;
     Przeprowadz([&] { wynik = WczytajDokumentChroniony(wczytany, sciezka, kluczPliku, email); });
     QCOMPARE(wynik, WynikOdczytu::Wczytany);
-    QCOMPARE(wczytany.Korzen().Xml(), Grupa().Korzen().Xml());
+    const auto grupa = Grupa();
+    QCOMPARE(wczytany.Korzen().Xml(), grupa.Korzen().Xml());
     QCOMPARE(kluczPliku, klucz.trimmed());
     QCOMPARE(komunikaty.informacje.size(), 3);
     QCOMPARE(komunikaty.informacje[0], zleHaslo);

@@ -162,7 +162,7 @@ void TestDokumentRaportu::odrzuconySzablon()
     KomunikatyTestowe komunikaty;
     XmlDokument d;
     QVERIFY(!WczytajSzablon(d, sciezka));
-    QCOMPARE(komunikaty.bledy, QStringList { komunikat });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { komunikat });
     QVERIFY(d.Pusty());
 }
 
@@ -287,7 +287,7 @@ void TestDokumentRaportu::nowyDokumentOdrzucony()
     KomunikatyTestowe komunikaty;
     QVERIFY(!NowyRaportDokument(g.stan, 0, TypSwiadectwa,
         s.Plik(SwiadectwoTestowe::Tekst({}, 0, u"<LAYL id=\"11\">D</LAYL>"_s)), nullptr));
-    QCOMPARE(komunikaty.bledy, QStringList { u"Szablon jest pusty!"_s });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { u"Szablon jest pusty!"_s });
     QCOMPARE(oce.LiczbaDzieci(), raportow);
     QCOMPARE(oce.Atrybut(u"MID"_s), mid);
     QCOMPARE(g.stan.IndeksRaportu, -1);

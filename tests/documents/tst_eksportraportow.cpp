@@ -194,7 +194,7 @@ void TestEksportRaportow::eksportGrupy()
     QCOMPARE(wynik.pliki,
         (QStringList {
             u"Kowalski Jan.txt"_s, u"Nowak Ala.txt"_s, u"Wiśniewska Ola.txt"_s, u"Kowalski Jan (2).txt"_s }));
-    QCOMPARE(komunikaty.bledy, QStringList { u"Błąd eksportu raportu dla osoby: Nikt"_s });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { u"Błąd eksportu raportu dla osoby: Nikt"_s });
     QCOMPARE(Zawartosc(katalog.filePath(u"Kowalski Jan.txt"_s)), klasa.Tekst(3));
     QCOMPARE(Zawartosc(katalog.filePath(u"Kowalski Jan (2).txt"_s)), klasa.Tekst(0));
     QCOMPARE(Zawartosc(katalog.filePath(u"Nowak Ala.txt"_s)), klasa.Tekst(1));
@@ -220,7 +220,7 @@ void TestEksportRaportow::nazwyOsobWKatalogu()
     QCOMPARE(wynik.pliki, QStringList { u"___.._x Jan.txt"_s });
     QCOMPARE(QDir(katalog).entryList(QDir::Files | QDir::Hidden), wynik.pliki);
     QCOMPARE(QDir(nadrzedny.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(komunikaty.bledy, QStringList { u"Błąd eksportu raportu dla osoby: Ala"_s });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { u"Błąd eksportu raportu dla osoby: Ala"_s });
 }
 
 void TestEksportRaportow::bladZapisuPrzerywa()
@@ -234,7 +234,7 @@ void TestEksportRaportow::bladZapisuPrzerywa()
         klasa.Id(), { u"1"_s, u"2"_s, u"3"_s, u"4"_s }, katalog.path() + u"/"_s);
     QVERIFY(wynik.przerwany);
     QCOMPARE(wynik.pliki, QStringList { u"Kowalski Jan.txt"_s });
-    QCOMPARE(komunikaty.bledy, QStringList { u"Błąd zapisu pliku!"_s });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
     QVERIFY(!QFile::exists(katalog.filePath(u"Wiśniewska Ola.txt"_s)));
 }
 

@@ -132,7 +132,7 @@ void TestPlikFormularzy::ImportNiepasujacy()
 
     KomunikatyTestowe komunikaty;
     QVERIFY(!ImportujPlikFormularzy(cel, Zapisz(katalog, formularz, u"druk.formularz"_s)));
-    QCOMPARE(komunikaty.bledy, QStringList { u"Import z wybranego źródła nie był możliwy!"_s });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { u"Import z wybranego źródła nie był możliwy!"_s });
     QCOMPARE(cel.Xml(), przed);
 }
 
@@ -163,7 +163,7 @@ void TestPlikFormularzy::ImportZEncjami()
     const QByteArray przed = cel.Xml();
     KomunikatyTestowe komunikaty;
     QVERIFY(!ImportujPlikFormularzy(cel, plik));
-    QCOMPARE(komunikaty.bledy, QStringList { u"Błędna zawartość pliku!"_s });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { u"Błędna zawartość pliku!"_s });
     QCOMPARE(cel.Xml(), przed);
 }
 

@@ -43,7 +43,7 @@ private:
 
 void TestPolaStrony::init()
 {
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     QVERIFY(dokument.WczytajTekst(dokumenttestowy::Dokument({ u"Jan Kowalski"_s, u"Ala Nowak"_s })));
 }
 
@@ -156,7 +156,7 @@ void TestPolaStrony::przeniesienie()
     QVERIFY(wynik.zmieniony);
     for (const QString& w : zmienione)
         ustaw(w);
-    QCOMPARE(komunikaty->bledy, bledy);
+    QCOMPARE(komunikaty->WezBledy(), bledy);
     QCOMPARE(Wartosci(0), oczekiwane);
     QCOMPARE(Wartosci(1), alaPrzed);
     QCOMPARE(dokumenttestowy::Osoba(dokument, 0).Atrybut(atrybut), wartoscAtrybutu);

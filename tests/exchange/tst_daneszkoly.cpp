@@ -30,7 +30,7 @@ SzkolaPliku Szkola(const QString& skrot, const QString& nazwa)
 class TestDaneSzkoly : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { komunikaty = std::make_unique<KomunikatyTestowe>(); }
+    void init() { komunikaty = KomunikatyTestowe::Nowe(); }
     void cleanup() { komunikaty.reset(); }
 
     void poziom_data()
@@ -108,7 +108,8 @@ private Q_SLOTS:
         QFETCH(QString, komunikat);
         QCOMPARE(SprawdzPoleSzkoly(pole, wartosc), komunikat.isEmpty());
         QCOMPARE(wartosc, potem);
-        QCOMPARE(komunikaty->informacje, komunikat.isEmpty() ? QStringList() : QStringList { komunikat });
+        QCOMPARE(
+            komunikaty->WezInformacje(), komunikat.isEmpty() ? QStringList() : QStringList { komunikat });
     }
 
     // OK's checks stop at the first that fails, in the dialog's order; a
@@ -142,7 +143,7 @@ private Q_SLOTS:
         dane.numer.clear();
         dane.symbol.clear();
         QCOMPARE(SprawdzDaneSzkoly(dane, wpisana), pierwsze);
-        QCOMPARE(komunikaty->informacje.size(), pierwsze == PoleSzkoly::Zadne ? 0 : 1);
+        QCOMPARE(komunikaty->WezInformacje().size(), pierwsze == PoleSzkoly::Zadne ? 0 : 1);
     }
 
     void pisowniaPozycji()

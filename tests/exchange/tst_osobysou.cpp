@@ -232,7 +232,7 @@ private Q_SLOTS:
         KomunikatyTestowe komunikaty;
         const QString sciezka = w.Plik(u"osoby.sou"_s);
         QVERIFY(!EksportujOsobySOU(Eksport({ &dokument, true, false }), sciezka));
-        QCOMPARE(komunikaty.bledy,
+        QCOMPARE(komunikaty.WezBledy(),
             QStringList {
                 u"Nie wszystkie osoby mają wypełnione miejsce urodzenia. Eksport nie jest możliwy."_s });
         QVERIFY(formy.isEmpty());
@@ -265,8 +265,9 @@ private Q_SLOTS:
         UstawOsobe(1, "DU", QString());
         KomunikatyTestowe komunikaty;
         QVERIFY(EksportujOsobySOU(Eksport(), sciezka));
-        QCOMPARE(komunikaty.informacje.size(), 1);
-        QVERIFY(komunikaty.informacje.constFirst().endsWith(PrzyczynaNiezgodnosciSOU(sciezka)));
+        const QStringList informacje = komunikaty.WezInformacje();
+        QCOMPARE(informacje.size(), 1);
+        QVERIFY(informacje.constFirst().endsWith(PrzyczynaNiezgodnosciSOU(sciezka)));
     }
 
     void import()
@@ -333,8 +334,9 @@ private Q_SLOTS:
         ImportOsob import = w.Import();
         QVERIFY(!ImportujOsobySOU(import,
             w.Plik(u"zly.sou"_s, PlikSOU(Uczen.arg(u"Zly"_s, u"Jan"_s, u"M"_s, QString(), QString())))));
-        QCOMPARE(komunikaty.bledy.size(), 1);
-        QVERIFY(komunikaty.bledy.constFirst().startsWith(u"Błąd walidacji \r\n"_s));
+        const QStringList bledy = komunikaty.WezBledy();
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY(bledy.constFirst().startsWith(u"Błąd walidacji \r\n"_s));
         QCOMPARE(w.Stan().WezelOSOBY.Xml(), przed);
         QCOMPARE(LiczbaImion(), imion);
         QVERIFY(!w.Stan().Zmieniony);

@@ -342,7 +342,7 @@ private Q_SLOTS:
         const QString sciezka = w.Plik(u"uszkodzony%1"_s.arg(++w.plikow), bajty);
         KomunikatyTestowe komunikaty;
         QVERIFY(!Importuj(sciezka, pardex));
-        QCOMPARE(komunikaty.bledy, QStringList { Niewlasciwy });
+        QCOMPARE(komunikaty.WezBledy(), QStringList { Niewlasciwy });
         QCOMPARE(w.Stan().WezelOSOBY.Xml(), przed);
         QCOMPARE(Imiona(), QStringList { u"Adam"_s });
         QVERIFY(!w.Stan().Zmieniony);
@@ -354,7 +354,7 @@ private Q_SLOTS:
     {
         KomunikatyTestowe komunikaty;
         QVERIFY(!Importuj(PlikOsoby2("<GRUPA/>")));
-        QCOMPARE(komunikaty.bledy, QStringList { Niewlasciwy });
+        QCOMPARE(komunikaty.WezBledy(), QStringList { Niewlasciwy });
     }
 
     void postep_data()

@@ -37,7 +37,7 @@ QList<ZajeciaSOU> ZajeciaPliku()
 class TestPolaKlas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { komunikaty = std::make_unique<KomunikatyTestowe>(); }
+    void init() { komunikaty = KomunikatyTestowe::Nowe(); }
     void cleanup() { komunikaty.reset(); }
 
     void tekstPola_data()
@@ -154,7 +154,8 @@ private Q_SLOTS:
         QCOMPARE(p.Tekst(0), u"B (b)"_s);
         QVERIFY(p.Ustaw(0, 1)); // the row itself may hold it again
         QVERIFY(!p.Ustaw(1, 1));
-        QCOMPARE(komunikaty->informacje, QStringList { u"Wskazane zajęcia już zostały przyporządkowane."_s });
+        QCOMPARE(
+            komunikaty->WezInformacje(), QStringList { u"Wskazane zajęcia już zostały przyporządkowane."_s });
         QCOMPARE(p.Tekst(1), QString());
         QVERIFY(p.Ustaw(1, NoweZajecia));
         QVERIFY(p.Ustaw(2, NoweZajecia));

@@ -13,6 +13,10 @@ namespace {
 
 const QDate Dzis(2026, 12, 27);
 
+const QString PytanieOSzkole = u"UWAGA! Wszystkim osobom zostanie przypisana ta sama szkoła i oddział!\r\n"
+                               u"Czy kontynuować?"_s;
+const QString Zakonczenie = u"Operacja zakończona."_s;
+
 enum Krok { Pary, Zajecia, Szkola, Potwierdzenie, Koniec };
 
 // The wizard's dialogs answering as a test tells them, and recording what
@@ -201,11 +205,9 @@ private Q_SLOTS:
         QCOMPARE(Uzupelnij(komunikaty), WynikRaportuSOU::Zapisany);
         QCOMPARE(PrzyczynaNiezgodnosciSOU(sciezka), QString());
         QCOMPARE(Tresc(sciezka), Tresc(TERVINA_TEST_DATA u"/sou/uzupelniony.sou"_s));
-        QCOMPARE(komunikaty.pytania,
-            QStringList { u"UWAGA! Wszystkim osobom zostanie przypisana ta sama szkoła i oddział!\r\n"
-                          u"Czy kontynuować?"_s });
-        QCOMPARE(komunikaty.informacje, QStringList { u"Operacja zakończona."_s });
-        QCOMPARE(komunikaty.bledy, QStringList());
+        QCOMPARE(komunikaty.WezPytania(), QStringList { PytanieOSzkole });
+        QCOMPARE(komunikaty.WezInformacje(), QStringList { Zakonczenie });
+        QCOMPARE(komunikaty.WezBledy(), QStringList());
     }
 
     // What the steps are shown: the rows sorted by surname, none paired yet,
@@ -215,6 +217,8 @@ private Q_SLOTS:
     {
         KomunikatyTestowe komunikaty;
         Uzupelnij(komunikaty);
+        QCOMPARE(komunikaty.WezPytania(), QStringList { PytanieOSzkole });
+        QCOMPARE(komunikaty.WezInformacje(), QStringList { Zakonczenie });
         QCOMPARE(kroki.kroki, (QStringList { u"pary"_s, u"zajęcia"_s, u"wybór szkoły"_s }));
         QStringList nazwiska;
         for (const UczenPlikuSOU& wiersz : kroki.wiersze)
@@ -240,6 +244,8 @@ private Q_SLOTS:
         KomunikatyTestowe komunikaty;
         QCOMPARE(Uzupelnij(komunikaty), WynikRaportuSOU::Zapisany);
         QCOMPARE(Uzupelnij(komunikaty), WynikRaportuSOU::Zapisany);
+        QCOMPARE(komunikaty.WezPytania(), QStringList(2, PytanieOSzkole));
+        QCOMPARE(komunikaty.WezInformacje(), QStringList(2, Zakonczenie));
         QCOMPARE(PrzyczynaNiezgodnosciSOU(sciezka), QString());
         const DokumentSOU plik = WczytajDANE(sciezka);
         const TXMLUCZEN jan = plik.Korzen().PobierzUCZEN().Element(1);
@@ -263,13 +269,15 @@ private Q_SLOTS:
         kroki.przerwij = Krok(krok);
         const QByteArray przed = CzytajPlik(sciezka);
         KomunikatyTestowe komunikaty;
-        komunikaty.odpowiedzi = { Odpowiedz::Nie };
+        if (krok == Potwierdzenie)
+            komunikaty.odpowiedzi = { Odpowiedz::Nie };
         QCOMPARE(UzupelnijPlikSOU(sciezka, Raport(), kroki), WynikRaportuSOU::Przerwany);
         QCOMPARE(CzytajPlik(sciezka), przed);
         QCOMPARE(kroki.kroki.size(), std::min(krok + 1, 3));
-        QCOMPARE(komunikaty.pytania.size(), krok == Potwierdzenie ? 1 : 0);
-        QVERIFY(komunikaty.informacje.isEmpty());
-        QVERIFY(komunikaty.bledy.isEmpty());
+        QCOMPARE(
+            komunikaty.WezPytania(), krok == Potwierdzenie ? QStringList { PytanieOSzkole } : QStringList());
+        QVERIFY(komunikaty.WezInformacje().isEmpty());
+        QVERIFY(komunikaty.WezBledy().isEmpty());
     }
 
     // A file that fails validation is refused with the validator's message
@@ -279,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(ZapiszPlik(sciezka, "<DANE/>"));
         KomunikatyTestowe komunikaty;
         QCOMPARE(UzupelnijPlikSOU(sciezka, Raport(), kroki), WynikRaportuSOU::Przerwany);
-        QCOMPARE(komunikaty.bledy.size(), 1);
+        QCOMPARE(komunikaty.WezBledy().size(), 1);
         QVERIFY(kroki.kroki.isEmpty());
     }
 
@@ -295,8 +303,9 @@ private Q_SLOTS:
         komunikaty.odpowiedzi = { Odpowiedz::Tak };
         QCOMPARE(UzupelnijPlikSOU(dlugi, Raport(), kroki), WynikRaportuSOU::BladZapisu);
         QCOMPARE(CzytajPlik(dlugi), przed);
-        QCOMPARE(komunikaty.bledy, QStringList { u"Błąd zapisu pliku!"_s });
-        QVERIFY(komunikaty.informacje.isEmpty());
+        QCOMPARE(komunikaty.WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
+        QCOMPARE(komunikaty.WezPytania(), QStringList { PytanieOSzkole });
+        QVERIFY(komunikaty.WezInformacje().isEmpty());
     }
 
     // A sheet does not complete a file; a certificate does.
@@ -313,7 +322,7 @@ private Q_SLOTS:
         QFETCH(bool, uzupelnia);
         KomunikatyTestowe komunikaty;
         QCOMPARE(RaportUzupelniaSOU(typ), uzupelnia);
-        QCOMPARE(komunikaty.bledy.size(), uzupelnia ? 0 : 1);
+        QCOMPARE(komunikaty.WezBledy().size(), uzupelnia ? 0 : 1);
     }
 
     // The export offers every new UCZEN paired with the pupil it was made
@@ -346,7 +355,8 @@ private Q_SLOTS:
         const TXMLSZKOLA szkola = uczniowie.Element(2).PobierzSZKOLA();
         QCOMPARE(szkola.PobierzNazwa(), u"Szkoła"_s);
         QCOMPARE(szkola.PobierzMIEJSCE().PobierzNr_ku(), u"0"_s); // "3b" is not a number
-        QCOMPARE(komunikaty.informacje, QStringList { u"Operacja zakończona."_s });
+        QCOMPARE(komunikaty.WezPytania(), QStringList { PytanieOSzkole });
+        QCOMPARE(komunikaty.WezInformacje(), QStringList { Zakonczenie });
     }
 
     // What the certificate types once for the class starts the school's
@@ -383,7 +393,7 @@ private Q_SLOTS:
         poczatkowe.numer = u"nr 3"_s;
         poczatkowe.rokSzkO = rok;
         QCOMPARE(kroki.wartosciPoczatkowe, poczatkowe);
-        QCOMPARE(komunikaty.informacje, QStringList());
+        QCOMPARE(komunikaty.WezInformacje(), QStringList());
     }
 
     // A pupil already in the class of that year keeps what the file says of

@@ -96,9 +96,9 @@ private Q_SLOTS:
         KomunikatyTestowe komunikaty;
         QCOMPARE(WalidujSOU(sciezka), poprawny);
         if (poprawny) {
-            QVERIFY(komunikaty.bledy.isEmpty());
+            QVERIFY(komunikaty.WezBledy().isEmpty());
         } else {
-            QCOMPARE(komunikaty.bledy,
+            QCOMPARE(komunikaty.WezBledy(),
                 QStringList {
                     QStringLiteral("Błąd walidacji \r\n=====================\r\nPrzyczyna: ") + przyczyna });
         }

@@ -194,8 +194,8 @@ void TestDaneOsobowe::sprawdzenie()
     KomunikatyTestowe komunikaty;
     komunikaty.odpowiedzi = odpowiedzi;
     QTEST(SprawdzDaneOsobowe(dane, zapisany), "wynik");
-    QTEST(komunikaty.informacje, "informacje");
-    QTEST(komunikaty.pytania, "pytania");
+    QTEST(komunikaty.WezInformacje(), "informacje");
+    QTEST(komunikaty.WezPytania(), "pytania");
     QVERIFY(komunikaty.odpowiedzi.isEmpty());
 }
 

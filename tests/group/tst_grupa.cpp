@@ -183,7 +183,7 @@ void TestGrupa::initTestCase()
 void TestGrupa::init()
 {
     katalog = std::make_unique<QTemporaryDir>();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     PusteSlowniki();
 }
 
@@ -659,7 +659,7 @@ void TestGrupa::zapisIOdczytPrzezKontener()
     QCOMPARE(widok.Osoba, 2);
     QCOMPARE(widok.Galaz, u"1|"_s);
     QVERIFY(NaruszenieOcy(drugi.DokumentGrupy).isEmpty());
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestGrupa::zapisChroniony()
@@ -704,13 +704,14 @@ void TestGrupa::zapisNieudanyOproznia()
     stan.Szyfrowany = true;
     stan.KluczPliku = u"nie klucz"_s;
     QVERIFY(!ZapiszPlikGrupy(stan, sciezka, {}));
-    QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
     QVERIFY(stan.Zmieniony);
     QCOMPARE(stan.WezelIMIONA.LiczbaDzieci(), 0);
     QVERIFY(stary.open(QIODevice::ReadOnly));
     QCOMPARE(stary.readAll(), QByteArray("poprzedni plik"));
 
     QVERIFY(!ZapiszPlikGrupy(stan, katalog->filePath(u"brak/folderu.grupa2"_s), {}));
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
     QCOMPARE(stan.WezelIMIONA.LiczbaDzieci(), 0);
 }
 

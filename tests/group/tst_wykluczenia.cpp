@@ -142,7 +142,8 @@ void TestWykluczenia::wlaczenie()
     KomunikatyTestowe komunikaty;
     komunikaty.odpowiedzi = odpowiedzi;
     ZmienWykluczenie(grupa.stan, false, wszyscy ? ZakresWykluczenia::Wszyscy : ZakresWykluczenia::Osoba);
-    QCOMPARE(komunikaty.pytania, QStringList(odpowiedzi.size(), u"Czy oceniać także kategorie podrzędne?"_s));
+    QCOMPARE(
+        komunikaty.WezPytania(), QStringList(odpowiedzi.size(), u"Czy oceniać także kategorie podrzędne?"_s));
     QCOMPARE(QStringList({ Flagi(grupa, 0), Flagi(grupa, 1) }), flagi);
     QCOMPARE(QStringList({ Wyniki(grupa, 0), Wyniki(grupa, 1) }), wyniki);
     QVERIFY(grupa.stan.Zmieniony);

@@ -139,8 +139,8 @@ void TestPrzyklady::otwieraSieBezKomunikatu()
     QVERIFY(!przekonwertowany);
     QVERIFY(SprawdzSekcjeDokumentu(grupa, true));
     QVERIFY(SprawdzGrupe(grupa, przekonwertowany));
-    QCOMPARE(komunikaty.bledy, QStringList());
-    QCOMPARE(komunikaty.informacje, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
+    QCOMPARE(komunikaty.WezInformacje(), QStringList());
 }
 
 void TestPrzyklady::schematPelny()

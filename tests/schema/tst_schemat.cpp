@@ -71,6 +71,7 @@ class TestSchemat : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
 
     void nowySchemat();
     void nowySchematPrzezKontener();
@@ -120,10 +121,12 @@ void TestSchemat::initTestCase()
 
 void TestSchemat::init()
 {
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     kontekst = KontekstSchematu();
     kontekst.IdSkali = u"1"_s;
 }
+
+void TestSchemat::cleanup() { komunikaty.reset(); }
 
 void TestSchemat::nowySchemat()
 {
@@ -178,7 +181,7 @@ void TestSchemat::nowySchematPrzezKontener()
     XmlDokument wczytany;
     QVERIFY(WczytajSchemat(sciezka, wczytany));
     QCOMPARE(wczytany.Xml(), schemat.Xml());
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestSchemat::przygotowanieZapisu()
@@ -371,7 +374,7 @@ void TestSchemat::galazDoPoziomuPrzodekZWyrazeniami()
     komunikaty->odpowiedzi = { tak ? Odpowiedz::Tak : Odpowiedz::Nie };
     kontekst.IdSkali = u"2"_s;
     QCOMPARE(ZmienPoziomGalezi(schemat, a1, 0, true, true, kontekst), u"1"_s);
-    QCOMPARE(komunikaty->pytania, QStringList { PytaniePrzeniesieniaDanych });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzeniesieniaDanych });
     const XmlWezel p = PPoziomu(a1, u"1"_s);
     if (tak) {
         QCOMPARE(TekstyWyrazen(p), QStringList({ u"trzecie"_s, u"drugie"_s, u"pierwsze"_s }));
@@ -401,7 +404,7 @@ void TestSchemat::galazDoPoziomuCichoBezPrzeniesienia()
     pa.UstawAtrybut(u"OST"_s, u"T:Czyta."_s);
     DodajWyrazenie(schemat, pa, u"czyta"_s);
     ZmienPoziomGalezi(schemat, Podgalaz(a, 1), 0, true, false, kontekst);
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
     QCOMPARE(PPoziomu(Podgalaz(a, 1), u"1"_s).Xml(),
         QByteArray(R"(<P ID="1" SO="1" WAGA="50" OST="T:" MID="0"/>)"));
     QCOMPARE(pa.LiczbaDzieci(), 0);
@@ -418,7 +421,7 @@ void TestSchemat::galazDoPoziomuPrzezKorzen()
     punkty.DodajDziecko(ti);
     const XmlWezel a2 = Podgalaz(Podgalaz(korzen, 0), 1);
     DodajGalazDoPoziomu(schemat, a2, u"1"_s, true, true, kontekst);
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
     QCOMPARE(PPoziomu(a2, u"1"_s).Atrybut(u"OST"_s), u"T:"_s);
     QCOMPARE(PPoziomu(Podgalaz(korzen, 0), u"1"_s).Atrybut(u"OST"_s), u"N"_s);
     QCOMPARE(PPoziomu(korzen, u"1"_s).Atrybut(u"OST"_s), u"N"_s);
@@ -455,7 +458,7 @@ void TestSchemat::galazDoPoziomuObokInnejPodgalezi()
         komunikaty->odpowiedzi = { tak ? Odpowiedz::Tak : Odpowiedz::Nie };
     kontekst.IdSkali = u"2"_s;
     ZmienPoziomGalezi(schemat, Podgalaz(a, 1), 0, true, true, kontekst);
-    QCOMPARE(komunikaty->pytania, ukryte ? QStringList { PytaniePrzeniesieniaDanych } : QStringList());
+    QCOMPARE(komunikaty->WezPytania(), ukryte ? QStringList { PytaniePrzeniesieniaDanych } : QStringList());
     const XmlWezel p = PPoziomu(Podgalaz(a, 1), u"1"_s);
     QCOMPARE(p.Atrybut(u"OST"_s), u"T:"_s);
     QCOMPARE(p.Atrybut(u"SO"_s), tak ? u"4"_s : u"2"_s);
@@ -480,7 +483,7 @@ void TestSchemat::usunJedynaPodgalazZPrzeniesieniem()
 
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     ZmienPoziomGalezi(schemat, a1, 0, false, true, kontekst);
-    QCOMPARE(komunikaty->pytania, QStringList { PytaniePrzeniesieniaDanych });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzeniesieniaDanych });
     QVERIFY(!PPoziomu(a1, u"1"_s));
     const XmlWezel pa = PPoziomu(a, u"1"_s);
     QCOMPARE(TekstyWyrazen(pa), QStringList({ u"pierwsze"_s, u"drugie"_s }));
@@ -524,7 +527,7 @@ void TestSchemat::usunJednaZDwochOdmowa()
     komunikaty->odpowiedzi = { Odpowiedz::Nie };
     const XmlWezel a1 = Podgalaz(Podgalaz(WezelKorzenia(schemat), 0), 0);
     ZmienPoziomGalezi(schemat, a1, 0, false, true, kontekst);
-    QCOMPARE(komunikaty->pytania, QStringList { PytanieUtratyDanych });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyDanych });
     QCOMPARE(schemat.Xml(), przed);
 }
 
@@ -538,7 +541,8 @@ void TestSchemat::usunJednaZDwochZgoda()
     DodajWyrazenie(schemat, p1, u"ginie"_s);
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     ZmienPoziomGalezi(schemat, Podgalaz(a, 0), 0, false, true, kontekst);
-    QCOMPARE(komunikaty->pytania, QStringList { PytanieUtratyDanych }); // the moving question is not asked
+    QCOMPARE(
+        komunikaty->WezPytania(), QStringList { PytanieUtratyDanych }); // the moving question is not asked
     QVERIFY(!PPoziomu(Podgalaz(a, 0), u"1"_s));
     QCOMPARE(PPoziomu(a, u"1"_s).Atrybut(u"OST"_s), u"N"_s);
     QCOMPARE(PPoziomu(a, u"1"_s).LiczbaDzieci(), 0);
@@ -565,7 +569,7 @@ void TestSchemat::usunPoddrzewoPytaRaz()
 
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     ZmienPoziomGalezi(schemat, a, 0, false, true, kontekst);
-    QCOMPARE(komunikaty->pytania.size(), 1);
+    QCOMPARE(komunikaty->WezPytania().size(), 1);
     QCOMPARE(TekstyWyrazen(pk), QStringList({ u"czyta"_s, u"pisze"_s }));
     QCOMPARE(pk.Atrybut(u"OST"_s), u"T:Czyta. Pisze"_s);
     QCOMPARE(pk.Atrybut(u"SO"_s), u"1"_s);
@@ -586,6 +590,7 @@ void TestSchemat::usunPoddrzewoSkalaPodsumowujacej()
     XmlWezel p1 = PPoziomu(Podgalaz(a, 0), u"1"_s);
     DodajWyrazenie(schemat, p1, u"czyta"_s);
     ZmienPoziomGalezi(schemat, a, 0, false, true, kontekst);
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzeniesieniaDanych });
     const XmlWezel pk = PPoziomu(korzen, u"1"_s);
     QCOMPARE(pk.Atrybut(u"SO"_s), u"9"_s);
     QCOMPARE(pk.LiczbaDzieci(), 0);
@@ -621,7 +626,7 @@ void TestSchemat::usunGalaz()
     UsunGalazZPoziomu(Podgalaz(a, 1), u"2"_s, false, false, kontekst);
     kontekst.IdSkali = u"3"_s;
     QVERIFY(UsunGalaz(schemat, Podgalaz(a, 0), kontekst));
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
     QCOMPARE(a.Dziecko(1).LiczbaDzieci(), 1);
     QCOMPARE(a.Dziecko(1).Atrybut(u"MID"_s), u"2"_s);
     QCOMPARE(PPoziomu(a, u"1"_s).Atrybut(u"OST"_s), u"N"_s); // A2 is still there

@@ -162,7 +162,7 @@ void TestSchowekGalezi::initTestCase()
 
 void TestSchowekGalezi::init()
 {
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     kontekst = KontekstSchematu();
     kontekst.IdSkali = u"1"_s;
     ZbudujZrodlo();
@@ -171,7 +171,6 @@ void TestSchowekGalezi::init()
 
 void TestSchowekGalezi::cleanup()
 {
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     komunikaty.reset();
     OproznijSchowekGalezi();
 }
@@ -274,7 +273,7 @@ void TestSchowekGalezi::wklejenieWTenSamSchemat()
     QCOMPARE(WezelSkale(zrodlo).Xml(), skale);
     // Q turned summary where X is, and stays assessing in "Klasa III".
     QCOMPARE(Atrybuty(WezlyPTY(q), u"OST"_s), (QStringList { u"N"_s, u"N"_s, u"T:"_s }));
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
 void TestSchowekGalezi::wklejenie_data()
@@ -325,7 +324,7 @@ void TestSchowekGalezi::wklejenie()
     const WynikWklejania wynik = WklejGalaz(cel, K(), SchowekGalezi(), dialogi.Dialogi(), kontekst);
 
     QCOMPARE(int(wynik.koniec), int(KoniecWklejania::Wklejono));
-    QCOMPARE(komunikaty->pytania, QStringList { PytanieUtratyPrzyWklejaniu });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyPrzyWklejaniu });
     // "Klasa I" paired by name; "Klasa II" asked.
     QCOMPARE(dialogi.pokazanePoziomy.size(), 1);
     QCOMPARE(
@@ -407,6 +406,8 @@ void TestSchowekGalezi::przerwanie()
     const WynikWklejania wynik = WklejGalaz(cel, K(), SchowekGalezi(), dialogi.Dialogi(), kontekst);
 
     QCOMPARE(int(wynik.koniec), koniec);
+    QCOMPARE(komunikaty->WezPytania(),
+        anulujPoziomy || anulujSkale ? QStringList() : QStringList { PytanieUtratyPrzyWklejaniu });
     QVERIFY(!wynik.galaz);
     QCOMPARE(wynik.nowePoziomy.size(), nowePoziomy);
     QCOMPARE(wynik.noweSkale.size(), noweSkale);

@@ -92,7 +92,7 @@ void TestSzablony::otwieraSieBezKomunikatu()
     QCOMPARE(UkladyPelne(szablon).size(), 1);
     XmlDokument dokument;
     QVERIFY(WczytajSzablon(dokument, PlikSzablonu(pozycja)));
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
 }
 
 void TestSzablony::atrybutyNaLiscie()

@@ -145,7 +145,7 @@ void TestTColorSlide::wartoscSpozaZakresuZostawiaOkno()
     });
     QVERIFY(!okno.UstalWartosc(100, 1, false, 1000));
     QVERIFY(otwartePoBledzie);
-    QCOMPARE(komunikaty.bledy,
+    QCOMPARE(komunikaty.WezBledy(),
         QStringList { QStringLiteral("Wartość musi zawierać się w przedziale [1 ... 1000]!") });
 }
 

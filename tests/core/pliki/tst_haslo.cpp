@@ -31,6 +31,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup() { komunikaty.reset(); }
     void kluczHasla_data();
     void kluczHasla();
     void kluczHaslaStaly();
@@ -46,7 +47,7 @@ private Q_SLOTS:
     void wyslijBledy();
 
 private:
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
     QStringList teksty; // of the wait window
 };
 
@@ -62,7 +63,7 @@ void TestHaslo::cleanupTestCase() { UstawPokazCzekaj(nullptr); }
 
 void TestHaslo::init()
 {
-    komunikaty.Wyczysc();
+    komunikaty = KomunikatyTestowe::Nowe();
     teksty.clear();
     Program().AdresOdzyskiwania.clear();
 }
@@ -105,7 +106,7 @@ void TestHaslo::kluczHaslaStaly()
     QVERIFY(inny != pierwszy);
     QCOMPARE(pierwszy.size(), 34);
     QVERIFY(pierwszy.endsWith(QStringLiteral("AA==\r\n")));
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestHaslo::sprawdzHasloPliku_data()
@@ -159,7 +160,7 @@ void TestHaslo::sprawdzHasloPliku()
     QCOMPARE(pola.haslo1, haslo1.trimmed());
     QCOMPARE(pola.haslo2, haslo2.trimmed());
     QCOMPARE(pola.email, email.trimmed());
-    QCOMPARE(komunikaty.informacje, komunikat.isEmpty() ? QStringList() : QStringList { komunikat });
+    QCOMPARE(komunikaty->WezInformacje(), komunikat.isEmpty() ? QStringList() : QStringList { komunikat });
 }
 
 void TestHaslo::podpisOdwrocony()
@@ -192,7 +193,7 @@ void TestHaslo::sprawdzKod()
     QFETCH(QString, poPrzycieciu);
     QCOMPARE(SprawdzKodOdblokowujacy(kod), przyjety);
     QCOMPARE(kod, poPrzycieciu);
-    QCOMPARE(komunikaty.informacje,
+    QCOMPARE(komunikaty->WezInformacje(),
         przyjety ? QStringList()
                  : QStringList { QStringLiteral("Pole kodu odblokowującego nie może być puste!") });
 }
@@ -202,7 +203,7 @@ void TestHaslo::wyslijBezAdresu()
     QString email = QStringLiteral("  ");
     QVERIFY(!WyslijProsbeOKod(email, QStringLiteral("/a.grupa2"), Blok()));
     QCOMPARE(email, QString());
-    QCOMPARE(komunikaty.informacje,
+    QCOMPARE(komunikaty->WezInformacje(),
         QStringList {
             QStringLiteral("Należy podać e-mail, na który przesłany zostanie kod odblokowujący!") });
     QVERIFY(teksty.isEmpty()); // nothing was sent
@@ -217,7 +218,7 @@ void TestHaslo::wyslijDoUslugi()
     QVERIFY(WyslijProsbeOKod(email, sciezka, Blok()));
     QCOMPARE(email, QStringLiteral("ania@example.org"));
     QCOMPARE(teksty, QStringList { QStringLiteral("Łączenie z serwerem ...") });
-    QCOMPARE(komunikaty.informacje, QStringList { wyslano });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { wyslano });
 
     const QList<ProsbaHttp> prosby = serwer.Prosby();
     QCOMPARE(prosby.size(), 1);
@@ -238,6 +239,7 @@ void TestHaslo::wyslijPonownieTaSamaProsba()
     QString email = QStringLiteral("ania@example.org");
     QVERIFY(WyslijProsbeOKod(email, QStringLiteral("/a.grupa2"), Blok()));
     QVERIFY(WyslijProsbeOKod(email, QStringLiteral("/a.grupa2"), Blok()));
+    QCOMPARE(komunikaty->WezInformacje(), (QStringList { wyslano, wyslano }));
     const QList<ProsbaHttp> prosby = serwer.Prosby();
     QCOMPARE(prosby.size(), 2);
     QCOMPARE(prosby[1].tresc, prosby[0].tresc);
@@ -267,7 +269,7 @@ void TestHaslo::wyslijBledy()
     Program().AdresOdzyskiwania = adres;
     QString email = QStringLiteral("ania@example.org");
     QVERIFY(!WyslijProsbeOKod(email, QStringLiteral("/a.grupa2"), Blok()));
-    QCOMPARE(komunikaty.informacje, QStringList { bladPolaczenia });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { bladPolaczenia });
     if (serwer)
         QCOMPARE(serwer->Prosby().size(), 1);
 }

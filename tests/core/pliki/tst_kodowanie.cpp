@@ -76,9 +76,9 @@ void TestKodowanie::komunikatyDoSinka()
     PokazInformacje(QStringLiteral("ok"));
     k.odpowiedzi << Odpowiedz::Tak;
     QCOMPARE(ZadajPytanie(QStringLiteral("Czy zapisać zmiany?"), Pytanie::TakNieAnuluj), Odpowiedz::Tak);
-    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
-    QCOMPARE(k.informacje, QStringList { QStringLiteral("ok") });
-    QCOMPARE(k.pytania, QStringList { QStringLiteral("Czy zapisać zmiany?") });
+    QCOMPARE(k.WezBledy(), QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QCOMPARE(k.WezInformacje(), QStringList { QStringLiteral("ok") });
+    QCOMPARE(k.WezPytania(), QStringList { QStringLiteral("Czy zapisać zmiany?") });
 }
 
 TERVINA_TEST_MAIN(TestKodowanie)

@@ -385,11 +385,12 @@ void TestKontenery::chronionyPrzyInnymKluczu()
     const bool wczytany = wynik == WynikOdczytu::Wczytany;
     QCOMPARE(this->haslo.pytan, wczytany ? 1 : 0);
     if (wczytany) {
-        QVERIFY(k.bledy.isEmpty());
+        QVERIFY(k.WezBledy().isEmpty());
         QCOMPARE(dokument.Korzen().Atrybut(QStringLiteral("NAZWA")), QStringLiteral("Klasa 2b"));
     } else {
-        QCOMPARE(k.bledy.size(), 1);
-        QVERIFY2(k.bledy.first().startsWith(QLatin1String("DES (")), qPrintable(k.bledy.first()));
+        const QStringList bledy = k.WezBledy();
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY2(bledy.first().startsWith(QLatin1String("DES (")), qPrintable(bledy.first()));
     }
 }
 
@@ -432,8 +433,8 @@ void TestKontenery::odczytChroniony()
     QString adresWy;
     QCOMPARE(OdczytajChroniony(sciezka, cel, kluczWy, adresWy), WynikOdczytu::Wczytany);
     QCOMPARE(haslo.pytan, 2);
-    QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
-    QVERIFY(k.bledy.isEmpty());
+    QCOMPARE(k.WezInformacje(), QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
+    QVERIFY(k.WezBledy().isEmpty());
     QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("dokument.xml")));
     QCOMPARE(kluczWy, klucz.trimmed());
     QCOMPARE(adresWy, adresFixtury);
@@ -462,7 +463,7 @@ void TestKontenery::hasloPrzypadkowe()
                  Program().PlikTymczasowy1, kluczWy, adresWy),
         WynikOdczytu::Anulowany);
     QCOMPARE(haslo.pytan, 2);
-    QCOMPARE(k.informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
+    QCOMPARE(k.WezInformacje(), QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
     QCOMPARE(CzytajPlik(Program().PlikTymczasowy1), QByteArray("bez zmian"));
     QVERIFY(kluczWy.isEmpty());
     QVERIFY(adresWy.isEmpty());
@@ -478,8 +479,8 @@ void TestKontenery::kluczNiedekodowalny()
                  Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
         WynikOdczytu::Wczytany);
     QCOMPARE(haslo.pytan, 4);
-    QCOMPARE(k.informacje.size(), 3);
-    QVERIFY(k.bledy.isEmpty());
+    QCOMPARE(k.WezInformacje().size(), 3);
+    QVERIFY(k.WezBledy().isEmpty());
 }
 
 void TestKontenery::anulowanie()
@@ -495,8 +496,8 @@ void TestKontenery::anulowanie()
     UstawZrodloHasla(nullptr);
     QCOMPARE(
         OdczytajChroniony(sciezka, Program().PlikTymczasowy1, kluczWy, adresWy), WynikOdczytu::Anulowany);
-    QVERIFY(k.informacje.isEmpty());
-    QVERIFY(k.bledy.isEmpty());
+    QVERIFY(k.WezInformacje().isEmpty());
+    QVERIFY(k.WezBledy().isEmpty());
     QCOMPARE(CzytajPlik(Program().PlikTymczasowy1), QByteArray("bez zmian"));
 }
 
@@ -535,7 +536,7 @@ void TestKontenery::chronionyUszkodzony()
         WynikOdczytu::Uszkodzony);
     QCOMPARE(haslo.pytan, 0);
     QVERIFY(!QFile::exists(Plik(QStringLiteral("cel.xml"))));
-    QVERIFY(k.informacje.isEmpty());
+    QVERIFY(k.WezInformacje().isEmpty());
     QCOMPARE(
         OdczytajChroniony(Plik(QStringLiteral("brak")), Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
         WynikOdczytu::Uszkodzony);
@@ -554,9 +555,9 @@ void TestKontenery::uszkodzonyBlokAdresu()
     QCOMPARE(OdczytajChroniony(sciezka, Plik(QStringLiteral("cel.xml")), kluczWy, adresWy),
         WynikOdczytu::Uszkodzony);
     QCOMPARE(haslo.pytan, 0);
-    QCOMPARE(k.bledy.size(), 1);
-    QCOMPARE(k.bledy.first(), OstatniBladKrypto());
-    QVERIFY2(k.bledy.first().startsWith(QLatin1String("DES (")), qPrintable(k.bledy.first()));
+    const QStringList bledy = k.WezBledy();
+    QCOMPARE(bledy, QStringList { OstatniBladKrypto() });
+    QVERIFY2(bledy.first().startsWith(QLatin1String("DES (")), qPrintable(bledy.first()));
 }
 
 // The new container replaces the old one whole or not at all, and nothing
@@ -609,7 +610,7 @@ void TestKontenery::dokumentZwykly()
     QCOMPARE(
         wczytany.Korzen().Dziecko(0).Dziecko(0).Atrybut(QStringLiteral("IMIE")), QStringLiteral("Żaneta"));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
-    QVERIFY(k.bledy.isEmpty());
+    QVERIFY(k.WezBledy().isEmpty());
 
     XmlDokument inny;
     QVERIFY(!WczytajDokument(inny, DaneTestowe(QStringLiteral("kontenery/poprzedni.osoby")), poprzednia));
@@ -622,8 +623,8 @@ void TestKontenery::dokumentZwykly()
     QVERIFY(ZapiszSpakowany(nieXml, sciezka));
     QVERIFY(!WczytajDokument(inny, sciezka, poprzednia));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
-    QVERIFY(k.bledy.isEmpty());
-    QVERIFY(k.informacje.isEmpty());
+    QVERIFY(k.WezBledy().isEmpty());
+    QVERIFY(k.WezInformacje().isEmpty());
 }
 
 void TestKontenery::dokumentNieudanyZapis()
@@ -632,13 +633,12 @@ void TestKontenery::dokumentNieudanyZapis()
     XmlDokument dokument;
     QVERIFY(dokument.WczytajBajty(Fixtura(QStringLiteral("dokument.xml"))));
     QVERIFY(!ZapiszDokument(dokument, Plik(QStringLiteral("brak/grupa.grupa2"))));
-    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QCOMPARE(k.WezBledy(), QStringList { QStringLiteral("Błąd zapisu pliku!") });
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
 
-    k.Wyczysc();
     const QString cel = KopiaFixtury(QStringLiteral("zwykly.grupa2"), QStringLiteral("cel.grupa2"));
     QVERIFY(!ZapiszDokumentChroniony(dokument, cel, QString(300, QLatin1Char('a')), klucz));
-    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QCOMPARE(k.WezBledy(), QStringList { QStringLiteral("Błąd zapisu pliku!") });
     QCOMPARE(CzytajPlik(cel), Fixtura(QStringLiteral("zwykly.grupa2")));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
 }
@@ -653,7 +653,7 @@ void TestKontenery::katalogTymczasowyUsuniety()
     QVERIFY(QDir(folder).removeRecursively());
     const QString sciezka = Plik(QStringLiteral("grupa.grupa2"));
     QVERIFY(ZapiszDokument(dokument, sciezka));
-    QVERIFY(k.bledy.isEmpty());
+    QVERIFY(k.WezBledy().isEmpty());
     QCOMPARE(QFileInfo(folder).permissions(),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
             | QFileDevice::WriteUser | QFileDevice::ExeUser);
@@ -682,7 +682,7 @@ void TestKontenery::katalogTymczasowyPodmieniony()
         QVERIFY(PrzygotujKatalogPrywatny(folder));
     });
     QVERIFY(!ZapiszDokument(dokument, Plik(QStringLiteral("grupa.grupa2"))));
-    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QCOMPARE(k.WezBledy(), QStringList { QStringLiteral("Błąd zapisu pliku!") });
     QVERIFY(QDir(obcy).isEmpty());
     QVERIFY(!QFile::exists(Plik(QStringLiteral("grupa.grupa2"))));
 }
@@ -720,7 +720,7 @@ void TestKontenery::dokumentChroniony()
     QCOMPARE(WczytajDokumentChroniony(
                  wczytany, DaneTestowe(QStringLiteral("kontenery/zwykly.grupa2")), kluczWy, adresWy),
         WynikOdczytu::Uszkodzony);
-    QVERIFY(k.bledy.isEmpty());
+    QVERIFY(k.WezBledy().isEmpty());
 }
 
 void TestKontenery::dokumentChronionyNieXml()
@@ -789,7 +789,7 @@ void TestKontenery::szablon()
     QVERIFY(!WczytajKontenerSzablonu(wczytany, DaneTestowe(QStringLiteral("kontenery/zwykly.grupa2"))));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy1));
     QVERIFY(!ZapiszKontenerSzablonu(dokument, Plik(QStringLiteral("brak/wzor.szablon"))));
-    QCOMPARE(k.bledy, QStringList { QStringLiteral("Błąd zapisu pliku!") });
+    QCOMPARE(k.WezBledy(), QStringList { QStringLiteral("Błąd zapisu pliku!") });
 }
 
 TERVINA_TEST_MAIN(TestKontenery)

@@ -52,7 +52,7 @@ void TestSzyfr::inicjowanie()
     QVERIFY(TestKrypto());
     QVERIFY(InicjujKrypto());
     QVERIFY(SzyfrowanieDostepne());
-    QVERIFY(k.bledy.isEmpty());
+    QVERIFY(k.WezBledy().isEmpty());
 }
 
 void TestSzyfr::sha1_data()

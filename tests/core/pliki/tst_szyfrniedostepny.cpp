@@ -23,7 +23,7 @@ void TestSzyfrNiedostepny::bezBiblioteki()
     KomunikatyTestowe k;
     QVERIFY(!InicjujKrypto());
     QVERIFY(!SzyfrowanieDostepne());
-    QVERIFY(k.bledy.isEmpty());
+    QVERIFY(k.WezBledy().isEmpty());
     QByteArray wynik;
     QVERIFY(!SzyfrujDES(QByteArray("a"), QByteArray("b"), wynik));
     QVERIFY2(

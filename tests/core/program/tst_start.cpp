@@ -385,8 +385,8 @@ void TestStart::ustawProgram()
     s.LicznikObrazkow = 7;
     s.OstatniePliki = { QStringLiteral("stary") };
     QVERIFY(UstawProgram(w, s));
-    QCOMPARE(komunikaty.bledy, QStringList());
-    QCOMPARE(komunikaty.informacje, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
+    QCOMPARE(komunikaty.WezInformacje(), QStringList());
     QCOMPARE(s.SeparatorDziesietny, QChar(u','));
     QCOMPARE(s.WersjaGlowna, quint16(TERVINA_VERSION_MAJOR));
     QCOMPARE(s.LicznikObrazkow, 0);
@@ -418,17 +418,16 @@ void TestStart::ustawProgramKonczyNaEkranie()
     w.dpi = 120;
     Srodowisko s;
     QVERIFY(!UstawProgram(w, s));
-    QCOMPARE(komunikaty.bledy, QStringList { SprawdzEkran(800, 600, 120) });
-    QCOMPARE(komunikaty.informacje, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList { SprawdzEkran(800, 600, 120) });
+    QCOMPARE(komunikaty.WezInformacje(), QStringList());
     // Nothing after the failed check ran.
     QCOMPARE(s.KatalogOcen, QString());
     QVERIFY(!QFileInfo::exists(baza + QStringLiteral("dokumenty/Moje oceny")));
 
-    komunikaty.Wyczysc();
     w = Warunki();
     w.wersjaPrzegladarki = QStringLiteral("5.00.2920.0000");
     QVERIFY(!UstawProgram(w, s));
-    QCOMPARE(komunikaty.informacje,
+    QCOMPARE(komunikaty.WezInformacje(),
         QStringList { QStringLiteral("Do uruchomienia programu niezbędne jest zainstalowanie przeglądarki "
                                      "Internet Explorer w wersji 5.5 lub nowszej!") });
     QCOMPARE(s.KatalogOcen, QString());
@@ -443,8 +442,8 @@ void TestStart::ustawProgramKonczyNaTymczasowych()
     QVERIFY(QFile::link(cel, baza + QStringLiteral("tmp/Tervina Stelvar-") + QString::number(geteuid())));
     Srodowisko s;
     QVERIFY(!UstawProgram(w, s));
-    QCOMPARE(komunikaty.informacje, QStringList { bladTymczasowych });
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezInformacje(), QStringList { bladTymczasowych });
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
     // The settings were not read and no month names set.
     QCOMPARE(s.NazwyMiesiecy, QStringList());
     QCOMPARE(s.SchematDomyslny, QString());
@@ -456,7 +455,7 @@ void TestStart::pierwszePokazanie()
     Srodowisko s;
     QVERIFY(UtworzKatalogi(Warunki().katalogi, s));
     PierwszePokazanie(s);
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
     // The user folder holds no dictionaries yet: they start empty.
     QCOMPARE(LiczbaImion(), 0);
     XmlDokument dok;

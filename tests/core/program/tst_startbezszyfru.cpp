@@ -33,7 +33,7 @@ void TestStartBezSzyfru::bezBiblioteki()
     KomunikatyTestowe komunikaty;
     Srodowisko s;
     QVERIFY(UstawProgram(w, s));
-    QCOMPARE(komunikaty.bledy,
+    QCOMPARE(komunikaty.WezBledy(),
         QStringList { QStringLiteral("Nie udało się załadować biblioteki \"libcrypto\" "
                                      "(OpenSSL).\nObsługa szyfrowania zostanie wyłączona.") });
     QVERIFY(!SzyfrowanieDostepne());

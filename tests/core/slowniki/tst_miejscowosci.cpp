@@ -14,7 +14,8 @@ class TestMiejscowosci : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { QVERIFY(WczytajSlowniki(katalog.path() + u"/"_s)); }
-    void init() { komunikaty.Wyczysc(); }
+    void init() { komunikaty = KomunikatyTestowe::Nowe(); }
+    void cleanup() { komunikaty.reset(); }
     void pozycjaWojewodztwa_data();
     void pozycjaWojewodztwa();
     void miejsceUrodzenia_data();
@@ -29,7 +30,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir katalog;
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
 };
 
 void TestMiejscowosci::pozycjaWojewodztwa_data()
@@ -73,7 +74,7 @@ void TestMiejscowosci::miejsceUrodzenia()
     QCOMPARE(SprawdzMiejsceUrodzenia(miejscownik, wojewodztwo), dobre);
     QCOMPARE(miejscownik, poSprawdzeniu);
     QCOMPARE(wojewodztwo, wojewodztwoPo);
-    QCOMPARE(komunikaty.bledy,
+    QCOMPARE(komunikaty->WezBledy(),
         dobre ? QStringList() : QStringList { u"Należy podać miejscownik nazwy miejscowości!"_s });
 }
 
@@ -119,7 +120,7 @@ void TestMiejscowosci::dodaj()
     int w = 99;
     QCOMPARE(DodajMiejscowosc(mianownik, miejscownik, mian, miej, w), wynik);
     QCOMPARE(w, wiersz);
-    QCOMPARE(komunikaty.bledy, komunikat.isEmpty() ? QStringList() : QStringList { komunikat });
+    QCOMPARE(komunikaty->WezBledy(), komunikat.isEmpty() ? QStringList() : QStringList { komunikat });
     if (wynik == DodanieMiejscowosci::Dodana) {
         QCOMPARE(mian, (QStringList { u"Bytom"_s, u"Gdańsk"_s, u"Kraków"_s, u"Łódź"_s }));
         QCOMPARE(miej, (QStringList { u"Bytomiu"_s, u"Gdańsku"_s, u"Krakowie"_s, u"Łodzi"_s }));
@@ -141,9 +142,9 @@ void TestMiejscowosci::zapisListPrzebudowujeSlownik()
 void TestMiejscowosci::sprawdzOdpowiedzi()
 {
     QCOMPARE(SprawdzOdpowiedzi({ u"a"_s, u"b"_s }), -1);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(SprawdzOdpowiedzi({ u"a"_s, u"b"_s, u"  "_s, QString() }), 2);
-    QCOMPARE(komunikaty.bledy, QStringList { u"Nie wypełniono wszystkich pól!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Nie wypełniono wszystkich pól!"_s });
 }
 
 void TestMiejscowosci::uzupelnioneFormy_data()

@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 class TestOdmiany : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { komunikaty.Wyczysc(); }
+    void init() { komunikaty = KomunikatyTestowe::Nowe(); }
+    void cleanup() { komunikaty.reset(); }
     void etykiety_data();
     void etykiety();
     void odmiana_data();
@@ -16,7 +17,7 @@ private Q_SLOTS:
     void noweImie();
 
 private:
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
 };
 
 void TestOdmiany::etykiety_data()
@@ -67,7 +68,7 @@ void TestOdmiany::odmiana()
     QCOMPARE(formy, przyciete);
     const QStringList bledy
         = dobra ? QStringList() : QStringList { u"Przynajmniej pierwsze pole musi zostać wypełnione!"_s };
-    QCOMPARE(komunikaty.bledy, bledy);
+    QCOMPARE(komunikaty->WezBledy(), bledy);
 }
 
 void TestOdmiany::noweImie_data()
@@ -90,7 +91,7 @@ void TestOdmiany::noweImie()
     QCOMPARE(SprawdzNoweImie(i, z), dobre);
     QCOMPARE(i, imie.trimmed());
     QCOMPARE(z, zdrobnienie.trimmed());
-    QCOMPARE(komunikaty.bledy, dobre ? QStringList() : QStringList { u"Należy podać imię!"_s });
+    QCOMPARE(komunikaty->WezBledy(), dobre ? QStringList() : QStringList { u"Należy podać imię!"_s });
 }
 
 TERVINA_TEST_MAIN(TestOdmiany)

@@ -124,12 +124,12 @@ void TestSlowniki::Przeladuj(const QString& plik, const QByteArray& xml)
 void TestSlowniki::init()
 {
     katalog = std::make_unique<QTemporaryDir>();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     Przygotuj(QStringLiteral("Imiona.slo"), imionaXml);
     Przygotuj(QStringLiteral("Miejscowosci.slo"), miejscaXml);
     Przygotuj(QStringLiteral("Miejscowniki.slo"), miejscownikiXml);
     QVERIFY(WczytajSlowniki(Folder()));
-    QCOMPARE(komunikaty->informacje, QStringList());
+    QCOMPARE(komunikaty->WezInformacje(), QStringList());
 }
 
 void TestSlowniki::cleanup()
@@ -148,7 +148,7 @@ void TestSlowniki::pierwszeUruchomienie()
     QCOMPARE(LiczbaImion(), 0);
     QCOMPARE(LiczbaMiejsc(), 0);
     QCOMPARE(LiczbaMiejscownikow(), 0);
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     ZapiszSlowniki(Folder());
     const QStringList pliki { "Imiona.slo", "Miejscowosci.slo", "FormyRodzajowe.slo", "Miejscowniki.slo" };
     const QStringList korzenie { "IMIONA", "MIEJSCOWOSCI", "FORMY", "MIEJSCOWNIKI" };
@@ -476,8 +476,8 @@ void TestSlowniki::dolaczMiejscowniki()
     bool poprzednia = true;
     QVERIFY(WczytajDokument(zapisany, zapis.filePath(QStringLiteral("Miejscowniki.slo")), poprzednia));
     QCOMPARE(zapisany.Xml(), SlownikMiejscownikow().Xml());
-    QCOMPARE(komunikaty->bledy, QStringList());
-    QCOMPARE(komunikaty->informacje, QStringList());
+    QCOMPARE(komunikaty->WezBledy(), QStringList());
+    QCOMPARE(komunikaty->WezInformacje(), QStringList());
 }
 
 void TestSlowniki::przyimek_data()
@@ -582,7 +582,7 @@ void TestSlowniki::zapisIOdczyt()
     QVERIFY(SlownikImion().Xml().contains(QStringLiteral("IM=\"Łucja\"").toUtf8()));
     const QByteArray imionaPrzed = SlownikImion().Xml();
     ZapiszSlowniki(Folder());
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(WczytajSlowniki(Folder()));
     QCOMPARE(SlownikImion().Xml(), imionaPrzed);
     QCOMPARE(FormaImienia(imie, 0), QStringLiteral("Ewa"));
@@ -611,11 +611,11 @@ void TestSlowniki::nieczytelnyPlikZostaje()
     QFETCH(QByteArray, bajty);
     ZapiszSlowniki(Folder());
     QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("Imiona.slo")), bajty));
-    komunikaty->Wyczysc();
     QVERIFY(WczytajSlowniki(Folder()));
-    QCOMPARE(komunikaty->informacje.size(), 1);
-    QVERIFY(komunikaty->informacje[0].contains(Sciezka(QStringLiteral("Imiona.slo"))));
-    QVERIFY(!komunikaty->informacje[0].contains(QStringLiteral("Miejscowosci.slo")));
+    const QStringList informacje = komunikaty->WezInformacje();
+    QCOMPARE(informacje.size(), 1);
+    QVERIFY(informacje[0].contains(Sciezka(QStringLiteral("Imiona.slo"))));
+    QVERIFY(!informacje[0].contains(QStringLiteral("Miejscowosci.slo")));
     QCOMPARE(LiczbaImion(), 0);
     QCOMPARE(SlownikImion().Korzen().Nazwa(), QStringLiteral("IMIONA"));
     QCOMPARE(LiczbaMiejsc(), 3); // the others load as always
@@ -626,11 +626,10 @@ void TestSlowniki::nieczytelnyPlikZostaje()
     ZapiszSlowniki(Folder());
     QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("Imiona.slo"))), bajty);
     QVERIFY(!QFile::exists(Sciezka(QStringLiteral("Imiona.slo.bak"))));
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     // The next run says it again: the file is still there and still unreadable.
-    komunikaty->Wyczysc();
     QVERIFY(WczytajSlowniki(Folder()));
-    QCOMPARE(komunikaty->informacje.size(), 1);
+    QCOMPARE(komunikaty->WezInformacje(), informacje);
 }
 
 void TestSlowniki::nieczytelnyZmienionyMaKopie()
@@ -643,9 +642,9 @@ void TestSlowniki::nieczytelnyZmienionyMaKopie()
     QCOMPARE(ZnajdzLubDodaj({ "IM=Ewa", "PL=K" }), 0);
     ZapiszSlowniki(Folder());
     QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("Imiona.slo.bak"))), uszkodzony);
-    komunikaty->Wyczysc();
+    QCOMPARE(komunikaty->WezInformacje().size(), 1); // the unreadable file the first run found
     QVERIFY(WczytajSlowniki(Folder()));
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(LiczbaImion(), 1);
     QCOMPARE(FormaImienia(0, 0), QStringLiteral("Ewa"));
 }
@@ -655,11 +654,11 @@ void TestSlowniki::dwaNieczytelneJedenKomunikat()
     ZapiszSlowniki(Folder());
     QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("Miejscowosci.slo")), "x"));
     QVERIFY(ZapiszPlik(Sciezka(QStringLiteral("FormyRodzajowe.slo")), "y"));
-    komunikaty->Wyczysc();
     QVERIFY(WczytajSlowniki(Folder()));
-    QCOMPARE(komunikaty->informacje.size(), 1);
-    QVERIFY(komunikaty->informacje[0].contains(Sciezka(QStringLiteral("Miejscowosci.slo"))));
-    QVERIFY(komunikaty->informacje[0].contains(Sciezka(QStringLiteral("FormyRodzajowe.slo"))));
+    const QStringList informacje = komunikaty->WezInformacje();
+    QCOMPARE(informacje.size(), 1);
+    QVERIFY(informacje[0].contains(Sciezka(QStringLiteral("Miejscowosci.slo"))));
+    QVERIFY(informacje[0].contains(Sciezka(QStringLiteral("FormyRodzajowe.slo"))));
     QCOMPARE(LiczbaImion(), 3);
     QCOMPARE(LiczbaMiejsc(), 0);
     QCOMPARE(ZnajdzLubDodajMiejsce(QStringLiteral("Opolu"), QStringLiteral("7")), 0);
@@ -667,6 +666,11 @@ void TestSlowniki::dwaNieczytelneJedenKomunikat()
     QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("Miejscowosci.slo.bak"))), QByteArray("x"));
     QCOMPARE(CzytajPlik(Sciezka(QStringLiteral("FormyRodzajowe.slo"))), QByteArray("y"));
     QVERIFY(WczytajSlowniki(Folder()));
+    // The saved one reads again; the other is still said.
+    const QStringList znowu = komunikaty->WezInformacje();
+    QCOMPARE(znowu.size(), 1);
+    QVERIFY(znowu[0].contains(Sciezka(QStringLiteral("FormyRodzajowe.slo"))));
+    QVERIFY(!znowu[0].contains(QStringLiteral("Miejscowosci.slo")));
 }
 
 void TestSlowniki::nieudanyZapis()
@@ -674,7 +678,7 @@ void TestSlowniki::nieudanyZapis()
     const QString zniknal = Folder() + QStringLiteral("nie-ma/");
     ZapiszSlowniki(zniknal);
     // Each dictionary tried, each failure said.
-    QCOMPARE(komunikaty->bledy, QStringList(4, QStringLiteral("Błąd zapisu pliku!")));
+    QCOMPARE(komunikaty->WezBledy(), QStringList(4, QStringLiteral("Błąd zapisu pliku!")));
     QCOMPARE(LiczbaImion(), 0);
     QVERIFY(WczytajSlowniki(Folder()));
     QCOMPARE(LiczbaImion(), 3); // the files in the real folder untouched

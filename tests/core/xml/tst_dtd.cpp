@@ -115,7 +115,7 @@ void TestDtd::fiksturyZwarteIWciete()
     bool przekonwertowany = true;
     QVERIFY(SprawdzGrupe(grupa, przekonwertowany));
     QVERIFY(!przekonwertowany);
-    QVERIFY(komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.WezInformacje().isEmpty());
     QCOMPARE(grupa.Korzen().Dziecko(3).Dziecko(0).LiczbaDzieci(), 3);
 }
 
@@ -211,8 +211,8 @@ void TestDtd::grupaOdrzucona()
     bool przekonwertowany = true;
     QVERIFY(!SprawdzGrupe(grupa, przekonwertowany));
     QVERIFY(przekonwertowany); // left as it was
-    QVERIFY(komunikaty.informacje.isEmpty());
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezInformacje().isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
 }
 
 void TestDtd::konwersjaPoprzedniejGrupy()
@@ -228,10 +228,10 @@ void TestDtd::konwersjaPoprzedniejGrupy()
     QVERIFY(SprawdzGrupe(grupa, przekonwertowany));
     Program().NazwaUzytkownika = uzytkownik;
     QVERIFY(przekonwertowany);
-    QCOMPARE(komunikaty.informacje,
+    QCOMPARE(komunikaty.WezInformacje(),
         QStringList { QStringLiteral("Ten plik został zapisany przez starszą wersję Tervina Stelvar\r\n"
                                      "i zostanie skonwertowany do aktualnej wersji.") });
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
     const QString dzis = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QList<XmlWezel> osoby = grupa.Korzen().Dziecko(3).Dziecko(0).Dzieci();
     QCOMPARE(osoby.size(), 3);
@@ -249,10 +249,9 @@ void TestDtd::konwersjaPoprzedniejGrupy()
     }
     // What is saved now is the current form.
     QVERIFY(ZgodnyZDtd(grupa.Korzen().Dziecko(3), TekstDtd(Dtd::Grupa)));
-    komunikaty.Wyczysc();
     QVERIFY(SprawdzGrupe(grupa, przekonwertowany));
     QVERIFY(!przekonwertowany);
-    QVERIFY(komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.WezInformacje().isEmpty());
 }
 
 void TestDtd::grupaAniTakAniTak()
@@ -263,7 +262,7 @@ void TestDtd::grupaAniTakAniTak()
     grupa.Korzen().WybierzJeden(QStringLiteral("//OSO")).UstawAtrybut(QStringLiteral("PE"), QString());
     bool przekonwertowany = false;
     QVERIFY(!SprawdzGrupe(grupa, przekonwertowany));
-    QVERIFY(komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.WezInformacje().isEmpty());
     QVERIFY(!przekonwertowany);
 }
 
@@ -371,9 +370,9 @@ void TestDtd::rodzajeSzablonow()
     QVERIFY(d.WczytajBajty(xml));
     KomunikatyTestowe komunikaty;
     QCOMPARE(SprawdzDtd(d, rodzaj, true), poprawny);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
     QCOMPARE(SprawdzDtd(d, rodzaj, false), poprawny);
-    QCOMPARE(komunikaty.bledy,
+    QCOMPARE(komunikaty.WezBledy(),
         poprawny ? QStringList() : QStringList { QStringLiteral("Błędna zawartość pliku!") });
 }
 
@@ -481,6 +480,7 @@ void TestDtd::nicNaStandardoweWyjscieBledow()
     fflush(stderr);
     const int dawny = dup(STDERR_FILENO);
     dup2(zapis.handle(), STDERR_FILENO);
+    QStringList bledy; // compared once the standard error is back
     {
         KomunikatyTestowe komunikaty;
         XmlDokument schemat = WczytajFiksture(QStringLiteral("schemat.xml"));
@@ -492,11 +492,15 @@ void TestDtd::nicNaStandardoweWyjscieBledow()
         XmlDokument zly;
         zly.WczytajZWalidacja("<!DOCTYPE A [<!ELEMENT A EMPTY>]><A><B/></A>");
         zly.WczytajBajty("<A><B></A>");
+        bledy = komunikaty.WezBledy();
     }
     fflush(stderr);
     dup2(dawny, STDERR_FILENO);
     close(dawny);
     QCOMPARE(QFile(zapis.fileName()).size(), 0);
+    // What the checks say goes to the message box: the template check, not
+    // told to be quiet, refuses the schema.
+    QCOMPARE(bledy, QStringList { QStringLiteral("Błędna zawartość pliku!") });
 }
 
 TERVINA_TEST_MAIN(TestDtd)

@@ -99,7 +99,7 @@ void TestWczytywanie::init()
 {
     katalog = std::make_unique<QTemporaryDir>();
     QVERIFY(katalog->isValid());
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     haslo = Haslo();
     UstawZrodloHasla(&haslo);
 }
@@ -142,7 +142,7 @@ void TestWczytywanie::schematZwartyIWciety()
         : ZapiszZwykly(WczytajFiksture(QStringLiteral("schemat.xml")), "s.schemat2");
     XmlDokument d;
     QVERIFY(WczytajSchemat(sciezka, d));
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(d.Korzen().Dziecko(1).Dziecko(0).Dziecko(1).LiczbaDzieci(), 2);
     QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("schemat.xml")).Xml());
 }
@@ -176,19 +176,18 @@ void TestWczytywanie::schematOdrzucony()
     zmiana(schemat);
     XmlDokument d;
     QVERIFY(!WczytajSchemat(ZapiszZwykly(schemat, "s.schemat2"), d));
-    QCOMPARE(komunikaty->bledy, QStringList { komunikat });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { komunikat });
 }
 
 void TestWczytywanie::grupaJakoSchemat()
 {
     XmlDokument d;
     QVERIFY(!WczytajSchemat(ZapiszZwykly(WczytajFiksture(QStringLiteral("grupa.xml")), "g.schemat2"), d));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
-    komunikaty->Wyczysc();
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
     bool przekonwertowany = true;
     QVERIFY(!WczytajGrupe(
         ZapiszZwykly(WczytajFiksture(QStringLiteral("schemat.xml")), "s.grupa2"), d, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
 }
 
 void TestWczytywanie::grupaZwartaIWcieta_data()
@@ -208,8 +207,8 @@ void TestWczytywanie::grupaZwartaIWcieta()
     bool przekonwertowany = true;
     QVERIFY(WczytajGrupe(sciezka, d, przekonwertowany));
     QVERIFY(!przekonwertowany);
-    QVERIFY(komunikaty->bledy.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("grupa.xml")).Xml());
 }
 
@@ -221,18 +220,17 @@ void TestWczytywanie::grupaPoprzedniejPostaci()
     bool przekonwertowany = false;
     QVERIFY(WczytajGrupe(ZapiszZwykly(grupa, "g.grupa2"), d, przekonwertowany));
     QVERIFY(przekonwertowany);
-    QCOMPARE(komunikaty->informacje, QStringList { konwersja });
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { konwersja });
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     for (const XmlWezel& oso : d.Korzen().Dziecko(3).Dziecko(0).Dzieci()) {
         QCOMPARE(oso.LiczbaAtrybutow(), 20);
         QCOMPARE(oso.AtrybutNr(16), Program().NazwaUzytkownika);
     }
     // Saved again, it opens as a current group.
-    komunikaty->Wyczysc();
     XmlDokument znowu;
     QVERIFY(WczytajGrupe(ZapiszZwykly(d, "g2.grupa2"), znowu, przekonwertowany));
     QVERIFY(!przekonwertowany);
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
 }
 
 void TestWczytywanie::grupaOdrzucona_data()
@@ -255,8 +253,8 @@ void TestWczytywanie::grupaOdrzucona()
     XmlDokument d;
     bool przekonwertowany = true;
     QVERIFY(!WczytajGrupe(ZapiszZwykly(grupa, "g.grupa2"), d, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QVERIFY(!przekonwertowany);
 }
 
@@ -270,16 +268,14 @@ void TestWczytywanie::poprzedniaWersjaProgramu()
     QVERIFY(ZapiszPlik(sciezka, NaglowekPoprzedni + strumien));
     XmlDokument d;
     QVERIFY(!WczytajSchemat(sciezka, d));
-    QCOMPARE(komunikaty->bledy, QStringList { poprzedniSchemat });
-    komunikaty->Wyczysc();
+    QCOMPARE(komunikaty->WezBledy(), QStringList { poprzedniSchemat });
     bool przekonwertowany = true;
     QVERIFY(!WczytajGrupe(sciezka, d, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, QStringList { poprzedniaGrupa });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { poprzedniaGrupa });
     // A previous-version header on a protected-group path is damage.
-    komunikaty->Wyczysc();
     QString k, e;
     QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
     QCOMPARE(haslo.pytan, 0);
 }
 
@@ -305,10 +301,9 @@ void TestWczytywanie::plikiUszkodzone()
     QVERIFY(!WczytajSchemat(sciezka, d));
     bool przekonwertowany = true;
     QVERIFY(!WczytajGrupe(sciezka, d, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, (QStringList { uszkodzony, uszkodzony }));
-    komunikaty->Wyczysc();
+    QCOMPARE(komunikaty->WezBledy(), (QStringList { uszkodzony, uszkodzony }));
     QVERIFY(!WczytajSchemat(Plik(QStringLiteral("nie ma.schemat2")), d));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
 }
 
 void TestWczytywanie::encjaWAtrybucie_data()
@@ -353,8 +348,8 @@ void TestWczytywanie::encjaWAtrybucie()
     } else {
         QVERIFY(!WczytajGrupe(ZapiszTekst(xml, nazwa), d, przekonwertowany));
     }
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QVERIFY(d.Pusty());
 }
 
@@ -370,7 +365,7 @@ void TestWczytywanie::chroniona()
     QCOMPARE(k, klucz);
     QCOMPARE(e, adres);
     QVERIFY(!przekonwertowany);
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("grupa.xml")).Xml());
 }
 
@@ -386,9 +381,9 @@ void TestWczytywanie::chronionaWcieta()
     bool przekonwertowany = true;
     QVERIFY(WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
     QCOMPARE(haslo.pytan, 2);
-    QCOMPARE(
-        komunikaty->informacje, QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(komunikaty->WezInformacje(),
+        QStringList { QStringLiteral("Hasło nieprawidłowe lub plik uszkodzony!") });
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(d.Xml(), WczytajFiksture(QStringLiteral("grupa.xml")).Xml());
 }
 
@@ -405,7 +400,7 @@ void TestWczytywanie::chronionaPrzekonwertowana()
     QVERIFY(WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
     // Marked modified like a plain group, so that saving writes the current form.
     QVERIFY(przekonwertowany);
-    QCOMPARE(komunikaty->informacje, QStringList { konwersja });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { konwersja });
     QCOMPARE(d.Korzen().Dziecko(3).Dziecko(0).Dziecko(0).LiczbaAtrybutow(), 20);
 }
 
@@ -418,8 +413,8 @@ void TestWczytywanie::chronionaAnulowana()
     bool przekonwertowany = true;
     QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
     QCOMPARE(haslo.pytan, 1);
-    QVERIFY(komunikaty->bledy.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QVERIFY(!przekonwertowany);
 }
 
@@ -434,11 +429,10 @@ void TestWczytywanie::chronionaUszkodzona()
     QString k, e;
     bool przekonwertowany = true;
     QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
     QCOMPARE(haslo.pytan, 0);
-    komunikaty->Wyczysc();
     QVERIFY(!WczytajGrupeChroniona(Plik(QStringLiteral("nie ma.grupa2")), d, k, e, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
 }
 
 void TestWczytywanie::chronionaNiepoprawna()
@@ -452,7 +446,7 @@ void TestWczytywanie::chronionaNiepoprawna()
     QString k, e;
     bool przekonwertowany = true;
     QVERIFY(!WczytajGrupeChroniona(sciezka, d, k, e, przekonwertowany));
-    QCOMPARE(komunikaty->bledy, QStringList { uszkodzony });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { uszkodzony });
 }
 
 TERVINA_TEST_MAIN(TestWczytywanie)

@@ -2,7 +2,7 @@
 // The program a test of the reports tab runs in: the test's own folders,
 // the message sink, the group windows with the reports registered, and a
 // main window to open them in; and its end, which fails the test on a
-// dialog step or an answer left unused.
+// dialog step, a message or an answer left unused.
 
 #include "oknatestowe.h"
 
@@ -21,7 +21,7 @@ struct ProgramRaportow {
     void Uruchom(QSize rozmiar)
     {
         PrzygotujFolderyTestu();
-        komunikaty = std::make_unique<KomunikatyTestowe>();
+        komunikaty = KomunikatyTestowe::Nowe();
         ZarejestrujOknoGrupy();
         ZarejestrujRaporty();
         glowne = std::make_unique<TMainFORM>();
@@ -32,7 +32,6 @@ struct ProgramRaportow {
     void Zakoncz()
     {
         Dialogi().Zakoncz();
-        QCOMPARE(komunikaty->odpowiedzi.size(), 0);
         glowne.reset();
         ZarejestrujOkno(RozszerzenieGrupy, {});
         ZarejestrujUslugiRaportow({});

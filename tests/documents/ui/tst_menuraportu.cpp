@@ -66,7 +66,7 @@ private:
 void TestMenuRaportu::init()
 {
     PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
     klasa = std::make_unique<KlasaTestowa>();
     Lista(Zgodne, { u"oraz"_s, u"i"_s, u"I"_s });
@@ -90,7 +90,7 @@ void TestMenuRaportu::cleanup()
     edytor.reset();
     klasa.reset();
     dialogi.reset();
-    QCOMPARE(komunikaty->bledy, QStringList());
+    QCOMPARE(komunikaty->WezBledy(), QStringList());
     komunikaty.reset();
 }
 
@@ -221,7 +221,7 @@ void TestMenuRaportu::znajdzIZastap()
         d->ZnajdzB->click();
         QCOMPARE(edytor->textCursor().selectionStart(), 15);
         d->ZnajdzB->click();
-        QCOMPARE(komunikaty->informacje, QStringList { u"Nie znaleziono tekstu!"_s });
+        QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nie znaleziono tekstu!"_s });
         QCOMPARE(edytor->textCursor().position(), 0);
         // Nothing selected, nothing replaced.
         d->ZastapB->click();

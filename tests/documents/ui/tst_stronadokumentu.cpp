@@ -175,6 +175,7 @@ void TestStronaDokumentu::wpisanyTekstPrzetrwaZmianeOsobyIZamkniecie()
     Wpisz(u"itemv9"_s, u"dobra"_s);
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     glowne->ZamknijMIClick();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
     QCOMPARE(WartoscWPliku(sciezka, 1, 0, 8), u"dobra"_s);
@@ -220,6 +221,7 @@ void TestStronaDokumentu::wpisanyTekstZapisanyKazdaDroga()
     } else {
         komunikaty->odpowiedzi = { Odpowiedz::Tak };
         glowne->ZamknijMIClick();
+        QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
         QVERIFY(glowne->OknaDokumentow().isEmpty());
         QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
         return;
@@ -379,7 +381,7 @@ void TestStronaDokumentu::otwarcieIZamkniecieBezZmian()
         glowne->ZamknijMIClick();
         QVERIFY(glowne->OknaDokumentow().isEmpty());
     }
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
 void TestStronaDokumentu::osobaBezDokumentuDajePustaStrone()
@@ -403,7 +405,7 @@ void TestStronaDokumentu::bladZapisuStronyZwalniaBudowe()
     // A folder where the page file should go.
     QVERIFY(QDir().mkpath(Program().KatalogTymczasowy + u"strona.html/x"_s));
     strona->BudujObrazStrony();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
     QVERIFY(!strona->BudowanieStrony());
     QVERIFY(QDir(Program().KatalogTymczasowy + u"strona.html"_s).removeRecursively());
     strona->BudujObrazStrony();
@@ -449,6 +451,7 @@ void TestStronaDokumentu::znakSterujacyWPoluNieNiszczyDokumentu()
     QVERIFY(Dialogi().Wykonane());
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     glowne->ZamknijMIClick();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QCOMPARE(WartoscWPliku(sciezka, 0, 0, 5), u"<p>Ala ma kota</p>"_s);
     QCOMPARE(WartoscWPliku(sciezka, 1, 0, 0), u"Ala Nowak"_s);
@@ -467,7 +470,7 @@ void TestStronaDokumentu::znakSterujacyWPoluNieNiszczyDokumentu()
     QCOMPARE(Wykonaj(u"pola['itemv6'].innerText"_s).toString(), u"Ala ma kota"_s);
     WybierzOsobe(1);
     QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Ala Nowak"_s);
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 // The right mouse button on the long field, through the engine.

@@ -67,7 +67,7 @@ void TestTListaSzablonowFORM::init()
     // Each test has template folders of its own.
     wspolny = std::make_unique<QTemporaryDir>();
     Program().KatalogWspolny = wspolny->path() + u'/';
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
 }
 
@@ -75,7 +75,7 @@ void TestTListaSzablonowFORM::cleanup()
 {
     Dialogi().Zakoncz();
     dialogi.reset();
-    QCOMPARE(komunikaty->bledy, QStringList());
+    QCOMPARE(komunikaty->WezBledy(), QStringList());
     komunikaty.reset();
     wspolny.reset();
 }
@@ -142,10 +142,9 @@ void TestTListaSzablonowFORM::brakFolderu()
         },
         [&] { return lista.WybierzSzablon(true); });
     QCOMPARE(wybrany, std::nullopt);
-    QCOMPARE(komunikaty->bledy,
+    QCOMPARE(komunikaty->WezBledy(),
         QStringList {
             u"Nie znaleziono folderu z szablonami! Utworzenie raportu wg szablonu jest niemożliwe."_s });
-    komunikaty->Wyczysc();
 }
 
 void TestTListaSzablonowFORM::sortowanieZostaje()

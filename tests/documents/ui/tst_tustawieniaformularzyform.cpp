@@ -321,7 +321,7 @@ private slots:
         KomunikatyTestowe komunikaty;
         okno->PokazProjektantSzablonu(grupa);
         Program().KatalogTymczasowy = poprzedni;
-        QCOMPARE(komunikaty.bledy, QStringList { u"Błąd wewnętrzny (281)."_s });
+        QCOMPARE(komunikaty.WezBledy(), QStringList { u"Błąd wewnętrzny (281)."_s });
         QVERIFY(!okno->isVisible());
         QCOMPARE(okno->PokazanyUklad(), -1);
         QCOMPARE(grupa.DokumentSwiadectwa.Xml(), przed);
@@ -452,7 +452,7 @@ private slots:
             QCOMPARE(okno->PokazanaStrona(), 0);
             Zamknij();
         });
-        QCOMPARE(komunikaty.pytania,
+        QCOMPARE(komunikaty.WezPytania(),
             QStringList { u"Czy na pewno usunąć wszystkie formularze z drukarni Druk?"_s });
         QCOMPARE(Identyfikatory(), (QStringList { u"1"_s, u"2"_s }));
         QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->count(), 2);
@@ -617,7 +617,7 @@ private slots:
             tlo->click();
             Zamknij();
         });
-        QCOMPARE(komunikaty.bledy, QStringList { u"Szerokość podana niepoprawnie!"_s });
+        QCOMPARE(komunikaty.WezBledy(), QStringList { u"Szerokość podana niepoprawnie!"_s });
         const TloStrony tlo = CzytajTlo(grupa.DokumentSwiadectwa, 2, 0);
         QCOMPARE(tlo.Plik, u"/obrazy/druk.jpg"_s);
         QCOMPARE(tlo.Szerokosc, u"200"_s);
@@ -659,6 +659,9 @@ private slots:
             Kontrolka<QPushButton>(u"EksportujB"_s)->click();
             Zamknij();
         });
+        QCOMPARE(komunikaty.WezPytania(),
+            QStringList { u"Uwaga! Eksport kompletnych formularzy jest eksportem do nowego szablonu. "
+                          u"Czy kontynuować?"_s });
         XmlDokument szablon;
         QVERIFY(WczytajKontenerSzablonu(szablon, plik));
         QCOMPARE(Wezly(szablon).Uklady.LiczbaDzieci(), 3);

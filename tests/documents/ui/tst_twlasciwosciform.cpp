@@ -150,7 +150,7 @@ private slots:
             QVERIFY(dialog->isVisible());
             QCOMPARE(dialog->focusWidget(), Kontrolka<QLineEdit>(pole));
         });
-        QCOMPARE(komunikaty.bledy, QStringList { komunikat });
+        QCOMPARE(komunikaty.WezBledy(), QStringList { komunikat });
         QCOMPARE(e.wynik, TWlasciwosciFORM::Wynik::Anuluj);
         QCOMPARE(e.w.rozmiar, w.rozmiar);
     }
@@ -167,7 +167,7 @@ private slots:
             Kontrolka<QPushButton>(u"UsunPoleB"_s)->click();
             QVERIFY(dialog->isVisible());
         });
-        QCOMPARE(komunikaty.bledy, QStringList { u"Nie wybrano żadnej czcionki!"_s });
+        QCOMPARE(komunikaty.WezBledy(), QStringList { u"Nie wybrano żadnej czcionki!"_s });
     }
 
     // The right arrow adds, the left takes away; the size goes no lower

@@ -60,7 +60,7 @@ private:
 void TestTWyrazeniaPomFORM::init()
 {
     PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
     klasa = std::make_unique<KlasaTestowa>();
     ListaPomocnicza(klasa->stan.DokumentGrupy, Odniesienia).UsunDzieci();
@@ -71,7 +71,7 @@ void TestTWyrazeniaPomFORM::cleanup()
     Dialogi().Zakoncz();
     klasa.reset();
     dialogi.reset();
-    QCOMPARE(komunikaty->bledy, QStringList());
+    QCOMPARE(komunikaty->WezBledy(), QStringList());
     komunikaty.reset();
 }
 
@@ -164,11 +164,10 @@ void TestTWyrazeniaPomFORM::pusteWyrazenieOdrzucone()
             d.DodajFrazePB->click();
         else
             d.FrazyPomocniczeLBDblClick();
-        QCOMPARE(komunikaty->bledy, QStringList { u"Wyrażenie nie może być puste!"_s });
+        QCOMPARE(komunikaty->WezBledy(), QStringList { u"Wyrażenie nie może być puste!"_s });
         QCOMPARE(d.FrazyPomocniczeLB->count(), 4);
     }));
     QCOMPARE(klasa->stan.WezelLISTY.Xml(), przed);
-    komunikaty->Wyczysc();
 }
 
 void TestTWyrazeniaPomFORM::bezZmian()

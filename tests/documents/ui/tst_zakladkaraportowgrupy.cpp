@@ -59,6 +59,9 @@
 
 namespace {
 
+const QString PytanieOPowtorne = u"Powtórne sporządzenie raportu przez program spowoduje zatarcie jego "
+                                 u"poprzedniej postaci!\r\nCzy kontynuować?"_s;
+
 // The reports' record of the group file at the path, first assessment.
 XmlWezel RekordWPliku(XmlDokument& grupa, const QString& sciezka, int raport)
 {
@@ -278,6 +281,7 @@ void TestZakladkaRaportowGrupy::ostrzezeniePoZmianieWyrazen()
     QVERIFY(!z->Raport_UwagaL->isHidden());
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     z->SporzadzDlaOsobyClick();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieOPowtorne });
     QVERIFY(z->Raport_UwagaL->isHidden());
     QVERIFY(z->Raport_UwagaI->isHidden());
 }
@@ -310,20 +314,17 @@ void TestZakladkaRaportowGrupy::sporzadzenieOdNowaPyta()
     QAction* polecenie
         = pozycja < 0 ? z->RaportPM->RaportPM->actions().at(0) : z->SporzadzMI->menu()->actions().at(pozycja);
     QCOMPARE(polecenie->text(), podpis);
-    const QString pytanie
-        = u"Powtórne sporządzenie raportu przez program spowoduje zatarcie jego poprzedniej "
-          u"postaci!\r\nCzy kontynuować?"_s;
 
     komunikaty->odpowiedzi = { Odpowiedz::Nie };
     polecenie->trigger();
-    QCOMPARE(komunikaty->pytania, QStringList { pytanie });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieOPowtorne });
     QCOMPARE(z->RaportRE->toPlainText(), u"Jan pisał sam."_s);
     QCOMPARE(TekstOsobyRaportu(okno->Stan(), 0).Tekst(), u"Jan pisał sam."_s);
     QCOMPARE(TekstOsobyRaportu(okno->Stan(), 1).Tekst(), u"Ala pisała sama."_s);
 
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     polecenie->trigger();
-    QCOMPARE(komunikaty->pytania.size(), 2);
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieOPowtorne });
     QVERIFY(z->RaportRE->toPlainText().startsWith(u"OCENA: Semestr I, śródroczna\n"_s));
     QCOMPARE(TekstOsobyRaportu(okno->Stan(), 1).Tekst() == u"Ala pisała sama."_s, !wszyscy);
 }
@@ -384,7 +385,7 @@ void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()
     z->caejgrupy1Click();
     const QString katalog
         = Program().KatalogOcen + u"Eksportowane raporty/1a/Semestr I_ śródroczna/Raport 1/"_s;
-    QCOMPARE(komunikaty->informacje,
+    QCOMPARE(komunikaty->WezInformacje(),
         QStringList { u"Raport został zapisany w katalogu:\r\n"_s + QDir::toNativeSeparators(katalog) });
     QCOMPARE(QDir(katalog).entryList(QDir::Files),
         (QStringList {
@@ -394,12 +395,11 @@ void TestZakladkaRaportowGrupy::eksportDwochOsobOTymSamymNazwisku()
     QVERIFY(plik.readAll().startsWith("OCENA: Semestr I, śródroczna\r\nOCENIANA OSOBA: Ala Nowak"));
 
     // Again: the folder is there, and No leaves it as it is.
-    komunikaty->Wyczysc();
     komunikaty->odpowiedzi = { Odpowiedz::Nie };
     z->caejgrupy1Click();
-    QCOMPARE(komunikaty->pytania,
+    QCOMPARE(komunikaty->WezPytania(),
         QStringList { u"Raport o podanej nazwie istnieje na dysku. Czy zastąpić pliki?"_s });
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
 }
 
 // A text report whose record's id a colleague's file set to climb out of
@@ -423,9 +423,9 @@ void TestZakladkaRaportowGrupy::eksportRaportuOObcymId()
     z->RaportyCB->setCurrentIndex(0);
     z->RaportyCB->activated(0);
     z->caejgrupy1Click();
-    QCOMPARE(komunikaty->informacje,
+    QCOMPARE(komunikaty->WezInformacje(),
         QStringList { u"Raport został zapisany w katalogu:\r\n"_s + QDir::toNativeSeparators(katalog) });
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(QDir(katalog).entryList(QDir::Files),
         (QStringList { u"Kowalski Jan.txt"_s, u"Nowak Ala.txt"_s, u"Wiśniewska Ola.txt"_s }));
     QCOMPARE(QDir(dokumenty).entryList(QDir::Files), QStringList { u"Kowalski Jan.txt"_s });
@@ -452,8 +452,8 @@ void TestZakladkaRaportowGrupy::eksportGrupyONazwieKropek()
     z->RaportyCB->setCurrentIndex(0);
     z->RaportyCB->activated(0);
     z->caejgrupy1Click();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QVERIFY(!QDir(Program().KatalogOcen + u"Semestr I_ śródroczna"_s).exists());
 }
 
@@ -558,7 +558,7 @@ void TestZakladkaRaportowGrupy::wydrukTekstu()
     ZakladkaRaportowGrupy* z = Zakladka(okno);
     QVERIFY(z);
     glowne->DrukujMI->trigger();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Należy wybrać raport!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Należy wybrać raport!"_s });
 
     NowyRaport(z);
     z->RaportRE->setPlainText(u"<b>Jan</b> & Ala"_s);
@@ -622,6 +622,8 @@ void TestZakladkaRaportowGrupy::uszkodzonyRekord()
     // It can be deleted.
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     z->UsunRaportMIClick();
+    QCOMPARE(komunikaty->WezPytania(),
+        QStringList { u"Czy na pewno usunąć wybrany raport (dla wszystkich osób)?"_s });
     QCOMPARE(z->RaportyCB->count(), 0);
     QVERIFY(!z->RaportRE->isEnabled());
     QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
@@ -643,7 +645,7 @@ void TestZakladkaRaportowGrupy::rodzajeDokumentowOdrzucone()
     z->SpeedButton4->click();
     // The templates chosen are remembered, though a template that is not
     // there makes no certificate (and says nothing of its own).
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(Program().SzablonDomyslnyA, u"/gdzie/indziej/Arkusz.szablon"_s);
     QCOMPARE(z->RaportyCB->count(), 0);
     QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
@@ -768,7 +770,7 @@ void TestZakladkaRaportowGrupy::odrzuconySzablon()
     QVERIFY(z);
     okno->Stan().Zmieniony = false;
     QVERIFY(!z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu(xml)));
-    QCOMPARE(komunikaty->bledy, QStringList { komunikat });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { komunikat });
     QCOMPARE(z->RaportyCB->count(), 0);
     QCOMPARE(okno->Stan().WezelOCENY.Dziecko(0).LiczbaDzieci(), 0);
     QVERIFY(okno->Stan().DokumentSwiadectwa.Pusty());
@@ -836,8 +838,9 @@ void TestZakladkaRaportowGrupy::swiadectwoOdNowa()
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     z->MenuItem5Click();
     QCOMPARE(WartoscPierwszegoPola(stan, 1, 10), u"Ala Nowak"_s);
-    QCOMPARE(komunikaty->pytania.size(), 3);
-    QVERIFY(komunikaty->pytania.constFirst().startsWith(u"Powtórne sporządzenie raportu"_s));
+    const QStringList pytania = komunikaty->WezPytania();
+    QCOMPARE(pytania.size(), 3);
+    QCOMPARE(pytania.constFirst(), PytanieOPowtorne);
 
     z->WykonajSBClick();
     QVERIFY(z->SporzadzDokumentMI->isEnabled());

@@ -1,7 +1,7 @@
 #pragma once
 // The base of a test of one dialog of the program: a message sink for each
 // test function and the dialog made through an owner with no window, as the
-// program makes it. A question left unanswered at the end fails the test.
+// program makes it.
 
 #include "oknatestowe.h"
 
@@ -9,12 +9,15 @@
 
 #include <memory>
 
+// What every dialog of the exchange asks before it is cancelled.
+inline const QString PytaniePrzerwania = QStringLiteral("Czy na pewno przerwać operację?");
+
 template <class Dialog> class DialogTestowy : public QObject {
 protected:
     void Przygotuj()
     {
         PrzygotujFolderyTestu();
-        komunikaty = std::make_unique<KomunikatyTestowe>();
+        komunikaty = KomunikatyTestowe::Nowe();
         dialogi = std::make_unique<DialogiProgramu>(nullptr);
         d = &dialogi->Dialog<Dialog>();
     }
@@ -23,7 +26,6 @@ protected:
         Dialogi().Zakoncz();
         dialogi.reset();
         d = nullptr;
-        QCOMPARE(komunikaty->odpowiedzi, QList<Odpowiedz>());
         komunikaty.reset();
     }
 

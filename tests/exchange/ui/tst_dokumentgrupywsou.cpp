@@ -158,6 +158,8 @@ void TestDokumentGrupyWSOU::poUsunieciuOsobyBezOtwartegoRaportu()
     grupa->OsobyLV->setCurrentItem(ala);
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     grupa->Usu1Click();
+    QCOMPARE(komunikaty->WezPytania(),
+        QStringList { u"Czy na pewno usunąć dane ocenianej osoby wraz ze wszystkimi ocenami?"_s });
     QCOMPARE(okno->Stan().WezelOSOBY.LiczbaDzieci(), 2);
     QCOMPARE(PeseleEksportu(), (QStringList { u"Kowalski "_s + Pesel(0), u"Wiśniewska "_s + Pesel(2) }));
 }

@@ -131,7 +131,7 @@ private Q_SLOTS:
         OtworzDokument(u"5|a|"_s);
         KomunikatyTestowe komunikaty;
         Polecenia()->UzupelnijPlikSOU();
-        QCOMPARE(komunikaty.bledy.size(), 1);
+        QCOMPARE(komunikaty.WezBledy().size(), 1);
         QVERIFY(zapis.isEmpty());
     }
 
@@ -193,9 +193,9 @@ private Q_SLOTS:
         QCOMPARE(EksportujRaportDoSOU(
                      eksport, sciezka, RaportDoSOU { stan.DokumentSwiadectwa, stan.WezelOSOBY, dzis }, kroki),
             WynikRaportuSOU::Zapisany);
-        QCOMPARE(komunikaty.pytania.size(), 1);
-        QCOMPARE(komunikaty.informacje, QStringList { u"Operacja zakończona."_s });
-        QCOMPARE(komunikaty.bledy, QStringList());
+        QCOMPARE(komunikaty.WezPytania().size(), 1);
+        QCOMPARE(komunikaty.WezInformacje(), QStringList { u"Operacja zakończona."_s });
+        QCOMPARE(komunikaty.WezBledy(), QStringList());
         const DokumentSOU plik = WczytajDANE(sciezka);
         const TXMLSZKOLA szkola = plik.Korzen().PobierzUCZEN().Element(0).PobierzSZKOLA();
         QCOMPARE(szkola.PobierzNazwa(), u"Szkoła Podstawowa w Lesie"_s);
@@ -220,6 +220,7 @@ private Q_SLOTS:
         KomunikatyTestowe komunikaty;
         komunikaty.odpowiedzi = { Odpowiedz::Tak };
         QCOMPARE(kroki.DopasujOsoby(wiersze, { -1, -1 }, false), std::nullopt);
+        QCOMPARE(komunikaty.WezPytania(), QStringList { u"Czy na pewno przerwać operację?"_s });
         QCOMPARE(wierszy, 2);
     }
 };

@@ -53,7 +53,7 @@ private Q_SLOTS:
         oczekiwane.rokSzkO = u"2100"_s;
         QVERIFY(wynik);
         QCOMPARE(*wynik, oczekiwane);
-        QCOMPARE(komunikaty->informacje, QStringList());
+        QCOMPARE(komunikaty->WezInformacje(), QStringList());
     }
 
     // The first failing check of OK keeps the dialog open with the focus in
@@ -86,11 +86,12 @@ private Q_SLOTS:
             else
                 static_cast<QLineEdit*>(kontrolka)->setText(wartosc);
             d->OkBB->click();
-            QCOMPARE(komunikaty->informacje, QStringList { komunikat });
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { komunikat });
             QVERIFY(d->isVisible());
             QCOMPARE(d->focusWidget(), kontrolka);
             komunikaty->odpowiedzi = { Odpowiedz::Tak };
             d->AnulujBB->click();
+            QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzerwania });
         });
         QVERIFY(!wynik);
     }
@@ -107,21 +108,22 @@ private Q_SLOTS:
             Wpisz(d->UprawnieniaCB->lineEdit(), u"prywatna"_s);
             Kliknij(d->NumerE);
             QCOMPARE(
-                komunikaty->informacje, QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
+                komunikaty->WezInformacje(), QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
             QCOMPARE(d->UprawnieniaCB->currentText(), QString());
             QCOMPARE(QApplication::focusWidget(), d->UprawnieniaCB);
             // Left again without a right value, it is checked again.
             Kliknij(d->NumerE);
-            QCOMPARE(komunikaty->informacje.size(), 2);
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
             QCOMPARE(QApplication::focusWidget(), d->UprawnieniaCB);
             // Cancel asks no check; No keeps the dialog.
             komunikaty->odpowiedzi = { Odpowiedz::Nie };
             Kliknij(d->AnulujBB);
-            QCOMPARE(komunikaty->informacje.size(), 2);
-            QCOMPARE(komunikaty->pytania, QStringList { u"Czy na pewno przerwać operację?"_s });
+            QCOMPARE(komunikaty->WezInformacje(), QStringList());
+            QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzerwania });
             QVERIFY(d->isVisible());
             komunikaty->odpowiedzi = { Odpowiedz::Tak };
             d->AnulujBB->click();
+            QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzerwania });
         });
     }
 
@@ -136,7 +138,7 @@ private Q_SLOTS:
             for (QComboBox* lista : { d->TypCB, d->UprawnieniaCB, d->KtgUczniowCB })
                 Kliknij(lista->lineEdit());
             Kliknij(d->RokSzkOE, QPoint(d->RokSzkOE->width() - 5, d->RokSzkOE->height() / 2));
-            QCOMPARE(komunikaty->informacje, QStringList());
+            QCOMPARE(komunikaty->WezInformacje(), QStringList());
             QTest::keyClicks(d->RokSzkOE, u"2024"_s);
             QCOMPARE(d->RokSzkOE->text(), u"2024"_s);
             QCOMPARE(d->RokSzkOL->text(), u"/ 2025"_s);
@@ -144,7 +146,7 @@ private Q_SLOTS:
             QTest::keyClicks(d->RokSzkOE, u"5a"_s);
             QCOMPARE(d->RokSzkOE->text(), u"2024"_s);
             Kliknij(d->DataRadyE);
-            QCOMPARE(komunikaty->informacje, QStringList());
+            QCOMPARE(komunikaty->WezInformacje(), QStringList());
             for (auto [pole, tekst] :
                 { std::pair { d->NazwaE, u"Szkoła"_s }, std::pair { d->SkrotE, u"S"_s } })
                 Wpisz(pole, tekst);
@@ -163,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(wynik->rokSzkO, u"2024"_s);
         QCOMPARE(wynik->ktgUczniow, u"dorośli"_s);
         QCOMPARE(wynik->dataRady, u"2025-06-20"_s);
-        QCOMPARE(komunikaty->informacje, QStringList());
+        QCOMPARE(komunikaty->WezInformacje(), QStringList());
     }
 
     // "Zapisz" checks first the field that had the focus, then the rest in
@@ -177,21 +179,21 @@ private Q_SLOTS:
             Wpisz(d->DataRadyE, u"20251301"_s);
             QCOMPARE(d->DataRadyE->text(), u"2025-13-01"_s);
             Kliknij(d->OkBB);
-            QCOMPARE(komunikaty->informacje, QStringList { u"Nieprawidłowa data!"_s });
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nieprawidłowa data!"_s });
             QVERIFY(d->isVisible());
             QCOMPARE(QApplication::focusWidget(), d->DataRadyE);
             Wpisz(d->DataRadyE, u"20250619"_s);
             Kliknij(d->OkBB);
-            QCOMPARE(komunikaty->informacje.last(), u"Należy podać nazwę szkoły!"_s);
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Należy podać nazwę szkoły!"_s });
             QCOMPARE(QApplication::focusWidget(), d->NazwaE);
             WpiszZnaki(d->NazwaE, u"Szkoła Podstawowa"_s);
             Wpisz(d->TypCB->lineEdit(), u"liceum"_s);
             d->OkBB->setFocus(Qt::TabFocusReason);
-            QCOMPARE(komunikaty->informacje.last(), u"Nieprawidłowo określono typ szkoły!"_s);
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nieprawidłowo określono typ szkoły!"_s });
             QCOMPARE(QApplication::focusWidget(), d->TypCB);
             Wpisz(d->TypCB->lineEdit(), u"Podstawowa"_s);
             d->OkBB->setFocus(Qt::TabFocusReason);
-            QCOMPARE(komunikaty->informacje.size(), 3);
+            QCOMPARE(komunikaty->WezInformacje(), QStringList());
             QTest::keyClick(d->OkBB, Qt::Key_Space);
         });
         QVERIFY(wynik);

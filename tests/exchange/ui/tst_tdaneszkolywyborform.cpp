@@ -78,13 +78,15 @@ private Q_SLOTS:
         const std::optional<WyborSzkoly> wybor = Wybierz(Szkoly, [this] {
             d->RokSzkOE->setText(u"1800"_s);
             d->OkBB->click();
-            QCOMPARE(komunikaty->informacje, QStringList { u"Należy wybrać szkołę!"_s });
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Należy wybrać szkołę!"_s });
             QCOMPARE(d->focusWidget(), d->NazwaCB);
             d->NazwaCB->setCurrentIndex(0);
             d->OkBB->click();
-            QCOMPARE(komunikaty->informacje.last(), u"Nieprawidłowo określono rok szkolny oddziału!"_s);
+            QCOMPARE(komunikaty->WezInformacje(),
+                QStringList { u"Nieprawidłowo określono rok szkolny oddziału!"_s });
             komunikaty->odpowiedzi = { Odpowiedz::Tak };
             d->AnulujBB->click();
+            QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzerwania });
         });
         QVERIFY(!wybor);
     }
@@ -101,7 +103,7 @@ private Q_SLOTS:
             QCOMPARE(d->focusWidget(), d->NazwaE);
             d->NazwaE->setText(u"Szkoła w Lesie"_s);
             d->OkBB->click();
-            QCOMPARE(komunikaty->informacje, QStringList { u"Należy podać skrót nazwy szkoły!"_s });
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Należy podać skrót nazwy szkoły!"_s });
             d->SkrotE->setText(u"SwL"_s);
             d->TypCB->setEditText(u"Policealna"_s);
             d->UprawnieniaCB->setEditText(u"publiczna"_s);
@@ -128,6 +130,7 @@ private Q_SLOTS:
             QVERIFY(!d->NazwaE->isEnabled());
             komunikaty->odpowiedzi = { Odpowiedz::Tak };
             d->AnulujBB->click();
+            QCOMPARE(komunikaty->WezPytania(), QStringList { PytaniePrzerwania });
         });
     }
 
@@ -155,7 +158,7 @@ private Q_SLOTS:
                 d->AnulujBB->click();
             },
             [&] { return d->WybierzSzkole({ std::nullopt }, dane); });
-        QCOMPARE(komunikaty->pytania.size(), 2);
+        QCOMPARE(komunikaty->WezPytania(), QStringList(2, PytaniePrzerwania));
     }
 
 private:

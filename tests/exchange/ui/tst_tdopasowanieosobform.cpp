@@ -139,15 +139,14 @@ private Q_SLOTS:
             QCOMPARE(Kolumna(d->PulaSG, 0), QStringList { QString() });
             d->DodajBClick();
             d->DalejB->click();
-            QCOMPARE(komunikaty->informacje, QStringList { u"Nie wybrano żadnej osoby z grupy!"_s });
+            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nie wybrano żadnej osoby z grupy!"_s });
             QVERIFY(d->isVisible());
             komunikaty->odpowiedzi = { Odpowiedz::Nie, Odpowiedz::Tak };
             d->AnulujB->click();
             QVERIFY(d->isVisible());
             d->AnulujB->click();
         });
-        QCOMPARE(komunikaty->pytania,
-            (QStringList { u"Czy na pewno przerwać operację?"_s, u"Czy na pewno przerwać operację?"_s }));
+        QCOMPARE(komunikaty->WezPytania(), QStringList(2, PytaniePrzerwania));
         QVERIFY(!pary);
     }
 

@@ -72,8 +72,8 @@ private Q_SLOTS:
             QVERIFY(d->ZajeciaPM->isVisible());
             d->ZajeciaPM->close();
             d->ZajeciaPM->actions().at(1)->trigger();
-            QCOMPARE(
-                komunikaty->informacje, QStringList { u"Wskazane zajęcia już zostały przyporządkowane."_s });
+            QCOMPARE(komunikaty->WezInformacje(),
+                QStringList { u"Wskazane zajęcia już zostały przyporządkowane."_s });
             d->ZajeciaPM->actions().at(3)->trigger();
             QCOMPARE(Kolumna(d->Edytor, 1),
                 (QStringList { u"Edukacja (przedmiot ogólnokształcący)"_s,

@@ -161,7 +161,7 @@ private Q_SLOTS:
         WybierzPlik(dialogi->Pliki().OtworzOsobyOD(), sciezka, 1);
         z->ImportujUczniowB->click();
         QVERIFY(Dialogi().Wykonane());
-        QCOMPARE(komunikaty.bledy, QStringList { u"Wybrany plik jest niewłaściwy, lub uszkodzony!"_s });
+        QCOMPARE(komunikaty.WezBledy(), QStringList { u"Wybrany plik jest niewłaściwy, lub uszkodzony!"_s });
         QCOMPARE(Wierszy(), 2);
         QCOMPARE(zmiany.size(), 0);
         QVERIFY(!grupa->stan.Zmieniony);

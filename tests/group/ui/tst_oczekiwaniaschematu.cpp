@@ -69,7 +69,7 @@ void TestOczekiwaniaSchematu::initTestCase() { UtworzPrototypyWezlow(); }
 void TestOczekiwaniaSchematu::init()
 {
     PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     ZarejestrujOknoSchematu(
         [](TMainFORM& glowne, std::function<void()> poUzupelnieniu) -> std::unique_ptr<RozwijanieOgolne> {
             return std::make_unique<RozwijanieOknaSchematu>(glowne.Dialogi(), std::move(poUzupelnieniu));
@@ -87,7 +87,6 @@ void TestOczekiwaniaSchematu::init()
 void TestOczekiwaniaSchematu::cleanup()
 {
     Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     UstawOknoPodpowiedzi(nullptr);
     podpowiedz.reset();
     glowne.reset();

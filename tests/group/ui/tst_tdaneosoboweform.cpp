@@ -115,7 +115,7 @@ void TestDaneOsoboweForm::init()
     listy.Wypelnij();
     powiadomienia = 0;
     listy.PoNowymWpisie = [this] { ++powiadomienia; };
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
     d = &dialogi->Dialog<TDaneOsoboweFORM>();
     dokument = XmlDokument();
@@ -129,7 +129,6 @@ void TestDaneOsoboweForm::init()
 void TestDaneOsoboweForm::cleanup()
 {
     Dialogi().Zakoncz();
-    QVERIFY(komunikaty->odpowiedzi.isEmpty());
     d = nullptr;
     dialogi.reset();
     komunikaty.reset();
@@ -230,8 +229,8 @@ void TestDaneOsoboweForm::sprawdzenia()
             d->findChild<QLineEdit*>(pole)->setText(wartosc);
         d->OkBB->click();
         QVERIFY(d->isVisible());
-        QCOMPARE(pytanie ? komunikaty->pytania : komunikaty->informacje, QStringList { komunikat });
-        QCOMPARE(pytanie ? komunikaty->informacje : komunikaty->pytania, QStringList());
+        QCOMPARE(pytanie ? komunikaty->WezPytania() : komunikaty->WezInformacje(), QStringList { komunikat });
+        QCOMPARE(pytanie ? komunikaty->WezInformacje() : komunikaty->WezPytania(), QStringList());
         QCOMPARE(d->focusWidget()->objectName(), fokus);
     }));
     QCOMPARE(osoba.Xml(), przed);
@@ -246,8 +245,8 @@ void TestDaneOsoboweForm::pustaDataZgodnaZPESEL()
         d->DataUrE->clear();
         d->PESELE->setText(Pesel);
         d->OkBB->click();
-        QCOMPARE(komunikaty->informacje, QStringList { u"Nieprawidłowa data!"_s });
-        QVERIFY(komunikaty->pytania.isEmpty());
+        QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nieprawidłowa data!"_s });
+        QVERIFY(komunikaty->WezPytania().isEmpty());
         QCOMPARE(d->focusWidget(), d->DataUrE);
     }));
 }
@@ -285,7 +284,7 @@ void TestDaneOsoboweForm::okZapisuje()
     QCOMPARE(d->ZapamietaneWartosci()[0], (QStringList { u"gmina"_s }));
     QCOMPARE(d->ZapamietaneWartosci()[1], (QStringList { u"szkoła "_s }));
     QVERIFY(d->ZapamietaneWartosci()[2].isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(LiczbaImion(), 3);
     QCOMPARE(powiadomienia, 0);
 }
@@ -470,14 +469,14 @@ void TestDaneOsoboweForm::wyjscieZDaty()
         d->DataUrE->setFocus();
         QVERIFY(d->DataUrE->hasFocus());
         d->NrEw->setFocus();
-        QCOMPARE(komunikaty->informacje, QStringList { u"Nieprawidłowa data!"_s });
+        QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nieprawidłowa data!"_s });
         QVERIFY(d->DataUrE->hasFocus());
         d->AnulujBB->setFocus();
         QVERIFY(d->AnulujBB->hasFocus());
         d->DataUrE->setFocus();
         d->DataUrE->setText(u"2005-03-07"_s);
         d->NrEw->setFocus();
-        QCOMPARE(komunikaty->informacje.size(), 1);
+        QCOMPARE(komunikaty->WezInformacje(), QStringList());
     });
 }
 

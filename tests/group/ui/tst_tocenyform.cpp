@@ -48,6 +48,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString BladZapisu = u"Błąd zapisu pliku!"_s;
+const QString OstrzezenieHasla = u"Uwaga, zabezpieczenie hasłem jest nieodwracalne! Plik nie będzie mógł już "
+                                 u"więcej zostać\r\nzapisany w postaci jawnej!\r\nCzy kontynuować?"_s;
 
 // Answers the shared save dialog of groups with the name in the documents
 // folder, after noting the file name it offered.
@@ -167,7 +169,7 @@ void TestTOcenyForm::init()
     PrzygotujFolderyTestu();
     QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
     Program().OstatniePliki.clear();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     ZarejestrujOknoGrupy();
     ZarejestrujOknoSchematu({}, nullptr);
     glowne = std::make_unique<TMainFORM>();
@@ -179,7 +181,6 @@ void TestTOcenyForm::init()
 void TestTOcenyForm::cleanup()
 {
     Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     zrodloHasla.reset();
     glowne.reset();
     ZarejestrujOkno(RozszerzenieGrupy, {});
@@ -224,7 +225,7 @@ void TestTOcenyForm::nowaGrupaZOknaGlownego()
 {
     TOcenyFORM* okno = Nowa();
     QVERIFY(okno);
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
     QVERIFY(okno->Stan().SciezkaPliku.isEmpty());
     QVERIFY(okno->Stan().Zmieniony);
@@ -252,7 +253,7 @@ void TestTOcenyForm::otwarcieZOknaGlownego()
     const QString sciezka = ZapiszGrupe();
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(okno->windowTitle(), sciezka);
     QCOMPARE(okno->Stan().NazwaPliku, u"3a"_s);
     QCOMPARE(okno->Stan().KatalogPliku, Program().KatalogOcen);
@@ -264,7 +265,7 @@ void TestTOcenyForm::otwarcieZOknaGlownego()
     QCOMPARE(okno->Stan().WezelIMIONA.LiczbaDzieci(), 0);
     // Nothing changed: closing asks nothing.
     QVERIFY(okno->ZamknijGrupe());
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
 void TestTOcenyForm::bledyOtwarcia_data()
@@ -284,7 +285,7 @@ void TestTOcenyForm::bledyOtwarcia()
     const QString sciezka = Program().KatalogOcen + u"zly.grupa2"_s;
     QVERIFY(ZapiszPlik(sciezka, zawartosc));
     glowne->OtworzWNowymOknie(sciezka);
-    QCOMPARE(komunikaty->bledy, QStringList { blad });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { blad });
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QVERIFY(Program().OstatniePliki.isEmpty());
     QVERIFY(!glowne->ZapiszMI->isEnabled());
@@ -361,7 +362,7 @@ void TestTOcenyForm::nieudanyZapisZostawiaStaryPlik()
     const bool zwykly = okno->ZapiszGrupe(false);
     Program().PlikTymczasowy1 = tymczasowy;
     QVERIFY(!jako && !zwykly);
-    QCOMPARE(komunikaty->bledy, (QStringList { BladZapisu, BladZapisu }));
+    QCOMPARE(komunikaty->WezBledy(), (QStringList { BladZapisu, BladZapisu }));
     QCOMPARE(CzytajPlik(sciezka), przed);
     QVERIFY(!QFile::exists(Program().KatalogOcen + u"nowa.grupa2"_s));
     QCOMPARE(Program().OstatniePliki, QStringList { sciezka });
@@ -397,10 +398,8 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
     ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"tajna"_s);
     glowne->HasloMIClick();
     QVERIFY(Dialogi().Wykonane());
-    QCOMPARE(komunikaty->pytania.size(), 1);
-    QVERIFY(
-        komunikaty->pytania.constFirst().startsWith(u"Uwaga, zabezpieczenie hasłem jest nieodwracalne!"_s));
-    QCOMPARE(komunikaty->informacje, QStringList { u"Zabezpieczenie pliku hasłem zostało włączone."_s });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { OstrzezenieHasla });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Zabezpieczenie pliku hasłem zostało włączone."_s });
     const QString sciezka = Program().KatalogOcen + u"tajna.grupa2"_s;
     QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
     QCOMPARE(okno->windowTitle(), u"Szyfrowany "_s + sciezka);
@@ -416,7 +415,7 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
         d->reject();
     });
     okno->ZabezpieczHaslem();
-    QCOMPARE(komunikaty->pytania.size(), 1);
+    QCOMPARE(komunikaty->WezPytania(), QStringList());
     ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"kopia"_s);
     QVERIFY(okno->ZapiszGrupe(true));
     const QString kopia = Program().KatalogOcen + u"kopia.grupa2"_s;
@@ -440,7 +439,7 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
     const int okien = glowne->OknaDokumentow().size();
     glowne->OtworzWNowymOknie(kopia);
     QCOMPARE(glowne->OknaDokumentow().size(), okien);
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestTOcenyForm::zabezpieczenieOdwolane_data()
@@ -460,10 +459,11 @@ void TestTOcenyForm::zabezpieczenieOdwolane()
         GdyPokaze<THaslo1Form>([](THaslo1Form* d) { d->reject(); });
     okno->ZabezpieczHaslem();
     QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(komunikaty->WezPytania(), QStringList { OstrzezenieHasla });
     QVERIFY(!okno->Stan().Szyfrowany);
     QVERIFY(!okno->Stan().Zmieniony);
     QVERIFY(okno->Stan().KluczPliku.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(glowne->HasloMI->text(), u"Zabezpiecz hasłem ..."_s);
 }
 
@@ -496,9 +496,10 @@ void TestTOcenyForm::zamkniecie()
     komunikaty->odpowiedzi = odpowiedzi;
     // The frame's close box and "Zamknij" go through the same query.
     glowne->ZamknijMIClick();
-    QCOMPARE(komunikaty->pytania.size(), odpowiedzi.size());
+    const QStringList pytania = komunikaty->WezPytania();
+    QCOMPARE(pytania.size(), odpowiedzi.size());
     if (zmieniony)
-        QCOMPARE(komunikaty->pytania.constFirst(), u"Czy zapisać zmiany?"_s);
+        QCOMPARE(pytania.constFirst(), u"Czy zapisać zmiany?"_s);
     QCOMPARE(glowne->OknaDokumentow().isEmpty(), zamkniete);
     QCOMPARE(CzytajPlik(sciezka) != przed, zapisane);
 }
@@ -596,7 +597,7 @@ void TestTOcenyForm::strazeZakladek()
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
-    QCOMPARE(komunikaty->bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
+    QCOMPARE(komunikaty->WezBledy(), blad.isEmpty() ? QStringList() : QStringList { blad });
     QCOMPARE(okno->AktywnaZakladka(), strona);
     // Leaving the page with no pupil chosen chooses the first.
     QCOMPARE(okno->Stan().IndeksOsoby, osoby ? 0 : -1);
@@ -779,7 +780,8 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"klasa"_s);
     glowne->HasloMIClick();
     QVERIFY(Dialogi().Wykonane());
-    komunikaty->Wyczysc();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { OstrzezenieHasla });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Zabezpieczenie pliku hasłem zostało włączone."_s });
     const QString sciezka = Program().KatalogOcen + u"klasa.grupa2"_s;
     QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
     QVERIFY(!stan.Zmieniony);

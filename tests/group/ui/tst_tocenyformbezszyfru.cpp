@@ -35,7 +35,7 @@ void TestTOcenyFormBezSzyfru::chronionyNieOtwiera()
     QVERIFY(ZapiszPlik(sciezka, CzytajPlik(TERVINA_TEST_DATA u"/kontenery/chroniony.grupa2"_s)));
     QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
     glowne.OtworzWNowymOknie(sciezka);
-    QCOMPARE(komunikaty.bledy,
+    QCOMPARE(komunikaty.WezBledy(),
         QStringList { u"Nie udało się załadować bibliotek \"advapi32.dll\" oraz \"crypt32.dll\".\r\n"
                       u"Obsługa szyfrowania została wyłączona i otwarcie pliku nie jest możliwe."_s });
     QVERIFY(glowne.OknaDokumentow().isEmpty());

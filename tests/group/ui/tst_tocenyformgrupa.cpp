@@ -89,7 +89,7 @@ void TestTOcenyFormGrupa::init()
     PrzygotujFolderyTestu();
     Program().NazwaUzytkownika = u"Ewa Test"_s;
     QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     ZarejestrujOknoGrupy();
     glowne = std::make_unique<TMainFORM>();
     glowne->resize(1100, 800);
@@ -99,7 +99,6 @@ void TestTOcenyFormGrupa::init()
 void TestTOcenyFormGrupa::cleanup()
 {
     Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     glowne.reset();
     ZarejestrujOkno(RozszerzenieGrupy, {});
     komunikaty.reset();
@@ -145,12 +144,12 @@ void TestTOcenyFormGrupa::otwarciePoZapisieBezZmian()
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(okno->Stan().IndeksOsoby >= 0);
     QVERIFY(!okno->Stan().Zmieniony);
     glowne->ZamknijMIClick();
     QVERIFY(glowne->OknaDokumentow().isEmpty());
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
 // Adding, sorting, editing and deleting pupils on the "Grupa" page: each
@@ -220,7 +219,8 @@ void TestTOcenyFormGrupa::osobyPrzezZakladke()
         WybierzWiersz(z, u"Adamski"_s);
         z.OsobyPM->actions().last()->trigger();
     }
-    QCOMPARE(komunikaty->pytania.size(), 2);
+    const QString pytanie = u"Czy na pewno usunąć dane ocenianej osoby wraz ze wszystkimi ocenami?"_s;
+    QCOMPARE(komunikaty->WezPytania(), QStringList(2, pytanie));
     QCOMPARE(Nazwiska(z.OsobyLV), (QStringList { u"Kowalski"_s, u"Nowak"_s, u"Wiśniewski"_s }));
     QVERIFY(stan.Zmieniony);
     QCOMPARE(biezaca(), u"Wiśniewski"_s);
@@ -230,6 +230,7 @@ void TestTOcenyFormGrupa::osobyPrzezZakladke()
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     WybierzWiersz(z, u"Wiśniewski"_s);
     z.OsobyPM->actions().last()->trigger();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { pytanie });
     QCOMPARE(Nazwiska(z.OsobyLV), (QStringList { u"Kowalski"_s, u"Nowak"_s }));
     QCOMPARE(stan.IndeksOsoby, -1);
     QVERIFY(!stan.BiezaceOS);

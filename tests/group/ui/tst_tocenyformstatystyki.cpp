@@ -168,7 +168,7 @@ void TestTOcenyFormStatystyki::init()
 {
     PrzygotujFolderyTestu();
     QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     ZarejestrujOknoGrupy();
     glowne = std::make_unique<TMainFORM>();
     glowne->resize(1100, 800);
@@ -191,7 +191,6 @@ void TestTOcenyFormStatystyki::ZnajdzZakladki()
 void TestTOcenyFormStatystyki::cleanup()
 {
     Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     okno = nullptr;
     glowne.reset();
     ZarejestrujOkno(RozszerzenieGrupy, {});
@@ -299,7 +298,7 @@ void TestTOcenyFormStatystyki::stronyPokazujaGrupeBezZmian()
     QVERIFY(notatki->ZaleceniaNotM->toPlainText().contains(u"<b>Czytać</b>"_s));
 
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(!okno->Stan().Zmieniony);
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
 }
@@ -464,7 +463,7 @@ void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
         od = html.indexOf(nazwisko + u" - <b>profil osiągnięć</b>"_s, od);
         QVERIFY2(od >= 0, qPrintable(nazwisko));
     }
-    QCOMPARE(komunikaty->bledy, QStringList());
+    QCOMPARE(komunikaty->WezBledy(), QStringList());
 }
 
 // Branches outside the level ---------------------------------------------------------
@@ -543,7 +542,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
     QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
     QVERIFY(PustaSiatka(podsumowanie->RozkladStopniSG));
     QVERIFY(podsumowanie->Podsumowanie_OczekiwaniaM->toPlainText().isEmpty());
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(!okno->Stan().Zmieniony);
 }
 
@@ -573,7 +572,7 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
     QCOMPARE(ObrazWezla(drzewo->currentItem()), 0);
     QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
     okno->Stan().Zmieniony = false;
 }
 
@@ -649,7 +648,7 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
     const QString podpowiedz = siatka->viewport()->toolTip();
     QVERIFY2(podpowiedz.endsWith(u"Czytanie\n   Średni wynik w grupie: 60 pkt."_s), qPrintable(podpowiedz));
     QVERIFY(!podpowiedz.contains(u"Wynik indywidualny"_s));
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
     okno->Stan().Zmieniony = false;
 }
 
@@ -672,7 +671,7 @@ void TestTOcenyFormStatystyki::notatkaZeZnakiemSterujacym()
     XmlDokument zapisana;
     bool przekonwertowany = false;
     QVERIFY(WczytajGrupe(okno->Stan().SciezkaPliku, zapisana, przekonwertowany));
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(ZnajdzWezelWgId(WezelOsob(zapisana), id).Tekst(), u"Notatka Mazura po feriach"_s);
 }
 

@@ -33,7 +33,7 @@ private:
 
 void TestTWyborPunktuOcenyForm::init()
 {
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     okno = std::make_unique<TWyborPunktuOcenyFORM>();
     QVERIFY(punkty.WczytajTekst(u"<PUNKTY><TI ID='4'>Semestr I</TI><TI ID='9'>Semestr II</TI></PUNKTY>"_s));
 }
@@ -67,7 +67,7 @@ void TestTWyborPunktuOcenyForm::nowaOcena()
         okno->OkBB->click();
     });
     QCOMPARE(wynik, (WyborPunktu { 9, u"koniec roku"_s }));
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
 }
 
 void TestTWyborPunktuOcenyForm::noweOkolicznosci()
@@ -109,7 +109,7 @@ void TestTWyborPunktuOcenyForm::odmowa()
 
     const auto wynik = Wybierz(id, opis, false, [&] {
         okno->OkBB->click();
-        QCOMPARE(komunikaty->informacje, QStringList { komunikat });
+        QCOMPARE(komunikaty->WezInformacje(), QStringList { komunikat });
         QVERIFY(okno->isVisible());
         QCOMPARE(okno->OpisE->text(), opisPotem);
         okno->AnulujBB->click();

@@ -123,7 +123,7 @@ void TestZakladkaGrupy::init()
     QVERIFY(WczytajSlowniki(katalog.path() + u"/"_s));
     XmlDokument grupa = WczytajFiksture(u"grupa.xml"_s);
     ScalSlowniki(grupa);
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
     stan = std::make_unique<TStanGrupy>();
     stan->PodepnijWezly(std::move(grupa));
@@ -137,7 +137,6 @@ void TestZakladkaGrupy::init()
 void TestZakladkaGrupy::cleanup()
 {
     Dialogi().Zakoncz();
-    QVERIFY(komunikaty->odpowiedzi.isEmpty());
     z.reset();
     uslugi.reset();
     stan.reset();
@@ -276,7 +275,7 @@ void TestZakladkaGrupy::usuniecie()
     z->OsobyLV->setCurrentItem(Wiersz(u"Wiśniewski"_s));
     komunikaty->odpowiedzi << odpowiedz;
     z->OsobyPM->actions().last()->trigger();
-    QCOMPARE(komunikaty->pytania,
+    QCOMPARE(komunikaty->WezPytania(),
         QStringList { u"Czy na pewno usunąć dane ocenianej osoby wraz ze wszystkimi ocenami?"_s });
     const bool usunieta = odpowiedz == Odpowiedz::Tak;
     QCOMPARE(z->OsobyLV->topLevelItemCount(), usunieta ? 2 : 3);

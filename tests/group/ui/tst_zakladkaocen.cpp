@@ -342,7 +342,7 @@ void TestZakladkaOcen::usuniecieJednejZKilku()
     okno.zakladka.UsunOceneMI->trigger();
     QCOMPARE(okno.zakladka.ListaOcenCB->count(), 3);
     okno.zakladka.UsunOceneMI->trigger();
-    QCOMPARE(komunikaty.pytania,
+    QCOMPARE(komunikaty.WezPytania(),
         QStringList(2, u"Czy usunąć ocenę wraz ze wszystkimi utworzonymi dla niej raportami?"_s));
     QCOMPARE(okno.zakladka.ListaOcenCB->count(), 2);
     QCOMPARE(okno.zakladka.ListaOcenCB->currentText(), u"Semestr I, styczeń"_s);
@@ -360,6 +360,8 @@ void TestZakladkaOcen::usuniecieOstatniejIDalszaPraca()
     komunikaty.odpowiedzi = { Odpowiedz::Tak };
     QSignalSpy oceny(&okno.zakladka, &ZakladkaOcen::WybranoOcene);
     okno.zakladka.UsunOceneMI->trigger();
+    QCOMPARE(komunikaty.WezPytania(),
+        QStringList { u"Czy usunąć ocenę wraz ze wszystkimi utworzonymi dla niej raportami?"_s });
     QCOMPARE(okno.zakladka.ListaOcenCB->count(), 0);
     QCOMPARE(oceny.last().at(0).toInt(), -1);
     QCOMPARE(okno.grupa.stan.BiezacyPoziom, u"x"_s);

@@ -82,7 +82,7 @@ void TestZakladkaOcenEdycja::init()
     UtworzPrototypyWezlow();
     PrzygotujFolderyTestu();
     QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     ZarejestrujOknoGrupy();
     glowne = std::make_unique<TMainFORM>();
     glowne->resize(1100, 800);
@@ -95,7 +95,6 @@ void TestZakladkaOcenEdycja::init()
 void TestZakladkaOcenEdycja::cleanup()
 {
     Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     glowne.reset();
     ZarejestrujOkno(RozszerzenieGrupy, {});
     komunikaty.reset();
@@ -181,7 +180,7 @@ void TestZakladkaOcenEdycja::wykluczenie()
     QVERIFY(!zakladka->UwagiRE->isEnabled());
     komunikaty->odpowiedzi = { Odpowiedz::Nie };
     zakladka->PodlegaOcenieJedenMI->trigger();
-    QCOMPARE(komunikaty->pytania, QStringList { u"Czy oceniać także kategorie podrzędne?"_s });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy oceniać także kategorie podrzędne?"_s });
     QCOMPARE(Os(Polski, 0, u"NO"_s), u"N"_s);
     QCOMPARE(Os(Pisanie, 0, u"NO"_s), u"T"_s);
     QVERIFY(!zakladka->NiePodlegaOcenieCB->isChecked());
@@ -198,6 +197,7 @@ void TestZakladkaOcenEdycja::wykluczenieWszystkich()
     QCOMPARE(Akt(), u"NN"_s);
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
     zakladka->PodlegajaOcenieMI->trigger();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy oceniać także kategorie podrzędne?"_s });
     for (int osoba : { 0, 1 })
         QCOMPARE(Os(Pisanie, osoba, u"NO"_s), u"N"_s);
     QCOMPARE(Ikona(Czytanie), 1);
@@ -226,7 +226,7 @@ void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
     edytor->moveCursor(QTextCursor::End);
     QTest::keyClicks(edytor, u" Ze zrozumieniem."_s);
     // The warning comes once in the window.
-    QCOMPARE(komunikaty->informacje, QStringList { Ostrzezenie });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { Ostrzezenie });
     // The final form stands beside the page, over none of its controls.
     QVERIFY(podpowiedz.isVisible());
     QVERIFY(podpowiedz.text().startsWith(u"Ostateczna postać wyrażeń"_s));
@@ -248,7 +248,7 @@ void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
     edytor->setFocus();
     QTest::keyClick(edytor, Qt::Key_Backspace);
     zakladka->SchematTV->setFocus();
-    QCOMPARE(komunikaty->informacje.size(), 1);
+    QCOMPARE(komunikaty->WezInformacje(), QStringList());
 }
 
 void TestZakladkaOcenEdycja::oczekiwaniaIndywidualne()
@@ -262,7 +262,7 @@ void TestZakladkaOcenEdycja::oczekiwaniaIndywidualne()
     edytor->selectAll();
     QTest::keyClicks(edytor, u"Czyta sylabami."_s);
     zakladka->SchematTV->setFocus();
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:Czyta sylabami."_s);
     QCOMPARE(PPoziomu(stan->BiezacaGalaz, u"1"_s).Atrybut(u"OST"_s), u"T:Czyta krótkie teksty."_s);
     // Back to the common ones: the pupil's own are gone.
@@ -372,7 +372,7 @@ void TestZakladkaOcenEdycja::polecenia()
     });
     QTest::keyClick(zakladka->SchematTV, '?');
     QVERIFY(Dialogi().Wykonane());
-    QCOMPARE(komunikaty->bledy, bledy);
+    QCOMPARE(komunikaty->WezBledy(), bledy);
     QStringList wybrane;
     for (const QString& sciezka : { Czytanie, Pisanie, Matematyka })
         wybrane << Os(sciezka, 0, u"WYR"_s);
@@ -390,7 +390,7 @@ void TestZakladkaOcenEdycja::losowanie()
     });
     QTest::keyClick(zakladka->SchematTV, '?');
     QVERIFY(Dialogi().Wykonane());
-    QCOMPARE(komunikaty->bledy, QStringList { u"Losowanie ocen!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Losowanie ocen!"_s });
     // One phrase drawn in every assessing branch, beside what was chosen.
     for (const QString& sciezka : { Czytanie, Pisanie })
         QCOMPARE(Os(sciezka, 0, u"WYR"_s).count(u'|'), 1);

@@ -59,7 +59,7 @@ void TestPierwszeUruchomienie::initTestCase()
     QCOMPARE(warunki.katalogi.daneProgramu, QString::fromUtf8(TERVINA_DATA_DIR));
     QVERIFY(UstawProgram(warunki, Program()));
     PierwszePokazanie(Program());
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
     ZarejestrujOknoSchematu({}, nullptr);
     ZarejestrujOknoGrupy();
     ZarejestrujRaporty();
@@ -105,8 +105,8 @@ void TestPierwszeUruchomienie::przykladyINowaGrupa()
     auto* okno = dynamic_cast<TBazaFORM*>(glowne.OknaDokumentow().constLast());
     QVERIFY(okno);
     QVERIFY(!okno->Stan().Zmieniony);
-    QCOMPARE(komunikaty.bledy, QStringList());
-    QCOMPARE(komunikaty.informacje, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
+    QCOMPARE(komunikaty.WezInformacje(), QStringList());
 }
 
 // From "Nowy raport, świadectwo lub arkusz" on the template offered first:
@@ -147,8 +147,8 @@ void TestPierwszeUruchomienie::pierwszeSwiadectwo()
     }
     QCOMPARE(glowne.Dialogi().Dialog<TListaSlowFORM>().Slowa(),
         QStringLiteral("a i o u w z A I O U W Z").split(QLatin1Char(' ')));
-    QCOMPARE(komunikaty.bledy, QStringList());
-    QCOMPARE(komunikaty.informacje, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
+    QCOMPARE(komunikaty.WezInformacje(), QStringList());
     klasa->Stan().Zmieniony = false;
 }
 

@@ -103,7 +103,7 @@ void TestBudowaSchematu::initTestCase()
 void TestBudowaSchematu::init()
 {
     PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     // The program's own dialogs; no expander, so texts show as they stand.
     ZarejestrujOknoSchematu(
         [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> { return nullptr; },
@@ -116,7 +116,6 @@ void TestBudowaSchematu::init()
 void TestBudowaSchematu::cleanup()
 {
     Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     okno = nullptr;
     glowne.reset();
     ZarejestrujOkno(RozszerzenieSchematu, {});

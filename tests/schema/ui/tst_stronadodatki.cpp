@@ -106,7 +106,7 @@ void TestStronaDodatki::initTestCase() { UtworzPrototypyWezlow(); }
 void TestStronaDodatki::init()
 {
     PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = DialogiTestowe();
     // No expander: texts as they stand; what it would run after filling in
     // a form is kept for the test.
@@ -127,7 +127,6 @@ void TestStronaDodatki::cleanup()
 {
     Dialogi().Zakoncz();
     QCOMPARE(dialogi.nieoczekiwane, 0);
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     okno = nullptr;
     glowne.reset();
     ZarejestrujOkno(RozszerzenieSchematu, {});
@@ -188,7 +187,7 @@ void TestStronaDodatki::nowyPoziom()
     WpiszWMonicie(u"Podaj nazwę poziomu:"_s, u"klasa i"_s, u"  "_s);
     WpiszWMonicie(u"Podaj nazwę poziomu:"_s, u"  "_s, std::nullopt);
     Strona()->UtworzPunktBClick();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Podana nazwa została już użyta"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa została już użyta"_s });
     QCOMPARE(TekstyListy(Strona()->PunktyOcenyLB), QStringList { u"Klasa I"_s });
     QCOMPARE(WezelPunkty(Dokument()).LiczbaDzieci(), 1);
 }
@@ -216,7 +215,7 @@ void TestStronaDodatki::zmianaNazwyPoziomu()
     if (odmowa)
         WpiszWMonicie(u"Nowa nazwa poziomu:"_s, nazwa, std::nullopt);
     Strona()->ZmienNazwePoziomu();
-    QCOMPARE(komunikaty->bledy,
+    QCOMPARE(komunikaty->WezBledy(),
         odmowa ? QStringList { u"Podana nazwa poziomu odniesienia została już użyta!"_s } : QStringList());
     QCOMPARE(TekstyListy(Strona()->PunktyOcenyLB), QStringList({ u"A"_s, wynik, u"C"_s }));
     QCOMPARE(Nazwy(WezelPunkty(Dokument()).Dzieci(), false), QStringList({ u"A"_s, wynik, u"C"_s }));
@@ -274,7 +273,7 @@ void TestStronaDodatki::nowaSkala()
         return true;
     };
     Strona()->UtworzSkaleOcenBClick();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Podana nazwa skali została już użyta!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa skali została już użyta!"_s });
     QCOMPARE(TekstyListy(Strona()->SkaleOcenLB),
         QStringList({ u"Trójstopniowa skala naturalna"_s, u"Dwustopniowa"_s }));
     QCOMPARE(okno->PrawyPC->SkalaOcenCB->count(), 2);
@@ -298,7 +297,7 @@ void TestStronaDodatki::zmianaSkali()
     Strona()->SkaleOcenLB->setCurrentRow(0);
     dialogi.skale << Skala(u"druga"_s) << Skala(u"Zmieniona"_s, false);
     Strona()->ModyfikujSkale();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Podana nazwa skali została już użyta"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa skali została już użyta"_s });
     // Cancel leaves the scale as it was, though the editor changed its copy.
     QCOMPARE(Nazwy(WezelSkale(Dokument()).Dzieci(), true),
         QStringList({ u"TRÓJSTOPNIOWA skala naturalna"_s, u"Druga"_s }));
@@ -350,7 +349,7 @@ void TestStronaDodatki::bezRodzaju()
 {
     Strona()->TypFrazyCB->setCurrentIndex(-1);
     Strona()->DodajFrazePBClick();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Należy wybrać rodzaj wyrażenia pomocniczego!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Należy wybrać rodzaj wyrażenia pomocniczego!"_s });
 }
 
 void TestStronaDodatki::okreslenieOcenianego()

@@ -176,7 +176,7 @@ void TestTBazaForm::init()
 {
     PrzygotujFolderyTestu();
     Program().OstatniePliki.clear();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = DialogiTestowe();
     ZarejestrujOknoSchematu(
         [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> {
@@ -195,7 +195,6 @@ void TestTBazaForm::cleanup()
     UstawPokazCzekaj(nullptr);
     UstawPostepCzekaj(nullptr);
     QCOMPARE(dialogi.nieoczekiwane, 0);
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     glowne.reset();
     ZarejestrujOkno(RozszerzenieSchematu, {});
     OproznijSchowekWyrazen();
@@ -306,7 +305,7 @@ void TestTBazaForm::nowySchemat()
     QVERIFY(okno->DodajPodrzBB->isEnabled());
     // Nothing changed: no question.
     QVERIFY(okno->ZamknijSchemat());
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
 void TestTBazaForm::dwaPrzyciskiDodaj()
@@ -341,7 +340,7 @@ void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
     QCOMPARE(okno->Stan().BiezacyPoziom, u"2"_s);
     QVERIFY(okno->ZapiszPlClick());
     QVERIFY(okno->ZamknijSchemat());
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
     const XmlWezel zapis = WezelInfo(okno->Stan().DokumentSchematu).Dziecko(u"ZAPSCHEM"_s);
     QCOMPARE(zapis.Atrybut(u"PT"_s), u"2"_s);
     QCOMPARE(zapis.Atrybut(u"GZ"_s), u"1|1|"_s);
@@ -374,7 +373,7 @@ void TestTBazaForm::otwarcieJakoNowy()
     QVERIFY(okno->Stan().Zmieniony);
     komunikaty->odpowiedzi << Odpowiedz::Anuluj;
     QVERIFY(!okno->ZamknijSchemat());
-    QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
 }
 
 void TestTBazaForm::uszkodzonyPlik()
@@ -385,7 +384,7 @@ void TestTBazaForm::uszkodzonyPlik()
     plik.write("to nie jest schemat");
     plik.close();
     glowne->OtworzWNowymOknie(sciezka);
-    QCOMPARE(komunikaty->bledy.size(), 1);
+    QCOMPARE(komunikaty->WezBledy().size(), 1);
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QVERIFY(Program().OstatniePliki.isEmpty());
 }
@@ -431,7 +430,7 @@ void TestTBazaForm::zamkniecie()
     komunikaty->odpowiedzi << odpowiedz;
     // The frame's close box goes through the same query.
     qobject_cast<QMdiSubWindow*>(okno->parentWidget())->close();
-    QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
     QCOMPARE(glowne->OknaDokumentow().isEmpty(), zamkniete);
     QCOMPARE(CzytajPlik(sciezka) != przed, zapisane);
     if (zapisane) {
@@ -484,12 +483,13 @@ void TestTBazaForm::nieudanyZapisZostawiaStaryPlik()
     const bool zapisany = okno->ZapiszPlClick();
     Program().PlikTymczasowy1 = tymczasowy;
     QVERIFY(!zapisany);
-    QCOMPARE(komunikaty->bledy, QStringList { u"Błąd zapisu pliku!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
     QCOMPARE(CzytajPlik(sciezka), przed);
     QVERIFY(okno->Stan().Zmieniony);
     // Closing asks again; a second failed save keeps the window.
     komunikaty->odpowiedzi << Odpowiedz::Nie;
     QVERIFY(okno->ZamknijSchemat());
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
 }
 
 // Branch commands ---------------------------------------------------------------------
@@ -533,7 +533,7 @@ void TestTBazaForm::poleceniaGalezi()
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     okno->ZmienPoziom(0, false);
     Sprawdz(okno);
-    QCOMPARE(komunikaty->pytania.constLast(), PytanieUtratyDanych);
+    QCOMPARE(komunikaty->WezPytania().constLast(), PytanieUtratyDanych);
     QVERIFY(!PPoziomu(okno->Stan().BiezacaGalaz, u"1"_s));
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
     QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::BrakWybranegoPoziomu));
@@ -558,8 +558,8 @@ void TestTBazaForm::poleceniaGalezi()
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     okno->UsunGalazMI->trigger();
     Sprawdz(okno);
-    QCOMPARE(
-        komunikaty->pytania.constLast(), u"Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"_s);
+    QCOMPARE(komunikaty->WezPytania().constLast(),
+        u"Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"_s);
     QCOMPARE(WezlyGL(korzen).size(), 1);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
     QCOMPARE(okno->Stan().BiezacaGalaz, okno->WezelGalezi(okno->WybranyWezel()));
@@ -621,14 +621,14 @@ void TestTBazaForm::klawiszDeleteUsuwaGalaz()
     Wybierz(okno, u"2|"_s);
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     QTest::keyClick(okno->SchematTV, Qt::Key_Delete);
-    QCOMPARE(komunikaty->pytania,
+    QCOMPARE(komunikaty->WezPytania(),
         QStringList { u"Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"_s });
     QCOMPARE(WezlyGL(WezelKorzenia(okno->Stan().DokumentSchematu)).size(), 1);
     Sprawdz(okno);
     // On the root the key asks nothing.
     Wybierz(okno, QString());
     QTest::keyClick(okno->SchematTV, Qt::Key_Delete);
-    QCOMPARE(komunikaty->pytania.size(), 1);
+    QCOMPARE(komunikaty->WezPytania(), QStringList());
 }
 
 void TestTBazaForm::zmianaNazwyWDrzewie()
@@ -644,7 +644,7 @@ void TestTBazaForm::zmianaNazwyWDrzewie()
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Matematyka!"_s);
     komunikaty->odpowiedzi << Odpowiedz::Nie;
     QVERIFY(okno->ZamknijSchemat());
-    QCOMPARE(komunikaty->pytania, QStringList { u"Czy zapisać zmiany?"_s });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
 }
 
 // The root's name is the schema's title: a window opened on the file shows
@@ -668,7 +668,7 @@ void TestTBazaForm::nazwaSchematuPoOtwarciu()
     XmlDokument zapisany;
     QVERIFY(WczytajSchemat(sciezka, zapisany));
     QCOMPARE(WezelKorzenia(zapisany).Atrybut(u"NAZWA"_s), tytul);
-    QVERIFY(komunikaty->pytania.isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
 // The branch panel --------------------------------------------------------------------
@@ -713,7 +713,7 @@ void TestTBazaForm::wagaPrzeciagnietaWPoziomie()
     Wybierz(okno, u"1|1|"_s);
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     okno->ZmienPoziom(0, false);
-    QCOMPARE(komunikaty->pytania, QStringList { PytanieUtratyDanych });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyDanych });
     const QByteArray a1 = Podgalaz(a, 0).Dziecko(0).Xml();
     Wybierz(okno, u"1|"_s);
     TWeightGrid* siatka = okno->PrawyPC->WagiPoziomuWG;
@@ -791,7 +791,7 @@ void TestTBazaForm::usuwanieWyrazen()
     lista->setCurrentRow(2, QItemSelectionModel::NoUpdate);
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     QTest::keyClick(lista, Qt::Key_Delete);
-    QCOMPARE(komunikaty->pytania.constLast(), u"Czy usunąć wyrażenie?"_s);
+    QCOMPARE(komunikaty->WezPytania().constLast(), u"Czy usunąć wyrażenie?"_s);
     QCOMPARE(TekstyWyrazen(p), (QStringList { u"#M czyta wolno"_s, u"trzecie"_s }));
     QCOMPARE(lista->count(), 2);
     // Several through the popup's "Usuń".
@@ -806,7 +806,7 @@ void TestTBazaForm::usuwanieWyrazen()
     QVERIFY(lista->UsunMI->isEnabled());
     lista->OcenyPM->hide();
     lista->UsunMI->trigger();
-    QCOMPARE(komunikaty->pytania.constLast(), u"Czy usunąć wyrażenia (3)?"_s);
+    QCOMPARE(komunikaty->WezPytania().constLast(), u"Czy usunąć wyrażenia (3)?"_s);
     QCOMPARE(p.LiczbaDzieci(), 0);
     QCOMPARE(lista->count(), 0);
     // A phrase-less branch with expectations is incomplete.
@@ -913,7 +913,7 @@ void TestTBazaForm::skalaPrzezEdytorProgramu()
         skala->OkBB->click();
     });
     okno->Dodatki->UtworzSkaleOcenB->click();
-    QCOMPARE(komunikaty->bledy, QStringList { u"Podana nazwa skali została już użyta!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa skali została już użyta!"_s });
     const XmlWezel so = WezelSkale(okno->Stan().DokumentSchematu).OstatnieDziecko();
     QCOMPARE(so.Atrybut(u"NAZWA"_s), u"Dwustopniowa"_s);
     QCOMPARE(so.Atrybut(u"LICZBA"_s), u"2"_s);
@@ -1020,7 +1020,7 @@ void TestTBazaForm::eksportStrony()
     okno->EksportujB->click();
     QCOMPARE(dialogi.zakresyHtml, QList<bool> { true });
     QCOMPARE(zaproponowany, QStringList { Program().KatalogOcen + u"plan.html"_s });
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 
     const QByteArray bajty = CzytajPlik(cel);
     StanSchematu oczekiwany = StanZPliku(sciezka);
@@ -1066,7 +1066,7 @@ void TestTBazaForm::eksportAnulowany()
     const QStringList przed = QDir(Program().KatalogOcen).entryList(QDir::Files);
     okno->EksportujBClick();
     QCOMPARE(dialogi.zakresyHtml, QList<bool> { true });
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(QDir(Program().KatalogOcen).entryList(QDir::Files), przed);
     // An untitled schema proposes the extension alone.
     if (zakresWybrany)
@@ -1110,7 +1110,7 @@ void TestTBazaForm::nieudanyEksportZostawiaStaryPlik()
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     okno->EksportujBClick();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(komunikaty->bledy, QStringList { u"Zapis pliku zakończył się niepowodzeniem!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Zapis pliku zakończył się niepowodzeniem!"_s });
     QCOMPARE(CzytajPlik(cel), QByteArray("stara strona"));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { nazwa });
 }

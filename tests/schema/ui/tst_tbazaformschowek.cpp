@@ -89,7 +89,7 @@ void TestTBazaFormSchowek::initTestCase() { UtworzPrototypyWezlow(); }
 void TestTBazaFormSchowek::init()
 {
     PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = DialogiTestowe();
     ZarejestrujOknoSchematu({}, &dialogi);
     glowne = std::make_unique<TMainFORM>();
@@ -101,7 +101,6 @@ void TestTBazaFormSchowek::cleanup()
 {
     Dialogi().Zakoncz();
     QCOMPARE(dialogi.nieoczekiwane, 0);
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     glowne.reset();
     ZarejestrujOkno(RozszerzenieSchematu, {});
     OproznijSchowekGalezi();
@@ -202,7 +201,7 @@ void TestTBazaFormSchowek::wklejenieMiedzyOknami()
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     QTest::keyClick(cel->SchematTV, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(Dialogi().Wykonane());
-    QCOMPARE(komunikaty->pytania, QStringList { PytanieUtratyPrzyWklejaniu });
+    QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyPrzyWklejaniu });
 
     QVERIFY(cel->Stan().Zmieniony);
     QCOMPARE(cel->WybranyWezel(), WezelSchematu(cel, u"2|"_s));
@@ -259,11 +258,12 @@ void TestTBazaFormSchowek::przerwaneWklejenie()
     QCOMPARE(cel->Stan().Zmieniony, poziomy.size() > 1);
     QCOMPARE(cel->WybranyWezel(), WezelSchematu(cel, u"2|"_s));
     QCOMPARE(NaruszenieRegul(cel->Stan().DokumentSchematu), QString());
-    komunikaty->pytania.clear();
+    QCOMPARE(komunikaty->WezPytania(),
+        przerwanie == Przerwanie::Utrata ? QStringList { PytanieUtratyPrzyWklejaniu } : QStringList());
     if (cel->Stan().Zmieniony)
         komunikaty->odpowiedzi << Odpowiedz::Anuluj;
     QCOMPARE(cel->ZamknijSchemat(), !cel->Stan().Zmieniony);
-    QCOMPARE(komunikaty->pytania,
+    QCOMPARE(komunikaty->WezPytania(),
         cel->Stan().Zmieniony ? QStringList { u"Czy zapisać zmiany?"_s } : QStringList());
 }
 

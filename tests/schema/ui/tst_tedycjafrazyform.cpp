@@ -88,7 +88,7 @@ void TestTEdycjaFrazyForm::init()
 {
     rozwijanie.pytajace = 0;
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
 }
 
 void TestTEdycjaFrazyForm::cleanup()
@@ -149,7 +149,7 @@ void TestTEdycjaFrazyForm::jedenStopienBezWyboru()
     });
     QVERIFY(wynik);
     QCOMPARE(wynik->punkty, 40);
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestTEdycjaFrazyForm::brakStopniaZatrzymuje()
@@ -160,7 +160,7 @@ void TestTEdycjaFrazyForm::brakStopniaZatrzymuje()
         QVERIFY(okno.isVisible());
     });
     QVERIFY(!wynik);
-    QCOMPARE(komunikaty->bledy, QStringList { u"Nie została ustalona wartość oceny."_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Nie została ustalona wartość oceny."_s });
 }
 
 void TestTEdycjaFrazyForm::bladNawiasow_data()
@@ -190,7 +190,7 @@ void TestTEdycjaFrazyForm::bladNawiasow()
         QCOMPARE(okno.focusWidget(), edytory[pole]);
     });
     QVERIFY(!wynik);
-    QCOMPARE(komunikaty->bledy, komunikat ? QStringList { KomunikatBleduSkladni() } : QStringList {});
+    QCOMPARE(komunikaty->WezBledy(), komunikat ? QStringList { KomunikatBleduSkladni() } : QStringList {});
 }
 
 void TestTEdycjaFrazyForm::anulowanieNiczegoNieOddaje()

@@ -119,7 +119,7 @@ void TestTInternetForm::initTestCase() { UtworzPrototypyWezlow(); }
 void TestTInternetForm::init()
 {
     PrzygotujFolderyTestu();
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     ZarejestrujOknoSchematu({}, nullptr);
     ZarejestrujBibliotekeInternetowa();
     glowne = std::make_unique<TMainFORM>();
@@ -132,7 +132,6 @@ void TestTInternetForm::init()
 void TestTInternetForm::cleanup()
 {
     Dialogi().Zakoncz();
-    QCOMPARE(komunikaty->odpowiedzi.size(), 0);
     // However the dialog ended, it let go of its connection, though the
     // dialog itself is kept for the next use.
     if (serwer)
@@ -245,8 +244,8 @@ void TestTInternetForm::pobranieOtwieraNowySchemat()
     QVERIFY(schemat->Stan().Zmieniony);
     QCOMPARE(schemat->Dodatki->AutorzyM->toPlainText(), u"Jan Kowalski"_s);
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
-    QVERIFY(komunikaty->bledy.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
 }
 
 void TestTInternetForm::wrogieNazwyNaLiscie()
@@ -263,8 +262,8 @@ void TestTInternetForm::wrogieNazwyNaLiscie()
         QVERIFY(!okno->isVisible());
     });
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QVERIFY(komunikaty->bledy.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
 }
 
@@ -290,8 +289,8 @@ void TestTInternetForm::dlugiOpisPokazanyOdPoczatku()
         okno->AnulujBB->click();
     });
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QVERIFY(komunikaty->bledy.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
 }
 
 // A description longer on the wire than any description is given up as
@@ -313,8 +312,8 @@ void TestTInternetForm::zaDuzyOpisNiePobrany()
         QVERIFY(okno->OpisM->toPlainText().isEmpty());
     });
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QVERIFY(komunikaty->bledy.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
 }
 
@@ -352,10 +351,11 @@ void TestTInternetForm::brakDostepu()
     else
         p.SerwerBiblioteki.certyfikaty.clear();
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QCOMPARE(komunikaty->bledy, QStringList { u"Brak dostępu do serwera!\r\n"_s + przyczyna });
+    const QStringList bledy = komunikaty->WezBledy();
+    QCOMPARE(bledy, QStringList { u"Brak dostępu do serwera!\r\n"_s + przyczyna });
     // Nor the account nor its password is ever part of it.
-    QVERIFY(!komunikaty->bledy.constFirst().contains(serwer->Konto().uzytkownik));
-    QVERIFY(!komunikaty->bledy.constFirst().contains(serwer->Konto().haslo));
+    QVERIFY(!bledy.constFirst().contains(serwer->Konto().uzytkownik));
+    QVERIFY(!bledy.constFirst().contains(serwer->Konto().haslo));
 }
 
 void TestTInternetForm::brakPlikowDoPobrania()
@@ -363,8 +363,8 @@ void TestTInternetForm::brakPlikowDoPobrania()
     QVERIFY(Uruchom());
     QVERIFY(serwer->Umiesc(u"a.schemat2"_s, "bez opisu"));
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QCOMPARE(komunikaty->informacje, QStringList { u"Brak plików do pobrania."_s });
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Brak plików do pobrania."_s });
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestTInternetForm::bladPobierania_data()
@@ -395,7 +395,7 @@ void TestTInternetForm::bladPobierania()
         QVERIFY(!okno->CzekIn().isVisible());
     });
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QCOMPARE(komunikaty->informacje, QStringList { u"Błąd transmisji!"_s });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Błąd transmisji!"_s });
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
 }
 
@@ -413,7 +413,7 @@ void TestTInternetForm::ponowneOtwarcieLaczyOdNowa()
         okno->close();
     });
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
-    QVERIFY(komunikaty->bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestTInternetForm::publikacja()
@@ -462,8 +462,8 @@ void TestTInternetForm::publikacja()
     });
     glowne->InternetOpublikujMIClick();
 
-    QCOMPARE(komunikaty->bledy, QStringList({ u"Należy określić nazwę pliku!"_s }));
-    QCOMPARE(komunikaty->informacje,
+    QCOMPARE(komunikaty->WezBledy(), QStringList({ u"Należy określić nazwę pliku!"_s }));
+    QCOMPARE(komunikaty->WezInformacje(),
         QStringList({ u"Należy opisać plik!"_s, u"Należy podać informacje o autorach!"_s }));
     XmlDokument wyslany;
     QVERIFY(WczytajSchemat(serwer->Katalog() + u"Klasa1.schemat2"_s, wyslany));
@@ -507,7 +507,7 @@ void TestTInternetForm::publikacjaNazwaZajeta()
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Publikacja, u"zajety.SCHEMAT2"_s, &dokument),
         std::nullopt);
     const QString zajeta = u"Plik o wybranej nazwie już istnieje na serwerze!"_s;
-    QCOMPARE(komunikaty->bledy, QStringList({ zajeta, zajeta }));
+    QCOMPARE(komunikaty->WezBledy(), QStringList({ zajeta, zajeta }));
     QCOMPARE(QDir(serwer->Katalog()).entryList(QDir::Files),
         QStringList({ u"Zajety.schemat2"_s, u"Zajety.schemat2.opis"_s }));
 }
@@ -544,8 +544,8 @@ void TestTInternetForm::polskaNazwaWracaBezZmian()
     });
     QCOMPARE(Biblioteka().PobierzLubOpublikuj(TrybBiblioteki::Pobieranie), std::nullopt);
     QCOMPARE(lista, QStringList { nazwa });
-    QVERIFY(komunikaty->bledy.isEmpty());
-    QVERIFY(komunikaty->informacje.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
 }
 
 void TestTInternetForm::nieudanaPublikacjaPokazujeInfo_data()
@@ -576,7 +576,7 @@ void TestTInternetForm::nieudanaPublikacjaPokazujeInfo()
         QVERIFY(!okno->isVisible());
     });
     glowne->InternetOpublikujMIClick();
-    QCOMPARE(komunikaty->informacje, QStringList { u"Błąd transmisji!"_s });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Błąd transmisji!"_s });
     // INFO took the texts before the upload: the window shows them and
     // knows it has a change to save.
     QCOMPARE(schemat->Dodatki->AutorzyM->toPlainText(), u"Nowi autorzy"_s);

@@ -56,7 +56,7 @@ private:
 void TestTSkalaOcenForm::init()
 {
     dialogi = std::make_unique<DialogiProgramu>(nullptr);
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     QVERIFY(dokument.WczytajTekst(Naturalna));
 }
 
@@ -175,7 +175,7 @@ void TestTSkalaOcenForm::pustaNazwaSkaliOdrzucona()
         QVERIFY(okno.isVisible());
         QCOMPARE(okno.focusWidget(), okno.NazwaSkaliE);
     }));
-    QCOMPARE(komunikaty->bledy, QStringList { u"Należy wprowadzić nazwę skali!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Należy wprowadzić nazwę skali!"_s });
     QCOMPARE(dokument.Korzen().Atrybut(u"NAZWA"_s), u"Naturalna"_s);
 }
 

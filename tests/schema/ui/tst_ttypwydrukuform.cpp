@@ -32,7 +32,7 @@ private:
 
 void TestTTypWydrukuForm::init()
 {
-    komunikaty = std::make_unique<KomunikatyTestowe>();
+    komunikaty = KomunikatyTestowe::Nowe();
     okno = std::make_unique<TTypWydrukuFORM>();
     QVERIFY(punkty.WczytajTekst(u"<PUNKTY><TI ID='4'>klasa 1</TI><TI ID='9'>klasa 2</TI></PUNKTY>"_s));
 }
@@ -107,7 +107,7 @@ void TestTTypWydrukuForm::bezPoziomuOdmowa()
         QCOMPARE(okno->focusWidget(), okno->PoziomyCB);
     });
     QVERIFY(!wynik);
-    QCOMPARE(komunikaty->bledy, QStringList { u"Nie wybrano poziomu odniesienia!"_s });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Nie wybrano poziomu odniesienia!"_s });
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTTypWydrukuForm)

@@ -71,7 +71,7 @@ private Q_SLOTS:
 private:
     void Przeprowadz(const std::function<void()>& wywolanie);
 
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
     QStringList teksty; // of the wait window
     SterowanieDialogami* scenariusz = &Dialogi();
     std::unique_ptr<DialogiProgramu> dialogi;
@@ -102,12 +102,16 @@ void TestHasloOkna::cleanupTestCase()
 
 void TestHasloOkna::init()
 {
-    komunikaty.Wyczysc();
+    komunikaty = KomunikatyTestowe::Nowe();
     teksty.clear();
     Program().AdresOdzyskiwania.clear();
 }
 
-void TestHasloOkna::cleanup() { scenariusz->Zakoncz(); }
+void TestHasloOkna::cleanup()
+{
+    scenariusz->Zakoncz();
+    komunikaty.reset();
+}
 
 // Runs the call with the steps queued so far and checks that every step ran
 // and no other dialog came up.
@@ -172,7 +176,7 @@ void TestHasloOkna::hasloPlikuOdmowyIFokus()
     QCOMPARE(wynik->haslo, QStringLiteral("Tajne1"));
     QCOMPARE(wynik->email, QStringLiteral("nowy@example.org"));
     QVERIFY(wynik->zapisz);
-    QCOMPARE(komunikaty.informacje,
+    QCOMPARE(komunikaty->WezInformacje(),
         (QStringList { QStringLiteral("Hasła w dwóch polach muszą być identyczne!"),
             QStringLiteral("Adres e-mail jest niezbędny do ewentualnego odszyfrowania pliku przy "
                            "zagubieniu hasła!") }));
@@ -282,9 +286,10 @@ void TestHasloOkna::odzyskajDostep()
     QVERIFY(kod);
     QCOMPARE(*kod, kodZPoczty);
     QCOMPARE(teksty, QStringList { QStringLiteral("Łączenie z serwerem ...") });
-    QCOMPARE(komunikaty.informacje.size(), 2);
-    QCOMPARE(komunikaty.informacje[0], QStringLiteral("Pole kodu odblokowującego nie może być puste!"));
-    QVERIFY(komunikaty.informacje[1].startsWith(QStringLiteral("Przesłanie danych powiodło się.")));
+    const QStringList informacje = komunikaty->WezInformacje();
+    QCOMPARE(informacje.size(), 2);
+    QCOMPARE(informacje[0], QStringLiteral("Pole kodu odblokowującego nie może być puste!"));
+    QVERIFY(informacje[1].startsWith(QStringLiteral("Przesłanie danych powiodło się.")));
     QCOMPARE(serwer.Prosby().size(), 1);
     QVERIFY(d.KodWeE->text().isEmpty());
 }
@@ -314,7 +319,7 @@ void TestHasloOkna::plikChronionyOtwieraHaslo()
     QCOMPARE(wczytany.Korzen().Xml(), grupa.Korzen().Xml());
     QCOMPARE(email, QStringLiteral("ania@example.org"));
     QCOMPARE(kluczPliku, klucz);
-    QCOMPARE(komunikaty.informacje, (QStringList { zleHaslo, zleHaslo }));
+    QCOMPARE(komunikaty->WezInformacje(), (QStringList { zleHaslo, zleHaslo }));
 }
 
 void TestHasloOkna::plikChronionyAnulowany()
@@ -336,7 +341,7 @@ void TestHasloOkna::plikChronionyAnulowany()
     QCOMPARE(wynik, WynikOdczytu::Anulowany);
     QVERIFY(wczytany.Pusty());
     QVERIFY(kluczPliku.isEmpty());
-    QCOMPARE(komunikaty.informacje, QStringList { zleHaslo });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { zleHaslo });
 }
 
 // The service mails the key string of the lost password; pasted into the
@@ -380,10 +385,11 @@ void TestHasloOkna::plikChronionyOtwieraKodOdblokowujacy()
     const auto grupa = Grupa();
     QCOMPARE(wczytany.Korzen().Xml(), grupa.Korzen().Xml());
     QCOMPARE(kluczPliku, klucz.trimmed());
-    QCOMPARE(komunikaty.informacje.size(), 3);
-    QCOMPARE(komunikaty.informacje[0], zleHaslo);
-    QCOMPARE(komunikaty.informacje[1], zleHaslo);
-    QVERIFY(komunikaty.informacje[2].startsWith(QStringLiteral("Przesłanie danych powiodło się.")));
+    const QStringList informacje = komunikaty->WezInformacje();
+    QCOMPARE(informacje.size(), 3);
+    QCOMPARE(informacje[0], zleHaslo);
+    QCOMPARE(informacje[1], zleHaslo);
+    QVERIFY(informacje[2].startsWith(QStringLiteral("Przesłanie danych powiodło się.")));
 
     const QList<ProsbaHttp> prosby = serwer.Prosby();
     QCOMPARE(prosby.size(), 1);

@@ -29,7 +29,7 @@ private:
     QString Katalog() const { return katalog->path() + u"/"_s; }
 
     std::unique_ptr<QTemporaryDir> katalog;
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
     QList<QUrl> otwarte;
     bool otwiera = true;
 };
@@ -37,7 +37,7 @@ private:
 void TestPomoc::init()
 {
     katalog = std::make_unique<QTemporaryDir>();
-    komunikaty.Wyczysc();
+    komunikaty = KomunikatyTestowe::Nowe();
     otwarte.clear();
     otwiera = true;
     UstawKatalogPomocy(Katalog());
@@ -51,6 +51,7 @@ void TestPomoc::cleanup()
 {
     UstawOtwieraniePomocy(nullptr);
     UstawKatalogPomocy(QString());
+    komunikaty.reset();
 }
 
 void TestPomoc::Utworz(const QString& sciezka)
@@ -101,7 +102,7 @@ void TestPomoc::pustyKatalog()
 void TestPomoc::brakPomocy()
 {
     PokazPomoc(u"::/Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html"_s);
-    QCOMPARE(komunikaty.informacje, QStringList { u"Pomoc programu nie jest zainstalowana."_s });
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Pomoc programu nie jest zainstalowana."_s });
     QVERIFY(otwarte.isEmpty());
 }
 
@@ -112,8 +113,8 @@ void TestPomoc::otwieraTemat()
     QCOMPARE(otwarte,
         QList<QUrl> { QUrl::fromLocalFile(
             QDir::cleanPath(Katalog() + u"Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html"_s)) });
-    QVERIFY(komunikaty.informacje.isEmpty());
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestPomoc::nieudaneOtwarcie()
@@ -124,7 +125,7 @@ void TestPomoc::nieudaneOtwarcie()
     QCOMPARE(otwarte.size(), 1);
     // The message names the page, so that it can be opened by hand.
     const QString strona = QDir::cleanPath(Katalog() + u"Statystyka/profile_osiagniec.htm"_s);
-    QCOMPARE(komunikaty.bledy,
+    QCOMPARE(komunikaty->WezBledy(),
         QStringList { u"Nie można otworzyć pomocy programu.\r\n"
                       "Żadna przeglądarka internetowa nie otworzyła strony:\r\n"_s
             + strona + u"\r\nStronę można otworzyć w przeglądarce samodzielnie."_s });
@@ -135,12 +136,11 @@ void TestPomoc::stronaBezPrzegladarki()
     otwiera = false;
     QVERIFY(!OtworzStroneInternetowa(u"https://tervina.invalid/porady"_s));
     QCOMPARE(otwarte, QList<QUrl> { QUrl(u"https://tervina.invalid/porady"_s) });
-    QCOMPARE(
-        komunikaty.bledy, QStringList { u"Nie można otworzyć strony internetowej: brak przeglądarki."_s });
+    QCOMPARE(komunikaty->WezBledy(),
+        QStringList { u"Nie można otworzyć strony internetowej: brak przeglądarki."_s });
     // An address that is never opened is no missing browser.
-    komunikaty.Wyczysc();
     QVERIFY(!OtworzStroneInternetowa(u"file:///etc/passwd"_s));
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestPomoc::stronyInternetowe_data()

@@ -126,7 +126,7 @@ void TestTMainFORM::ustawienie()
     KomunikatyTestowe komunikaty;
     TMainFORM okno;
     QVERIFY(okno.FormCreate(Warunki()));
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
     QCOMPARE(okno.PanelyStatusu.at(0)->text(),
         TekstWersji(TERVINA_VERSION_MAJOR, TERVINA_VERSION_MINOR, TERVINA_VERSION_PATCH));
     QCOMPARE(Program().KatalogPoczatkowy, tymczasowy->path() + QStringLiteral("/dokumenty/Moje oceny/"));
@@ -166,7 +166,7 @@ void TestTMainFORM::nieudanaKontrola()
     w.szerokoscEkranu = 640;
     TMainFORM okno;
     QVERIFY(!okno.FormCreate(w));
-    QCOMPARE(komunikaty.bledy.size(), 1);
+    QCOMPARE(komunikaty.WezBledy().size(), 1);
     QCOMPARE(okno.PanelyStatusu.at(0)->text(), QString());
 }
 

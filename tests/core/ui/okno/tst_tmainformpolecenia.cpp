@@ -142,7 +142,7 @@ void TestTMainFORMPolecenia::ostatniPlikBrak()
     QCOMPARE(pierwszy->text(), QStringLiteral("&1. nie ma.grupa2"));
     QCOMPARE(pierwszy->data().toInt(), 10);
     pierwszy->trigger();
-    QCOMPARE(komunikaty.bledy, QStringList { QStringLiteral("Plik nie istnieje!") });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { QStringLiteral("Plik nie istnieje!") });
     QCOMPARE(Program().OstatniePliki.size(), 1);
     QVERIFY(grupy.isEmpty());
 }
@@ -163,7 +163,7 @@ void TestTMainFORMPolecenia::ostatniPlikOtwiera()
     QCOMPARE(czekanie,
         QStringList({ QStringLiteral("Otwieranie pliku ..."), QStringLiteral("Otwieranie pliku ...") }));
     QCOMPARE(okno->OknaDokumentow().size(), 2);
-    QVERIFY(komunikaty.bledy.isEmpty() && komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty() && komunikaty.WezInformacje().isEmpty());
 }
 
 void TestTMainFORMPolecenia::ostatniPlikInneRozszerzenie()
@@ -175,7 +175,7 @@ void TestTMainFORMPolecenia::ostatniPlikInneRozszerzenie()
     okno->OstatniPlikClick(0);
     okno->OstatniPlikClick(7); // no such entry
     QVERIFY(dziennik.isEmpty() && czekanie.isEmpty());
-    QVERIFY(komunikaty.bledy.isEmpty() && komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty() && komunikaty.WezInformacje().isEmpty());
 }
 
 void TestTMainFORMPolecenia::otwarcieZOkna()
@@ -219,7 +219,7 @@ void TestTMainFORMPolecenia::otwarcieZlegoRozszerzenia()
         QMetaObject::invokeMethod(d, "accept");
     });
     okno->OtworzPlik();
-    QCOMPARE(komunikaty.bledy,
+    QCOMPARE(komunikaty.WezBledy(),
         QStringList { QStringLiteral("Wybrano plik o niewłaściwym rozszerzeniu w nazwie.") });
     QVERIFY(dziennik.isEmpty() && czekanie.isEmpty());
     QVERIFY(okno->OknaDokumentow().isEmpty());
@@ -236,7 +236,7 @@ void TestTMainFORMPolecenia::otwarcieNiedostepnegoRodzaju()
     GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
     okno->NowaBaza();
     const QString niedostepne = QStringLiteral("Okna tego rodzaju nie są dostępne w tej wersji programu.");
-    QCOMPARE(komunikaty.informacje, QStringList({ niedostepne, niedostepne }));
+    QCOMPARE(komunikaty.WezInformacje(), QStringList({ niedostepne, niedostepne }));
     QVERIFY(okno->OknaDokumentow().isEmpty());
 }
 

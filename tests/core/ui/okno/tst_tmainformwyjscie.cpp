@@ -202,7 +202,7 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
         QVERIFY2(QFile::exists(s.KatalogUzytkownika + slownik), qPrintable(slownik));
     QCOMPARE(czekanie.value(czekanie.size() - 1), QStringLiteral("Usuwanie plików tymczasowych ..."));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
     // The temporary files stay for the process's very end, after the windows.
     QVERIFY(QFile::exists(s.KatalogTymczasowy + QStringLiteral(".ukryty")));
 
@@ -241,7 +241,7 @@ void TestTMainFORMWyjscie::zamkniecieZBledemZapisu()
     dziennik.clear();
 
     QVERIFY(okno->ZamknijProgram());
-    QCOMPARE(komunikaty.bledy, QStringList(2, QStringLiteral("Błąd zapisu pliku!")));
+    QCOMPARE(komunikaty.WezBledy(), QStringList(2, QStringLiteral("Błąd zapisu pliku!")));
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
     QVERIFY(QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
@@ -257,7 +257,7 @@ void TestTMainFORMWyjscie::zamkniecieBezKataloguTymczasowego()
     // Removed while the program runs: the dictionaries still go through it.
     QVERIFY(QDir(s.KatalogTymczasowy).removeRecursively());
     QVERIFY(okno->ZamknijProgram());
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
     for (const QString& slownik : plikiSlownikow)
         QVERIFY2(QFile::exists(s.KatalogUzytkownika + slownik), qPrintable(slownik));
 }
@@ -397,8 +397,8 @@ void TestTMainFORMWyjscie::zamknieteOknoZostawiaRamePelna()
     QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:ZamknijOkno"), QStringLiteral("S1:ZamknijOkno") }));
     QVERIFY(zmaksymalizowane);
     QCOMPARE(miejsce, obszar->viewport()->rect());
-    QVERIFY(komunikaty.bledy.isEmpty());
-    QVERIFY(komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
+    QVERIFY(komunikaty.WezInformacje().isEmpty());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTMainFORMWyjscie)

@@ -84,7 +84,7 @@ void TestTUzytkownikFORM::nowaNazwaNaGore()
         okno.OkB->click();
     });
     QCOMPARE(wynik, nazwa);
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
     QCOMPARE(Zawartosc(), (nazwa + QStringLiteral("\r\nAnna Nowak\r\nJan Kos\r\n")).toUtf8());
     QCOMPARE(okno.UzytkownikCB->itemText(0), nazwa);
 }
@@ -114,7 +114,7 @@ void TestTUzytkownikFORM::bezOdstepuOdrzucona()
         zaznaczony = okno.UzytkownikCB->lineEdit()->selectedText();
     });
     QVERIFY(otwarte);
-    QCOMPARE(komunikaty.bledy, QStringList { QStringLiteral("Należy podać imię i nazwisko!") });
+    QCOMPARE(komunikaty.WezBledy(), QStringList { QStringLiteral("Należy podać imię i nazwisko!") });
     QCOMPARE(tekst, wpisana.trimmed());
     QCOMPARE(zaznaczony, wpisana.trimmed());
     QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));
@@ -161,7 +161,7 @@ void TestTUzytkownikFORM::ostatniaNazwaWPolu()
     });
     QCOMPARE(zaznaczony, QStringLiteral("Anna Nowak"));
     QCOMPARE(wynik, QStringLiteral("Anna Nowak"));
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
     QCOMPARE(Zawartosc(), QByteArray("Anna Nowak\r\nJan Kos\r\n"));
 
     TUzytkownikFORM drugie;
@@ -170,7 +170,7 @@ void TestTUzytkownikFORM::ostatniaNazwaWPolu()
         QTest::keyClick(drugie.UzytkownikCB->lineEdit(), Qt::Key_Return);
     });
     QCOMPARE(wynik, QStringLiteral("Ewa Lis"));
-    QCOMPARE(komunikaty.bledy, QStringList());
+    QCOMPARE(komunikaty.WezBledy(), QStringList());
 }
 
 void TestTUzytkownikFORM::wyczyscListe()

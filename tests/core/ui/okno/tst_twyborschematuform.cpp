@@ -248,7 +248,7 @@ void TestTWyborSchematuFORM::listaBezWyboru()
     QVERIFY(!okno.WybierzSchemat(sciezka));
     QCOMPARE(wpisy, QStringList({ QStringLiteral("A"), QStringLiteral("b") }));
     QVERIFY(!ok);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
 }
 
 void TestTWyborSchematuFORM::wybranyZKataloguPoczatkowego()
@@ -336,7 +336,7 @@ void TestTWyborSchematuFORM::wyborPokazujeOpisIOkZwracaPrawdziwaNazwe()
     QCOMPARE(dataU, QStringLiteral("15 stycznia 2011"));
     QCOMPARE(dataM, QString());
     QCOMPARE(opis, QStringLiteral("Opis\nw dwóch wierszach"));
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezBledy().isEmpty());
 }
 
 void TestTWyborSchematuFORM::uszkodzonySchemat()
@@ -353,8 +353,9 @@ void TestTWyborSchematuFORM::uszkodzonySchemat()
     QVERIFY(!okno.WybierzSchemat(sciezka));
     QVERIFY(!ok);
     // The loader's own message, then the chooser's.
-    QVERIFY(komunikaty.bledy.size() >= 2);
-    QCOMPARE(komunikaty.bledy.last(), QStringLiteral("Wybrany plik schematu jest uszkodzony!"));
+    const QStringList bledy = komunikaty.WezBledy();
+    QVERIFY(bledy.size() >= 2);
+    QCOMPARE(bledy.last(), QStringLiteral("Wybrany plik schematu jest uszkodzony!"));
 }
 
 void TestTWyborSchematuFORM::uszkodzonyPoDobrymWylaczaOk()
@@ -381,8 +382,9 @@ void TestTWyborSchematuFORM::uszkodzonyPoDobrymWylaczaOk()
     QVERIFY(!okPoUszkodzonym);
     QCOMPARE(pola, QStringList(4, QString()));
     QCOMPARE(sciezka, QStringLiteral("bez zmian"));
-    QVERIFY(komunikaty.bledy.size() >= 2);
-    QCOMPARE(komunikaty.bledy.last(), QStringLiteral("Wybrany plik schematu jest uszkodzony!"));
+    const QStringList bledy = komunikaty.WezBledy();
+    QVERIFY(bledy.size() >= 2);
+    QCOMPARE(bledy.last(), QStringLiteral("Wybrany plik schematu jest uszkodzony!"));
 }
 
 void TestTWyborSchematuFORM::anulujNieZmienia()

@@ -75,7 +75,7 @@ private:
     XmlWezel NowaOsoba();
 
     QTemporaryDir katalog;
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
     SterowanieDialogami* sterowanie = &Dialogi();
     XmlDokument dokument;
     int jan = -1;
@@ -97,12 +97,16 @@ void TestDialogiOdmiany::initTestCase()
 
 void TestDialogiOdmiany::init()
 {
-    komunikaty.Wyczysc();
+    komunikaty = KomunikatyTestowe::Nowe();
     jan = ZnajdzLubDodajImie(u"Jan"_s, u"Jana"_s, u"Janowi"_s, QString(), QString(), QString(), QString(),
         u"Jaś"_s, QString(), u"Jasiowi"_s, QString(), QString(), QString(), QString(), u"M"_s);
 }
 
-void TestDialogiOdmiany::cleanup() { sterowanie->Zakoncz(); }
+void TestDialogiOdmiany::cleanup()
+{
+    sterowanie->Zakoncz();
+    komunikaty.reset();
+}
 
 XmlWezel TestDialogiOdmiany::NowaOsoba()
 {
@@ -156,7 +160,8 @@ void TestDialogiOdmiany::odmianaImieniaPustePierwszePole()
     bool meski = true;
     sterowanie->Dodaj(d, [&] {
         QTest::mouseClick(d->OkBB, Qt::LeftButton);
-        QCOMPARE(komunikaty.bledy, QStringList { u"Przynajmniej pierwsze pole musi zostać wypełnione!"_s });
+        QCOMPARE(
+            komunikaty->WezBledy(), QStringList { u"Przynajmniej pierwsze pole musi zostać wypełnione!"_s });
         QVERIFY(d->isVisible());
         QCOMPARE(d->Formy.at(0)->text(), QString()); // trimmed in place
         QCOMPARE(d->focusWidget(), d->Formy.at(0));
@@ -209,7 +214,7 @@ void TestDialogiOdmiany::noweImie()
         QCOMPARE(EtykietaPola(d, d->ZdrobnienieE), u"Zdrobnienie:"_s);
         QCOMPARE(d->focusWidget(), d->ImieE);
         d->OkBB->click();
-        QCOMPARE(komunikaty.bledy, QStringList { u"Należy podać imię!"_s });
+        QCOMPARE(komunikaty->WezBledy(), QStringList { u"Należy podać imię!"_s });
         QVERIFY(d->isVisible());
         QCOMPARE(d->focusWidget(), d->ImieE);
         QTest::keyClicks(d->ImieE, u"Anna "_s);
@@ -330,7 +335,8 @@ void TestDialogiOdmiany::odmianaNazwiskaBezMianownika()
     sterowanie->Dodaj(d, [&] {
         QTest::keyClicks(d->Formy.at(2), u"Kowalskiemu"_s);
         d->OkBB->click();
-        QCOMPARE(komunikaty.bledy, QStringList { u"Przynajmniej pierwsze pole musi zostać wypełnione!"_s });
+        QCOMPARE(
+            komunikaty->WezBledy(), QStringList { u"Przynajmniej pierwsze pole musi zostać wypełnione!"_s });
         QVERIFY(d->isVisible());
         // The nominative can't be typed in: the first edit that can takes the focus.
         QCOMPARE(d->focusWidget(), d->Formy.at(1));

@@ -72,7 +72,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir katalog;
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
     SterowanieDialogami* sterowanie = &Dialogi();
 
     TFormyFORM formy;
@@ -85,11 +85,15 @@ void TestDialogiSlownikow::initTestCase() { QVERIFY(WczytajSlowniki(katalog.path
 
 void TestDialogiSlownikow::init()
 {
-    komunikaty.Wyczysc();
+    komunikaty = KomunikatyTestowe::Nowe();
     WypelnijMiejscowniki({ u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s });
 }
 
-void TestDialogiSlownikow::cleanup() { sterowanie->Zakoncz(); }
+void TestDialogiSlownikow::cleanup()
+{
+    sterowanie->Zakoncz();
+    komunikaty.reset();
+}
 
 void TestDialogiSlownikow::formyWyglad()
 {
@@ -182,7 +186,7 @@ void TestDialogiSlownikow::formyUkosnikWOstatniej()
         QVERIFY(d->isVisible());
         QCOMPARE(d->ZenskaDoE->text(), u"dobra"_s);
         QCOMPARE(d->focusWidget(), d->ZenskaDoE);
-        QVERIFY(komunikaty.bledy.isEmpty()); // no message
+        QVERIFY(komunikaty->WezBledy().isEmpty()); // no message
         d->OkBB->click();
     });
     const std::optional<QString> znaczniki = formy.WstawFormyRodzajowe();
@@ -245,7 +249,7 @@ void TestDialogiSlownikow::miejsceUrodzeniaBlanki()
         QCOMPARE(d->SM_WojCB->currentIndex(), -1);
         d->OkBB->click();
         QVERIFY(d->isVisible());
-        QCOMPARE(komunikaty.bledy, QStringList { u"Należy podać miejscownik nazwy miejscowości!"_s });
+        QCOMPARE(komunikaty->WezBledy(), QStringList { u"Należy podać miejscownik nazwy miejscowości!"_s });
         QCOMPARE(d->SM_Nazwa->text(), QString());
         QCOMPARE(d->focusWidget(), d->SM_Nazwa);
         QCOMPARE(d->SM_WojCB->currentIndex(), 16);
@@ -311,24 +315,22 @@ void TestDialogiSlownikow::slownikPowtorzenia()
     sterowanie->Dodaj(d, [&] {
         QTest::keyClicks(d->MianE, u"Bytom"_s);
         d->DodajB->click();
-        QCOMPARE(
-            komunikaty.bledy, QStringList { u"Pola \"Mianownik\" i \"Miejscownik\" muszą by wypełnione!"_s });
+        QCOMPARE(komunikaty->WezBledy(),
+            QStringList { u"Pola \"Mianownik\" i \"Miejscownik\" muszą by wypełnione!"_s });
         QCOMPARE(d->focusWidget(), d->MiejE);
-        komunikaty.bledy.clear();
 
         d->MianE->setText(u"KRAKÓW"_s);
         d->MiejE->setText(u"Krakowie Nowym"_s);
         d->DodajB->click();
-        QCOMPARE(komunikaty.bledy,
+        QCOMPARE(komunikaty->WezBledy(),
             QStringList { u"Wprowadzona nazwa w mianowniku znajduje się już na liście!"_s });
         QCOMPARE(d->MianLB->currentRow(), 1);
         QCOMPARE(d->MiejLB->currentRow(), 1);
-        komunikaty.bledy.clear();
 
         d->MianE->setText(u"Lodz"_s);
         d->MiejE->setText(u"łodzi"_s);
         d->DodajB->click();
-        QCOMPARE(komunikaty.bledy,
+        QCOMPARE(komunikaty->WezBledy(),
             QStringList { u"Wprowadzona nazwa w miejscowniku znajduje się już na liście!"_s });
         QCOMPARE(d->MianLB->currentRow(), 2);
         QCOMPARE(d->MiejLB->currentRow(), 2);
@@ -346,14 +348,15 @@ void TestDialogiSlownikow::slownikUsuwanie()
     TSlownikMiejscowosciFORM* d = &slownik;
     sterowanie->Dodaj(d, [&] {
         d->UsunB->click(); // nothing chosen: nothing asked
-        QVERIFY(komunikaty.pytania.isEmpty());
+        QVERIFY(komunikaty->WezPytania().isEmpty());
         d->MiejLB->setCurrentRow(1);
-        komunikaty.odpowiedzi = { Odpowiedz::Nie };
+        komunikaty->odpowiedzi = { Odpowiedz::Nie };
         d->UsunB->click();
-        QCOMPARE(komunikaty.pytania, QStringList { u"Czy na pewno usunąć?"_s });
+        QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy na pewno usunąć?"_s });
         QCOMPARE(d->MianLB->count(), 3);
-        komunikaty.odpowiedzi = { Odpowiedz::Tak };
+        komunikaty->odpowiedzi = { Odpowiedz::Tak };
         d->UsunB->click();
+        QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy na pewno usunąć?"_s });
         QCOMPARE(TekstyListy(d->MianLB), (QStringList { u"Gdańsk"_s, u"Łódź"_s }));
         QCOMPARE(TekstyListy(d->MiejLB), (QStringList { u"Gdańsku"_s, u"Łodzi"_s }));
         d->Ok2BB->click();
@@ -389,8 +392,9 @@ void TestDialogiSlownikow::slownikAnulowany()
     TSlownikMiejscowosciFORM* d = &slownik;
     sterowanie->Dodaj(d, [&] {
         d->MianLB->setCurrentRow(0);
-        komunikaty.odpowiedzi = { Odpowiedz::Tak };
+        komunikaty->odpowiedzi = { Odpowiedz::Tak };
         d->UsunB->click();
+        QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy na pewno usunąć?"_s });
         d->MianE->setText(u"Bytom"_s);
         d->MiejE->setText(u"Bytomiu"_s);
         d->DodajB->click();
@@ -422,7 +426,7 @@ void TestDialogiSlownikow::slownikPomoc()
     sterowanie->Dodaj(d, [&] {
         QCOMPARE(d->PodpowiedzBB->toolTip(), u"Podpowiedz"_s);
         d->PodpowiedzBB->click();
-        QCOMPARE(komunikaty.informacje, QStringList { u"Pomoc programu nie jest zainstalowana."_s });
+        QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Pomoc programu nie jest zainstalowana."_s });
         QVERIFY(QDir(pomoc.path()).mkpath(u"Zasady_poslugiwania_sie_programem"_s));
         QFile strona(pomoc.path() + u"/Zasady_poslugiwania_sie_programem/slownik_miejscowosci.html"_s);
         QVERIFY(strona.open(QIODevice::WriteOnly));
@@ -463,7 +467,7 @@ void TestDialogiSlownikow::uzupelnijDalej()
         QVERIFY(ZapiszObraz(d->grab(), u"dialogi_mswniki"_s));
         d->OkBB->click();
         QVERIFY(d->isVisible());
-        QCOMPARE(komunikaty.bledy, QStringList { u"Nie wypełniono wszystkich pól!"_s });
+        QCOMPARE(komunikaty->WezBledy(), QStringList { u"Nie wypełniono wszystkich pól!"_s });
         QCOMPARE(d->NazwySG->currentRow(), 2);
         QCOMPARE(WpisyMiejscownikow().size(), 3);
         d->NazwySG->item(2, 1)->setText(u"Opolu"_s);
@@ -493,7 +497,7 @@ void TestDialogiSlownikow::uzupelnijOk()
         d->Ok2BB->click();
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, false, false), 1);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(WpisyMiejscownikow(),
         (QStringList {
             u"Kraków > Krakowie"_s, u"Łódź > Łodzi"_s, u"Gdańsk > Gdańsku"_s, u"Bytom > Bytomiu"_s }));
@@ -527,7 +531,7 @@ void TestDialogiSlownikow::uzupelnijEnterIdzieWDol()
         QTest::keyClick(edytor, Qt::Key_Return);
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, true, true), 1);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(WpisyMiejscownikow().mid(3), (QStringList { u"Bytom > Bytomiu"_s, u"Opole > Opolu"_s }));
 }
 
@@ -537,14 +541,15 @@ void TestDialogiSlownikow::uzupelnijPrzerwanie()
     const QStringList nazwy { u"Bytom"_s };
     sterowanie->Dodaj(d, [&] {
         d->NazwySG->item(0, 1)->setText(u"Bytomiu"_s);
-        komunikaty.odpowiedzi = { Odpowiedz::Nie, Odpowiedz::Nie, Odpowiedz::Tak };
+        komunikaty->odpowiedzi = { Odpowiedz::Nie, Odpowiedz::Nie, Odpowiedz::Tak };
         d->AnulujBB->click();
         QVERIFY(d->isVisible());
         QTest::keyClick(d->NazwySG, Qt::Key_Escape);
         QVERIFY(d->isVisible());
         d->close();
-        QCOMPARE(komunikaty.pytania.size(), 3);
-        QCOMPARE(komunikaty.pytania.first(), u"Czy na pewno przerwać operację?"_s);
+        const QStringList pytania = komunikaty->WezPytania();
+        QCOMPARE(pytania.size(), 3);
+        QCOMPARE(pytania.first(), u"Czy na pewno przerwać operację?"_s);
     });
     QCOMPARE(mswniki.UzupelnijFormy(nazwy, true, false), 0);
     QCOMPARE(WpisyMiejscownikow().size(), 3);

@@ -140,7 +140,7 @@ void TestTListaSlowFORM::dodajPrzyciskiemIEnterem()
     QCOMPARE(zaznaczone, QString());
     QVERIFY(otwarte); // Enter adds, it does not close the list
     QCOMPARE(fokus, okno.SlowoE);
-    QVERIFY(komunikaty.informacje.isEmpty());
+    QVERIFY(komunikaty.WezInformacje().isEmpty());
 }
 
 void TestTListaSlowFORM::powtorzoneSlowo()
@@ -154,7 +154,7 @@ void TestTListaSlowFORM::powtorzoneSlowo()
         okno.DodajB->click();
         tekst = okno.SlowoE->text();
     });
-    QCOMPARE(komunikaty.informacje, QStringList { QStringLiteral("Słowo występuje już na liście.") });
+    QCOMPARE(komunikaty.WezInformacje(), QStringList { QStringLiteral("Słowo występuje już na liście.") });
     QCOMPARE(okno.Slowa(), QStringList { QStringLiteral("Oraz") });
     QCOMPARE(tekst, QStringLiteral("oraz"));
 }
@@ -168,7 +168,7 @@ void TestTListaSlowFORM::pusteSlowo()
         okno.DodajB->click();
     });
     QCOMPARE(okno.SlowaLB->count(), 0);
-    QVERIFY(komunikaty.informacje.isEmpty() && komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty.WezInformacje().isEmpty() && komunikaty.WezBledy().isEmpty());
 }
 
 void TestTListaSlowFORM::usun()

@@ -124,7 +124,7 @@ class TestWydruk : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
-    void cleanup() { Dialogi().Zakoncz(); }
+    void cleanup();
     void dlugiWydrukTekstuDoPdf_data();
     void dlugiWydrukTekstuDoPdf();
     void drukarkaWSwojejRozdzielczosci();
@@ -146,7 +146,7 @@ private Q_SLOTS:
 private:
     QString Wyjscie(const QString& nazwa) const { return katalog.filePath(nazwa); }
     QTemporaryDir katalog;
-    KomunikatyTestowe komunikaty;
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
     DialogiProgramu dialogi { nullptr };
 };
 
@@ -160,12 +160,18 @@ void TestWydruk::initTestCase()
 
 void TestWydruk::init()
 {
-    komunikaty.Wyczysc();
+    komunikaty = KomunikatyTestowe::Nowe();
     QPrinter& d = dialogi.Dialog<TWydrukFORM>().Drukarka();
     d.setOutputFormat(QPrinter::PdfFormat);
     d.setPageSize(QPageSize(QPageSize::A4));
     d.setPageOrientation(QPageLayout::Portrait);
     d.setPrintRange(QPrinter::AllPages);
+}
+
+void TestWydruk::cleanup()
+{
+    Dialogi().Zakoncz();
+    komunikaty.reset();
 }
 
 void TestWydruk::dlugiWydrukTekstuDoPdf_data()
@@ -186,7 +192,7 @@ void TestWydruk::dlugiWydrukTekstuDoPdf()
     const QString plik = Wyjscie(QStringLiteral("tekst%1.pdf").arg(strony));
     dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(tekst, RodzajWydruku::DrukujBezPytania);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(!dialogi.Dialog<TWydrukFORM>().isVisible());
     const int liczba = StronyPdf(plik);
     if (strony > 0)
@@ -260,7 +266,7 @@ void TestWydruk::wydrukPoUsunieciuKataloguTymczasowego()
     const QString plik = Wyjscie(QStringLiteral("po_usunieciu.pdf"));
     dialogi.Dialog<TWydrukFORM>().Drukarka().setOutputFileName(plik);
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(StronyPdf(plik), liczbaStron);
 }
 
@@ -311,8 +317,8 @@ void TestWydruk::przedzialStronZOstrzezeniami()
     zakres.addRange(od, doStrony);
     d.setPageRanges(zakres);
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujBezPytania);
-    QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
-    QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList { informacja });
+    QCOMPARE(komunikaty->WezBledy(), blad.isEmpty() ? QStringList() : QStringList { blad });
+    QCOMPARE(komunikaty->WezInformacje(), informacja.isEmpty() ? QStringList() : QStringList { informacja });
     QCOMPARE(QFile::exists(plik), wydrukowane > 0);
     if (wydrukowane > 0)
         QCOMPARE(StronyPdf(plik), wydrukowane);
@@ -362,7 +368,7 @@ void TestWydruk::podglad()
     });
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst());
     QVERIFY(sprawdzony);
-    QVERIFY(komunikaty.bledy.isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
 }
 
 void TestWydruk::drukowanieZPytaniemAnulowane()
@@ -487,8 +493,8 @@ void TestWydruk::przedzialZOknaDrukowania()
     });
     dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(DlugiTekst(), RodzajWydruku::DrukujZPytaniem);
     QVERIFY(wybrane);
-    QCOMPARE(komunikaty.bledy, blad.isEmpty() ? QStringList() : QStringList { blad });
-    QCOMPARE(komunikaty.informacje, informacja.isEmpty() ? QStringList() : QStringList { informacja });
+    QCOMPARE(komunikaty->WezBledy(), blad.isEmpty() ? QStringList() : QStringList { blad });
+    QCOMPARE(komunikaty->WezInformacje(), informacja.isEmpty() ? QStringList() : QStringList { informacja });
     QCOMPARE(QFile::exists(plik), wydrukowane > 0);
     if (wydrukowane > 0)
         QCOMPARE(StronyPdf(plik), wydrukowane);

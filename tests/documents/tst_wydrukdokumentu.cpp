@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -45,6 +46,17 @@ WyborWydrukuDokumentu Wybor(int od, int doStrony, bool wgDokumentow)
 QString Wydruk(const XmlDokument& dokument, const WyborWydrukuDokumentu& wybor)
 {
     return StronaWydrukuDokumentow(dokument, wybor, OtoczenieWydruku {});
+}
+
+// Where each element of a printout stands, in millimetres, in the page's
+// order; the blocks' own offsets are not elements.
+QList<QPointF> Polozenia(const QString& html)
+{
+    static const QRegularExpression polozenie(u"left:(-?[\\d.]+)mm; \r\ntop:(-?[\\d.]+)mm;"_s);
+    QList<QPointF> wynik;
+    for (const QRegularExpressionMatch& m : polozenie.globalMatch(html))
+        wynik << QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return wynik;
 }
 
 // One data field of the type on one page, with its value for one person.
@@ -103,6 +115,8 @@ private Q_SLOTS:
     void nicDoDruku();
     void arkuszeA3_data();
     void arkuszeA3();
+    void poprawkiPrzesuwajaKazdyElement_data();
+    void poprawkiPrzesuwajaKazdyElement();
     void ukladDrukarniBezGrafik();
     void tekstPolaDanych_data();
     void tekstPolaDanych();
@@ -233,6 +247,34 @@ void TestWydrukDokumentu::arkuszeA3()
     QTEST(arkusze[0], "arkusz1");
     QTEST(arkusze[1], "arkusz2");
     QVERIFY(bloki[0].contains(u">Wyniki Celina na stronie 1"_s));
+}
+
+// The corrections move every element of the page by their millimetres:
+// the frame, the fixed caption and the data fields alike.
+void TestWydrukDokumentu::poprawkiPrzesuwajaKazdyElement_data()
+{
+    QTest::addColumn<int>("prawo");
+    QTest::addColumn<int>("dol");
+    QTest::newRow("w dół") << 0 << 7;
+    QTest::newRow("w prawo i w dół") << 3 << 5;
+}
+
+void TestWydrukDokumentu::poprawkiPrzesuwajaKazdyElement()
+{
+    QFETCH(int, prawo);
+    QFETCH(int, dol);
+    XmlDokument d;
+    QVERIFY(DokumentWydrukuTestowy::Wczytaj(d, { u"Anna"_s }, 1));
+    WyborWydrukuDokumentu wybor = Wybor(1, 1, false);
+    wybor.Osoby = { 0 };
+    const QList<QPointF> bezPoprawek = Polozenia(Wydruk(d, wybor));
+    QCOMPARE(bezPoprawek.size(), 4); // the frame, the caption, the name and the results
+    QList<QPointF> przesuniete;
+    for (const QPointF& p : bezPoprawek)
+        przesuniete << p + QPointF(prawo, dol);
+    wybor.Prawo = prawo;
+    wybor.Dol = dol;
+    QCOMPARE(Polozenia(Wydruk(d, wybor)), przesuniete);
 }
 
 void TestWydrukDokumentu::ukladDrukarniBezGrafik()

@@ -96,6 +96,22 @@ QByteArray Tresc(const QString& sciezka)
     return plik.dokument.Korzen().Xml();
 }
 
+// What the completion wrote of one UCZEN: its register number, the grades
+// of its sheet ("class=grade") and its achievements.
+QString OpisUcznia(const TXMLUCZEN& uczen)
+{
+    const TXMLSZKOLA szkola = uczen.PobierzSZKOLA();
+    QStringList oceny;
+    const ListaSOU<TXMLOCENA> arkusz = szkola.PobierzARKUSZ_OCEN().PobierzOCENA();
+    for (int i = 0; i < arkusz.Liczba(); ++i)
+        oceny << arkusz.Element(i).PobierzNazwa_zajec() + u'=' + arkusz.Element(i).PobierzNazwa_oceny();
+    QStringList osiagniecia;
+    const ListaSOU<TXMLOSIAGNIECIE> lista = uczen.PobierzOSIAGNIECIE();
+    for (int i = 0; i < lista.Liczba(); ++i)
+        osiagniecia << lista.Element(i).PobierzOpis();
+    return szkola.PobierzMIEJSCE().PobierzNr_ku() + u'|' + oceny.join(u';') + u'|' + osiagniecia.join(u';');
+}
+
 } // namespace
 
 class TestRaportSOU : public QObject {
@@ -208,6 +224,27 @@ private Q_SLOTS:
         QCOMPARE(komunikaty.WezPytania(), QStringList { PytanieOSzkole });
         QCOMPARE(komunikaty.WezInformacje(), QStringList { Zakonczenie });
         QCOMPARE(komunikaty.WezBledy(), QStringList());
+    }
+
+    // Pairs that cross the file's order and the group's: each UCZEN is
+    // written with the pupil paired with it, not with the pupil standing at
+    // its row or at its pair's place in the list of pairs.
+    void uzupelnienieKrzyzowychPar()
+    {
+        kroki.pary = QList<int> { 1, 0, -1 }; // Kowalski Jan with Nowak, Nowak Ala with Kowalski
+        KomunikatyTestowe komunikaty;
+        QCOMPARE(Uzupelnij(komunikaty), WynikRaportuSOU::Zapisany);
+        QCOMPARE(komunikaty.WezPytania(), QStringList { PytanieOSzkole });
+        QCOMPARE(komunikaty.WezInformacje(), QStringList { Zakonczenie });
+        QCOMPARE(kroki.pola.at(0).teksty, (QStringList { u"Pomocna."_s, u"Kulturalny."_s }));
+        QCOMPARE(PrzyczynaNiezgodnosciSOU(sciezka), QString());
+        const DokumentSOU plik = WczytajDANE(sciezka);
+        const TXMLUCZENLista uczniowie = plik.Korzen().PobierzUCZEN();
+        QCOMPARE(OpisUcznia(uczniowie.Element(0)),
+            u"1|Zachowanie=Kulturalny.;Edukacja=Czyta płynnie.\r\nLiczy.;Religia/etyka=dobry|"
+            u"Konkurs plastyczny"_s);
+        QCOMPARE(
+            OpisUcznia(uczniowie.Element(1)), u"2|Zachowanie=Pomocna.;Edukacja=;Religia/etyka=celujący|"_s);
     }
 
     // What the steps are shown: the rows sorted by surname, none paired yet,

@@ -107,13 +107,14 @@ private Q_SLOTS:
             QCOMPARE(d->TypCB->currentText(), u"gimnazjum"_s);
             Wpisz(d->UprawnieniaCB->lineEdit(), u"prywatna"_s);
             Kliknij(d->NumerE);
-            QCOMPARE(
-                komunikaty->WezInformacje(), QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
+            QCOMPARE(komunikaty->WezInformacje(),
+                QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
             QCOMPARE(d->UprawnieniaCB->currentText(), QString());
             QCOMPARE(QApplication::focusWidget(), d->UprawnieniaCB);
             // Left again without a right value, it is checked again.
             Kliknij(d->NumerE);
-            QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
+            QCOMPARE(komunikaty->WezInformacje(),
+                QStringList { u"Nieprawidłowo określono uprawnienia szkoły!"_s });
             QCOMPARE(QApplication::focusWidget(), d->UprawnieniaCB);
             // Cancel asks no check; No keeps the dialog.
             komunikaty->odpowiedzi = { Odpowiedz::Nie };

@@ -205,13 +205,26 @@ QString GlowaStronyWydruku()
     // The page is built from templates and documents that other people
     // made: no script of theirs runs (the body's own handlers included),
     // nothing is fetched from outside the machine or sent anywhere.
+    //
+    // Every page prints at the template's millimetres from the sheet's
+    // corner, at full size. The body has no margin of the browser's own,
+    // which would put the first page 8 pixels lower and all of them 8
+    // pixels further right. What reaches past the sheet's right edge (a
+    // correction to the right, the gap between the pages of an A3 sheet, a
+    // field moved past the edge) is cut there, for the engine would
+    // otherwise shrink every page until all of it fits. The body cuts it and
+    // holds the designer's fields, which are placed from it; the rule of the
+    // html keeps the body's rule to the body instead of the window, where it
+    // would cut nothing.
     static const QStringList linie { u"<html>"_s, u"<head>"_s,
         u"<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; base-uri 'none'; "
         u"form-action 'none'; img-src file:; style-src 'unsafe-inline'\">"_s,
         u"<meta http-equiv=\"Content-Language\" content=\"pl\">"_s,
         u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"_s, u"</head>"_s,
         u"<STYLE type=\"text/css\">"_s, u"<!--"_s, u"p            { margin-top: 0;"_s,
-        u"               margin-bottom: 0;"_s, u"             }"_s, u"-->"_s, u"</Style>"_s,
+        u"               margin-bottom: 0;"_s, u"             }"_s, u"html         { overflow-x: clip; }"_s,
+        u"body         { margin: 0;"_s, u"               position: relative;"_s,
+        u"               overflow-x: clip;"_s, u"             }"_s, u"-->"_s, u"</Style>"_s,
         u"<body id=\"mainwindow\" ondragstart=\"return false\""_s,
         u"      oncontextmenu=\"return false\" edited=\"\" changed=\"\">"_s, QString() };
     return linie.join(KoniecWiersza) + KoniecWiersza;

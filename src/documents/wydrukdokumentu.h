@@ -37,7 +37,8 @@ struct OtoczenieWydruku {
 };
 
 // The head every print page of a template or document starts with, up to
-// the body: no script runs and nothing leaves the machine.
+// the body: no script runs and nothing leaves the machine, and the page's
+// millimetres are the sheet's, from its corner, at full size.
 QString GlowaStronyWydruku();
 
 // The printed elements of page `strona` (from 0) of the pupil at position

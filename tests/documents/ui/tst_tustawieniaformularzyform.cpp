@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -305,6 +306,29 @@ private slots:
         QVERIFY(strona.contains(u"left:31mm;"_s));
         QVERIFY(strona.contains(u"Ocena <i>opisowa</i>---"_s));
         QVERIFY(strona.contains(u">Imiona i nazwisko</div>"_s));
+    }
+
+    // A field moved past the sheet's right edge is cut there, and the page
+    // prints at the template's millimetres, at full size: its frame stands
+    // where the template puts it.
+    void wydrukWMilimetrach()
+    {
+        for (int uklad = 0; uklad < 3; ++uklad)
+            Layf(3, uklad).UstawAtrybut(u"l"_s, u"195"_s); // "Dopisek", 20 mm wide
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(u"strona.pdf"_s);
+        Projektuj(grupa, [&] {
+            WydrukDoPdf(
+                dialogi.Dialog<TWydrukFORM>(), [&] { Kontrolka<QPushButton>(u"DrukujB"_s)->click(); }, plik);
+            Zamknij();
+        });
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
+        QCOMPARE(pdf.pageCount(), 1);
+        constexpr double PikseliNaMm = 300 / 25.4;
+        const QStringList odchylenia
+            = OdchyleniaRamki(ObrazStrony(pdf, 0, PikseliNaMm), PikseliNaMm, QRectF(10, 12.5, 190, 270), 0.3);
+        QVERIFY2(odchylenia.isEmpty(), qPrintable(odchylenia.join(u", "_s)));
     }
 
     // A page that cannot be loaded is said, nothing is written back, the

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void polecenieSOU();
     void wydrukSwiadectwaITresci();
     void swiadectwoDoPlikuPdf();
+    void swiadectwoWMilimetrach_data();
+    void swiadectwoWMilimetrach();
     void nazwaOcenyNieObcieta();
 
 private:
@@ -696,6 +698,15 @@ QString PlikSzablonu(const QString& xml = SwiadectwoTestowe::Tekst())
     return SwiadectwoTestowe::Zapisz(xml, sciezka) ? sciezka : QString();
 }
 
+// The test certificate with four pages, each framed as its first page is.
+QString CzteryStronyWRamkach()
+{
+    const QString ramka = u"<GRAPHICS><GRAPH id=\"r\" type=\"2\" content=\"1\"><LAYG vis=\"1\" l=\"10\" "
+                          u"t=\"10\" w=\"190\" h=\"277\"/><LAYG vis=\"0\" l=\"\" t=\"\" w=\"\" h=\"\"/>"
+                          u"</GRAPH></GRAPHICS>"_s;
+    return SwiadectwoTestowe::Tekst({}, 2).replace(u"<GRAPHICS></GRAPHICS>"_s, ramka);
+}
+
 QString WartoscPierwszegoPola(const TStanGrupy& stan, int osoba, int typ)
 {
     return WartoscPola(
@@ -1004,6 +1015,70 @@ void TestZakladkaRaportowGrupy::swiadectwoDoPlikuPdf()
         };
         QVERIFY(ciemnyOdcinek({ 194, 150 }, { 204, 150 }));
         QVERIFY(ciemnyOdcinek({ 100, 280 }, { 100, 290 }));
+    }
+}
+
+void TestZakladkaRaportowGrupy::swiadectwoWMilimetrach_data()
+{
+    QTest::addColumn<QString>("szablon");
+    QTest::addColumn<bool>("a3");
+    QTest::addColumn<int>("prawo");
+    QTest::addColumn<int>("dol");
+    QTest::addColumn<int>("pomiedzy");
+    // The frames every printed sheet shows, in millimetres from its corner.
+    QTest::addColumn<QList<QRectF>>("ramki");
+    const QString swiadectwo = QString::fromUtf8(TERVINA_DATA_DIR) + u"/Szablony/MENiS-I-1-2.szablon"_s;
+    QTest::newRow("A4") << swiadectwo << false << 0 << 0 << 0 << QList { QRectF(10, 10, 190, 277) };
+    // 12 mm to the right and 4 up: the frame's right side lies past the
+    // sheet's edge and is cut there; nothing shrinks.
+    QTest::newRow("A4, poprawka") << swiadectwo << false << 12 << -4 << 0
+                                  << QList { QRectF(22, 6, 190, 277) };
+    // Pages 4 and 1 on the first sheet, 2 and 3 on the second, 5 mm apart.
+    QTest::newRow("A3") << QString() << true << 3 << 2 << 5
+                        << QList { QRectF(13, 12, 190, 277), QRectF(228, 12, 190, 277) };
+}
+
+// Every printed page of a certificate stands at the template's millimetres
+// plus the corrections, at full size: the frames of page 1 and of the
+// pages after it are where the template puts them, in a PDF file printed
+// as "Drukuj dokument" leaves it.
+void TestZakladkaRaportowGrupy::swiadectwoWMilimetrach()
+{
+    QFETCH(QString, szablon);
+    QFETCH(bool, a3);
+    QFETCH(int, prawo);
+    QFETCH(int, dol);
+    QFETCH(int, pomiedzy);
+    QFETCH(QList<QRectF>, ramki);
+    KlasaTestowa klasa;
+    ZakladkaRaportowGrupy* z
+        = ZeSwiadectwem(klasa, szablon.isEmpty() ? PlikSzablonu(CzteryStronyWRamkach()) : szablon);
+    QVERIFY(z);
+    GdyPokaze<TDrukowanieFORM>([&](TDrukowanieFORM* d) {
+        if (a3)
+            d->A3RB->click();
+        d->MLSE->setValue(prawo);
+        d->MTSE->setValue(dol);
+        d->MMSE->setValue(pomiedzy);
+        d->OkBB->click();
+    });
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"swiadectwa.pdf"_s);
+    WydrukDoPdf(
+        glowne->Dialogi().Dialog<TWydrukFORM>(), [z] { z->Drukuj2MI->trigger(); }, plik,
+        QPageSize(a3 ? QPageSize::A3 : QPageSize::A4), a3 ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(plik), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), 6);
+    constexpr double PikseliNaMm = 300 / 25.4;
+    for (int strona = 0; strona < pdf.pageCount(); ++strona) {
+        const QImage obraz = ObrazStrony(pdf, strona, PikseliNaMm);
+        for (const QRectF& ramka : ramki) {
+            const QStringList odchylenia = OdchyleniaRamki(obraz, PikseliNaMm, ramka, 0.3);
+            QVERIFY2(odchylenia.isEmpty(),
+                qPrintable(u"arkusz %1: "_s.arg(strona + 1) + odchylenia.join(u", "_s)));
+        }
     }
 }
 

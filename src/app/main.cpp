@@ -1,10 +1,10 @@
 #include "core/ui/okno/blokglowny.h"
 #include "core/ui/okno/tmainform.h"
-#include "documents/ui/zakladkaraportowgrupy.h"
+#include "documents/ui/raporty/zakladkaraportowgrupy.h"
 #include "exchange/ui/eksportsougrupy.h"
 #include "exchange/ui/wymianaosobgrupy.h"
-#include "group/ui/rozwijanieoknaschematu.h"
-#include "group/ui/tocenyform.h"
+#include "group/ui/okno/tocenyform.h"
+#include "group/ui/rozwijanie/rozwijanieoknaschematu.h"
 #include "schema/ui/bibliotekainternetowa.h"
 #include "schema/ui/tbazaform.h"
 

@@ -6,7 +6,7 @@
 #include "core/wspolne/liczby.h"
 #include "core/xml/dokument.h"
 #include "core/xml/listainfo.h"
-#include "documents/typypol.h"
+#include "documents/szablony/typypol.h"
 #include "group/stangrupy.h"
 
 #include <QRegularExpression>

@@ -10,7 +10,7 @@
 
 #include "core/xml/xml.h"
 #include "group/grupa.h"
-#include "group/wyniki.h"
+#include "group/ocenianie/wyniki.h"
 
 #include <QString>
 #include <functional>

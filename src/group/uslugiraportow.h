@@ -6,7 +6,7 @@
 // group's own operations that change pupils and assessments reach the
 // reports through it. Until the reports subsystem registers a provider, a
 // group has no reports to keep. What the reports tab does in the window is
-// on the window side (group/ui/zakladkaraportow.h).
+// on the window side (group/ui/okno/zakladkaraportow.h).
 //
 // The plain record operations the group needs itself are not here:
 // ParsujTypRaportu, CzyRaportTekstowy and UstawAktualnoscRaportu are in

@@ -6,8 +6,8 @@
 #include "core/wspolne/teksty.h"
 #include "core/wydruk/obrazkiwydruku.h"
 #include "core/xml/dokument.h"
+#include "group/ocenianie/wyniki.h"
 #include "group/stangrupy.h"
-#include "group/wyniki.h"
 
 #include <QPainter>
 

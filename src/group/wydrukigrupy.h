@@ -7,12 +7,12 @@
 // pictures go into the private temporary folder as numbered JPEG files
 // (core/wydruk/obrazkiwydruku.h) that the page names.
 //
-// Pupils are the rows of the pupils list (group/osobygrupy.h) in its
+// Pupils are the rows of the pupils list (group/osoby/osobygrupy.h) in its
 // order, or their ids, and each is found by its id in OSOBY, in every OC and in the report's entries.
 
-#include "group/osobygrupy.h"
-#include "group/profil.h"
-#include "group/statystyki.h"
+#include "group/osoby/osobygrupy.h"
+#include "group/statystyki/profil.h"
+#include "group/statystyki/statystyki.h"
 
 #include <QColor>
 #include <QDate>

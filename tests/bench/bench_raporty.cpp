@@ -10,8 +10,8 @@
 #include "oknatestowe.h"
 
 #include "core/xml/dokument.h"
-#include "documents/budowaraportu.h"
-#include "documents/otwartyraport.h"
+#include "documents/raporty/budowaraportu.h"
+#include "documents/raporty/otwartyraport.h"
 
 #include <cstdio>
 

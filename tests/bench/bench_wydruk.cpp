@@ -12,9 +12,9 @@
 #include "core/ui/wydruk/stronywydruku.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wydruk/wydruk.h"
-#include "documents/dokumentraportu.h"
-#include "documents/listaszablonow.h"
-#include "documents/wydrukdokumentu.h"
+#include "documents/raporty/dokumentraportu.h"
+#include "documents/szablony/listaszablonow.h"
+#include "documents/wydruk/wydrukdokumentu.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

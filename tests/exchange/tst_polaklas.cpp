@@ -1,7 +1,7 @@
 #include "testsrodowisko.h"
 
 #include "core/pliki/pakowanie.h"
-#include "documents/polastrony.h"
+#include "documents/strona/polastrony.h"
 #include "exchange/polaklas.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // prompter records every question and answers it as told.
 
 #include "core/slowniki/odmiany.h"
-#include "group/rozwijanie.h"
+#include "group/rozwijanie/rozwijanie.h"
 
 #include <QList>
 #include <QStringList>

@@ -23,10 +23,10 @@
 #include "core/xml/drzewo.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
-#include "group/osobygrupy.h"
+#include "group/ocenianie/wyniki.h"
+#include "group/osoby/osobygrupy.h"
 #include "group/stangrupy.h"
 #include "group/uslugiraportow.h"
-#include "group/wyniki.h"
 #include "schema/schemat.h"
 
 #include <QDate>

@@ -11,7 +11,7 @@
 #include "core/xml/drzewo.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
-#include "group/osobygrupy.h"
+#include "group/osoby/osobygrupy.h"
 #include "group/stangrupy.h"
 #include "schema/schemat.h"
 

@@ -3,8 +3,8 @@
 #include "controls/siatkaprofilu.h"
 #include "core/program/srodowisko.h"
 #include "core/slowniki/slowniki.h"
+#include "group/statystyki/zalecenia.h"
 #include "group/wydrukigrupy.h"
-#include "group/zalecenia.h"
 #include "grupastatystyk.h"
 
 #include <QFileInfo>

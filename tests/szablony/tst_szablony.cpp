@@ -12,13 +12,13 @@
 #include "core/pliki/kontenery.h"
 #include "core/program/ustawienia.h"
 #include "core/xml/dtd.h"
-#include "documents/budowaraportu.h"
-#include "documents/dokumentraportu.h"
-#include "documents/listaszablonow.h"
-#include "documents/otwartyraport.h"
-#include "documents/szablon.h"
-#include "documents/typypol.h"
-#include "documents/wypelnianiepol.h"
+#include "documents/raporty/budowaraportu.h"
+#include "documents/raporty/dokumentraportu.h"
+#include "documents/raporty/otwartyraport.h"
+#include "documents/szablony/listaszablonow.h"
+#include "documents/szablony/szablon.h"
+#include "documents/szablony/typypol.h"
+#include "documents/szablony/wypelnianiepol.h"
 
 #include <QTemporaryDir>
 #include <set>

@@ -3,14 +3,14 @@
 #include "core/slowniki/odmiany.h"
 #include "core/slowniki/slowniki.h"
 #include "core/xml/dokument.h"
-#include "documents/budowaraportu.h"
-#include "documents/uslugiraportowgrupy.h"
-#include "group/daneosobowe.h"
-#include "group/ocenianie.h"
-#include "group/osobygrupy.h"
+#include "documents/raporty/budowaraportu.h"
+#include "documents/raporty/uslugiraportowgrupy.h"
+#include "group/ocenianie/ocenianie.h"
+#include "group/ocenianie/tekstygalezi.h"
+#include "group/osoby/daneosobowe.h"
+#include "group/osoby/osobygrupy.h"
 #include "group/raporty.h"
 #include "group/stangrupy.h"
-#include "group/tekstygalezi.h"
 
 #include <QDateTime>
 #include <algorithm>

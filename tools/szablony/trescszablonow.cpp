@@ -1,6 +1,6 @@
 #include "trescszablonow.h"
 
-#include "documents/typypol.h"
+#include "documents/szablony/typypol.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
-#include "documents/otwartyraport.h"
+#include "documents/raporty/otwartyraport.h"
 #include "exchange/osobysou.h"
 #include "exchange/ui/krokiraportusou.h"
 #include "exchange/ui/wymianaosobgrupy.h"

@@ -5,7 +5,7 @@
 // of the dialogs that KrokiRaportuSOU is made over.
 
 #include "core/wspolne/dostawca.h"
-#include "documents/ui/eksportsouraportu.h"
+#include "documents/ui/raporty/eksportsouraportu.h"
 #include "exchange/raportsou.h"
 
 class DialogiProgramu;

@@ -5,7 +5,7 @@
 // questions.
 
 #include "exchange/importosob.h"
-#include "group/ui/wymianaosob.h"
+#include "group/ui/osoby/wymianaosob.h"
 
 class DialogiProgramu;
 class TStanGrupy;

@@ -8,8 +8,8 @@
 
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
-#include "documents/ui/zakladkaraportowgrupy.h"
-#include "group/ui/tocenyform.h"
+#include "documents/ui/raporty/zakladkaraportowgrupy.h"
+#include "group/ui/okno/tocenyform.h"
 #include "group/uslugiraportow.h"
 
 #include <memory>

@@ -12,7 +12,7 @@
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
 #include "core/wspolne/liczby.h"
-#include "documents/ui/twlasciwosciform.h"
+#include "documents/ui/projektant/twlasciwosciform.h"
 #include "schema/schemat.h"
 
 #include <QDir>

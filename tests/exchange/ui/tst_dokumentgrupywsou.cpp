@@ -6,15 +6,15 @@
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
-#include "documents/dokumentraportu.h"
-#include "documents/listaszablonow.h"
-#include "documents/otwartyraport.h"
-#include "documents/szablon.h"
-#include "documents/ui/tnowyraportform.h"
+#include "documents/raporty/dokumentraportu.h"
+#include "documents/raporty/otwartyraport.h"
+#include "documents/szablony/listaszablonow.h"
+#include "documents/szablony/szablon.h"
+#include "documents/ui/raporty/tnowyraportform.h"
 #include "exchange/sou.h"
 #include "exchange/ui/wymianaosobgrupy.h"
 #include "group/raporty.h"
-#include "group/ui/zakladkagrupy.h"
+#include "group/ui/osoby/zakladkagrupy.h"
 
 #include <QCheckBox>
 #include <QComboBox>

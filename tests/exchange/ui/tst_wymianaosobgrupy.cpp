@@ -12,7 +12,7 @@
 #include "exchange/plikiosob.h"
 #include "exchange/sou.h"
 #include "exchange/ui/wymianaosobgrupy.h"
-#include "group/ui/zakladkagrupy.h"
+#include "group/ui/osoby/zakladkagrupy.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

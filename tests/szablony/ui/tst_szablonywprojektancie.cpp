@@ -4,15 +4,15 @@
 
 #include "oknatestowe.h"
 
-#include "../../documents/ui/stronaprojektantatestowa.h"
+#include "../../documents/ui/projektant/stronaprojektantatestowa.h"
 #include "../szablonyprogramu.h"
 #include "core/pliki/kontenery.h"
 #include "core/ui/okno/dialogiprogramu.h"
-#include "documents/dokumentraportu.h"
-#include "documents/szablon.h"
-#include "documents/ui/tustawieniaformularzyform.h"
-#include "documents/ui/twlasciwosciform.h"
-#include "documents/ui/widokprojektanta.h"
+#include "documents/raporty/dokumentraportu.h"
+#include "documents/szablony/szablon.h"
+#include "documents/ui/projektant/tustawieniaformularzyform.h"
+#include "documents/ui/projektant/twlasciwosciform.h"
+#include "documents/ui/projektant/widokprojektanta.h"
 #include "group/stangrupy.h"
 
 #include <QAbstractButton>

@@ -1,0 +1,207 @@
+// The group window's frame: its pages, the tabs placed in them, activation,
+// the main window's commands it sets, showing and closing.
+
+#include "group/ui/okno/tocenyform.h"
+
+#include "core/pliki/haslo.h"
+#include "core/pliki/szyfr.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "group/ui/ocenianie/zakladkaocen.h"
+#include "group/ui/okno/zakladkaraportow.h"
+#include "group/ui/okno/zakladkiokna.h"
+#include "group/ui/rozwijanie/uzupelnianieformdialogami.h"
+#include "group/uslugiraportow.h"
+#include "schema/schemat.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* PustaStrona()
+{
+    auto* strona = new QWidget;
+    auto* uklad = new QVBoxLayout(strona);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    return strona;
+}
+
+} // namespace
+
+TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
+    : QWidget(rodzic)
+    , glowne(glowne)
+    , uslugiRaportow(UtworzUslugiRaportow(stan))
+{
+    setMinimumSize(777, 460);
+    UtworzStrony();
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(PrzelacznikStron);
+    connect(PrzelacznikStron, &QTabWidget::currentChanged, this, &TOcenyFORM::PrzelaczStrone);
+    UtworzZakladkeOcen();
+    UtworzZakladkeGrupy();
+    UtworzZakladkiStatystyk();
+    UtworzStroneRaportow();
+    connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
+        [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
+    UstawPodpis();
+}
+
+TOcenyFORM::~TOcenyFORM()
+{
+    disconnect(glowne.Obszar(), nullptr, this, nullptr);
+    disconnect(PrzelacznikStron, nullptr, this, nullptr);
+    // The tabs hold the state: they go while it is still there.
+    zakladkaOcen = nullptr;
+    zakladkaGrupy = nullptr;
+    zakladkaPodsumowania = nullptr;
+    zakladkaKlasyfikacji = nullptr;
+    zakladkaProfilu = nullptr;
+    zakladkaNotatek = nullptr;
+    zakladkaRaportow = nullptr;
+    stan.PoPodpieciuWezlow = nullptr;
+    delete PrzelacznikStron;
+    WymazTekst(stan.KluczPliku);
+}
+
+void TOcenyFORM::UtworzStrony()
+{
+    PrzelacznikStron = new QTabWidget;
+    StronaGrupy = PustaStrona();
+    StronaOceny = PustaStrona();
+    PrzelacznikStron->addTab(StronaGrupy, QStringLiteral("Grupa"));
+    PrzelacznikStron->addTab(StronaOceny, QStringLiteral("Oceny"));
+    for (const QString& podpis : { QStringLiteral("Raporty/świadectwa/arkusze"), QStringLiteral("Profile"),
+             QStringLiteral("Klasyfikacja"), QStringLiteral("Podsumowanie"), QStringLiteral("Notatki") })
+        PrzelacznikStron->addTab(PustaStrona(), podpis);
+}
+
+int TOcenyFORM::AktywnaZakladka() const { return PrzelacznikStron->currentIndex(); }
+
+int TOcenyFORM::WysokoscWiersza(int przy96) const { return logicalDpiY() * przy96 / 96; }
+
+void TOcenyFORM::UstawPodpis()
+{
+    if (stan.SciezkaPliku.isEmpty())
+        setWindowTitle(QStringLiteral("bez nazwy"));
+    else
+        setWindowTitle(
+            stan.Szyfrowany ? QStringLiteral("Szyfrowany ") + stan.SciezkaPliku : stan.SciezkaPliku);
+}
+
+// The tabs' seam ------------------------------------------------------------------
+
+void TOcenyFORM::UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka)
+{
+    static_cast<QVBoxLayout*>(StronaOceny->layout())->insertWidget(0, widzet, 1);
+    zakladkaOcen = &zakladka;
+}
+
+void TOcenyFORM::UtworzZakladkeOcen()
+{
+    auto* oceny = new ZakladkaOcen(stan, glowne.Dialogi());
+    oceny->UstawUslugiRaportow(uslugiRaportow.get());
+    UmiescZakladkeOcen(oceny, *oceny);
+    EksportujSchematB = oceny->EksportujSchematB;
+    connect(oceny, &ZakladkaOcen::Zmieniono, this, &TOcenyFORM::ZmienionoDokument);
+    connect(oceny, &ZakladkaOcen::WybranoOcene, this, &TOcenyFORM::ZmienionoWybor);
+    connect(oceny, &ZakladkaOcen::WybranoOsobe, this, &TOcenyFORM::ZmienionoWybor);
+    connect(oceny, &ZakladkaOcen::EksportujSchemat, this, &TOcenyFORM::EksportujSchematBClick);
+    connect(oceny, &ZakladkaOcen::PokazInformacje, this, &TOcenyFORM::Button4Click);
+    connect(oceny, &ZakladkaOcen::UstalWagi, this, &TOcenyFORM::UstalWagiMIClick);
+}
+
+void TOcenyFORM::UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladka)
+{
+    StronaGrupy->layout()->addWidget(widzet);
+    zakladkaGrupy = &zakladka;
+}
+
+void TOcenyFORM::ZmienionoDokument() { stan.Zmieniony = true; }
+
+void TOcenyFORM::ZmienionoWybor()
+{
+    RozeslijWybor();
+    emit WybranoOceneLubOsobe();
+}
+
+void TOcenyFORM::PodepnijZakladki()
+{
+    zakladkaGrupy->PodepnijDokument();
+    zakladkaOcen->PodepnijDokument();
+    zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
+    PodepnijZakladkiStatystyk();
+    PodepnijZakladkeRaportow();
+}
+
+void TOcenyFORM::ZapiszBiezacyRaport()
+{
+    // The services read the shown page back themselves.
+    if (uslugiRaportow)
+        uslugiRaportow->ZapiszBiezacyRaport(stan.IndeksOceny, stan.IndeksRaportu);
+}
+
+// Activation ------------------------------------------------------------------------
+
+bool TOcenyFORM::DrukowanieNaStronie(int strona) const
+{
+    return strona != WynikiTS && strona != StatystykaTS;
+}
+
+void TOcenyFORM::UstawPolecenia()
+{
+    if (!aktywne)
+        return;
+    glowne.InternetOpublikujMI->setEnabled(false);
+    glowne.HasloMI->setEnabled(SzyfrowanieDostepne());
+    glowne.HasloMI->setText(
+        stan.Szyfrowany ? QStringLiteral("Zmień hasło ...") : QStringLiteral("Zabezpiecz hasłem ..."));
+    const bool drukowanie = DrukowanieNaStronie(PrzelacznikStron->currentIndex());
+    glowne.DrukujSB->setEnabled(drukowanie);
+    glowne.DrukujMI->setEnabled(drukowanie);
+}
+
+void TOcenyFORM::Aktywacja(bool aktywuj)
+{
+    // The hint of an editor being left for another window goes with it.
+    if (aktywne && !aktywuj)
+        TMainFORM::PrzyDezaktywacji();
+    aktywne = aktywuj;
+    UstawPolecenia();
+}
+
+// Showing and closing ----------------------------------------------------------------
+
+void TOcenyFORM::showEvent(QShowEvent* zdarzenie)
+{
+    QWidget::showEvent(zdarzenie);
+    if (pokazane)
+        return;
+    pokazane = true;
+    PrzelacznikStron->setCurrentIndex(DaneUczniowTS);
+    if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QTimer::singleShot(0, podokno, &QMdiSubWindow::showMaximized);
+}
+
+void TOcenyFORM::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (ZamknijGrupe())
+        zdarzenie->accept();
+    else
+        zdarzenie->ignore();
+}
+
+// Registration ---------------------------------------------------------------------------
+
+void ZarejestrujOknoGrupy()
+{
+    ZarejestrujOkno(
+        RozszerzenieGrupy, [](TMainFORM& glowne) -> OknoDokumentu* { return new TOcenyFORM(glowne); });
+}

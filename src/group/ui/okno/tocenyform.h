@@ -1,0 +1,201 @@
+#pragma once
+// TOcenyFORM: the document window of one group. It owns the group's state
+// (group/stangrupy.h) and frames the seven pages; the tabs that fill the
+// pages get that state, never the window (group/ui/okno/zakladkiokna.h). The
+// main window reaches it as an OknoGrupy.
+
+#include "core/ui/okno/oknodokumentu.h"
+#include "group/osoby/osobygrupy.h"
+#include "group/rozwijanie/rozwijanie.h"
+#include "group/stangrupy.h"
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+class QPushButton;
+class QTabWidget;
+class TMainFORM;
+class UslugiRaportow;
+class UzupelnianieFormDialogami;
+class ZakladkaGrupyOkna;
+class ZakladkaKlasyfikacji;
+class ZakladkaNotatek;
+class ZakladkaOcenOkna;
+class ZakladkaPodsumowania;
+class ZakladkaProfilu;
+class ZakladkaRaportow;
+
+class TOcenyFORM : public QWidget, public OknoGrupy {
+    Q_OBJECT
+public:
+    // The pages, in the order of PrzelacznikStron.
+    enum Strona {
+        DaneUczniowTS,
+        WynikiTS,
+        RaportyTS,
+        ProfilTS,
+        WynikiStatTS,
+        StatystykaTS,
+        NotatkiTS,
+        LiczbaStron
+    };
+
+    explicit TOcenyFORM(TMainFORM& glowne, QWidget* rodzic = nullptr);
+    ~TOcenyFORM() override;
+
+    // OknoDokumentu
+    QWidget* Widzet() override { return this; }
+    bool OtworzPlik(const QString& sciezka) override { return OtworzGrupe(sciezka); }
+    void Zapisz() override { ZapiszGrupe(false); }
+    void ZapiszJako() override { ZapiszGrupe(true); }
+    void Drukuj() override { DrukujZakladke(); }
+    bool ZamknijOkno() override { return ZamknijGrupe(); }
+    int AktywnaZakladka() const override;
+
+    // OknoGrupy
+    bool NowaGrupa(const QString& sciezkaSchematu) override;
+    void ZabezpieczHaslem() override;
+    // The dictionary lists are the "Grupa" tab's, which follows what
+    // another window did; its own broadcasts the window passes over.
+    void DopiszNoweWpisySlownikow(OknoGrupy* nadawca) override;
+    void OdswiezImie(OknoGrupy* nadawca, int wpis) override;
+    void OdswiezMiejsce(OknoGrupy* nadawca, int wpis) override;
+    // The phrase list is the "Oceny" tab's own.
+    void OdswiezKolorowanieWyrazen() override { }
+
+    // False when the group could not be had (the loaders have said why).
+    bool OtworzGrupe(const QString& sciezka);
+    // Writes the group to its file, asking for the file first when the
+    // group is untitled or with jako; true when written. A cancelled dialog
+    // or a failed write leaves the window's path and name as they were.
+    bool ZapiszGrupe(bool jako);
+    // The close query; true when the window may go.
+    bool ZamknijGrupe();
+
+    // "Eksportuj" of the "Oceny" tab: the group's schema, without the
+    // pupils and their assessments, in a new untitled schema window.
+    void EksportujSchematBClick();
+    // "Informacje" of the "Oceny" tab: the information on the group's schema.
+    void Button4Click();
+    // "Ustal wagi gałęzi podrzędnych" of the branch tree's menu: the weights
+    // of the current branch's sub-branches at the current level, and every
+    // score they weigh into.
+    void UstalWagiMIClick();
+
+    // The tabs' entry points. A tab that changed the document says so here;
+    // one that changed the current assessment or pupil tells the window,
+    // which spreads the choice to the other pages (WybranoOceneLubOsobe).
+    void ZmienionoDokument();
+    void ZmienionoWybor();
+    // The "Grupa" tab's pupils were added, edited, deleted or sorted: the
+    // other pages list them in its order, the pupil at the row chosen
+    // before is the current one (none past the end).
+    void ZmienionoListeOsob();
+
+    // The print command: the printout of the active page ("Grupa" with
+    // pupils, "Raporty/świadectwa/arkusze", "Profile", "Klasyfikacja" with
+    // an assessment chosen, "Notatki"); "Oceny" and "Podsumowanie" print
+    // nothing.
+    void DrukujZakladke();
+
+    // Puts a tab's widget into its page; the window calls it from then on.
+    // Not owned apart from the widget, which its page takes.
+    void UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka);
+    void UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladka);
+
+    // A row height given for a 96 dpi screen, scaled to this one's
+    // resolution (the phrase list 15, the profile grid 16, the statistics
+    // grids 15).
+    int WysokoscWiersza(int przy96) const;
+
+    TStanGrupy& Stan() { return stan; }
+    const TStanGrupy& Stan() const { return stan; }
+
+    QTabWidget* PrzelacznikStron;
+    QWidget* StronaGrupy; // the page "Grupa", with an empty layout for its tab
+    QWidget* StronaOceny; // the page "Oceny", likewise
+    QPushButton* EksportujSchematB; // "Eksportuj" of the "Oceny" tab
+
+Q_SIGNALS:
+    // The current assessment or pupil changed on the "Oceny" tab.
+    void WybranoOceneLubOsobe();
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    void UtworzStrony();
+    // The "Oceny" tab of the program, in its page.
+    void UtworzZakladkeOcen();
+    void UtworzZakladkeGrupy();
+    // The "Profile", "Klasyfikacja", "Podsumowanie" and "Notatki" tabs.
+    void UtworzZakladkiStatystyk();
+    // The state took in a document: the scales' icons and the profile's
+    // scales anew, the trees of the level and the lists as the window has
+    // them.
+    void PodepnijZakladkiStatystyk();
+    // The window's assessments, assessment and pupil to the statistics
+    // tabs, the trees anew when the level changed, the page shown refilled;
+    // the pupils' lists only move to the pupil chosen.
+    void RozeslijWybor();
+    // The pupils changed: their rows, built in one pass, to the statistics
+    // tabs' lists.
+    void RozeslijOsoby();
+    // The statistics page became the active one.
+    void PokazStroneStatystyk(int strona);
+    QList<WierszOsoby> WierszeListyOsob() const;
+    KontekstRozwijania Kontekst() const;
+    // The printouts of the pages (tocenyformwydruki.cpp).
+    void DrukujDaneOsobowe();
+    void DrukujProfile();
+    void DrukujNotatki();
+    // The reports tab, when the reports subsystem provides one, in its page
+    // (tocenyformraporty.cpp); it follows the "Oceny" tab's choices.
+    void UtworzStroneRaportow();
+    void PodepnijZakladkeRaportow();
+    void OdswiezOsobyRaportow();
+    void PokazStroneRaportow();
+    // The file's dictionary entries into the global dictionaries; the
+    // other group windows are told of those that were new.
+    void ScalSlownikiGrupy();
+    // The form of address changed: the current pupil is shown in it anew.
+    void ZmienionaFormaOkreslenia();
+    void UstawPodpis();
+    void Aktywacja(bool aktywuj);
+    void UstawPolecenia();
+    bool DrukowanieNaStronie(int strona) const;
+    void PodepnijZakladki();
+    void PrzywrocWidok();
+    bool WczytajPlikGrupy(const QString& sciezka, XmlDokument& dokument, bool& przekonwertowany);
+    bool WybierzPlikZapisu();
+    void ZapiszBiezacyRaport();
+
+    // Tab switching (PrzelacznikStronChanging, PrzelacznikStronChange).
+    bool PrzelacznikStronChanging();
+    void PrzelacznikStronChange(int strona);
+    void PrzelaczStrone(int strona);
+
+    TMainFORM& glowne;
+    TStanGrupy stan;
+    std::unique_ptr<UslugiRaportow> uslugiRaportow; // null until the reports subsystem provides them
+    ZakladkaOcenOkna* zakladkaOcen = nullptr;
+    ZakladkaGrupyOkna* zakladkaGrupy = nullptr;
+    // The name-form questions of the expanding done by the statistics and
+    // notes tabs.
+    std::unique_ptr<UzupelnianieFormDialogami> uzupelnianie;
+    ZakladkaPodsumowania* zakladkaPodsumowania = nullptr;
+    ZakladkaKlasyfikacji* zakladkaKlasyfikacji = nullptr;
+    ZakladkaProfilu* zakladkaProfilu = nullptr;
+    ZakladkaNotatek* zakladkaNotatek = nullptr;
+    QString poziomZakladek; // the level the statistics trees were built for
+    ZakladkaRaportow* zakladkaRaportow = nullptr; // its widget is its page's; null without the subsystem
+    int biezacaStrona = DaneUczniowTS;
+    bool przelaczanie = false; // a guard is putting the page back
+    bool aktywne = false;
+    bool pokazane = false; // the first showing has maximized the window
+};
+
+// Registers the group window for ".grupa2" files with the main window.
+void ZarejestrujOknoGrupy();

@@ -1,0 +1,24 @@
+#pragma once
+// The expander's questions for missing forms, answered with the name-form
+// dialogs. What else the expanding window does when its document changes
+// is the window's own: it derives from this and adds OznaczZmiane and
+// PokazOkreslenieOgolne.
+
+#include "group/rozwijanie/rozwijanie.h"
+
+class DialogiProgramu;
+
+class UzupelnianieFormDialogami : public UzupelnianieForm {
+public:
+    // The program's dialogs outlive this object.
+    explicit UzupelnianieFormDialogami(DialogiProgramu& dialogi);
+
+    // Both the first name and the diminutive in the form's case go into the
+    // program's first-name dictionary on OK.
+    void UzupelnijFormeImienia(int wpis, int forma) override;
+    void UzupelnijFormeNazwiska(XmlWezel osoba, int przypadek) override;
+    bool UzupelnijFormeOsoby(XmlWezel okreslenie, int przypadek) override;
+
+private:
+    DialogiProgramu& dialogi;
+};

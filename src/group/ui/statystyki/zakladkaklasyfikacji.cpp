@@ -1,0 +1,205 @@
+#include "group/ui/statystyki/zakladkaklasyfikacji.h"
+
+#include "controls/ui/tstatgrid2.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wydruk/twydrukform.h"
+#include "core/wspolne/czekaj.h"
+#include "core/xml/dokument.h"
+#include "group/ocenianie/ocenianie.h"
+#include "group/stangrupy.h"
+#include "group/ui/statystyki/drzewostatystyk.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+TStatGrid2* SiatkaKlasyfikacji(const QColor& kolorPaska, QWidget* rodzic)
+{
+    auto* siatka = new TStatGrid2(rodzic);
+    siatka->UstawLiczbeKolumn(2);
+    siatka->UstawKolumne(0, QString(), {}, QLatin1Char('4'), 20);
+    siatka->UstawKolumne(1, QStringLiteral("Oceniani"), {}, QLatin1Char('0'), 200);
+    siatka->SetSortColumn(1);
+    siatka->SetBarColor(kolorPaska);
+    siatka->SetAutoBarZoom(true);
+    siatka->SetBarZoomed(false);
+    siatka->SetColumnSizing(true);
+    siatka->SetDefaultRowHeight(siatka->logicalDpiY() * 15 / 96);
+    return siatka;
+}
+
+void DodajKolumne(TStatGrid2* siatka, const KolumnaKlasyfikacji& kolumna)
+{
+    const int k = siatka->ColCount();
+    siatka->UstawLiczbeKolumn(k + 1);
+    siatka->UstawKolumne(k, kolumna.naglowek, kolumna.nazwyStopni, QLatin1Char('3'), -1);
+}
+
+KoloryIkonSkal KoloryOkna(const QWidget* okno)
+{
+    return { okno->palette().color(QPalette::Base), okno->palette().color(QPalette::Button) };
+}
+
+} // namespace
+
+ZakladkaKlasyfikacji::ZakladkaKlasyfikacji(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic)
+    : QSplitter(rodzic)
+    , stan(stan)
+    , dialogi(dialogi)
+{
+    auto* panel = new PanelDrzewa(true, this);
+    Klasyfikacja_OcenyCB = panel->Oceny;
+    Klasyfikacja_SchematTV = panel->Drzewo;
+    SpeedButton15 = panel->Pierwszy;
+    SpeedButton10 = panel->Poprzedni;
+    SpeedButton13 = panel->Nastepny;
+    SpeedButton19 = panel->Ostatni;
+    addWidget(panel);
+
+    auto* prawy = new QWidget(this);
+    auto* uklad = new QVBoxLayout(prawy);
+    uklad->addWidget(new QLabel(QStringLiteral("Rozkład stopni w grupie:"), prawy));
+    RozkladDlaOsobSG = SiatkaKlasyfikacji(Qt::blue, prawy);
+    uklad->addWidget(RozkladDlaOsobSG, 1);
+    uklad->addWidget(new QLabel(QStringLiteral("Łączny rozkład stopni:"), prawy));
+    RozkladLacznySG = SiatkaKlasyfikacji(Qt::red, prawy);
+    RozkladLacznySG->setMaximumHeight(3 * RozkladLacznySG->DefaultRowHeight() + 8);
+    uklad->addWidget(RozkladLacznySG);
+    addWidget(prawy);
+
+    connect(Klasyfikacja_OcenyCB, &QComboBox::activated, this, &ZakladkaKlasyfikacji::WybranoOcene);
+    connect(Klasyfikacja_SchematTV, &QTreeWidget::currentItemChanged, this,
+        [this](QTreeWidgetItem* wezel) { PokazKlasyfikacje(wezel); });
+    connect(SpeedButton10, &QToolButton::clicked, this, [this] { KrokWidoczny(false); });
+    connect(SpeedButton13, &QToolButton::clicked, this, [this] { KrokWidoczny(true); });
+    NarysujIkonySkal();
+}
+
+void ZakladkaKlasyfikacji::NarysujIkonySkal()
+{
+    numeracja = NowaNumeracjaSkal(stan.WezelKorzenia, stan.WezelSKALE);
+    QStyle* styl = style();
+    const QIcon podsumowujaca = styl->standardIcon(QStyle::SP_DirIcon);
+    const QIcon pozaPoziomem = styl->standardIcon(QStyle::SP_FileDialogDetailedView);
+    ikony = { podsumowujaca, pozaPoziomem };
+    if (!numeracja.NumerujSkale) {
+        ikony.append(styl->standardIcon(QStyle::SP_FileIcon));
+        return;
+    }
+    const int n = stan.WezelSKALE.LiczbaDzieci();
+    const int szerokosc = SzerokoscIkonSkal(n, font());
+    const QColor okno = palette().color(QPalette::Base);
+    ikony = { QIcon(
+                  QPixmap::fromImage(IkonaNaSzerokosc(podsumowujaca.pixmap(16).toImage(), szerokosc, okno))),
+        QIcon(QPixmap::fromImage(IkonaNaSzerokosc(pozaPoziomem.pixmap(16).toImage(), szerokosc, okno))) };
+    for (int k = 1; k <= n; ++k)
+        ikony.append(QIcon(QPixmap::fromImage(IkonaNumeruSkali(k, szerokosc, font(), KoloryOkna(this)))));
+    Klasyfikacja_SchematTV->setIconSize(QSize(szerokosc, 16));
+}
+
+QIcon ZakladkaKlasyfikacji::IkonaWezla(const QTreeWidgetItem* wezel)
+{
+    const XmlWezel galaz = GalazWezla(stan, wezel);
+    const int ikona = IkonaKlasyfikacji(::IkonaGalezi(stan, galaz), wezel->childCount() == 0);
+    if (ikona != IkonaSkali)
+        return ikony.value(ikona);
+    if (!numeracja.NumerujSkale)
+        return ikony.value(2);
+    const XmlWezel p = ZnajdzWezelWgId(WezelPTY(galaz), stan.BiezacyPoziom);
+    return ikony.value(numeracja.NumerSkali(p.Atrybut(QStringLiteral("SO"))) + 1);
+}
+
+void ZakladkaKlasyfikacji::OznaczDrzewoKlasyfikacji()
+{
+    for (QTreeWidgetItem* wezel : WezlyDrzewa(Klasyfikacja_SchematTV))
+        wezel->setIcon(0, IkonaWezla(wezel));
+}
+
+void ZakladkaKlasyfikacji::UstawOsoby(const QList<WierszOsoby>& osoby) { this->osoby = osoby; }
+
+void ZakladkaKlasyfikacji::UstawOceny(const QStringList& oceny)
+{
+    UstawPozycjeCombo(Klasyfikacja_OcenyCB, oceny, stan.IndeksOceny);
+}
+
+void ZakladkaKlasyfikacji::WybierzOcene(int pozycja) { WybierzPozycjeCombo(Klasyfikacja_OcenyCB, pozycja); }
+
+void ZakladkaKlasyfikacji::OdswiezDrzewo()
+{
+    WypelnijDrzewoPoziomu(Klasyfikacja_SchematTV, stan);
+    OznaczDrzewoKlasyfikacji();
+    ZwinGalezieKoncowe(Klasyfikacja_SchematTV);
+}
+
+void ZakladkaKlasyfikacji::Pokaz()
+{
+    OznaczDrzewoKlasyfikacji();
+    Klasyfikacja_SchematTV->setCurrentItem(nullptr);
+    Klasyfikacja_SchematTV->clearSelection();
+    PokazKlasyfikacje(nullptr);
+}
+
+void ZakladkaKlasyfikacji::PokazKlasyfikacje(QTreeWidgetItem* wezel)
+{
+    KursorKlepsydry();
+    QStringList ids;
+    for (const WierszOsoby& o : std::as_const(osoby))
+        ids.append(o.id);
+    Wypelnij(Klasyfikuj(stan, GalazWezla(stan, wezel), ids, numeracja));
+}
+
+void ZakladkaKlasyfikacji::Wypelnij(const Klasyfikacja& k)
+{
+    for (TStatGrid2* siatka : { RozkladDlaOsobSG, RozkladLacznySG })
+        siatka->UstawLiczbeKolumn(2);
+    RozkladDlaOsobSG->UstawLiczbeWierszy(int(osoby.size()));
+    RozkladLacznySG->UstawLiczbeWierszy(1);
+    for (const KolumnaKlasyfikacji& kolumna : k.kolumny) {
+        DodajKolumne(RozkladDlaOsobSG, kolumna);
+        DodajKolumne(RozkladLacznySG, kolumna);
+    }
+    for (qsizetype r = 0; r < osoby.size(); ++r) {
+        QStringList wiersz { k.wyniki.value(r),
+            osoby.at(r).nazwisko + QLatin1Char(' ') + osoby.at(r).imiona };
+        for (const KolumnaKlasyfikacji& kolumna : k.kolumny)
+            wiersz.append(kolumna.osoby.value(r));
+        RozkladDlaOsobSG->UstawWiersz(int(r) + 1, wiersz);
+    }
+    QStringList lacznie { k.srednia, QStringLiteral("Łącznie") };
+    for (const KolumnaKlasyfikacji& kolumna : k.kolumny)
+        lacznie.append(kolumna.lacznie);
+    RozkladLacznySG->UstawWiersz(1, lacznie);
+    RozkladDlaOsobSG->Sortuj();
+}
+
+void ZakladkaKlasyfikacji::KrokWidoczny(bool wPrzod)
+{
+    QTreeWidgetItem* biezacy = Klasyfikacja_SchematTV->currentItem();
+    if (!biezacy) {
+        WybierzSkrajnyWezel(Klasyfikacja_SchematTV, false);
+        return;
+    }
+    if (QTreeWidgetItem* nowy
+        = wPrzod ? Klasyfikacja_SchematTV->itemBelow(biezacy) : Klasyfikacja_SchematTV->itemAbove(biezacy))
+        Klasyfikacja_SchematTV->setCurrentItem(nowy);
+}
+
+void ZakladkaKlasyfikacji::DrukujKlasyfikacje(RodzajWydruku rodzaj)
+{
+    KursorKlepsydry();
+    PokazCzekajTekst(QStringLiteral("Przygotowanie wydruku ..."));
+    OpcjeKlasyfikacji opcje;
+    opcje.nazwaOceny = Klasyfikacja_OcenyCB->currentText();
+    opcje.numerujSkale = numeracja.NumerujSkale;
+    opcje.okno = palette().color(QPalette::Base);
+    opcje.font = font();
+    opcje.kolory = KoloryOkna(this);
+    const QString html = HtmlKlasyfikacji(stan, opcje);
+    dialogi.Dialog<TWydrukFORM>().DrukujTekstHtml(html, rodzaj);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The "Podsumowanie" tab of the group window: for the assessing branch
+// chosen in the tree of the current level, how often each of its phrases
+// was chosen in the group and how the choices spread over the degrees of
+// its scale, with the branch's expectations. The counting is plain
+// (group/statystyki/statystyki.h); the tab shows it. A choice of assessment on the
+// tab is told to the window, which spreads it to the other tabs.
+
+#include "group/rozwijanie/rozwijanie.h"
+
+#include <QSplitter>
+#include <QStringList>
+#include <functional>
+
+class QComboBox;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TStanGrupy;
+class TStatGrid2;
+
+class ZakladkaPodsumowania : public QSplitter {
+    Q_OBJECT
+public:
+    // The state and what the context gives outlive the tab; the context is
+    // the expander's for the group.
+    ZakladkaPodsumowania(
+        TStanGrupy& stan, std::function<KontekstRozwijania()> kontekst, QWidget* rodzic = nullptr);
+
+    // The copy of the window's assessment list, the current one chosen.
+    void UstawOceny(const QStringList& oceny);
+    void WybierzOcene(int pozycja);
+    // The tree of the current level anew, its root selected.
+    void OdswiezDrzewo();
+    // The tab became the active one: the tree marked for the current pupil
+    // and assessment, the selected branch shown again.
+    void Pokaz();
+    // The tree's nodes marked with the branches' states, what is left to
+    // assess counting as assessed (IkonaPodsumowania).
+    void OznaczDrzewoPodsumowania();
+    // Fills the tab for the assessing branch at the path.
+    void PokazPodsumowanie(const QString& sciezka);
+
+    QComboBox* Podsumowanie_OcenyCB;
+    QTreeWidget* Podsumowanie_SchematTV;
+    QToolButton* SpeedButton11; // first branch
+    QToolButton* SpeedButton8; // previous assessing branch
+    QToolButton* SpeedButton9; // next assessing branch
+    QToolButton* SpeedButton12; // last branch
+    QTextEdit* Podsumowanie_OczekiwaniaM;
+    TStatGrid2* RozkladWyrazenSG;
+    TStatGrid2* RozkladStopniSG;
+
+Q_SIGNALS:
+    // The assessment at that position was chosen on the tab.
+    void WybranoOcene(int pozycja);
+
+private:
+    QWidget* UtworzLewyPanel();
+    QWidget* UtworzPrawyPanel();
+    void Podsumowanie_SchematTVChange();
+    void KrokDoOceniajacej(int krok);
+    void Wyczysc();
+
+    TStanGrupy& stan;
+    std::function<KontekstRozwijania()> kontekst;
+};

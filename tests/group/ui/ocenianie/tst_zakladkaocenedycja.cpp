@@ -1,0 +1,404 @@
+#include "../../grupatestowa.h"
+#include "komunikatytestowe.h"
+#include "kontrolkitestowe.h"
+#include "oknatestowe.h"
+#include "wyrazeniatestowe.h"
+
+#include "core/pliki/kontenery.h"
+#include "core/program/srodowisko.h"
+#include "core/slowniki/slowniki.h"
+#include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/okno/rejestrokien.h"
+#include "core/ui/okno/tmainform.h"
+#include "core/ui/okno/tnowyplikform.h"
+#include "core/ui/wspolne/oknopodpowiedzi.h"
+#include "core/ui/wspolne/ttekstform.h"
+#include "core/xml/prototypy.h"
+#include "group/ocenianie/ocenianie.h"
+#include "group/ui/ocenianie/listawyrazenoceny.h"
+#include "group/ui/ocenianie/twyborpunktuocenyform.h"
+#include "group/ui/ocenianie/zakladkaocen.h"
+#include "group/ui/okno/tocenyform.h"
+#include "schema/ui/tedycjafrazyform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Ostrzezenie = u"UWAGA! Modyfikacja oczekiwań wspólnych dotyczy wszystkich osób\r\n"
+                            u"i wszystkich ocen opartych na wybranym poziomie odniesienia."_s;
+
+} // namespace
+
+class TestZakladkaOcenEdycja : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void wykluczenie();
+    void wykluczenieWszystkich();
+    void oczekiwaniaWspolne();
+    void oczekiwaniaIndywidualne();
+    void uwagiZWstawianiem();
+    void dodanieIModyfikacjaWyrazenia();
+    void polecenia_data();
+    void polecenia();
+    void losowanie();
+
+private:
+    // The window of a new group of two pupils on the Oceny tab, with an
+    // assessment at level 1 and a text report, the first pupil chosen.
+    void Otworz();
+    void Wybierz(const QString& sciezka);
+    int Ikona(const QString& sciezka) const;
+    QString Os(const QString& sciezka, int osoba, const QString& atrybut) const;
+    QString Akt() const { return stan->WezelOCENY.Dziecko(0).Dziecko(0).Atrybut(u"AKT"_s); }
+
+    std::unique_ptr<KomunikatyTestowe> komunikaty;
+    std::unique_ptr<TMainFORM> glowne;
+    TOcenyFORM* okno = nullptr;
+    ZakladkaOcen* zakladka = nullptr;
+    TStanGrupy* stan = nullptr;
+};
+
+void TestZakladkaOcenEdycja::init()
+{
+    UtworzPrototypyWezlow();
+    PrzygotujFolderyTestu();
+    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
+    komunikaty = KomunikatyTestowe::Nowe();
+    ZarejestrujOknoGrupy();
+    glowne = std::make_unique<TMainFORM>();
+    glowne->resize(1100, 800);
+    glowne->show();
+    glowne->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    Otworz();
+}
+
+void TestZakladkaOcenEdycja::cleanup()
+{
+    Dialogi().Zakoncz();
+    glowne.reset();
+    ZarejestrujOkno(RozszerzenieGrupy, {});
+    komunikaty.reset();
+}
+
+void TestZakladkaOcenEdycja::Otworz()
+{
+    const QString sciezka = Program().KatalogOcen + u"plan.schemat2"_s;
+    QVERIFY(ZapiszDokument(WczytajFiksture(u"schemat.xml"_s), sciezka));
+    Program().SchematDomyslny = sciezka;
+    GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
+    glowne->NoweOcenyOddzialuMIClick();
+    okno = dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().value(0));
+    QVERIFY(okno);
+    stan = &okno->Stan();
+    zakladka = okno->findChild<ZakladkaOcen*>();
+    QVERIFY(zakladka);
+    for (const QString& nazwisko : { u"Kowalski"_s, u"Nowakowska"_s })
+        DodajOsobeTestowa(*stan, nazwisko);
+    zakladka->UstawOsoby(ListaOsob(*stan, 0));
+    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    GdyPokaze<TWyborPunktuOcenyFORM>([](TWyborPunktuOcenyFORM* d) {
+        d->PunktKontrolnyCB->setCurrentIndex(0);
+        d->OpisE->setText(u"wrzesień"_s);
+        d->OkBB->click();
+    });
+    zakladka->SpeedButton14->click();
+    QVERIFY(Dialogi().Wykonane());
+    XmlWezel rap = stan->WezelOCENY.Dziecko(0).NoweDziecko(u"RAP"_s);
+    rap.UstawAtrybut(u"ID"_s, u"1"_s);
+    rap.UstawAtrybut(u"TYP"_s, u"1OTTTF|1|"_s);
+    rap.UstawAtrybut(u"AKT"_s, u"TT"_s);
+    QCOMPARE(stan->IndeksOsoby, 0);
+    stan->Zmieniony = false;
+}
+
+void TestZakladkaOcenEdycja::Wybierz(const QString& sciezka)
+{
+    zakladka->SchematTV->setCurrentItem(ZnajdzWezelWgSciezki(zakladka->SchematTV->topLevelItem(0), sciezka));
+}
+
+int TestZakladkaOcenEdycja::Ikona(const QString& sciezka) const
+{
+    return ObrazWezla(ZnajdzWezelWgSciezki(zakladka->SchematTV->topLevelItem(0), sciezka));
+}
+
+QString TestZakladkaOcenEdycja::Os(const QString& sciezka, int osoba, const QString& atrybut) const
+{
+    return OcenaOsoby(ZnajdzGalazWgSciezki(stan->WezelKorzenia, sciezka), 0, osoba).Atrybut(atrybut);
+}
+
+void TestZakladkaOcenEdycja::wykluczenie()
+{
+    Wybierz(QString());
+    QVERIFY(!zakladka->NiePodlegaOcenieCB->isEnabled());
+    Wybierz(Czytanie);
+    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 1);
+    QCOMPARE(Os(QString(), 0, u"PTS"_s), u"90"_s);
+    stan->Zmieniony = false;
+    QVERIFY(zakladka->NiePodlegaOcenieCB->isEnabled());
+    zakladka->NiePodlegaOcenieCB->click();
+    QCOMPARE(Os(Czytanie, 0, u"NO"_s), u"T"_s);
+    QCOMPARE(Os(QString(), 0, u"PTS"_s), u"-1"_s);
+    QCOMPARE(Ikona(Czytanie), 3);
+    QVERIFY(zakladka->NiePodlegaOcenieCB->isChecked());
+    QVERIFY(!zakladka->Wyniki_OcenyLB->isEnabled());
+    QCOMPARE(zakladka->Wyniki_OcenyLB->count(), 0);
+    QVERIFY(!zakladka->DodajOceneB->isEnabled());
+    QVERIFY(!zakladka->OczekiwaniaIN_RB->isEnabled());
+    QVERIFY(stan->Zmieniony);
+    QCOMPARE(Akt(), u"NT"_s);
+    // Included again: the choice is there as it was.
+    zakladka->NiePodlegaOcenieCB->click();
+    QCOMPARE(Os(Czytanie, 0, u"NO"_s), u"N"_s);
+    QCOMPARE(Os(QString(), 0, u"PTS"_s), u"90"_s);
+    QCOMPARE(WybraneWyrazenia(zakladka->Wyniki_OcenyLB), QList<int> { 1 });
+    QCOMPARE(Ikona(Czytanie), 0);
+    // The tree's menu item, on a summary branch: its sub-branches with it.
+    Wybierz(Polski);
+    zakladka->NiePodlegaOcenieJedenMI->trigger();
+    QCOMPARE(Ikona(Pisanie), 3);
+    QVERIFY(zakladka->NiePodlegaOcenieCB->isChecked());
+    QVERIFY(!zakladka->UwagiRE->isEnabled());
+    komunikaty->odpowiedzi = { Odpowiedz::Nie };
+    zakladka->PodlegaOcenieJedenMI->trigger();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy oceniać także kategorie podrzędne?"_s });
+    QCOMPARE(Os(Polski, 0, u"NO"_s), u"N"_s);
+    QCOMPARE(Os(Pisanie, 0, u"NO"_s), u"T"_s);
+    QVERIFY(!zakladka->NiePodlegaOcenieCB->isChecked());
+}
+
+void TestZakladkaOcenEdycja::wykluczenieWszystkich()
+{
+    Wybierz(Polski);
+    zakladka->NiePodlegajaOcenieMI->trigger();
+    for (int osoba : { 0, 1 })
+        QCOMPARE(Os(Czytanie, osoba, u"NO"_s), u"T"_s);
+    QCOMPARE(Ikona(Czytanie), 4);
+    QCOMPARE(Ikona(Matematyka), 1);
+    QCOMPARE(Akt(), u"NN"_s);
+    komunikaty->odpowiedzi = { Odpowiedz::Tak };
+    zakladka->PodlegajaOcenieMI->trigger();
+    QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy oceniać także kategorie podrzędne?"_s });
+    for (int osoba : { 0, 1 })
+        QCOMPARE(Os(Pisanie, osoba, u"NO"_s), u"N"_s);
+    QCOMPARE(Ikona(Czytanie), 1);
+}
+
+void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
+{
+    Wybierz(Czytanie);
+    QTextEdit* edytor = zakladka->OczekiwaniaM;
+    QVERIFY(zakladka->OczekiwaniaGL_RB->isChecked());
+    // In and out without a change: nothing is marked.
+    edytor->setFocus();
+    QVERIFY(zakladka->WstawDoOczSB->isEnabled());
+    QVERIFY(!edytor->isReadOnly());
+    QCOMPARE(edytor->toPlainText(), u"Czyta krótkie teksty."_s);
+    QTest::keyClick(edytor, Qt::Key_Escape);
+    QVERIFY(zakladka->SchematTV->hasFocus());
+    QVERIFY(edytor->isReadOnly());
+    QVERIFY(!zakladka->WstawDoOczSB->isEnabled());
+    QVERIFY(!stan->Zmieniony);
+    QCOMPARE(Akt(), u"TT"_s);
+
+    QLabel podpowiedz(nullptr, Qt::ToolTip);
+    UstawOknoPodpowiedzi(&podpowiedz);
+    edytor->setFocus();
+    edytor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edytor, u" Ze zrozumieniem."_s);
+    // The warning comes once in the window.
+    QCOMPARE(komunikaty->WezInformacje(), QStringList { Ostrzezenie });
+    // The final form stands beside the page, over none of its controls.
+    QVERIFY(podpowiedz.isVisible());
+    QVERIFY(podpowiedz.text().startsWith(u"Ostateczna postać wyrażeń"_s));
+    QCOMPARE(Zakryte(&podpowiedz,
+                 { zakladka->NazwaAktywnosciE, zakladka->NiePodlegaOcenieCB, zakladka->OczekiwaniaGL_RB,
+                     zakladka->OczekiwaniaIN_RB, zakladka->WstawDoOczSB, edytor, zakladka->Wyniki_OcenyLB,
+                     zakladka->DodajOceneB }),
+        QStringList());
+    UstawOknoPodpowiedzi(nullptr);
+    const QString ost = u"T:Czyta krótkie teksty. Ze zrozumieniem."_s;
+    QCOMPARE(PPoziomu(ZnajdzGalazWgSciezki(stan->WezelKorzenia, Czytanie), u"1"_s).Atrybut(u"OST"_s), ost);
+    QVERIFY(stan->Zmieniony);
+    zakladka->SchematTV->setFocus();
+    QCOMPARE(Akt(), u"NN"_s);
+    // The other pupil reads them too.
+    zakladka->NastepnaOsoba();
+    Wybierz(Czytanie);
+    QCOMPARE(edytor->toPlainText(), u"Czyta krótkie teksty. Ze zrozumieniem. "_s);
+    edytor->setFocus();
+    QTest::keyClick(edytor, Qt::Key_Backspace);
+    zakladka->SchematTV->setFocus();
+    QCOMPARE(komunikaty->WezInformacje(), QStringList());
+}
+
+void TestZakladkaOcenEdycja::oczekiwaniaIndywidualne()
+{
+    Wybierz(Czytanie);
+    zakladka->OczekiwaniaIN_RB->click();
+    QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:Czyta krótkie teksty."_s);
+    QCOMPARE(Akt(), u"NT"_s);
+    QTextEdit* edytor = zakladka->OczekiwaniaM;
+    edytor->setFocus();
+    edytor->selectAll();
+    QTest::keyClicks(edytor, u"Czyta sylabami."_s);
+    zakladka->SchematTV->setFocus();
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
+    QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:Czyta sylabami."_s);
+    QCOMPARE(PPoziomu(stan->BiezacaGalaz, u"1"_s).Atrybut(u"OST"_s), u"T:Czyta krótkie teksty."_s);
+    // Back to the common ones: the pupil's own are gone.
+    zakladka->OczekiwaniaGL_RB->click();
+    QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"N"_s);
+    QCOMPARE(edytor->toPlainText(), u"Czyta krótkie teksty. "_s);
+}
+
+void TestZakladkaOcenEdycja::uwagiZWstawianiem()
+{
+    Wybierz(Polski);
+    QTextEdit* edytor = zakladka->UwagiRE;
+    edytor->setFocus();
+    QVERIFY(zakladka->WstawDoUwagSB->isEnabled());
+    QTest::keyClicks(edytor, u"Pochwalic "_s);
+    QTest::mouseClick(zakladka->WstawDoUwagSB, Qt::LeftButton);
+    QVERIFY(zakladka->WstawPM->isVisible());
+    const QList<QAction*> elementy = zakladka->WstawPM->actions();
+    QCOMPARE(elementy.at(0)->text(), u"Określenie osoby w ..."_s);
+    QVERIFY(!elementy.at(0)->isEnabled());
+    QCOMPARE(elementy.at(4)->text(), u"&bierniku"_s);
+    elementy.at(4)->trigger();
+    zakladka->WstawPM->close();
+    QVERIFY(edytor->hasFocus());
+    QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:Pochwalic #B "_s);
+    zakladka->SchematTV->setFocus();
+    QCOMPARE(Akt(), u"NT"_s);
+    QVERIFY(edytor->isReadOnly());
+    // An emptied comment is an empty one, not none.
+    edytor->setFocus();
+    edytor->selectAll();
+    QTest::keyClick(edytor, Qt::Key_Delete);
+    zakladka->SchematTV->setFocus();
+    QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:"_s);
+}
+
+void TestZakladkaOcenEdycja::dodanieIModyfikacjaWyrazenia()
+{
+    Wybierz(Czytanie);
+    // The second pupil chose phrase 2 (60 points).
+    zakladka->NastepnaOsoba();
+    Wybierz(Czytanie);
+    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
+    zakladka->PoprzedniaOsoba();
+    Wybierz(Czytanie);
+    GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* d) {
+        QVERIFY(d->WyrazenieRE->toPlainText().isEmpty());
+        d->WyrazenieRE->setPlainText(u"czyta chętnie"_s);
+        d->OcenaCB->setCurrentIndex(1);
+        d->OkBB->click();
+    });
+    zakladka->DodajOceneB->click();
+    QVERIFY(Dialogi().Wykonane());
+    ListaWyrazenOceny* lista = zakladka->Wyniki_OcenyLB;
+    QCOMPARE(lista->count(), 5);
+    QVERIFY(IndeksWgId(lista->Pozycje(), 4) >= 0);
+    QVERIFY(lista->Wybrane().isEmpty());
+    QVERIFY(stan->Zmieniony);
+
+    // Phrase 2 gets the points of the highest degree, from the menu of the list.
+    lista->setCurrentRow(IndeksWgId(lista->Pozycje(), 2), QItemSelectionModel::NoUpdate);
+    GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* d) {
+        QCOMPARE(d->WyrazenieRE->toPlainText(), u"czyta, popełniając nieliczne błędy"_s);
+        d->OcenaCB->setCurrentIndex(2);
+        d->OkBB->click();
+    });
+    QVERIFY(zakladka->OcenyPM->defaultAction() == zakladka->Modyfikuj2);
+    zakladka->Modyfikuj2->trigger();
+    QVERIFY(Dialogi().Wykonane());
+    // The other pupil's score follows at once.
+    QCOMPARE(Os(Czytanie, 1, u"PY"_s), u"88|"_s);
+    QCOMPARE(Os(Czytanie, 1, u"PTS"_s), u"88"_s);
+    QCOMPARE(Os(QString(), 1, u"PTS"_s), u"88"_s);
+    QCOMPARE(Akt(), u"TN"_s);
+    // Cancelled: nothing changes.
+    lista->setCurrentRow(IndeksWgId(lista->Pozycje(), 2), QItemSelectionModel::NoUpdate);
+    GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* d) { d->AnulujBB->click(); });
+    zakladka->Modyfikuj2->trigger();
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(Os(Czytanie, 1, u"PTS"_s), u"88"_s);
+}
+
+void TestZakladkaOcenEdycja::polecenia_data()
+{
+    QTest::addColumn<QString>("polecenie");
+    QTest::addColumn<QStringList>("bledy");
+    QTest::addColumn<QStringList>("wybory"); // the first pupil's choice in the four assessing branches
+
+    const QStringList puste(3, QString());
+    QTest::newRow("losuj małymi literami") << u"losuj"_s << QStringList {} << puste;
+    QTest::newRow("zaznacz wszystkie")
+        << u"ZAZNACZ WSZYSTKIE"_s << QStringList { u"Zaznaczanie wszystkich ocen!"_s }
+        << QStringList { u"1|2|-3|3|"_s, u"1|2|"_s, u"1|2|"_s };
+}
+
+void TestZakladkaOcenEdycja::polecenia()
+{
+    QFETCH(QString, polecenie);
+    QFETCH(QStringList, bledy);
+    QFETCH(QStringList, wybory);
+
+    Wybierz(Pisanie);
+    GdyPokaze<TTekstFORM>([polecenie](TTekstFORM* d) {
+        QCOMPARE(d->windowTitle(), u"Podaj polecenie:"_s);
+        d->TekstE->setText(polecenie);
+        d->OkB->click();
+    });
+    QTest::keyClick(zakladka->SchematTV, '?');
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(komunikaty->WezBledy(), bledy);
+    QStringList wybrane;
+    for (const QString& sciezka : { Czytanie, Pisanie, Matematyka })
+        wybrane << Os(sciezka, 0, u"WYR"_s);
+    QCOMPARE(wybrane, wybory);
+    QCOMPARE(SciezkaWezla(zakladka->WybranyWezel()), Pisanie);
+}
+
+void TestZakladkaOcenEdycja::losowanie()
+{
+    Wybierz(Matematyka);
+    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
+    GdyPokaze<TTekstFORM>([](TTekstFORM* d) {
+        d->TekstE->setText(u"LOSUJ"_s);
+        d->OkB->click();
+    });
+    QTest::keyClick(zakladka->SchematTV, '?');
+    QVERIFY(Dialogi().Wykonane());
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Losowanie ocen!"_s });
+    // One phrase drawn in every assessing branch, beside what was chosen.
+    for (const QString& sciezka : { Czytanie, Pisanie })
+        QCOMPARE(Os(sciezka, 0, u"WYR"_s).count(u'|'), 1);
+    const QString matematyka = Os(Matematyka, 0, u"WYR"_s);
+    QVERIFY2(matematyka == u"2|"_s || matematyka == u"1|2|"_s, qPrintable(matematyka));
+    QCOMPARE(Os(Czytanie, 1, u"WYR"_s), QString());
+    QCOMPARE(SciezkaWezla(zakladka->WybranyWezel()), Matematyka);
+}
+
+TERVINA_TEST_MAIN_OKIEN(TestZakladkaOcenEdycja)
+#include "tst_zakladkaocenedycja.moc"

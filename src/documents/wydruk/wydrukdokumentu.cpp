@@ -17,9 +17,9 @@ namespace {
 
 const QString KoniecWiersza = u"\r\n"_s;
 
-// A template's font name or alignment goes into a style attribute; what
-// could close the attribute or start another rule is left out, so a
-// template's text can never become markup of the page.
+// A template's font name goes into a style attribute; what could close the
+// attribute or start another rule is left out, so a template's text can
+// never become markup of the page.
 QString TekstStylu(const QString& tekst)
 {
     QString wynik;
@@ -117,7 +117,7 @@ QString BlokTekstu(const QString& poczatek, const UkladPola& u, const MiaryCzcio
 {
     return poczatek + Polozenie(u.Lewo + prawo, u.Linia + dol - miary.WzniesienieMm, u.Szerokosc, u.Wysokosc)
         + u"font-family:"_s + TekstStylu(u.Czcionka) + u"; \r\n"_s + styl + Obciecie(u.Szerokosc, u.Wysokosc)
-        + u" \r\ntext-align: "_s + TekstStylu(u.Wyrownanie) + u" \" \r\n>"_s + tekst + u"</div>\r\n"_s;
+        + u" \r\ntext-align: "_s + WyrownanieTekstu(u.Wyrownanie) + u" \" \r\n>"_s + tekst + u"</div>\r\n"_s;
 }
 
 QString StalyTekst(const XmlWezel& field, const UkladPola& u, double prawo, double dol)

@@ -126,6 +126,8 @@ private Q_SLOTS:
     void wysokoscLinii_data();
     void wysokoscLinii();
     void tekstSzablonuNieWychodziZeStylu();
+    void wyrownanieJakNaStronie_data();
+    void wyrownanieJakNaStronie();
     void obrazyZGalerii();
     void listyDialogu();
     void trescDokumentu_data();
@@ -388,9 +390,31 @@ void TestWydrukDokumentu::tekstSzablonuNieWychodziZeStylu()
                          u"at=\"\"/>"_s;
     const QString html = PoleNaStronie(layf, 10, u"Anna"_s);
     QVERIFY(html.contains(u"font-family:Arial onload=x; "_s));
-    QVERIFY(html.contains(u"text-align: leftimg src=x \" \r\n>"_s));
+    QVERIFY(html.contains(u"text-align: left \" \r\n>"_s));
     QVERIFY(html.contains(u"width:0.00mm; "_s));
     QCOMPARE(html.count(u'<'), 2);
+}
+
+void TestWydrukDokumentu::wyrownanieJakNaStronie_data()
+{
+    QTest::addColumn<QString>("al");
+    QTest::addColumn<QString>("wyrownanie");
+    QTest::newRow("tak jak zapisane") << u"right"_s << u"right"_s;
+    QTest::newRow("wielka litera") << u"Center"_s << u"center"_s;
+    QTest::newRow("odstępy") << u" justify "_s << u"justify"_s;
+    QTest::newRow("słowo CSS spoza czterech") << u"end"_s << u"left"_s;
+    QTest::newRow("puste") << QString() << u"left"_s;
+}
+
+// A text prints aligned as the document's page and the designer show it.
+void TestWydrukDokumentu::wyrownanieJakNaStronie()
+{
+    QFETCH(QString, al);
+    QFETCH(QString, wyrownanie);
+    const QString layf = Layf(u"12"_s).replace(u"al=\"left\""_s, u"al=\"%1\""_s.arg(al));
+    const QString html = PoleNaStronie(layf, 10, u"Anna"_s);
+    static const QRegularExpression styl(u"text-align:\\s*([^;\" ]*)"_s);
+    QCOMPARE(styl.match(html).captured(1), wyrownanie);
 }
 
 void TestWydrukDokumentu::obrazyZGalerii()

@@ -82,10 +82,12 @@ QString Miejsce(const UkladPola& u, const MiaryCzcionki& miary)
     return Prostokat(u.Lewo, gora, u.Szerokosc, u.Wysokosc);
 }
 
+// A line height that is no length leaves the browser's own, as the
+// printout does.
 QString Akapit(const UkladPola& u, const MiaryCzcionki& miary)
 {
     QString styl;
-    if (u.MaInterlinie)
+    if (u.MaInterlinie && u.Interlinia > 0)
         styl += QStringLiteral("line-height: %1; margin-top: %2mm; ")
                     .arg(Mm(u.Interlinia), LiczbaZKropka(-(u.Interlinia - miary.WysokoscMm) / 2));
     if (u.Wciecie != 0)

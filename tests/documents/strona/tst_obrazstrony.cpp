@@ -42,6 +42,8 @@ private slots:
     void rozmiarIZageszczenie_data();
     void rozmiarIZageszczenie();
     void atrybutySzablonuNieWychodzaZeStylu();
+    void interliniaBezDlugosci_data();
+    void interliniaBezDlugosci();
     void bezOsobyBezObrazu();
 
 private:
@@ -179,6 +181,31 @@ void TestObrazStrony::atrybutySzablonuNieWychodzaZeStylu()
     QVERIFY(pole.contains(u"left:0mm; "_s));
     QVERIFY(pole.contains(u"font-family:'Arial onmouseoverx'; "_s));
     QVERIFY(pole.contains(u"text-align: left; "_s));
+}
+
+void TestObrazStrony::interliniaBezDlugosci_data()
+{
+    QTest::addColumn<QString>("lh");
+    QTest::addColumn<bool>("linie");
+    QTest::newRow("5 mm") << u"5"_s << true;
+    QTest::newRow("zero") << u"0"_s << false;
+    QTest::newRow("ujemna") << u"-5"_s << false;
+    QTest::newRow("nie liczba") << u"duża"_s << false;
+}
+
+// A paragraph field whose line height is no length keeps the browser's own
+// lines, as it prints, instead of lines drawn over one another; it stays a
+// paragraph of HTML.
+void TestObrazStrony::interliniaBezDlugosci()
+{
+    QFETCH(QString, lh);
+    QFETCH(bool, linie);
+    dokumenttestowy::UkladPolaDanych(dokument, 0, 5).UstawAtrybut(u"lh"_s, lh);
+    dokumenttestowy::Wartosc(dokument, 0, 0, 5).UstawTekst(u"<p>Ala<BR/>ma kota</p>"_s);
+    const QString pole = Element(Obraz(), u"itemv6"_s);
+    QCOMPARE(pole.contains(u"line-height"_s), linie);
+    QCOMPARE(pole.contains(u"margin-top"_s), linie);
+    QVERIFY(pole.endsWith(u"><p>Ala<BR/>ma kota</p>"_s));
 }
 
 void TestObrazStrony::bezOsobyBezObrazu()

@@ -122,11 +122,12 @@ QString Grafika(const XmlWezel& graph, const UkladGrafiki& u, const QString& gal
 {
     const QString miejsce = Prostokat(u.Lewo, Mm(u.Gora), u.Szerokosc, u.Wysokosc);
     if (!GrafikaObrazem(graph)) {
-        const int ramka = TekstNaLiczbe(graph.Atrybut(QStringLiteral("content")), 0);
+        // The width in pixels reads as a length, as the designer and the
+        // printout read it, so a frame of 1.5 pixels shows.
+        const double ramka = DlugoscMm(graph.Atrybut(QStringLiteral("content")));
         return QStringLiteral(
             "<div class=\"staly\" style=\"%1border: %2px solid black; box-sizing: border-box;\"></div>\r\n")
-            .arg(miejsce)
-            .arg(ramka);
+            .arg(miejsce, Liczba(ramka));
     }
     const QString plik = PlikObrazu(galeria, graph.Atrybut(QStringLiteral("content")));
     if (plik.isEmpty())

@@ -37,6 +37,8 @@ private slots:
     void polaINumery();
     void wartosciJakoTekstLubHtml();
     void grafikiZGalerii();
+    void szerokoscRamki_data();
+    void szerokoscRamki();
     void pasek_data();
     void pasek();
     void rozmiarIZageszczenie_data();
@@ -122,6 +124,27 @@ void TestObrazStrony::grafikiZGalerii()
         QUrl::fromLocalFile(QDir(katalog.filePath(u"Galeria"_s)).absoluteFilePath(u"godlo.png"_s))
             .toEncoded())));
     QVERIFY(!html.contains(u"poza.png"_s));
+}
+
+void TestObrazStrony::szerokoscRamki_data()
+{
+    QTest::addColumn<QString>("tresc");
+    QTest::addColumn<QString>("ramka");
+    QTest::newRow("całe piksele") << u"2"_s << u"border: 2px solid black;"_s;
+    QTest::newRow("ułamek") << u"1.5"_s << u"border: 1.5px solid black;"_s;
+    QTest::newRow("ułamek z przecinkiem") << u"0,5"_s << u"border: 0.5px solid black;"_s;
+    QTest::newRow("nie liczba") << u"gruba"_s << u"border: 0px solid black;"_s;
+}
+
+// A frame's width reads as the designer and the printout read it, so a
+// frame of 1.5 pixels shows on the page as it prints.
+void TestObrazStrony::szerokoscRamki()
+{
+    QFETCH(QString, tresc);
+    QFETCH(QString, ramka);
+    GrafikiNaStronie(Wezly(dokument).Strony.Dziecko(0)).Dziecko(0).UstawAtrybut(u"content"_s, tresc);
+    const QString html = Obraz();
+    QVERIFY2(html.contains(ramka), qPrintable(html.mid(html.indexOf(u"border:"_s), 40)));
 }
 
 void TestObrazStrony::pasek_data()

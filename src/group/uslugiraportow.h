@@ -4,9 +4,10 @@
 // children of each OCE). The reports subsystem provides it over the group's
 // state (group/stangrupy.h); the group window holds one provider, and the
 // group's own operations that change pupils and assessments reach the
-// reports through it. Until the reports subsystem registers a provider, a
-// group has no reports to keep. What the reports tab does in the window is
-// on the window side (group/ui/okno/zakladkaraportow.h).
+// reports through it. Where the provider registered is empty (the tests of
+// the group without the reports subsystem), a group has no reports to keep.
+// What the reports tab does in the window is on the window side
+// (group/ui/okno/zakladkaraportow.h).
 //
 // The plain record operations the group needs itself are not here:
 // ParsujTypRaportu, CzyRaportTekstowy and UstawAktualnoscRaportu are in
@@ -53,14 +54,15 @@ public:
 };
 
 // The provider of the reports subsystem: it makes the services of one group
-// window over that window's state. Empty until the subsystem registers.
+// window over that window's state.
 using DostawcaUslugRaportow = Dostawca<UslugiRaportow, TStanGrupy&>;
 using FabrykaUslugRaportow = DostawcaUslugRaportow::Fabryka;
 inline void ZarejestrujUslugiRaportow(FabrykaUslugRaportow fabryka)
 {
     DostawcaUslugRaportow::Zarejestruj(std::move(fabryka));
 }
-// The services for a group's state; null when no provider is registered.
+// The services for a group's state; null when the provider registered is
+// empty (core/wspolne/dostawca.h).
 inline std::unique_ptr<UslugiRaportow> UtworzUslugiRaportow(TStanGrupy& stan)
 {
     return DostawcaUslugRaportow::Utworz(stan);

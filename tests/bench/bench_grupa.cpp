@@ -13,6 +13,7 @@
 // pupil's page built and loaded). Prints the figures; asserts nothing.
 
 #include "../documents/swiadectwotestowe.h"
+#include "dostawcytestowe.h"
 #include "najlepszyczas.h"
 #include "oknatestowe.h"
 
@@ -326,6 +327,7 @@ int main(int argc, char* argv[])
     UtworzPrototypyWezlow();
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("klasa.grupa2"));
+    ZarejestrujPustychDostawcow();
     ZarejestrujOknoGrupy();
     ZarejestrujRaporty();
     TMainFORM glowne;

@@ -85,6 +85,8 @@ void TestUslugiRaportow::usuniecieNieznanej()
 void TestUslugiRaportow::rejestracja()
 {
     TStanGrupy stan = Stan();
+    // A group without the reports subsystem registers an empty provider.
+    ZarejestrujUslugiRaportow({});
     QVERIFY(!UtworzUslugiRaportow(stan));
     TStanGrupy* dla = nullptr;
     ZarejestrujUslugiRaportow([&dla](TStanGrupy& s) {

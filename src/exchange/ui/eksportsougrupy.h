@@ -11,8 +11,8 @@
 class DialogiProgramu;
 class TStanGrupy;
 
-// The wizard's dialogs over the program's dialogs; until they register,
-// the documents menu offers neither command.
+// The wizard's dialogs over the program's dialogs; where an empty provider
+// is registered, the documents menu offers neither command.
 using DostawcaKrokowRaportuSOU = Dostawca<KrokiRaportuSOU, TStanGrupy&, DialogiProgramu&>;
 
 class EksportSOUGrupy final : public EksportSOURaportu {

@@ -1,5 +1,7 @@
 #include "oknatestowe.h"
 
+#include "dostawcytestowe.h"
+
 #include <unistd.h>
 
 void PrzygotujSrodowiskoOkien()
@@ -15,5 +17,6 @@ void PrzygotujSrodowiskoOkien()
 void PrzygotujOknaTestu()
 {
     PrzygotujProgramTestu();
+    ZarejestrujPustychDostawcow();
     Dialogi();
 }

@@ -9,8 +9,9 @@
 
 // Sets up the environment of windows before the application object exists.
 void PrzygotujSrodowiskoOkien();
-// After the application exists: the logic test's program state, and the
-// dialog driver watching from the first event on, so no modal dialog of any
+// After the application exists: the logic test's program state, an empty
+// provider of every service of the subsystems above (dostawcytestowe.h), and
+// the dialog driver watching from the first event on, so no modal dialog of any
 // test goes unnoticed.
 void PrzygotujOknaTestu();
 

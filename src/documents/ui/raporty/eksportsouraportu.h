@@ -2,7 +2,7 @@
 // What the documents menu of the reports tab asks of the personal data
 // exchange: "Uzupełnij plik SOU" and "Eksportuj do pliku SOU" of the
 // certificate or sheet open in the group window. The exchange subsystem
-// provides it; until it registers, the menu has neither item.
+// provides it; where it registers an empty one, the menu has neither item.
 
 #include "core/wspolne/dostawca.h"
 
@@ -25,7 +25,7 @@ inline void ZarejestrujEksportSOURaportu(DostawcaEksportuSOURaportu::Fabryka fab
 {
     DostawcaEksportuSOURaportu::Zarejestruj(std::move(fabryka));
 }
-// Null when no provider is registered.
+// Null when the provider registered is empty (core/wspolne/dostawca.h).
 inline std::unique_ptr<EksportSOURaportu> UtworzEksportSOURaportu(TStanGrupy& stan, DialogiProgramu& dialogi)
 {
     return DostawcaEksportuSOURaportu::Utworz(stan, dialogi);

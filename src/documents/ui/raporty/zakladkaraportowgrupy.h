@@ -161,7 +161,7 @@ private:
     Uzupelnianie uzupelnianie;
     QList<OsobaNaLiscie> osoby;
     bool wypelnianie = false; // the editor is being filled, not typed into
-    std::unique_ptr<EksportSOURaportu> eksportSOU; // null until the exchange registers
+    std::unique_ptr<EksportSOURaportu> eksportSOU; // null where no export is provided
 };
 
 // Registers the reports tab and the record upkeep of the reports with the

@@ -179,7 +179,7 @@ private:
 
     TMainFORM& glowne;
     TStanGrupy stan;
-    std::unique_ptr<UslugiRaportow> uslugiRaportow; // null until the reports subsystem provides them
+    std::unique_ptr<UslugiRaportow> uslugiRaportow; // null where no reports are provided
     ZakladkaOcenOkna* zakladkaOcen = nullptr;
     ZakladkaGrupyOkna* zakladkaGrupy = nullptr;
     // The name-form questions of the expanding done by the statistics and

@@ -3,8 +3,8 @@
 // controls and of the document page it shows, its printout and the
 // connective menus of its report editor. The reports subsystem provides the
 // tab over the group's state and the record upkeep of the same group
-// (group/uslugiraportow.h); the group window composes it. Until the
-// subsystem registers a provider, a group window has no reports tab.
+// (group/uslugiraportow.h); the group window composes it. Where the
+// provider registered is empty, a group window has no reports tab.
 
 #include "core/wspolne/dostawca.h"
 #include "group/osoby/osobygrupy.h"
@@ -97,8 +97,7 @@ public:
 };
 
 // The provider of the reports subsystem: it makes the reports tab of one
-// group window over that window's state, record upkeep and dialogs. Empty until the
-// subsystem registers.
+// group window over that window's state, record upkeep and dialogs.
 using DostawcaZakladkiRaportow
     = Dostawca<ZakladkaRaportow, TStanGrupy&, UslugiRaportow&, DialogiProgramu&, const OknoZakladkiRaportow&>;
 using FabrykaZakladkiRaportow = DostawcaZakladkiRaportow::Fabryka;
@@ -106,7 +105,8 @@ inline void ZarejestrujZakladkeRaportow(FabrykaZakladkiRaportow fabryka)
 {
     DostawcaZakladkiRaportow::Zarejestruj(std::move(fabryka));
 }
-// The tab for a group's state; null when no provider is registered.
+// The tab for a group's state; null when the provider registered is empty
+// (core/wspolne/dostawca.h).
 inline std::unique_ptr<ZakladkaRaportow> UtworzZakladkeRaportow(
     TStanGrupy& stan, UslugiRaportow& uslugi, DialogiProgramu& dialogi, const OknoZakladkiRaportow& okno)
 {

@@ -2,7 +2,7 @@
 // What the "Grupa" tab asks of the personal data exchange: its "Eksportuj"
 // and "Importuj" below the pupils list. The exchange subsystem provides it
 // over the group's state, the record upkeep and the program's dialogs;
-// until it registers, the tab has neither button.
+// where it registers an empty one, the tab has neither button.
 
 #include "core/wspolne/dostawca.h"
 
@@ -28,7 +28,7 @@ inline void ZarejestrujWymianeOsob(DostawcaWymianyOsob::Fabryka fabryka)
 {
     DostawcaWymianyOsob::Zarejestruj(std::move(fabryka));
 }
-// Null when no provider is registered.
+// Null when the provider registered is empty (core/wspolne/dostawca.h).
 inline std::unique_ptr<WymianaOsob> UtworzWymianeOsob(
     TStanGrupy& stan, UslugiRaportow* uslugi, DialogiProgramu& dialogi)
 {

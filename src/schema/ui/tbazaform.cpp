@@ -94,6 +94,16 @@ TBazaFORM::~TBazaFORM()
 
 int TBazaFORM::AktywnaZakladka() const { return Strony->currentIndex(); }
 
+PoleceniaOkna TBazaFORM::Polecenia() const
+{
+    PoleceniaOkna polecenia;
+    if (stan.DokumentSchematu.Pusty())
+        return polecenia;
+    polecenia.zapisz = polecenia.zapiszJako = polecenia.zamknij = true;
+    polecenia.drukuj = polecenia.publikacja = true;
+    return polecenia;
+}
+
 void TBazaFORM::PolaczPanel()
 {
     connect(PrawyPC, &PanelGalezi::WybranoPoziom, this, [this](const QString& id) {
@@ -150,8 +160,7 @@ void TBazaFORM::UtworzNowySchemat()
     stan.DokumentSchematu = NowySchemat(QDate::currentDate());
     stan.SciezkaPliku.clear();
     UstawPodpis();
-    glowne.ZapiszSB->setEnabled(true);
-    glowne.WlaczPolecenia();
+    ZmienionoPolecenia();
     stan.Zmieniony = false;
     Dodatki->PodepnijSchemat();
     WypelnijSkale();
@@ -191,7 +200,7 @@ bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
     ZbudujDrzewoSchematu(Dodatki->WybranyPoziom());
     SchematTV->expandAll();
     SchematTV->scrollToTop();
-    glowne.WlaczPolecenia();
+    ZmienionoPolecenia();
     QTreeWidgetItem* korzen = SchematTV->topLevelItem(0);
     QTreeWidgetItem* wybrany = jakoNowy ? korzen
                                         : ZnajdzWezelWgSciezki(korzen,
@@ -307,14 +316,8 @@ void TBazaFORM::showEvent(QShowEvent* zdarzenie)
 
 void TBazaFORM::Aktywacja(bool aktywuj)
 {
-    if (aktywuj) {
-        glowne.DrukujSB->setEnabled(true);
-        glowne.DrukujMI->setEnabled(true);
-        glowne.InternetOpublikujMI->setEnabled(true);
-        glowne.HasloMI->setEnabled(false);
-    } else if (aktywne) {
+    if (aktywne && !aktywuj)
         UkryjPodpowiedz();
-    }
     aktywne = aktywuj;
 }
 

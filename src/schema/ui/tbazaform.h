@@ -50,6 +50,8 @@ public:
     void Drukuj() override { DrukujSchemat(); }
     bool ZamknijOkno() override { return ZamknijSchemat(); }
     int AktywnaZakladka() const override;
+    // Every file command but the password, once the window holds a schema.
+    PoleceniaOkna Polecenia() const override;
 
     // OknoSchematu
     void UtworzNowySchemat() override;

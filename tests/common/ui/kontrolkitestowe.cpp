@@ -6,6 +6,12 @@
 #include <QListWidget>
 #include <QTest>
 
+void BrakKontrolki(const QObject* okno, const QString& nazwa, const char* klasa, qsizetype liczba)
+{
+    qFatal("%s \"%s\" holds %d controls \"%s\" of class %s, not one", okno->metaObject()->className(),
+        qPrintable(okno->objectName()), int(liczba), qPrintable(nazwa), klasa);
+}
+
 QStringList TekstyListy(const QListWidget* lista)
 {
     QStringList teksty;

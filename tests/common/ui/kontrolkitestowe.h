@@ -1,12 +1,31 @@
 #pragma once
 // What window tests read off the controls of a dialog, and type into them.
 
+#include <QAnyStringView>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 class QListWidget;
 class QWidget;
+
+// Stops the test program with the reason: the window holds `liczba`
+// controls of that name and class, not the one a test asked for.
+[[noreturn]] void BrakKontrolki(
+    const QObject* okno, const QString& nazwa, const char* klasa, qsizetype liczba);
+
+// The one way a test reaches the controls of a window, its panels and
+// menus: by the object name the window gives each control a test drives,
+// of the class the test expects. None, or more than one, stops the test
+// program, so a control renamed or moved away cannot pass unnoticed.
+template <class T> T* Kontrolka(const QObject* okno, QAnyStringView nazwa)
+{
+    const QList<T*> znalezione = okno->findChildren<T*>(nazwa.toString());
+    if (znalezione.size() != 1)
+        BrakKontrolki(okno, nazwa.toString(), T::staticMetaObject.className(), znalezione.size());
+    return znalezione.constFirst();
+}
 
 // The texts of the list's entries, in order.
 QStringList TekstyListy(const QListWidget* lista);

@@ -2,6 +2,7 @@
 // The start of a window test: the logic test's environment, the web
 // engine's flags, a QApplication, and the one dialog driver of the program.
 
+#include "kontrolkitestowe.h"
 #include "sterowaniedialogami.h"
 #include "testsrodowisko.h"
 

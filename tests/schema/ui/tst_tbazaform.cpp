@@ -295,7 +295,7 @@ void TestTBazaForm::nowySchemat()
     QVERIFY(okno->SchematTV->selectedItems().isEmpty());
     QCOMPARE(TekstyListy(okno->Dodatki->SkaleOcenLB), QStringList { u"Trójstopniowa skala naturalna"_s });
     QCOMPARE(okno->Dodatki->PunktyOcenyLB->count(), 0);
-    QVERIFY(glowne->ZapiszSB->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "ZapiszSB")->isEnabled());
     QVERIFY(okno->minimumSize() == QSize(777, 460));
     okno->Strony->setCurrentIndex(0);
     Wybierz(okno, QString());
@@ -604,15 +604,15 @@ void TestTBazaForm::menuDrzewaIPoziomy()
 
 void TestTBazaForm::aktywacjaOkna()
 {
-    glowne->HasloMI->setEnabled(true);
-    glowne->DrukujSB->setEnabled(false);
+    Kontrolka<QAction>(glowne.get(), "HasloMI")->setEnabled(true);
+    Kontrolka<QAction>(glowne.get(), "DrukujSB")->setEnabled(false);
     TBazaFORM* okno = Otworz(ZapiszPlan());
     glowne->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(okno->parentWidget()));
-    QVERIFY(glowne->DrukujSB->isEnabled());
-    QVERIFY(glowne->DrukujMI->isEnabled());
-    QVERIFY(glowne->InternetOpublikujMI->isEnabled());
-    QVERIFY(!glowne->HasloMI->isEnabled());
-    QVERIFY(glowne->ZapiszMI->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "DrukujSB")->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "DrukujMI")->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "InternetOpublikujMI")->isEnabled());
+    QVERIFY(!Kontrolka<QAction>(glowne.get(), "HasloMI")->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "ZapiszMI")->isEnabled());
 }
 
 void TestTBazaForm::klawiszDeleteUsuwaGalaz()
@@ -987,7 +987,7 @@ void TestTBazaForm::drukSchematu()
     UstawPostepCzekaj([this](int procent) { czekanie << QString::number(procent); });
     dialogi.zakresy << ZakresWydruku { u"2"_s, false };
     // The main window's Print reaches the schema window.
-    const QString strona = StronaWydruku([this] { glowne->DrukujMI->trigger(); });
+    const QString strona = StronaWydruku([this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QCOMPARE(dialogi.zakresyHtml, QList<bool> { false });
     QCOMPARE(czekanie.mid(0, 4),
         (QStringList { u"Przygotowanie wydruku ..."_s, u"0"_s, u"50"_s, u"Wywoływanie programu ..."_s }));

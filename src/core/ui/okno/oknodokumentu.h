@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <utility>
 
 class QMenu;
 class QWidget;
@@ -15,6 +17,22 @@ class QWidget;
 struct MenuOkna {
     QMenu* menu = nullptr;
     int grupa = 0;
+};
+
+// The main window's commands that follow the document window in front.
+// The main window asks the window which of them it enables whenever another
+// window comes to the front and whenever the window says its answer
+// changed; no document window touches the main window's commands itself.
+struct PoleceniaOkna {
+    bool zapisz = false; // "&Zapisz" and the tool bar's "Zapisz"
+    bool zapiszJako = false; // "Zapisz j&ako ..."
+    bool zamknij = false; // "Za&mknij"
+    bool drukuj = false; // "&Drukuj" and the tool bar's "Drukuj"
+    bool haslo = false; // "Zabezpiecz hasłem ...", which for a file
+    bool zmianaHasla = false; // protected already reads "Zmień hasło ..."
+    bool publikacja = false; // "Opublikuj w Internecie"
+
+    bool operator==(const PoleceniaOkna&) const = default;
 };
 
 class OknoDokumentu {
@@ -49,6 +67,23 @@ public:
 
     // The window's own menus; none by default.
     virtual QList<MenuOkna> MenuDoScalenia() const { return {}; }
+
+    // The main window's commands the window enables now; none while it
+    // holds no document.
+    virtual PoleceniaOkna Polecenia() const = 0;
+    // Whom the window tells that its answer of Polecenia() may have
+    // changed: the main window, from when it frames the window.
+    void SluchajPolecen(std::function<void()> sluchacz) { sluchaczPolecen = std::move(sluchacz); }
+
+protected:
+    void ZmienionoPolecenia() const
+    {
+        if (sluchaczPolecen)
+            sluchaczPolecen();
+    }
+
+private:
+    std::function<void()> sluchaczPolecen;
 };
 
 class OknoSchematu : public OknoDokumentu {

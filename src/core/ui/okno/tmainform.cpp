@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,12 @@ TMainFORM::TMainFORM(QWidget* rodzic)
     UtworzMenu();
     UtworzPasekNarzedzi();
     UtworzLinieStatusu();
-    connect(obszar, &QMdiArea::subWindowActivated, this, &TMainFORM::ScalMenuOkna);
+    NazwijKontrolki();
+    OdswiezPolecenia();
+    connect(obszar, &QMdiArea::subWindowActivated, this, [this] {
+        ScalMenuOkna();
+        OdswiezPolecenia();
+    });
 }
 
 TMainFORM::~TMainFORM()
@@ -96,6 +102,8 @@ TMainFORM::~TMainFORM()
     const auto ramki = obszar->viewport()->findChildren<QMdiSubWindow*>(Qt::FindDirectChildrenOnly);
     for (QMdiSubWindow* okno : ramki) {
         disconnect(okno, nullptr, this, nullptr);
+        if (OknoDokumentu* dokument = OknoZ(okno))
+            dokument->SluchajPolecen({});
         delete okno;
     }
     delete podpowiedzi;
@@ -126,8 +134,6 @@ void TMainFORM::UtworzPasekNarzedzi()
     DrukujSB = Przycisk(ToolBarDockPanel, QStyle::SP_FileDialogDetailedView, QStringLiteral("Drukuj"),
         QStringLiteral("Drukuj"));
     DrukujSB->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), DrukujSB->icon()));
-    ZapiszSB->setEnabled(false);
-    DrukujSB->setEnabled(false);
     connect(NowySB, &QAction::triggered, this, &TMainFORM::NowaBaza);
     connect(OtworzSB, &QAction::triggered, this, &TMainFORM::OtworzPlik);
     connect(ZapiszSB, &QAction::triggered, this, &TMainFORM::ZapiszSBClick);
@@ -200,8 +206,6 @@ void TMainFORM::UtworzMenuPliki()
     OstatnioOtwarteMI = m->addSeparator();
     ZakonczMI = m->addAction(QStringLiteral("Za&kończ"), this, &TMainFORM::ZamknijProgram);
     ZakonczMI->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    for (QAction* polecenie : { ZapiszMI, ZapiszJakoMI, HasloMI, ZamknijMI, InternetOpublikujMI, DrukujMI })
-        polecenie->setEnabled(false);
 }
 
 void TMainFORM::UtworzMenuWidok()
@@ -226,6 +230,29 @@ void TMainFORM::UtworzMenuWidok()
     connect(HintyWyrMI, &QAction::triggered, this, &TMainFORM::HintyWyrMIClick);
     connect(KolorujWyrazeniaMI, &QAction::triggered, this, &TMainFORM::KolorujWyrazeniaMIClick);
     connect(m, &QMenu::aboutToShow, this, &TMainFORM::WypelnijListeOkien);
+}
+
+void TMainFORM::NazwijKontrolki()
+{
+    const std::pair<QObject*, const char*> nazwy[] { { ToolBarDockPanel, "ToolBarDockPanel" },
+        { LiniaStatusuA, "LiniaStatusuA" }, { NowySB, "NowySB" }, { OtworzSB, "OtworzSB" },
+        { ZapiszSB, "ZapiszSB" }, { DrukujSB, "DrukujSB" }, { PlikiMI, "PlikiMI" }, { WidokMI, "WidokMI" },
+        { NarzedziaMI, "NarzedziaMI" }, { PomocMI, "PomocMI" }, { PasekNarzedziMI, "PasekNarzedziMI" },
+        { PomocWInternecieMI, "PomocWInternecieMI" }, { NoweOcenyOddzialuMI, "NoweOcenyOddzialuMI" },
+        { OtworzMI, "OtworzMI" }, { NowySchMI, "NowySchMI" }, { OtworzSchMI, "OtworzSchMI" },
+        { ZapiszMI, "ZapiszMI" }, { ZapiszJakoMI, "ZapiszJakoMI" }, { HasloMI, "HasloMI" },
+        { ZamknijMI, "ZamknijMI" }, { InternetPobierzMI, "InternetPobierzMI" },
+        { InternetOpublikujMI, "InternetOpublikujMI" }, { CzcionkaMI, "CzcionkaMI" },
+        { DrukujMI, "DrukujMI" }, { OstatnioOtwarteMI, "OstatnioOtwarteMI" }, { ZakonczMI, "ZakonczMI" },
+        { PoleceniaMenuMI, "PoleceniaMenuMI" }, { EtykietyTekstoweMI, "EtykietyTekstoweMI" },
+        { HintyWyrMI, "HintyWyrMI" }, { KolorujWyrazeniaMI, "KolorujWyrazeniaMI" },
+        { WybierzSchematMI, "WybierzSchematMI" }, { KaskadaMI, "KaskadaMI" },
+        { SlownikMiejscowosciMI, "SlownikMiejscowosciMI" }, { TematyPomocyMI, "TematyPomocyMI" },
+        { AktualizacjaMI, "AktualizacjaMI" }, { PoradyMI, "PoradyMI" }, { OProgramieMI, "OProgramieMI" } };
+    for (const auto& [kontrolka, nazwa] : nazwy)
+        kontrolka->setObjectName(QLatin1String(nazwa));
+    for (int i = 0; i < PanelyStatusu.size(); ++i)
+        PanelyStatusu.at(i)->setObjectName(QStringLiteral("PanelStatusu%1").arg(i));
 }
 
 void TMainFORM::UstawPrzelaczniki()
@@ -291,20 +318,20 @@ void TMainFORM::closeEvent(QCloseEvent* zdarzenie)
 
 // Enabling ---------------------------------------------------------------
 
-void TMainFORM::WlaczPolecenia()
+void TMainFORM::OdswiezPolecenia()
 {
-    for (QAction* polecenie : { ZapiszSB, DrukujSB, ZapiszMI, ZapiszJakoMI, ZamknijMI, DrukujMI })
-        polecenie->setEnabled(true);
-    HasloMI->setEnabled(false);
-}
-
-void TMainFORM::WylaczPolecenia()
-{
-    if (!OknaDokumentow().isEmpty())
-        return;
-    for (QAction* polecenie :
-        { ZapiszSB, DrukujSB, ZapiszMI, ZapiszJakoMI, HasloMI, ZamknijMI, DrukujMI, InternetOpublikujMI })
-        polecenie->setEnabled(false);
+    const OknoDokumentu* okno = AktywneOkno();
+    const PoleceniaOkna polecenia = okno ? okno->Polecenia() : PoleceniaOkna();
+    ZapiszMI->setEnabled(polecenia.zapisz);
+    ZapiszSB->setEnabled(polecenia.zapisz);
+    ZapiszJakoMI->setEnabled(polecenia.zapiszJako);
+    ZamknijMI->setEnabled(polecenia.zamknij);
+    DrukujMI->setEnabled(polecenia.drukuj);
+    DrukujSB->setEnabled(polecenia.drukuj);
+    HasloMI->setEnabled(polecenia.haslo);
+    HasloMI->setText(
+        polecenia.zmianaHasla ? QStringLiteral("Zmień hasło ...") : QStringLiteral("Zabezpiecz hasłem ..."));
+    InternetOpublikujMI->setEnabled(polecenia.publikacja);
 }
 
 // Recent files -------------------------------------------------------------
@@ -372,7 +399,7 @@ void TMainFORM::OknoUsuniete()
 {
     QTimer::singleShot(0, this, [this] {
         ScalMenuOkna();
-        WylaczPolecenia();
+        OdswiezPolecenia();
     });
 }
 

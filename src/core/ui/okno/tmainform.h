@@ -88,11 +88,6 @@ public:
 
     // For the document windows -------------------------------------------
 
-    // A window that holds a document enables the file commands; one that
-    // closes or failed asks to disable them, which happens only when no
-    // document window is left.
-    void WlaczPolecenia();
-    void WylaczPolecenia();
     // A file opened or saved goes to the top of the recent files.
     void DodajOstatniPlik(const QString& sciezka);
     void OdswiezOstatniePliki();
@@ -122,8 +117,47 @@ public:
     // Every document window, in the order they were made.
     QList<OknoDokumentu*> OknaDokumentow() const;
 
-    // Widgets --------------------------------------------------------------
+    QMenu* createPopupMenu() override;
 
+Q_SIGNALS:
+    // Once, when the exit has passed every window: the event loop may end.
+    void Zakonczono();
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
+private:
+    void UtworzPasekNarzedzi();
+    void UtworzLinieStatusu();
+    void UtworzMenu();
+    void UtworzMenuPliki();
+    void UtworzMenuWidok();
+    void UstawPrzelaczniki();
+    void NazwijKontrolki();
+    // The commands as the document window in front enables them; all off
+    // without one.
+    void OdswiezPolecenia();
+
+    // A new document window of the extension's kind, placed and shown;
+    // null, after saying so, when no subsystem offers that kind.
+    OknoDokumentu* UtworzOkno(const QString& rozszerzenie);
+    void OtworzZOkna(const QString& rozszerzenie);
+    void OknoUsuniete();
+    static OknoDokumentu* OknoZ(QMdiSubWindow* okno);
+    // The frame's windows that are not on their way out, in the order they
+    // were made.
+    QList<QMdiSubWindow*> OtwartePodokna() const;
+    // The current window's menus between the main window's.
+    void ScalMenuOkna();
+    // Asks every document window to close, the current one last; false at
+    // the first that refuses.
+    bool ZamknijOknaDokumentow();
+    void WypelnijListeOkien();
+    void DlaGrup(const std::function<void(OknoGrupy&)>& polecenie);
+
+    // The controls, each named after its member for the tests, which find
+    // them by that name (NazwijKontrolki). Only the window itself switches
+    // its commands, as the document window in front answers (Polecenia).
     QToolBar* ToolBarDockPanel;
     QStatusBar* LiniaStatusuA;
     QAction* NowySB;
@@ -163,40 +197,6 @@ public:
     QAction* AktualizacjaMI;
     QAction* PoradyMI;
     QAction* OProgramieMI;
-
-    QMenu* createPopupMenu() override;
-
-Q_SIGNALS:
-    // Once, when the exit has passed every window: the event loop may end.
-    void Zakonczono();
-
-protected:
-    void closeEvent(QCloseEvent* zdarzenie) override;
-
-private:
-    void UtworzPasekNarzedzi();
-    void UtworzLinieStatusu();
-    void UtworzMenu();
-    void UtworzMenuPliki();
-    void UtworzMenuWidok();
-    void UstawPrzelaczniki();
-
-    // A new document window of the extension's kind, placed and shown;
-    // null, after saying so, when no subsystem offers that kind.
-    OknoDokumentu* UtworzOkno(const QString& rozszerzenie);
-    void OtworzZOkna(const QString& rozszerzenie);
-    void OknoUsuniete();
-    static OknoDokumentu* OknoZ(QMdiSubWindow* okno);
-    // The frame's windows that are not on their way out, in the order they
-    // were made.
-    QList<QMdiSubWindow*> OtwartePodokna() const;
-    // The current window's menus between the main window's.
-    void ScalMenuOkna();
-    // Asks every document window to close, the current one last; false at
-    // the first that refuses.
-    bool ZamknijOknaDokumentow();
-    void WypelnijListeOkien();
-    void DlaGrup(const std::function<void(OknoGrupy&)>& polecenie);
 
     QMdiArea* obszar;
     std::unique_ptr<DialogiProgramu> dialogi;

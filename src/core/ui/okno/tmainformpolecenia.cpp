@@ -108,6 +108,7 @@ OknoDokumentu* TMainFORM::UtworzOkno(const QString& rozszerzenie)
     if (widzet->testAttribute(Qt::WA_Resized))
         podokno->resize(widzet->size() + podokno->size() - podokno->contentsRect().size());
     connect(podokno, &QObject::destroyed, this, &TMainFORM::OknoUsuniete);
+    okno->SluchajPolecen([this] { OdswiezPolecenia(); });
     podokno->show();
     return okno;
 }

@@ -1,5 +1,5 @@
 // The group window's frame: its pages, the tabs placed in them, activation,
-// the main window's commands it sets, showing and closing.
+// the main window's commands it enables, showing and closing.
 
 #include "group/ui/okno/tocenyform.h"
 
@@ -155,17 +155,16 @@ bool TOcenyFORM::DrukowanieNaStronie(int strona) const
     return strona != WynikiTS && strona != StatystykaTS;
 }
 
-void TOcenyFORM::UstawPolecenia()
+PoleceniaOkna TOcenyFORM::Polecenia() const
 {
-    if (!aktywne)
-        return;
-    glowne.InternetOpublikujMI->setEnabled(false);
-    glowne.HasloMI->setEnabled(SzyfrowanieDostepne());
-    glowne.HasloMI->setText(
-        stan.Szyfrowany ? QStringLiteral("Zmień hasło ...") : QStringLiteral("Zabezpiecz hasłem ..."));
-    const bool drukowanie = DrukowanieNaStronie(PrzelacznikStron->currentIndex());
-    glowne.DrukujSB->setEnabled(drukowanie);
-    glowne.DrukujMI->setEnabled(drukowanie);
+    PoleceniaOkna polecenia;
+    if (stan.DokumentGrupy.Pusty())
+        return polecenia;
+    polecenia.zapisz = polecenia.zapiszJako = polecenia.zamknij = true;
+    polecenia.drukuj = DrukowanieNaStronie(PrzelacznikStron->currentIndex());
+    polecenia.haslo = SzyfrowanieDostepne();
+    polecenia.zmianaHasla = stan.Szyfrowany;
+    return polecenia;
 }
 
 void TOcenyFORM::Aktywacja(bool aktywuj)
@@ -174,7 +173,6 @@ void TOcenyFORM::Aktywacja(bool aktywuj)
     if (aktywne && !aktywuj)
         TMainFORM::PrzyDezaktywacji();
     aktywne = aktywuj;
-    UstawPolecenia();
 }
 
 // Showing and closing ----------------------------------------------------------------

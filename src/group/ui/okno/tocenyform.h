@@ -52,6 +52,9 @@ public:
     void Drukuj() override { DrukujZakladke(); }
     bool ZamknijOkno() override { return ZamknijGrupe(); }
     int AktywnaZakladka() const override;
+    // Once the window holds a group: saving and closing, printing where the
+    // page prints, and the password where the cipher routines are.
+    PoleceniaOkna Polecenia() const override;
 
     // OknoGrupy
     bool NowaGrupa(const QString& sciezkaSchematu) override;
@@ -164,7 +167,6 @@ private:
     void ZmienionaFormaOkreslenia();
     void UstawPodpis();
     void Aktywacja(bool aktywuj);
-    void UstawPolecenia();
     bool DrukowanieNaStronie(int strona) const;
     void PodepnijZakladki();
     void PrzywrocWidok();

@@ -39,8 +39,7 @@ bool TOcenyFORM::NowaGrupa(const QString& sciezkaSchematu)
     ScalSlownikiGrupy();
     PodepnijZakladki();
     stan.Zmieniony = true;
-    glowne.WlaczPolecenia();
-    UstawPolecenia();
+    ZmienionoPolecenia();
     return true;
 }
 
@@ -84,8 +83,7 @@ bool TOcenyFORM::OtworzGrupe(const QString& sciezka)
     stan.UstalNazwePliku();
     ScalSlownikiGrupy();
     PodepnijZakladki();
-    glowne.WlaczPolecenia();
-    UstawPolecenia();
+    ZmienionoPolecenia();
     PrzywrocWidok();
     stan.Zmieniony = przekonwertowany;
     return true;
@@ -191,7 +189,7 @@ void TOcenyFORM::ZabezpieczHaslem()
     WymazTekst(stan.KluczPliku);
     stan.KluczPliku = std::move(klucz);
     stan.EmailOdzyskiwania = haslo->email;
-    UstawPolecenia();
+    ZmienionoPolecenia();
     if (haslo->zapisz)
         ZapiszJako();
 }

@@ -68,7 +68,7 @@ void TOcenyFORM::PrzelacznikStronChange(int strona)
     else if (strona == RaportyTS)
         PokazStroneRaportow();
     PokazStroneStatystyk(strona);
-    UstawPolecenia();
+    ZmienionoPolecenia();
 }
 
 // Schema export --------------------------------------------------------------------------

@@ -45,6 +45,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <functional>
+#include <type_traits>
 
 // What the document windows were asked, in order: "<name>:<operation>".
 inline QStringList dziennik;
@@ -77,8 +78,15 @@ public:
     }
     int AktywnaZakladka() const override { return zakladka; }
     QList<MenuOkna> MenuDoScalenia() const override { return menu; }
+    PoleceniaOkna Polecenia() const override { return polecenia; }
 
     void Zapisz(const QString& co) { dziennik << nazwa + QLatin1Char(':') + co; }
+    // Another answer to the main window's question, which the window tells.
+    void UstawPolecenia(const PoleceniaOkna& nowe)
+    {
+        polecenia = nowe;
+        this->ZmienionoPolecenia();
+    }
 
     QString nazwa;
     bool otwiera = true;
@@ -86,6 +94,9 @@ public:
     std::function<void()> pytanie; // what happens while its close question would be open
     int zakladka = 0;
     QList<MenuOkna> menu;
+    // As the program's windows of the kind answer once they hold a document.
+    PoleceniaOkna polecenia { true, true, true, true, std::is_same_v<Interfejs, OknoGrupy>, false,
+        std::is_same_v<Interfejs, OknoSchematu> };
 
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override
@@ -245,6 +256,9 @@ public:
         UstawOtwieraniePomocy(nullptr);
         UstawPokazCzekaj(nullptr);
     }
+
+    // A command of the main window's menus and tool bar, by its name.
+    QAction* Polecenie(const char* nazwa) const { return Kontrolka<QAction>(okno.get(), nazwa); }
 
     // A new window of the file's kind, opened on a file of "Moje oceny".
     SchematTestowy* Schemat(const QString& nazwa)

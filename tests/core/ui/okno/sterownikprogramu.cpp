@@ -5,6 +5,8 @@
 // for SIGTERM). A message box's text is written to the standard output and
 // the box closed.
 
+#include "kontrolkitestowe.h"
+
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/blokglowny.h"
 #include "core/ui/okno/tmainform.h"
@@ -30,7 +32,7 @@ void Zakoncz(TMainFORM& okno)
         return;
     zakonczone = true;
     if (sposob == QLatin1String("menu"))
-        okno.ZakonczMI->trigger();
+        Kontrolka<QAction>(&okno, "ZakonczMI")->trigger();
     else if (sposob == QLatin1String("zamkniecie"))
         okno.close();
     else if (sposob == QLatin1String("sygnal"))

@@ -84,41 +84,45 @@ void TestTMainFORM::okno()
 void TestTMainFORM::pasekNarzedzi()
 {
     TMainFORM okno;
-    QToolBar* pasek = okno.ToolBarDockPanel;
+    QToolBar* pasek = Kontrolka<QToolBar>(&okno, "ToolBarDockPanel");
     QVERIFY(!pasek->isMovable());
     QVERIFY(!pasek->isFloatable());
     const QList<QAction*> akcje = pasek->actions();
     QCOMPARE(akcje.size(), 5);
-    QCOMPARE(akcje.at(0), okno.NowySB);
-    QCOMPARE(akcje.at(1), okno.OtworzSB);
-    QCOMPARE(akcje.at(2), okno.ZapiszSB);
+    QCOMPARE(akcje.at(0), Kontrolka<QAction>(&okno, "NowySB"));
+    QCOMPARE(akcje.at(1), Kontrolka<QAction>(&okno, "OtworzSB"));
+    QCOMPARE(akcje.at(2), Kontrolka<QAction>(&okno, "ZapiszSB"));
     QVERIFY(akcje.at(3)->isSeparator());
-    QCOMPARE(akcje.at(4), okno.DrukujSB);
+    QCOMPARE(akcje.at(4), Kontrolka<QAction>(&okno, "DrukujSB"));
     const QStringList teksty { QStringLiteral("Nowy"), QStringLiteral("Otwórz"), QStringLiteral("Zapisz"),
         QStringLiteral("Drukuj") };
     const QStringList podpowiedzi { QStringLiteral("Nowy plik świadectw"),
         QStringLiteral("Otwórz istniejący plik świadectw"), QStringLiteral("Zapisz aktualny plik"),
         QStringLiteral("Drukuj") };
-    const QList<QAction*> przyciski { okno.NowySB, okno.OtworzSB, okno.ZapiszSB, okno.DrukujSB };
+    const QList<QAction*> przyciski { Kontrolka<QAction>(&okno, "NowySB"),
+        Kontrolka<QAction>(&okno, "OtworzSB"), Kontrolka<QAction>(&okno, "ZapiszSB"),
+        Kontrolka<QAction>(&okno, "DrukujSB") };
     for (int i = 0; i < przyciski.size(); ++i) {
         QCOMPARE(przyciski.at(i)->text(), teksty.at(i));
         QCOMPARE(przyciski.at(i)->toolTip(), podpowiedzi.at(i));
     }
-    QVERIFY(okno.NowySB->isEnabled());
-    QVERIFY(okno.OtworzSB->isEnabled());
-    QVERIFY(!okno.ZapiszSB->isEnabled());
-    QVERIFY(!okno.DrukujSB->isEnabled());
+    QVERIFY(Kontrolka<QAction>(&okno, "NowySB")->isEnabled());
+    QVERIFY(Kontrolka<QAction>(&okno, "OtworzSB")->isEnabled());
+    QVERIFY(!Kontrolka<QAction>(&okno, "ZapiszSB")->isEnabled());
+    QVERIFY(!Kontrolka<QAction>(&okno, "DrukujSB")->isEnabled());
 }
 
 void TestTMainFORM::liniaStatusu()
 {
     TMainFORM okno;
-    QCOMPARE(okno.PanelyStatusu.size(), 3);
-    QCOMPARE(okno.PanelyStatusu.at(0)->width(), 240);
-    QCOMPARE(okno.PanelyStatusu.at(1)->width(), 200);
-    QCOMPARE(okno.PanelyStatusu.at(2)->width(), 338);
-    for (QLabel* panel : okno.PanelyStatusu)
-        QCOMPARE(panel->parentWidget(), okno.LiniaStatusuA);
+    const auto* linia = Kontrolka<QStatusBar>(&okno, "LiniaStatusuA");
+    QCOMPARE(linia->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 3);
+    const QList<int> szerokosci { 240, 200, 338 };
+    for (int i = 0; i < szerokosci.size(); ++i) {
+        const QLabel* panel = Kontrolka<QLabel>(&okno, QStringLiteral("PanelStatusu%1").arg(i));
+        QCOMPARE(panel->width(), szerokosci.at(i));
+        QCOMPARE(panel->parentWidget(), linia);
+    }
 }
 
 void TestTMainFORM::ustawienie()
@@ -127,12 +131,12 @@ void TestTMainFORM::ustawienie()
     TMainFORM okno;
     QVERIFY(okno.FormCreate(Warunki()));
     QCOMPARE(komunikaty.WezBledy(), QStringList());
-    QCOMPARE(okno.PanelyStatusu.at(0)->text(),
+    QCOMPARE(Kontrolka<QLabel>(&okno, "PanelStatusu0")->text(),
         TekstWersji(TERVINA_VERSION_MAJOR, TERVINA_VERSION_MINOR, TERVINA_VERSION_PATCH));
     QCOMPARE(Program().KatalogPoczatkowy, tymczasowy->path() + QStringLiteral("/dokumenty/Moje oceny/"));
     QCOMPARE(QDir(okno.Dialogi().Pliki().OtworzOD()->directory()).absolutePath() + QLatin1Char('/'),
         Program().KatalogPoczatkowy);
-    QVERIFY(!okno.ToolBarDockPanel->isHidden());
+    QVERIFY(!Kontrolka<QToolBar>(&okno, "ToolBarDockPanel")->isHidden());
 
     // Closing the window writes the settings.
     okno.show();
@@ -152,7 +156,7 @@ void TestTMainFORM::pasekUkrytyZUstawien()
     plik.close();
     TMainFORM okno;
     QVERIFY(okno.FormCreate(w));
-    QVERIFY(okno.ToolBarDockPanel->isHidden());
+    QVERIFY(Kontrolka<QToolBar>(&okno, "ToolBarDockPanel")->isHidden());
     okno.show();
     okno.close();
     QVERIFY(plik.open(QIODevice::ReadOnly));
@@ -167,7 +171,7 @@ void TestTMainFORM::nieudanaKontrola()
     TMainFORM okno;
     QVERIFY(!okno.FormCreate(w));
     QCOMPARE(komunikaty.WezBledy().size(), 1);
-    QCOMPARE(okno.PanelyStatusu.at(0)->text(), QString());
+    QCOMPARE(Kontrolka<QLabel>(&okno, "PanelStatusu0")->text(), QString());
 }
 
 void TestTMainFORM::oknaPlikow_data()

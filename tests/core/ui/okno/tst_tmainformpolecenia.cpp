@@ -20,7 +20,7 @@ private Q_SLOTS:
     void bezOknaNicSieNieDzieje();
     void przekazywanieDoAktywnego();
     void hasloTylkoGrupie();
-    void wlaczIWylaczPolecenia();
+    void poleceniaOknaWPrzodzie();
     void nowaGrupa();
     void nowySchemat();
     void pobieranieIPublikacja();
@@ -39,19 +39,17 @@ void TestTMainFORMPolecenia::menuGlowne()
         QStringList({ QStringLiteral("&Pliki"), QStringLiteral("&Widok"), QStringLiteral("Narzędzia"),
             QStringLiteral("&Pomoc") }));
     // The tool buttons run the commands of the menu.
-    okno->ZapiszSB->setEnabled(true);
-    okno->DrukujSB->setEnabled(true);
     GrupaTestowa* g = Grupa(QStringLiteral("a.grupa2"));
     dziennik.clear();
-    okno->ZapiszSB->trigger();
-    okno->DrukujSB->trigger();
+    Polecenie("ZapiszSB")->trigger();
+    Polecenie("DrukujSB")->trigger();
     QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:Zapisz"), QStringLiteral("G1:Drukuj") }));
     QVERIFY(g);
 }
 
 void TestTMainFORMPolecenia::menuPliki()
 {
-    QCOMPARE(Pozycje(okno->PlikiMI),
+    QCOMPARE(Pozycje(Kontrolka<QMenu>(okno.get(), "PlikiMI")),
         QStringList({ QStringLiteral("&Nowa oceniana grupa"), QStringLiteral("&Otwórz oceny grupy"),
             QStringLiteral("-"), QStringLiteral("Nowy schemat oceniania"),
             QStringLiteral("Otwórz schemat oceniania"), QStringLiteral("-"), QStringLiteral("&Zapisz"),
@@ -60,55 +58,59 @@ void TestTMainFORMPolecenia::menuPliki()
             QStringLiteral("Opublikuj w Internecie"), QStringLiteral("-"),
             QStringLiteral("&Czcionka wydruku"), QStringLiteral("&Drukuj"), QStringLiteral("-"),
             QStringLiteral("Za&kończ") }));
-    QCOMPARE(okno->NoweOcenyOddzialuMI->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-    QCOMPARE(okno->OtworzMI->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(okno->ZapiszMI->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(okno->DrukujMI->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-    QCOMPARE(okno->ZakonczMI->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
-    for (QAction* a : { okno->ZapiszMI, okno->ZapiszJakoMI, okno->HasloMI, okno->ZamknijMI,
-             okno->InternetOpublikujMI, okno->DrukujMI, okno->ZapiszSB, okno->DrukujSB })
+    QCOMPARE(Polecenie("NoweOcenyOddzialuMI")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(Polecenie("OtworzMI")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(Polecenie("ZapiszMI")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(Polecenie("DrukujMI")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(Polecenie("ZakonczMI")->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+    for (QAction* a : { Polecenie("ZapiszMI"), Polecenie("ZapiszJakoMI"), Polecenie("HasloMI"),
+             Polecenie("ZamknijMI"), Polecenie("InternetOpublikujMI"), Polecenie("DrukujMI"),
+             Polecenie("ZapiszSB"), Polecenie("DrukujSB") })
         QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-    for (QAction* a : { okno->NoweOcenyOddzialuMI, okno->OtworzMI, okno->NowySchMI, okno->OtworzSchMI,
-             okno->InternetPobierzMI, okno->CzcionkaMI, okno->ZakonczMI })
+    for (QAction* a : { Polecenie("NoweOcenyOddzialuMI"), Polecenie("OtworzMI"), Polecenie("NowySchMI"),
+             Polecenie("OtworzSchMI"), Polecenie("InternetPobierzMI"), Polecenie("CzcionkaMI"),
+             Polecenie("ZakonczMI") })
         QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-    QVERIFY(okno->OstatnioOtwarteMI->isSeparator());
+    QVERIFY(Polecenie("OstatnioOtwarteMI")->isSeparator());
 }
 
 void TestTMainFORMPolecenia::menuWidokNarzedziaPomoc()
 {
-    QCOMPARE(Pozycje(okno->WidokMI),
+    QCOMPARE(Pozycje(Kontrolka<QMenu>(okno.get(), "WidokMI")),
         QStringList({ QStringLiteral("Pasek narzędzi"), QStringLiteral("-"),
             QStringLiteral("Podpowiedzi dla długich wyrażeń"), QStringLiteral("Koloruj wyrażenia oceniające"),
             QStringLiteral("Wybierz domyślny schemat oceniania..."), QStringLiteral("-"),
             QStringLiteral("Kaskada") }));
-    QCOMPARE(Pozycje(okno->PasekNarzedziMI), QStringList { QStringLiteral("Przyciski standardowe") });
+    QCOMPARE(Pozycje(Kontrolka<QMenu>(okno.get(), "PasekNarzedziMI")),
+        QStringList { QStringLiteral("Przyciski standardowe") });
     // The hidden separator and "Etykiety tekstowe" are there, unseen.
-    QCOMPARE(okno->PasekNarzedziMI->actions().size(), 3);
-    QVERIFY(!okno->EtykietyTekstoweMI->isVisible());
-    QCOMPARE(okno->EtykietyTekstoweMI->text(), QStringLiteral("Etykiety tekstowe"));
-    for (QAction* a :
-        { okno->PoleceniaMenuMI, okno->EtykietyTekstoweMI, okno->HintyWyrMI, okno->KolorujWyrazeniaMI })
+    QCOMPARE(Kontrolka<QMenu>(okno.get(), "PasekNarzedziMI")->actions().size(), 3);
+    QVERIFY(!Polecenie("EtykietyTekstoweMI")->isVisible());
+    QCOMPARE(Polecenie("EtykietyTekstoweMI")->text(), QStringLiteral("Etykiety tekstowe"));
+    for (QAction* a : { Polecenie("PoleceniaMenuMI"), Polecenie("EtykietyTekstoweMI"),
+             Polecenie("HintyWyrMI"), Polecenie("KolorujWyrazeniaMI") })
         QVERIFY(a->isCheckable() && a->isChecked());
-    QCOMPARE(Pozycje(okno->NarzedziaMI), QStringList { QStringLiteral("Słownik miejscowości ...") });
-    QCOMPARE(Pozycje(okno->PomocMI),
+    QCOMPARE(Pozycje(Kontrolka<QMenu>(okno.get(), "NarzedziaMI")),
+        QStringList { QStringLiteral("Słownik miejscowości ...") });
+    QCOMPARE(Pozycje(Kontrolka<QMenu>(okno.get(), "PomocMI")),
         QStringList({ QStringLiteral("Tematy pomocy"), QStringLiteral("Pomoc w Internecie"),
             QStringLiteral("-"), QStringLiteral("O programie") }));
-    QCOMPARE(Pozycje(okno->PomocWInternecieMI),
+    QCOMPARE(Pozycje(Kontrolka<QMenu>(okno.get(), "PomocWInternecieMI")),
         QStringList({ QStringLiteral("Aktualizacja programu"), QStringLiteral("Porady") }));
-    QCOMPARE(okno->TematyPomocyMI->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(Polecenie("TematyPomocyMI")->shortcut(), QKeySequence(Qt::Key_F1));
     // "Słownik miejscowości ..." runs the locality dictionary.
     bool pokazany = false;
     GdyPokaze<TSlownikMiejscowosciFORM>([&](TSlownikMiejscowosciFORM* d) {
         pokazany = d == &okno->Dialogi().Dialog<TSlownikMiejscowosciFORM>();
     });
-    okno->SlownikMiejscowosciMI->trigger();
+    Polecenie("SlownikMiejscowosciMI")->trigger();
     QVERIFY(pokazany);
 }
 
 void TestTMainFORMPolecenia::ostatniePlikiWMenu()
 {
     const auto ogon = [this] {
-        const QStringList p = Pozycje(okno->PlikiMI);
+        const QStringList p = Pozycje(Kontrolka<QMenu>(okno.get(), "PlikiMI"));
         return p.mid(p.lastIndexOf(QStringLiteral("&Drukuj")) + 1);
     };
     // Empty: the fixed separator straight before "Za&kończ".
@@ -137,8 +139,8 @@ void TestTMainFORMPolecenia::ostatniPlikBrak()
 {
     KomunikatyTestowe komunikaty;
     okno->DodajOstatniPlik(Program().KatalogOcen + QStringLiteral("nie ma.grupa2"));
-    const QList<QAction*> akcje = okno->PlikiMI->actions();
-    QAction* pierwszy = akcje.at(akcje.indexOf(okno->OstatnioOtwarteMI) + 1);
+    const QList<QAction*> akcje = Kontrolka<QMenu>(okno.get(), "PlikiMI")->actions();
+    QAction* pierwszy = akcje.at(akcje.indexOf(Polecenie("OstatnioOtwarteMI")) + 1);
     QCOMPARE(pierwszy->text(), QStringLiteral("&1. nie ma.grupa2"));
     QCOMPARE(pierwszy->data().toInt(), 10);
     pierwszy->trigger();
@@ -190,13 +192,13 @@ void TestTMainFORMPolecenia::otwarcieZOkna()
         d->selectFile(grupa);
         QMetaObject::invokeMethod(d, "accept");
     });
-    okno->OtworzMI->trigger();
+    Polecenie("OtworzMI")->trigger();
     GdyPokaze<QFileDialog>([&](QFileDialog* d) {
         QCOMPARE(d, okno->Dialogi().Pliki().OtworzSchOD());
         d->selectFile(schemat);
         QMetaObject::invokeMethod(d, "accept");
     });
-    okno->OtworzSchMI->trigger();
+    Polecenie("OtworzSchMI")->trigger();
     QCOMPARE(dziennik,
         QStringList({ QStringLiteral("G1:OtworzPlik Klasa 2b.GRUPA2"),
             QStringLiteral("S1:OtworzPlik Wzór.schemat2") }));
@@ -244,24 +246,24 @@ void TestTMainFORMPolecenia::nieudaneOtwarcieUsuwaOkno()
 {
     KomunikatyTestowe komunikaty;
     GrupaTestowa* dobra = Grupa(QStringLiteral("a.grupa2"));
-    okno->WlaczPolecenia();
     przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).otwiera = false; };
     Grupa(QStringLiteral("zepsuta.grupa2"));
     QCOMPARE(okno->OknaDokumentow(), QList<OknoDokumentu*> { dobra });
     QTRY_COMPARE(okno->Obszar()->subWindowList().size(), 1);
-    QVERIFY(okno->ZapiszMI->isEnabled());
+    QVERIFY(Polecenie("ZapiszMI")->isEnabled());
     // The last window failing leaves no window and the commands off.
     okno->Obszar()->subWindowList().at(0)->close();
     przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).otwiera = false; };
     Grupa(QStringLiteral("druga zepsuta.grupa2"));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
-    QTRY_VERIFY(!okno->ZapiszMI->isEnabled());
+    QTRY_VERIFY(!Polecenie("ZapiszMI")->isEnabled());
 }
 
 void TestTMainFORMPolecenia::bezOknaNicSieNieDzieje()
 {
-    for (QAction* a : { okno->ZapiszMI, okno->ZapiszJakoMI, okno->HasloMI, okno->ZamknijMI, okno->DrukujMI,
-             okno->ZapiszSB, okno->DrukujSB, okno->InternetOpublikujMI, okno->KaskadaMI }) {
+    for (QAction* a : { Polecenie("ZapiszMI"), Polecenie("ZapiszJakoMI"), Polecenie("HasloMI"),
+             Polecenie("ZamknijMI"), Polecenie("DrukujMI"), Polecenie("ZapiszSB"), Polecenie("DrukujSB"),
+             Polecenie("InternetOpublikujMI"), Polecenie("KaskadaMI") }) {
         a->setEnabled(true);
         a->trigger();
     }
@@ -272,16 +274,15 @@ void TestTMainFORMPolecenia::przekazywanieDoAktywnego()
 {
     Schemat(QStringLiteral("s.schemat2"));
     GrupaTestowa* g = Grupa(QStringLiteral("g.grupa2"));
-    okno->WlaczPolecenia();
     okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(g->parentWidget()));
     dziennik.clear();
-    okno->ZapiszMI->trigger();
-    okno->ZapiszJakoMI->trigger();
-    okno->DrukujMI->trigger();
+    Polecenie("ZapiszMI")->trigger();
+    Polecenie("ZapiszJakoMI")->trigger();
+    Polecenie("DrukujMI")->trigger();
     okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(schematy.at(0)->parentWidget()));
-    okno->ZapiszMI->trigger();
-    okno->DrukujSB->trigger();
-    okno->ZamknijMI->trigger();
+    Polecenie("ZapiszMI")->trigger();
+    Polecenie("DrukujSB")->trigger();
+    Polecenie("ZamknijMI")->trigger();
     QCOMPARE(dziennik,
         QStringList(
             { QStringLiteral("G1:Zapisz"), QStringLiteral("G1:ZapiszJako"), QStringLiteral("G1:Drukuj"),
@@ -294,38 +295,58 @@ void TestTMainFORMPolecenia::hasloTylkoGrupie()
 {
     GrupaTestowa* g = Grupa(QStringLiteral("g.grupa2"));
     SchematTestowy* s = Schemat(QStringLiteral("s.schemat2"));
-    okno->HasloMI->setEnabled(true);
+    Polecenie("HasloMI")->setEnabled(true);
     dziennik.clear();
     okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
     okno->HasloMIClick();
     QVERIFY(dziennik.isEmpty());
     okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(g->parentWidget()));
-    okno->HasloMI->trigger();
+    Polecenie("HasloMI")->trigger();
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZabezpieczHaslem") });
 }
 
-void TestTMainFORMPolecenia::wlaczIWylaczPolecenia()
+void TestTMainFORMPolecenia::poleceniaOknaWPrzodzie()
 {
-    const QList<QAction*> plikowe { okno->ZapiszSB, okno->DrukujSB, okno->ZapiszMI, okno->ZapiszJakoMI,
-        okno->ZamknijMI, okno->DrukujMI };
-    okno->HasloMI->setEnabled(true);
-    okno->WlaczPolecenia();
-    for (QAction* a : plikowe)
-        QVERIFY(a->isEnabled());
-    QVERIFY(!okno->HasloMI->isEnabled());
-    // With a window open, a request to disable does nothing.
-    Grupa(QStringLiteral("g.grupa2"));
-    okno->HasloMI->setEnabled(true);
-    okno->InternetOpublikujMI->setEnabled(true);
-    okno->WylaczPolecenia();
-    QVERIFY(okno->ZapiszMI->isEnabled() && okno->HasloMI->isEnabled());
+    const auto wlaczone = [this] {
+        QStringList nazwy;
+        for (const char* nazwa : { "ZapiszMI", "ZapiszSB", "ZapiszJakoMI", "ZamknijMI", "DrukujMI",
+                 "DrukujSB", "HasloMI", "InternetOpublikujMI" })
+            if (Polecenie(nazwa)->isEnabled())
+                nazwy << QLatin1String(nazwa);
+        return nazwy;
+    };
+    const QStringList plikowe { QStringLiteral("ZapiszMI"), QStringLiteral("ZapiszSB"),
+        QStringLiteral("ZapiszJakoMI"), QStringLiteral("ZamknijMI") };
+    const QStringList drukowanie { QStringLiteral("DrukujMI"), QStringLiteral("DrukujSB") };
+    const QString haslo = QStringLiteral("HasloMI");
+    const QString publikacja = QStringLiteral("InternetOpublikujMI");
+    const auto aktywuj = [this](QWidget* okno) {
+        this->okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(okno->parentWidget()));
+    };
+    QVERIFY(wlaczone().isEmpty());
+    SchematTestowy* s = Schemat(QStringLiteral("s.schemat2"));
+    QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { publikacja });
+    GrupaTestowa* g = Grupa(QStringLiteral("g.grupa2"));
+    QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { haslo });
+    QCOMPARE(Polecenie("HasloMI")->text(), QStringLiteral("Zabezpiecz hasłem ..."));
+    // The window in front answers anew: the main window follows at once.
+    PoleceniaOkna chroniona = g->polecenia;
+    chroniona.drukuj = false;
+    chroniona.zmianaHasla = true;
+    g->UstawPolecenia(chroniona);
+    QCOMPARE(wlaczone(), plikowe + QStringList { haslo });
+    QCOMPARE(Polecenie("HasloMI")->text(), QStringLiteral("Zmień hasło ..."));
+    // A window behind changes nothing in front.
+    s->UstawPolecenia(PoleceniaOkna());
+    QCOMPARE(wlaczone(), plikowe + QStringList { haslo });
+    aktywuj(s);
+    QVERIFY(wlaczone().isEmpty());
+    QCOMPARE(Polecenie("HasloMI")->text(), QStringLiteral("Zabezpiecz hasłem ..."));
+    aktywuj(g);
+    QCOMPARE(wlaczone(), plikowe + QStringList { haslo });
     // Closing the last window takes every file command away.
     okno->Obszar()->closeAllSubWindows();
-    QTRY_VERIFY(!okno->ZapiszMI->isEnabled());
-    for (QAction* a : plikowe)
-        QVERIFY(!a->isEnabled());
-    QVERIFY(!okno->HasloMI->isEnabled());
-    QVERIFY(!okno->InternetOpublikujMI->isEnabled());
+    QTRY_VERIFY(wlaczone().isEmpty());
 }
 
 void TestTMainFORMPolecenia::nowaGrupa()
@@ -335,18 +356,18 @@ void TestTMainFORMPolecenia::nowaGrupa()
     Utworz(domyslny);
     Program().SchematDomyslny = domyslny;
     GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
-    okno->NoweOcenyOddzialuMI->trigger();
+    Polecenie("NoweOcenyOddzialuMI")->trigger();
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:NowaGrupa Domyślny.SCHEMAT2") });
     QCOMPARE(Program().SchematDomyslny, domyslny);
     // Cancelled: nothing is made.
     GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->AnulujB->click(); });
-    okno->NowySB->trigger();
+    Polecenie("NowySB")->trigger();
     QCOMPARE(grupy.size(), 1);
 }
 
 void TestTMainFORMPolecenia::nowySchemat()
 {
-    okno->NowySchMI->trigger();
+    Polecenie("NowySchMI")->trigger();
     QCOMPARE(dziennik, QStringList { QStringLiteral("S1:UtworzNowySchemat") });
     QCOMPARE(okno->OknaDokumentow().size(), 1);
 }
@@ -354,7 +375,7 @@ void TestTMainFORMPolecenia::nowySchemat()
 void TestTMainFORMPolecenia::pobieranieIPublikacja()
 {
     KomunikatyTestowe komunikaty;
-    okno->InternetPobierzMI->trigger();
+    Polecenie("InternetPobierzMI")->trigger();
     QCOMPARE(dziennik,
         QStringList({ QStringLiteral("biblioteka:PobierzSchemat"),
             QStringLiteral("S1:WczytajSchematJakoNowy $TQ2kptemp2$.$dat$"),
@@ -375,8 +396,8 @@ void TestTMainFORMPolecenia::pobieranieIPublikacja()
 
     // Publishing: only a schema window, only after the user agreed.
     dziennik.clear();
-    okno->InternetOpublikujMI->setEnabled(true);
-    okno->InternetOpublikujMI->trigger();
+    Polecenie("InternetOpublikujMI")->setEnabled(true);
+    Polecenie("InternetOpublikujMI")->trigger();
     biblioteka.zgoda = false;
     okno->InternetOpublikujMIClick();
     Grupa(QStringLiteral("g.grupa2"));
@@ -406,21 +427,21 @@ void TestTMainFORMPolecenia::przelaczniki()
     Grupa(QStringLiteral("a.grupa2"));
     Schemat(QStringLiteral("s.schemat2"));
     dziennik.clear();
-    okno->KolorujWyrazeniaMI->trigger();
+    Polecenie("KolorujWyrazeniaMI")->trigger();
     QVERIFY(!Program().KolorujWyrazenia);
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:OdswiezKolorowanieWyrazen") });
-    okno->HintyWyrMI->trigger();
+    Polecenie("HintyWyrMI")->trigger();
     QVERIFY(!Program().HintyWyrazen);
-    okno->HintyWyrMI->trigger();
+    Polecenie("HintyWyrMI")->trigger();
     QVERIFY(Program().HintyWyrazen);
-    okno->EtykietyTekstoweMI->trigger();
+    Polecenie("EtykietyTekstoweMI")->trigger();
     QVERIFY(!Program().EtykietyTekstowe);
-    okno->PoleceniaMenuMI->trigger();
+    Polecenie("PoleceniaMenuMI")->trigger();
     QVERIFY(!Program().PasekNarzedzi);
-    QVERIFY(okno->ToolBarDockPanel->isHidden());
-    okno->PoleceniaMenuMI->trigger();
+    QVERIFY(Kontrolka<QToolBar>(okno.get(), "ToolBarDockPanel")->isHidden());
+    Polecenie("PoleceniaMenuMI")->trigger();
     QVERIFY(Program().PasekNarzedzi);
-    QVERIFY(!okno->ToolBarDockPanel->isHidden());
+    QVERIFY(!Kontrolka<QToolBar>(okno.get(), "ToolBarDockPanel")->isHidden());
 }
 
 void TestTMainFORMPolecenia::czcionka()
@@ -438,7 +459,7 @@ void TestTMainFORMPolecenia::czcionka()
         QCOMPARE(d->NazwaCB->fontFilters(), QFontComboBox::ScalableFonts);
         d->AnulujB->click();
     });
-    okno->CzcionkaMI->trigger();
+    Polecenie("CzcionkaMI")->trigger();
     QCOMPARE(rozmiary.size(), 15);
     QCOMPARE(rozmiary.first(), QStringLiteral("6"));
     QCOMPARE(rozmiary.last(), QStringLiteral("20"));
@@ -469,7 +490,7 @@ void TestTMainFORMPolecenia::domyslnySchemat()
         });
         d->WskazPlikB->click();
     });
-    okno->WybierzSchematMI->trigger();
+    Polecenie("WybierzSchematMI")->trigger();
     QCOMPARE(QFileInfo(Program().SchematDomyslny), QFileInfo(inny));
     GdyPokaze<TWyborSchematuFORM>([](TWyborSchematuFORM* d) { d->AnulujB->click(); });
     okno->Wybierzdomylnyschematoceniania1Click();
@@ -482,20 +503,20 @@ void TestTMainFORMPolecenia::kaskadaIListaOkien()
     SchematTestowy* s = Schemat(QStringLiteral("s&m.schemat2"));
     auto* podokno = qobject_cast<QMdiSubWindow*>(s->parentWidget());
     podokno->showMaximized();
-    okno->KaskadaMI->trigger();
+    Polecenie("KaskadaMI")->trigger();
     QVERIFY(!podokno->isMaximized());
-    Q_EMIT okno->WidokMI->aboutToShow();
-    QStringList p = Pozycje(okno->WidokMI);
+    Q_EMIT Kontrolka<QMenu>(okno.get(), "WidokMI")->aboutToShow();
+    QStringList p = Pozycje(Kontrolka<QMenu>(okno.get(), "WidokMI"));
     QCOMPARE(p.mid(p.indexOf(QStringLiteral("Kaskada")) + 1),
         QStringList({ QStringLiteral("-"), QStringLiteral("&1 G1"), QStringLiteral("&2 S1") }));
-    const QList<QAction*> akcje = okno->WidokMI->actions();
+    const QList<QAction*> akcje = Kontrolka<QMenu>(okno.get(), "WidokMI")->actions();
     QVERIFY(akcje.last()->isChecked());
     QVERIFY(!akcje.at(akcje.size() - 2)->isChecked());
     akcje.at(akcje.size() - 2)->trigger();
     QCOMPARE(okno->AktywneOkno(), static_cast<OknoDokumentu*>(grupy.at(0)));
     // Rebuilt on every showing, never doubled.
-    Q_EMIT okno->WidokMI->aboutToShow();
-    p = Pozycje(okno->WidokMI);
+    Q_EMIT Kontrolka<QMenu>(okno.get(), "WidokMI")->aboutToShow();
+    p = Pozycje(Kontrolka<QMenu>(okno.get(), "WidokMI"));
     QCOMPARE(p.count(QStringLiteral("&1 G1")), 1);
 }
 
@@ -524,21 +545,20 @@ void TestTMainFORMPolecenia::scalanieMenuOkna()
 void TestTMainFORMPolecenia::obraz()
 {
     okno->DodajOstatniPlik(Program().KatalogOcen + QStringLiteral("Klasa 1a.grupa2"));
-    okno->WlaczPolecenia();
     Grupa(QStringLiteral("Klasa 1a.grupa2"));
     Schemat(QStringLiteral("Ocena opisowa.schemat2"));
-    okno->PanelyStatusu.at(0)->setText(QStringLiteral("wer. 1.02.0030"));
+    Kontrolka<QLabel>(okno.get(), "PanelStatusu0")->setText(QStringLiteral("wer. 1.02.0030"));
     okno->resize(1000, 700);
     QTest::qWait(50);
     const QPixmap obraz = okno->grab();
     QVERIFY(!obraz.isNull());
     QVERIFY(ZapiszObraz(obraz, QStringLiteral("tervina_okno_glowne")));
-    okno->PlikiMI->popup(okno->mapToGlobal(QPoint(0, okno->menuBar()->height())));
+    Kontrolka<QMenu>(okno.get(), "PlikiMI")->popup(okno->mapToGlobal(QPoint(0, okno->menuBar()->height())));
     QTest::qWait(50);
-    const QPixmap menu = okno->PlikiMI->grab();
+    const QPixmap menu = Kontrolka<QMenu>(okno.get(), "PlikiMI")->grab();
     QVERIFY(!menu.isNull());
     QVERIFY(ZapiszObraz(menu, QStringLiteral("tervina_menu_pliki")));
-    okno->PlikiMI->close();
+    Kontrolka<QMenu>(okno.get(), "PlikiMI")->close();
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTMainFORMPolecenia)

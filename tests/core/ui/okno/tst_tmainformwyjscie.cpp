@@ -76,15 +76,15 @@ void TestTMainFORMWyjscie::stronyInternetowe()
 {
     Program().AdresAktualizacji = QStringLiteral("https://tervina.invalid/aktualizacja");
     Program().AdresPorad = QStringLiteral("https://tervina.invalid/porady");
-    okno->AktualizacjaMI->trigger();
-    okno->PoradyMI->trigger();
+    Polecenie("AktualizacjaMI")->trigger();
+    Polecenie("PoradyMI")->trigger();
     QCOMPARE(otwarte,
         QList<QUrl>({ QUrl(QStringLiteral("https://tervina.invalid/aktualizacja")),
             QUrl(QStringLiteral("https://tervina.invalid/porady")) }));
     // The about box: the title lines and the version.
     QString opis;
     GdyPokaze<QMessageBox>([&](QMessageBox* m) { opis = m->informativeText(); });
-    okno->OProgramieMI->trigger();
+    Polecenie("OProgramieMI")->trigger();
     QVERIFY(opis.contains(QStringLiteral("wer. ")));
 }
 
@@ -133,7 +133,7 @@ void TestTMainFORMWyjscie::hintDlugiegoTekstuListy()
     QCOMPARE(g2->lista->viewport()->toolTip(), QString());
 
     // Switched off: no hint.
-    okno->HintyWyrMI->trigger();
+    Polecenie("HintyWyrMI")->trigger();
     TMainFORM::HintDlugiegoTekstu(g2->lista, g2, 8, mysz.x(), mysz.y());
     QCOMPARE(g2->lista->viewport()->toolTip(), QString());
 }
@@ -184,7 +184,7 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
     GrupaTestowa* b = Grupa(QStringLiteral("b.grupa2"));
     Grupa(QStringLiteral("c.grupa2"));
     okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
-    okno->HintyWyrMI->trigger();
+    Polecenie("HintyWyrMI")->trigger();
     dziennik.clear();
 
     QSignalSpy koniec(okno.get(), &TMainFORM::Zakonczono);
@@ -274,7 +274,7 @@ void TestTMainFORMWyjscie::zamkniecieOdmowione()
     przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).zamyka = false; };
     Grupa(QStringLiteral("b.grupa2"));
     Grupa(QStringLiteral("c.grupa2"));
-    okno->KolorujWyrazeniaMI->trigger();
+    Polecenie("KolorujWyrazeniaMI")->trigger();
     dziennik.clear();
 
     QSignalSpy koniec(okno.get(), &TMainFORM::Zakonczono);
@@ -310,7 +310,7 @@ void TestTMainFORMWyjscie::sposobyZamkniecia()
 {
     QFETCH(int, sposob);
     const std::function<void()> sposoby[] = {
-        [this] { okno->ZakonczMI->trigger(); },
+        [this] { Polecenie("ZakonczMI")->trigger(); },
         [this] { QTest::keyClick(okno.get(), Qt::Key_F4, Qt::AltModifier); },
         [this] { okno->close(); },
     };

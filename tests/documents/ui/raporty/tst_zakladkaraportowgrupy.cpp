@@ -559,7 +559,7 @@ void TestZakladkaRaportowGrupy::wydrukTekstu()
     TOcenyFORM* okno = Otworz(klasa);
     ZakladkaRaportowGrupy* z = Zakladka(okno);
     QVERIFY(z);
-    glowne->DrukujMI->trigger();
+    Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger();
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Należy wybrać raport!"_s });
 
     NowyRaport(z);
@@ -570,7 +570,7 @@ void TestZakladkaRaportowGrupy::wydrukTekstu()
         QVERIFY(d->RaportRB->isChecked());
         d->OkBB->click();
     });
-    QString html = StronaWydruku(wydruk, [this] { glowne->DrukujMI->trigger(); });
+    QString html = StronaWydruku(wydruk, [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(html.contains(u"&lt;b&gt;Jan&lt;/b&gt; &amp; Ala"_s));
     QVERIFY(!html.contains(u"<b>Jan"_s));
     QVERIFY(!html.contains(u"Ala Nowak, ur."_s));
@@ -588,7 +588,7 @@ void TestZakladkaRaportowGrupy::wydrukTekstu()
         d->RaportDlaWszystkichRB->setChecked(true);
         d->OkBB->click();
     });
-    html = StronaWydruku(wydruk, [this] { glowne->DrukujMI->trigger(); });
+    html = StronaWydruku(wydruk, [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     const qsizetype jan = html.indexOf(u"&lt;b&gt;Jan&lt;/b&gt;"_s);
     const qsizetype ala = html.indexOf(u"Ala Nowak, ur."_s);
     const qsizetype ola = html.indexOf(u"Ola Wiśniewska, ur."_s);

@@ -37,6 +37,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void strazeZakladek();
     void drukowanieWgZakladki_data();
     void drukowanieWgZakladki();
+    void poleceniaGrupyISchematu();
     void eksportSchematu();
     void informacjeOSchemacie();
     void ustalenieWag();
@@ -242,10 +244,10 @@ void TestTOcenyForm::nowaGrupaZOknaGlownego()
     for (const XmlWezel& galaz : Galezie(WezelKorzenia(grupa)))
         QCOMPARE(galaz.Dziecko(2).Nazwa(), u"OCY"_s);
     QCOMPARE(okno->Stan().WezelOSOBY.LiczbaDzieci(), 0);
-    QVERIFY(glowne->ZapiszMI->isEnabled());
-    QVERIFY(glowne->HasloMI->isEnabled());
-    QCOMPARE(glowne->HasloMI->text(), u"Zabezpiecz hasłem ..."_s);
-    QVERIFY(!glowne->InternetOpublikujMI->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "ZapiszMI")->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "HasloMI")->isEnabled());
+    QCOMPARE(Kontrolka<QAction>(glowne.get(), "HasloMI")->text(), u"Zabezpiecz hasłem ..."_s);
+    QVERIFY(!Kontrolka<QAction>(glowne.get(), "InternetOpublikujMI")->isEnabled());
 }
 
 void TestTOcenyForm::otwarcieZOknaGlownego()
@@ -288,7 +290,7 @@ void TestTOcenyForm::bledyOtwarcia()
     QCOMPARE(komunikaty->WezBledy(), QStringList { blad });
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QVERIFY(Program().OstatniePliki.isEmpty());
-    QVERIFY(!glowne->ZapiszMI->isEnabled());
+    QVERIFY(!Kontrolka<QAction>(glowne.get(), "ZapiszMI")->isEnabled());
 }
 
 // Save ------------------------------------------------------------------------------------
@@ -404,7 +406,7 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
     QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
     QCOMPARE(okno->windowTitle(), u"Szyfrowany "_s + sciezka);
     QCOMPARE(okno->Stan().KluczPliku, KluczZHasla(u"Tajne1"_s));
-    QCOMPARE(glowne->HasloMI->text(), u"Zmień hasło ..."_s);
+    QCOMPARE(Kontrolka<QAction>(glowne.get(), "HasloMI")->text(), u"Zmień hasło ..."_s);
     // The password is nowhere in the file.
     QVERIFY(!CzytajPlik(sciezka).contains("Tajne1"));
 
@@ -464,7 +466,7 @@ void TestTOcenyForm::zabezpieczenieOdwolane()
     QVERIFY(!okno->Stan().Zmieniony);
     QVERIFY(okno->Stan().KluczPliku.isEmpty());
     QVERIFY(komunikaty->WezInformacje().isEmpty());
-    QCOMPARE(glowne->HasloMI->text(), u"Zabezpiecz hasłem ..."_s);
+    QCOMPARE(Kontrolka<QAction>(glowne.get(), "HasloMI")->text(), u"Zabezpiecz hasłem ..."_s);
 }
 
 // Close -----------------------------------------------------------------------------------
@@ -622,8 +624,42 @@ void TestTOcenyForm::drukowanieWgZakladki()
     QVERIFY(okno);
     okno->PrzelacznikStron->setCurrentIndex(strona);
     QCOMPARE(okno->AktywnaZakladka(), strona);
-    QCOMPARE(glowne->DrukujSB->isEnabled(), drukowanie);
-    QCOMPARE(glowne->DrukujMI->isEnabled(), drukowanie);
+    QCOMPARE(Kontrolka<QAction>(glowne.get(), "DrukujSB")->isEnabled(), drukowanie);
+    QCOMPARE(Kontrolka<QAction>(glowne.get(), "DrukujMI")->isEnabled(), drukowanie);
+}
+
+void TestTOcenyForm::poleceniaGrupyISchematu()
+{
+    const auto wlaczone = [this] {
+        QStringList nazwy;
+        for (const char* nazwa : { "ZapiszMI", "ZapiszSB", "ZapiszJakoMI", "ZamknijMI", "DrukujMI", "DrukujSB",
+                 "HasloMI", "InternetOpublikujMI" })
+            if (Kontrolka<QAction>(glowne.get(), nazwa)->isEnabled())
+                nazwy << QLatin1String(nazwa);
+        return nazwy;
+    };
+    const QStringList plikowe { u"ZapiszMI"_s, u"ZapiszSB"_s, u"ZapiszJakoMI"_s, u"ZamknijMI"_s };
+    const QStringList drukowanie { u"DrukujMI"_s, u"DrukujSB"_s };
+    const auto aktywuj = [this](QWidget* okno) {
+        glowne->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(okno->parentWidget()));
+    };
+    TOcenyFORM* grupa = Otworz(ZapiszGrupe());
+    QVERIFY(grupa);
+    QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"HasloMI"_s });
+    glowne->OtworzWNowymOknie(ZapiszSchemat());
+    auto* schemat = dynamic_cast<TBazaFORM*>(glowne->AktywneOkno());
+    QVERIFY(schemat);
+    QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"InternetOpublikujMI"_s });
+    // The group's page behind changes nothing in front, and is what the
+    // group answers when it comes to the front again.
+    grupa->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"InternetOpublikujMI"_s });
+    aktywuj(grupa);
+    QCOMPARE(wlaczone(), plikowe + QStringList { u"HasloMI"_s });
+    grupa->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
+    QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"HasloMI"_s });
+    aktywuj(schemat);
+    QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"InternetOpublikujMI"_s });
 }
 
 // Commands --------------------------------------------------------------------------------

@@ -39,7 +39,7 @@ void TestTOcenyFormBezSzyfru::chronionyNieOtwiera()
         QStringList { u"Nie udało się załadować bibliotek \"advapi32.dll\" oraz \"crypt32.dll\".\r\n"
                       u"Obsługa szyfrowania została wyłączona i otwarcie pliku nie jest możliwe."_s });
     QVERIFY(glowne.OknaDokumentow().isEmpty());
-    QVERIFY(!glowne.ZapiszMI->isEnabled());
+    QVERIFY(!Kontrolka<QAction>(&glowne, "ZapiszMI")->isEnabled());
     ZarejestrujOkno(RozszerzenieGrupy, {});
 }
 

@@ -361,7 +361,7 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
     QFETCH(int, strona);
     QFETCH(QStringList, tresc);
     okno->PrzelacznikStron->setCurrentIndex(strona);
-    QVERIFY(glowne->DrukujMI->isEnabled());
+    QVERIFY(Kontrolka<QAction>(glowne.get(), "DrukujMI")->isEnabled());
     if (strona == TOcenyFORM::DaneUczniowTS)
         GdyPokaze<TTypWydruku5FORM>([](TTypWydruku5FORM* d) {
             QCOMPARE(d->OsobyCB->count(), 3);
@@ -385,7 +385,7 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
         });
     const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
     const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     // Each in its order: the pupils as the list holds them.
     qsizetype od = 0;
@@ -410,7 +410,7 @@ void TestTOcenyFormStatystyki::daneOsoboweWybranejOsoby()
         d->OkBB->click();
     });
     const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(html.count(u"Nazwisko: <I>"_s), 1);
     QVERIFY(html.contains(u"Nazwisko: <I>Zając</I>"_s));
@@ -456,7 +456,7 @@ void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
         d->OkBB->click();
     });
     const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     qsizetype od = 0;
     for (const QString& nazwisko : { u"Adamczyk"_s, u"Mazur"_s, u"Zając"_s }) {
@@ -502,7 +502,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
         d->OkBB->click();
     });
     const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { glowne->DrukujMI->trigger(); });
+        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     qsizetype od = html.indexOf(u"Mazur - <b>profil osiągnięć</b>"_s);
     for (const QString& galaz : { u"Polski"_s, u"Muzyka"_s, u"Śpiew"_s, u"Matematyka"_s }) {

@@ -10,6 +10,7 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/oknodokumentu.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/ui/wspolne/podpowiedziokna.h"
 
@@ -28,7 +29,6 @@
 #include <QToolBar>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -234,10 +234,10 @@ void TMainFORM::UtworzMenuWidok()
 
 void TMainFORM::NazwijKontrolki()
 {
-    const std::pair<QObject*, const char*> nazwy[] { { ToolBarDockPanel, "ToolBarDockPanel" },
-        { LiniaStatusuA, "LiniaStatusuA" }, { NowySB, "NowySB" }, { OtworzSB, "OtworzSB" },
-        { ZapiszSB, "ZapiszSB" }, { DrukujSB, "DrukujSB" }, { PlikiMI, "PlikiMI" }, { WidokMI, "WidokMI" },
-        { NarzedziaMI, "NarzedziaMI" }, { PomocMI, "PomocMI" }, { PasekNarzedziMI, "PasekNarzedziMI" },
+    ::NazwijKontrolki({ { ToolBarDockPanel, "ToolBarDockPanel" }, { LiniaStatusuA, "LiniaStatusuA" },
+        { NowySB, "NowySB" }, { OtworzSB, "OtworzSB" }, { ZapiszSB, "ZapiszSB" }, { DrukujSB, "DrukujSB" },
+        { PlikiMI, "PlikiMI" }, { WidokMI, "WidokMI" }, { NarzedziaMI, "NarzedziaMI" },
+        { PomocMI, "PomocMI" }, { PasekNarzedziMI, "PasekNarzedziMI" },
         { PomocWInternecieMI, "PomocWInternecieMI" }, { NoweOcenyOddzialuMI, "NoweOcenyOddzialuMI" },
         { OtworzMI, "OtworzMI" }, { NowySchMI, "NowySchMI" }, { OtworzSchMI, "OtworzSchMI" },
         { ZapiszMI, "ZapiszMI" }, { ZapiszJakoMI, "ZapiszJakoMI" }, { HasloMI, "HasloMI" },
@@ -248,9 +248,7 @@ void TMainFORM::NazwijKontrolki()
         { HintyWyrMI, "HintyWyrMI" }, { KolorujWyrazeniaMI, "KolorujWyrazeniaMI" },
         { WybierzSchematMI, "WybierzSchematMI" }, { KaskadaMI, "KaskadaMI" },
         { SlownikMiejscowosciMI, "SlownikMiejscowosciMI" }, { TematyPomocyMI, "TematyPomocyMI" },
-        { AktualizacjaMI, "AktualizacjaMI" }, { PoradyMI, "PoradyMI" }, { OProgramieMI, "OProgramieMI" } };
-    for (const auto& [kontrolka, nazwa] : nazwy)
-        kontrolka->setObjectName(QLatin1String(nazwa));
+        { AktualizacjaMI, "AktualizacjaMI" }, { PoradyMI, "PoradyMI" }, { OProgramieMI, "OProgramieMI" } });
     for (int i = 0; i < PanelyStatusu.size(); ++i)
         PanelyStatusu.at(i)->setObjectName(QStringLiteral("PanelStatusu%1").arg(i));
 }

@@ -109,7 +109,6 @@ void TOcenyFORM::UtworzZakladkeOcen()
     auto* oceny = new ZakladkaOcen(stan, glowne.Dialogi());
     oceny->UstawUslugiRaportow(uslugiRaportow.get());
     UmiescZakladkeOcen(oceny, *oceny);
-    EksportujSchematB = oceny->EksportujSchematB;
     connect(oceny, &ZakladkaOcen::Zmieniono, this, &TOcenyFORM::ZmienionoDokument);
     connect(oceny, &ZakladkaOcen::WybranoOcene, this, &TOcenyFORM::ZmienionoWybor);
     connect(oceny, &ZakladkaOcen::WybranoOsobe, this, &TOcenyFORM::ZmienionoWybor);

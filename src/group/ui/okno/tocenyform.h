@@ -118,7 +118,6 @@ public:
     QTabWidget* PrzelacznikStron;
     QWidget* StronaGrupy; // the page "Grupa", with an empty layout for its tab
     QWidget* StronaOceny; // the page "Oceny", likewise
-    QPushButton* EksportujSchematB; // "Eksportuj" of the "Oceny" tab
 
 Q_SIGNALS:
     // The current assessment or pupil changed on the "Oceny" tab.

@@ -41,7 +41,7 @@ public:
     // the path of the selected node, as a save writes them into ZAPGRUPA.
     virtual WidokGrupy Widok() const = 0;
     // The page has become the active one: the chosen branch is shown again
-    // (SchematTVChange).
+    // (PokazWybranaGalaz).
     virtual void PokazGalaz() = 0;
     // A tab guard sent the user back to choose an assessment.
     virtual void DoListyOcen() = 0;

@@ -1,3 +1,4 @@
+#include "../../../group/ui/ocenianie/kontrolkiocen.h"
 #include "../../klasatestowa.h"
 #include "../../swiadectwotestowe.h"
 #include "../programraportow.h"
@@ -258,12 +259,13 @@ void TestZakladkaRaportowGrupy::ostrzezeniePoZmianieWyrazen()
     // Jan's phrases of Czytanie change on the "Oceny" tab.
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
     auto* oceny = okno->findChild<ZakladkaOcen*>();
+    const KontrolkiOcen ocen { oceny };
     QVERIFY(oceny);
     oceny->WybierzGalaz(czytanie);
-    QVERIFY(oceny->Wyniki_OcenyLB->count() > 1);
-    QListWidgetItem* pozycja = oceny->Wyniki_OcenyLB->item(oceny->Wyniki_OcenyLB->count() - 1);
+    QVERIFY(ocen.Wyniki_OcenyLB()->count() > 1);
+    QListWidgetItem* pozycja = ocen.Wyniki_OcenyLB()->item(ocen.Wyniki_OcenyLB()->count() - 1);
     pozycja->setSelected(!pozycja->isSelected());
-    emit oceny->Wyniki_OcenyLB->Kliknieto();
+    emit ocen.Wyniki_OcenyLB()->Kliknieto();
 
     // The report stays chosen; Jan's text is out of date, Ala's is not.
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
@@ -536,7 +538,7 @@ void TestZakladkaRaportowGrupy::zmianaOcenyZamykaRaport()
     z->Oceny_RaportyCB->setCurrentIndex(1);
     z->Oceny_RaportyCB->activated(1);
     QCOMPARE(okno->Stan().IndeksOceny, 1);
-    QCOMPARE(okno->findChild<ZakladkaOcen*>()->ListaOcenCB->currentIndex(), 1);
+    QCOMPARE(KontrolkiOcen { okno->findChild<ZakladkaOcen*>() }.ListaOcenCB()->currentIndex(), 1);
     QCOMPARE(okno->Stan().IndeksRaportu, -1);
     QCOMPARE(z->RaportyCB->count(), 0);
     QVERIFY(!z->RaportRE->isEnabled());

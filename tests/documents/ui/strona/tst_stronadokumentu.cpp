@@ -1,3 +1,4 @@
+#include "../../../group/ui/ocenianie/kontrolkiocen.h"
 #include "../../klasatestowa.h"
 #include "../../strona/dokumenttestowy.h"
 #include "../programraportow.h"
@@ -329,9 +330,10 @@ void TestStronaDokumentu::nazwiskoOdswiezaListyOsob()
     TOcenyFORM* okno = Otworz();
     QVERIFY(okno);
     auto* oceny = okno->findChild<ZakladkaOcen*>();
+    const KontrolkiOcen kontrolkiOcen { oceny };
     QVERIFY(oceny);
     QSignalSpy raportow(zakladka->Raporty_OsobyCB->model(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy ocen(oceny->Osoby_2CB->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy ocen(kontrolkiOcen.Osoby_2CB()->model(), &QAbstractItemModel::rowsInserted);
     Wpisz(u"itemv1"_s, u" Junior"_s);
     Wykonaj(u"pola['itemv9'].focus(); true"_s);
     QTRY_COMPARE(dokumenttestowy::Osoba(okno->Stan().DokumentSwiadectwa, 0).Atrybut(u"desc"_s),
@@ -339,7 +341,7 @@ void TestStronaDokumentu::nazwiskoOdswiezaListyOsob()
     QVERIFY(raportow.size() > 0);
     QVERIFY(ocen.size() > 0);
     QCOMPARE(zakladka->Raporty_OsobyCB->currentIndex(), 0);
-    QCOMPARE(oceny->Osoby_2CB->currentIndex(), 0);
+    QCOMPARE(kontrolkiOcen.Osoby_2CB()->currentIndex(), 0);
     QCOMPARE(okno->Stan().IndeksOsoby, 0);
 }
 

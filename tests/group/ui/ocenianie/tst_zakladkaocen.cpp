@@ -1,5 +1,6 @@
 #include "../../grupatestowa.h"
 #include "komunikatytestowe.h"
+#include "kontrolkiocen.h"
 #include "oknatestowe.h"
 #include "wyrazeniatestowe.h"
 
@@ -30,6 +31,7 @@ struct Okno {
     GrupaTestowa grupa;
     DialogiProgramu dialogi { nullptr };
     ZakladkaOcen zakladka { grupa.stan, dialogi };
+    const KontrolkiOcen k { &zakladka };
     QSignalSpy zmiany { &zakladka, &ZakladkaOcen::Zmieniono };
 
     Okno()
@@ -47,23 +49,20 @@ struct Okno {
             dialog->OpisE->setText(opis);
             dialog->OkBB->click();
         });
-        zakladka.SpeedButton14->click();
+        k.SpeedButton14()->click();
         Dialogi().Zakoncz();
     }
     void WybierzOsobe(int pozycja)
     {
-        zakladka.Osoby_2CB->setCurrentIndex(pozycja);
-        emit zakladka.Osoby_2CB->activated(pozycja);
+        k.Osoby_2CB()->setCurrentIndex(pozycja);
+        emit k.Osoby_2CB()->activated(pozycja);
     }
-    QTreeWidgetItem* Wezel(const QString& sciezka) const
-    {
-        return ZnajdzWezelWgSciezki(zakladka.SchematTV->topLevelItem(0), sciezka);
-    }
-    void WybierzGalaz(const QString& sciezka) { zakladka.SchematTV->setCurrentItem(Wezel(sciezka)); }
+    QTreeWidgetItem* Wezel(const QString& sciezka) const { return k.Wezel(sciezka); }
+    void WybierzGalaz(const QString& sciezka) { k.SchematTV()->setCurrentItem(Wezel(sciezka)); }
     int Ikona(const QString& sciezka) const { return ObrazWezla(Wezel(sciezka)); }
 
-    void Kliknij(int id) { KliknijWyrazenie(zakladka.Wyniki_OcenyLB, id); }
-    QList<int> Wybrane() const { return WybraneWyrazenia(zakladka.Wyniki_OcenyLB); }
+    void Kliknij(int id) { KliknijWyrazenie(k.Wyniki_OcenyLB(), id); }
+    QList<int> Wybrane() const { return WybraneWyrazenia(k.Wyniki_OcenyLB()); }
     QString Os(const QString& sciezka, int osoba, const QString& atrybut, int ocena = 0) const
     {
         return grupa.Atrybut(sciezka, ocena, osoba, atrybut);
@@ -105,17 +104,17 @@ void TestZakladkaOcen::nowaOcenaBudujeDrzewo()
 {
     Okno okno;
     QSignalSpy listy(&okno.zakladka, &ZakladkaOcen::ZmienionoListeOcen);
-    QVERIFY(!okno.zakladka.SchematTV->isEnabled());
-    QCOMPARE(okno.zakladka.SchematTV->topLevelItem(0)->text(0), u"Dodaj nową ocenę"_s);
+    QVERIFY(!okno.k.SchematTV()->isEnabled());
+    QCOMPARE(okno.k.SchematTV()->topLevelItem(0)->text(0), u"Dodaj nową ocenę"_s);
     okno.NowaOcena(0, u"wrzesień"_s);
-    QCOMPARE(okno.zakladka.ListaOcenCB->currentText(), u"Semestr I, wrzesień"_s);
+    QCOMPARE(okno.k.ListaOcenCB()->currentText(), u"Semestr I, wrzesień"_s);
     QVERIFY(okno.grupa.stan.Zmieniony);
     QVERIFY(!okno.zmiany.isEmpty());
     QVERIFY(!listy.isEmpty());
-    QVERIFY(okno.zakladka.SchematTV->isEnabled());
+    QVERIFY(okno.k.SchematTV()->isEnabled());
     // The tree waits for a pupil.
     okno.WybierzOsobe(0);
-    QCOMPARE(okno.zakladka.SchematTV->topLevelItem(0)->text(0), u"Schemat"_s);
+    QCOMPARE(okno.k.SchematTV()->topLevelItem(0)->text(0), u"Schemat"_s);
     QCOMPARE(okno.Wezel(Pisanie)->text(0), u"Pisanie"_s);
     QCOMPARE(okno.Ikona(QString()), 2);
     QCOMPARE(okno.Ikona(Czytanie), 1);
@@ -132,11 +131,11 @@ void TestZakladkaOcen::ocenianieDwochOsob()
     okno.NowaOcena(0, u"wrzesień"_s);
     okno.WybierzOsobe(0);
     okno.WybierzGalaz(Czytanie);
-    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazKonTS));
-    QCOMPARE(okno.zakladka.NazwaAktywnosciE->text(), u"Czytanie"_s);
-    QCOMPARE(okno.zakladka.OczekiwaniaM->toPlainText(), u"Czyta krótkie teksty. "_s);
+    QCOMPARE(okno.k.Strona(), int(StronaGaleziOcen::GalazKonTS));
+    QCOMPARE(okno.k.NazwaAktywnosciE()->text(), u"Czytanie"_s);
+    QCOMPARE(okno.k.OczekiwaniaM()->toPlainText(), u"Czyta krótkie teksty. "_s);
     // Phrase 3 carries a recommendation: it stands in the list twice.
-    QCOMPARE(okno.zakladka.Wyniki_OcenyLB->count(), 4);
+    QCOMPARE(okno.k.Wyniki_OcenyLB()->count(), 4);
     okno.zmiany.clear();
     okno.Kliknij(1);
     QCOMPARE(okno.Os(Czytanie, 0, u"WYR"_s), u"1|"_s);
@@ -147,7 +146,7 @@ void TestZakladkaOcen::ocenianieDwochOsob()
     QCOMPARE(okno.Ikona(Czytanie), 0);
     QVERIFY(!okno.zmiany.isEmpty());
 
-    okno.zakladka.NastepnaOsoba();
+    okno.k.SpeedButton2()->click();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);
     QVERIFY(okno.Wybrane().isEmpty());
     QCOMPARE(okno.Ikona(Czytanie), 1);
@@ -168,7 +167,7 @@ void TestZakladkaOcen::ocenianieDwochOsob()
     QCOMPARE(okno.Os(QString(), 1, u"PTS"_s), u"40"_s);
 
     // The first pupil's choice is read back from the document.
-    okno.zakladka.PoprzedniaOsoba();
+    okno.k.SpeedButton3()->click();
     okno.WybierzGalaz(Czytanie);
     QCOMPARE(okno.Wybrane(), QList<int> { 1 });
     QCOMPARE(okno.Os(QString(), 0, u"PTS"_s), u"90"_s);
@@ -180,7 +179,7 @@ void TestZakladkaOcen::klawiszSpacji()
     okno.NowaOcena(0, u"wrzesień"_s);
     okno.WybierzOsobe(1);
     okno.WybierzGalaz(Pisanie);
-    ListaWyrazenOceny* lista = okno.zakladka.Wyniki_OcenyLB;
+    ListaWyrazenOceny* lista = okno.k.Wyniki_OcenyLB();
     lista->setFocus();
     lista->setCurrentRow(1, QItemSelectionModel::NoUpdate);
     QTest::keyClick(lista, Qt::Key_Space);
@@ -193,24 +192,24 @@ void TestZakladkaOcen::nawigacjaDrzewa()
     Okno okno;
     okno.NowaOcena(0, u"wrzesień"_s);
     okno.WybierzOsobe(0);
-    const auto wybrana = [&] { return SciezkaWezla(okno.zakladka.WybranyWezel()); };
-    okno.zakladka.SpeedButton5Click();
+    const auto wybrana = [&] { return SciezkaWezla(okno.k.WybranyWezel()); };
+    okno.k.SpeedButton5()->click();
     QCOMPARE(wybrana(), QString());
     for (const QString& nastepna : { Czytanie, Pisanie, Matematyka, Matematyka }) {
-        okno.zakladka.SpeedButton18->click();
+        okno.k.SpeedButton18()->click();
         QCOMPARE(wybrana(), nastepna);
     }
-    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazKonTS));
-    okno.zakladka.SpeedButton17->click();
+    QCOMPARE(okno.k.Strona(), int(StronaGaleziOcen::GalazKonTS));
+    okno.k.SpeedButton17()->click();
     QCOMPARE(wybrana(), Pisanie);
-    okno.zakladka.SpeedButton20->click();
+    okno.k.SpeedButton20()->click();
     QCOMPARE(wybrana(), Polski);
-    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazPosrTS));
-    okno.zakladka.SpeedButton6->click();
+    QCOMPARE(okno.k.Strona(), int(StronaGaleziOcen::GalazPosrTS));
+    okno.k.SpeedButton6()->click();
     QCOMPARE(wybrana(), Matematyka);
-    okno.zakladka.SpeedButton5->click();
+    okno.k.SpeedButton5()->click();
     QCOMPARE(wybrana(), QString());
-    okno.zakladka.SpeedButton17->click();
+    okno.k.SpeedButton17()->click();
     QCOMPARE(wybrana(), QString());
 }
 
@@ -222,11 +221,11 @@ void TestZakladkaOcen::stronaPodsumowujaca()
     okno.WybierzGalaz(Czytanie);
     okno.Kliknij(1);
     okno.WybierzGalaz(Polski);
-    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazPosrTS));
-    const QString wyrazenia = okno.zakladka.WyrazeniaPodsM->toPlainText();
+    QCOMPARE(okno.k.Strona(), int(StronaGaleziOcen::GalazPosrTS));
+    const QString wyrazenia = okno.k.WyrazeniaPodsM()->toPlainText();
     QVERIFY2(wyrazenia.startsWith(u"Semestr I, wrzesień\nCzyta płynnie."_s), qPrintable(wyrazenia));
-    QVERIFY(okno.zakladka.OczekiwaniaPosrM->toPlainText().contains(u"Czyta krótkie teksty."_s));
-    QVERIFY(okno.zakladka.UwagiRE->isEnabled());
+    QVERIFY(okno.k.OczekiwaniaPosrM()->toPlainText().contains(u"Czyta krótkie teksty."_s));
+    QVERIFY(okno.k.UwagiRE()->isEnabled());
 }
 
 void TestZakladkaOcen::stronaPodsumowujacaDwochPoziomow()
@@ -241,11 +240,11 @@ void TestZakladkaOcen::stronaPodsumowujacaDwochPoziomow()
     okno.NowaOcena(1, u"czerwiec"_s);
     QCOMPARE(okno.grupa.stan.BiezacyPoziom, u"2"_s);
     okno.WybierzGalaz(Polski);
-    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazKonTS));
+    QCOMPARE(okno.k.Strona(), int(StronaGaleziOcen::GalazKonTS));
     okno.Kliknij(2);
     okno.WybierzGalaz(QString());
-    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazPosrTS));
-    QCOMPARE(okno.zakladka.WyrazeniaPodsM->toPlainText(),
+    QCOMPARE(okno.k.Strona(), int(StronaGaleziOcen::GalazPosrTS));
+    QCOMPARE(okno.k.WyrazeniaPodsM()->toPlainText(),
         u"Semestr II, czerwiec\nCzyta wolno. \n\nSemestr I, wrzesień\nCzyta płynnie. \n\n"_s);
 }
 
@@ -256,18 +255,18 @@ void TestZakladkaOcen::skrajneOsoby()
     QSignalSpy osoby(&okno.zakladka, &ZakladkaOcen::WybranoOsobe);
     QSignalSpy przejscia(&okno.zakladka, &ZakladkaOcen::PrzejscieDoOsoby);
     // With no pupil chosen the previous one is none, the next one the first.
-    okno.zakladka.SpeedButton3->click();
+    okno.k.SpeedButton3()->click();
     QVERIFY(osoby.isEmpty());
     QCOMPARE(okno.grupa.stan.IndeksOsoby, -1);
-    okno.zakladka.SpeedButton2->click();
-    QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), 0);
+    okno.k.SpeedButton2()->click();
+    QCOMPARE(okno.k.Osoby_2CB()->currentIndex(), 0);
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 0);
     QVERIFY(okno.grupa.stan.BiezaceOS);
-    okno.zakladka.PoprzedniaOsoba();
+    okno.k.SpeedButton3()->click();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 0);
-    okno.zakladka.SpeedButton2->click();
+    okno.k.SpeedButton2()->click();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);
-    okno.zakladka.NastepnaOsoba();
+    okno.k.SpeedButton2()->click();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);
     QCOMPARE(osoby.size(), 2);
     QCOMPARE(osoby.first().at(0).toInt(), 0);
@@ -280,8 +279,8 @@ void TestZakladkaOcen::kolejnoscOsob()
     Okno okno;
     const auto id = [&] {
         QStringList wynik;
-        for (int i = 0; i < okno.zakladka.Osoby_2CB->count(); ++i)
-            wynik << okno.zakladka.Osoby_2CB->itemData(i).toString();
+        for (int i = 0; i < okno.k.Osoby_2CB()->count(); ++i)
+            wynik << okno.k.Osoby_2CB()->itemData(i).toString();
         return wynik;
     };
     // Sorted by surname, as the pupils list starts.
@@ -294,13 +293,13 @@ void TestZakladkaOcen::kolejnoscOsob()
     // A new order keeps the chosen row, and its pupil is now the current one.
     QSignalSpy osoby(&okno.zakladka, &ZakladkaOcen::WybranoOsobe);
     okno.zakladka.UstawOsoby({ { u"Zieliński"_s, u"1"_s }, { u"Nowakowska"_s, u"2"_s } });
-    QCOMPARE(okno.zakladka.Osoby_2CB->currentText(), u"Zieliński"_s);
+    QCOMPARE(okno.k.Osoby_2CB()->currentText(), u"Zieliński"_s);
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 0);
     QCOMPARE(okno.grupa.stan.BiezaceOS, okno.grupa.Os(QString(), 0, 0));
     // A row past the end of the list leaves no pupil.
     okno.WybierzOsobe(1);
     okno.zakladka.UstawOsoby({ { u"Zieliński"_s, u"1"_s } });
-    QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), -1);
+    QCOMPARE(okno.k.Osoby_2CB()->currentIndex(), -1);
     QCOMPARE(okno.grupa.stan.IndeksOsoby, -1);
     QVERIFY(!okno.grupa.stan.BiezaceOS);
     QCOMPARE(okno.Ikona(QString()), 4);
@@ -308,8 +307,8 @@ void TestZakladkaOcen::kolejnoscOsob()
     // A document taken in anew starts with no pupil chosen.
     okno.WybierzOsobe(0);
     okno.zakladka.PodepnijDokument();
-    QCOMPARE(okno.zakladka.Osoby_2CB->currentIndex(), -1);
-    QCOMPARE(okno.zakladka.ListaOcenCB->currentIndex(), -1);
+    QCOMPARE(okno.k.Osoby_2CB()->currentIndex(), -1);
+    QCOMPARE(okno.k.ListaOcenCB()->currentIndex(), -1);
 }
 
 void TestZakladkaOcen::modyfikacjaOpisu()
@@ -317,8 +316,7 @@ void TestZakladkaOcen::modyfikacjaOpisu()
     Okno okno;
     okno.NowaOcena(0, u"wrzesień"_s);
     okno.NowaOcena(1, u"czerwiec"_s);
-    okno.zakladka.ListaOcenCB->setCurrentIndex(0);
-    okno.zakladka.ListaOcenCBChange();
+    okno.zakladka.WybierzOcene(0);
     GdyPokaze<TWyborPunktuOcenyFORM>([](TWyborPunktuOcenyFORM* dialog) {
         QVERIFY(!dialog->PunktKontrolnyCB->isEnabled());
         QCOMPARE(dialog->PunktKontrolnyCB->currentText(), u"Semestr I"_s);
@@ -326,9 +324,9 @@ void TestZakladkaOcen::modyfikacjaOpisu()
         dialog->OpisE->setText(u"październik"_s);
         dialog->OkBB->click();
     });
-    okno.zakladka.ModyfikujNazweOcenyMI->trigger();
-    QCOMPARE(okno.zakladka.ListaOcenCB->currentIndex(), 0);
-    QCOMPARE(okno.zakladka.ListaOcenCB->currentText(), u"Semestr I, październik"_s);
+    okno.k.ModyfikujNazweOcenyMI()->trigger();
+    QCOMPARE(okno.k.ListaOcenCB()->currentIndex(), 0);
+    QCOMPARE(okno.k.ListaOcenCB()->currentText(), u"Semestr I, październik"_s);
     QCOMPARE(okno.grupa.stan.WezelOCENY.Dziecko(0).Atrybut(u"OPIS"_s), u"październik"_s);
 }
 
@@ -339,13 +337,13 @@ void TestZakladkaOcen::usuniecieJednejZKilku()
         okno.NowaOcena(0, opis);
     KomunikatyTestowe komunikaty;
     komunikaty.odpowiedzi = { Odpowiedz::Nie, Odpowiedz::Tak };
-    okno.zakladka.UsunOceneMI->trigger();
-    QCOMPARE(okno.zakladka.ListaOcenCB->count(), 3);
-    okno.zakladka.UsunOceneMI->trigger();
+    okno.k.UsunOceneMI()->trigger();
+    QCOMPARE(okno.k.ListaOcenCB()->count(), 3);
+    okno.k.UsunOceneMI()->trigger();
     QCOMPARE(komunikaty.WezPytania(),
         QStringList(2, u"Czy usunąć ocenę wraz ze wszystkimi utworzonymi dla niej raportami?"_s));
-    QCOMPARE(okno.zakladka.ListaOcenCB->count(), 2);
-    QCOMPARE(okno.zakladka.ListaOcenCB->currentText(), u"Semestr I, styczeń"_s);
+    QCOMPARE(okno.k.ListaOcenCB()->count(), 2);
+    QCOMPARE(okno.k.ListaOcenCB()->currentText(), u"Semestr I, styczeń"_s);
     QCOMPARE(okno.grupa.stan.IndeksOceny, 1);
 }
 
@@ -359,34 +357,34 @@ void TestZakladkaOcen::usuniecieOstatniejIDalszaPraca()
     KomunikatyTestowe komunikaty;
     komunikaty.odpowiedzi = { Odpowiedz::Tak };
     QSignalSpy oceny(&okno.zakladka, &ZakladkaOcen::WybranoOcene);
-    okno.zakladka.UsunOceneMI->trigger();
+    okno.k.UsunOceneMI()->trigger();
     QCOMPARE(komunikaty.WezPytania(),
         QStringList { u"Czy usunąć ocenę wraz ze wszystkimi utworzonymi dla niej raportami?"_s });
-    QCOMPARE(okno.zakladka.ListaOcenCB->count(), 0);
+    QCOMPARE(okno.k.ListaOcenCB()->count(), 0);
     QCOMPARE(oceny.last().at(0).toInt(), -1);
     QCOMPARE(okno.grupa.stan.BiezacyPoziom, u"x"_s);
-    QVERIFY(!okno.zakladka.SchematTV->isEnabled());
-    QCOMPARE(okno.zakladka.SchematTV->topLevelItemCount(), 1);
-    QCOMPARE(okno.zakladka.SchematTV->topLevelItem(0)->text(0), u"Dodaj nową ocenę"_s);
-    QCOMPARE(okno.zakladka.SchematTV->topLevelItem(0)->childCount(), 0);
-    QCOMPARE(okno.zakladka.PrawyPC->currentIndex(), int(ZakladkaOcen::GalazPosrTS));
-    QCOMPARE(okno.zakladka.Wyniki_OcenyLB->count(), 0);
-    QVERIFY(okno.zakladka.NazwaAktywnosciE->text().isEmpty());
+    QVERIFY(!okno.k.SchematTV()->isEnabled());
+    QCOMPARE(okno.k.SchematTV()->topLevelItemCount(), 1);
+    QCOMPARE(okno.k.SchematTV()->topLevelItem(0)->text(0), u"Dodaj nową ocenę"_s);
+    QCOMPARE(okno.k.SchematTV()->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(okno.k.Strona(), int(StronaGaleziOcen::GalazPosrTS));
+    QCOMPARE(okno.k.Wyniki_OcenyLB()->count(), 0);
+    QVERIFY(okno.k.NazwaAktywnosciE()->text().isEmpty());
 
     // Whatever is clicked next reads nothing of the assessment that went.
-    okno.zakladka.Wyniki_OcenyLBClick();
-    okno.zakladka.SchematTVChange();
-    okno.zakladka.NastepnaOsoba();
-    okno.zakladka.SpeedButton18Click();
-    okno.zakladka.SpeedButton6Click();
-    okno.zakladka.ModyfikujNazweOcenyMIClick();
-    okno.zakladka.UsunOceneMIClick();
+    emit okno.k.Wyniki_OcenyLB()->Kliknieto();
+    okno.zakladka.PokazGalaz();
+    okno.k.SpeedButton2()->click();
+    okno.k.SpeedButton18()->click();
+    okno.k.SpeedButton6()->click();
+    okno.k.ModyfikujNazweOcenyMI()->trigger();
+    okno.k.UsunOceneMI()->trigger();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);
     QVERIFY(!okno.grupa.stan.BiezaceOS);
 
     // A new assessment starts from a tree built anew.
     okno.NowaOcena(0, u"styczeń"_s);
-    QCOMPARE(okno.zakladka.SchematTV->topLevelItem(0)->text(0), u"Schemat"_s);
+    QCOMPARE(okno.k.SchematTV()->topLevelItem(0)->text(0), u"Schemat"_s);
     okno.WybierzGalaz(Czytanie);
     QVERIFY(okno.Wybrane().isEmpty());
     okno.Kliknij(2);
@@ -416,7 +414,7 @@ void TestZakladkaOcen::kolorowanieWyrazen()
     okno.WybierzGalaz(Czytanie);
     if (wybrane)
         okno.Kliknij(1);
-    ListaWyrazenOceny* lista = okno.zakladka.Wyniki_OcenyLB;
+    ListaWyrazenOceny* lista = okno.k.Wyniki_OcenyLB();
     // The first entry is phrase 1, 90 points: the highest of three degrees.
     const QRect prostokat = lista->visualItemRect(lista->item(0));
     const QImage obraz = lista->viewport()->grab().toImage();
@@ -441,16 +439,17 @@ void TestZakladkaOcen::widokGrupy()
     QCOMPARE(widok.Galaz, Pisanie);
 
     ZakladkaOcen druga(okno.grupa.stan, okno.dialogi);
+    const KontrolkiOcen d { &druga };
     druga.WybierzOsobe(widok.Osoba);
     druga.WybierzOcene(widok.Ocena);
     druga.WybierzGalaz(widok.Galaz);
-    QCOMPARE(druga.ListaOcenCB->currentIndex(), 1);
-    QCOMPARE(druga.Osoby_2CB->currentIndex(), 1);
-    QCOMPARE(SciezkaWezla(druga.WybranyWezel()), Pisanie);
-    QCOMPARE(druga.NazwaAktywnosciE->text(), u"Pisanie"_s);
+    QCOMPARE(d.ListaOcenCB()->currentIndex(), 1);
+    QCOMPARE(d.Osoby_2CB()->currentIndex(), 1);
+    QCOMPARE(SciezkaWezla(d.WybranyWezel()), Pisanie);
+    QCOMPARE(d.NazwaAktywnosciE()->text(), u"Pisanie"_s);
     // A path that leads nowhere leaves no node chosen.
     druga.WybierzGalaz(u"1|9|"_s);
-    QVERIFY(!druga.WybranyWezel());
+    QVERIFY(!d.WybranyWezel());
 }
 
 void TestZakladkaOcen::menuDrzewa()
@@ -459,28 +458,28 @@ void TestZakladkaOcen::menuDrzewa()
     okno.NowaOcena(1, u"czerwiec"_s);
     okno.WybierzOsobe(0);
     QSignalSpy wagi(&okno.zakladka, &ZakladkaOcen::UstalWagi);
-    QMenu* menu = okno.zakladka.SchematPM;
+    QMenu* menu = okno.k.SchematPM();
     const auto prawyKlik = [&](const QString& sciezka) {
-        QTreeWidget* drzewo = okno.zakladka.SchematTV;
+        QTreeWidget* drzewo = okno.k.SchematTV();
         const QPoint punkt = drzewo->visualItemRect(okno.Wezel(sciezka)).center();
         QTest::mouseClick(drzewo->viewport(), Qt::RightButton, {}, punkt);
     };
     // Reading is not at level 2: the node is chosen, no menu comes.
     prawyKlik(Czytanie);
-    QCOMPARE(SciezkaWezla(okno.zakladka.WybranyWezel()), Czytanie);
+    QCOMPARE(SciezkaWezla(okno.k.WybranyWezel()), Czytanie);
     QVERIFY(!menu->isVisible());
     prawyKlik(Polski);
-    QCOMPARE(SciezkaWezla(okno.zakladka.WybranyWezel()), Polski);
+    QCOMPARE(SciezkaWezla(okno.k.WybranyWezel()), Polski);
     QVERIFY(menu->isVisible());
-    QVERIFY(okno.zakladka.UstalWagiMI->isEnabled());
-    okno.zakladka.UstalWagiMI->trigger();
+    QVERIFY(okno.k.UstalWagiMI()->isEnabled());
+    okno.k.UstalWagiMI()->trigger();
     menu->close();
     QCOMPARE(wagi.size(), 1);
     prawyKlik(QString());
-    QVERIFY(okno.zakladka.UstalWagiMI->isEnabled());
+    QVERIFY(okno.k.UstalWagiMI()->isEnabled());
     menu->close();
     prawyKlik(Matematyka);
-    QVERIFY(!okno.zakladka.UstalWagiMI->isEnabled());
+    QVERIFY(!okno.k.UstalWagiMI()->isEnabled());
     menu->close();
 }
 
@@ -493,19 +492,18 @@ void TestZakladkaOcen::lewyPanelMiesciNazwy()
     NowaOcena(grupa.stan, nullptr, 1, u"Koniec klasy I, Ocena roczna, czerwiec 2026"_s);
     DialogiProgramu dialogi { nullptr };
     ZakladkaOcen zakladka(grupa.stan, dialogi);
+    const KontrolkiOcen k { &zakladka };
     zakladka.resize(1400, 700);
     zakladka.show();
     QVERIFY(QTest::qWaitForWindowExposed(&zakladka));
     QVERIFY(zakladka.sizes().value(0) >= 300);
-    zakladka.ListaOcenCB->setCurrentIndex(0);
-    QCOMPARE(
-        zakladka.ListaOcenCB->currentText(), u"Semestr I, Koniec klasy I, Ocena roczna, czerwiec 2026"_s);
-    QVERIFY(zakladka.ListaOcenCB->width() >= zakladka.ListaOcenCB->sizeHint().width());
-    zakladka.SchematTV->expandAll();
-    const QAbstractItemView* drzewo = zakladka.SchematTV;
-    QVERIFY2(zakladka.SchematTV->viewport()->width() >= drzewo->sizeHintForColumn(0),
-        qPrintable(
-            u"%1 < %2"_s.arg(zakladka.SchematTV->viewport()->width()).arg(drzewo->sizeHintForColumn(0))));
+    k.ListaOcenCB()->setCurrentIndex(0);
+    QCOMPARE(k.ListaOcenCB()->currentText(), u"Semestr I, Koniec klasy I, Ocena roczna, czerwiec 2026"_s);
+    QVERIFY(k.ListaOcenCB()->width() >= k.ListaOcenCB()->sizeHint().width());
+    k.SchematTV()->expandAll();
+    const QAbstractItemView* drzewo = k.SchematTV();
+    QVERIFY2(k.SchematTV()->viewport()->width() >= drzewo->sizeHintForColumn(0),
+        qPrintable(u"%1 < %2"_s.arg(k.SchematTV()->viewport()->width()).arg(drzewo->sizeHintForColumn(0))));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaOcen)

@@ -1,5 +1,6 @@
 #include "../../grupatestowa.h"
 #include "komunikatytestowe.h"
+#include "kontrolkiocen.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "wyrazeniatestowe.h"
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<TMainFORM> glowne;
     TOcenyFORM* okno = nullptr;
     ZakladkaOcen* zakladka = nullptr;
+    KontrolkiOcen k;
     TStanGrupy* stan = nullptr;
 };
 
@@ -112,6 +114,7 @@ void TestZakladkaOcenEdycja::Otworz()
     stan = &okno->Stan();
     zakladka = okno->findChild<ZakladkaOcen*>();
     QVERIFY(zakladka);
+    k = { zakladka };
     for (const QString& nazwisko : { u"Kowalski"_s, u"Nowakowska"_s })
         DodajOsobeTestowa(*stan, nazwisko);
     zakladka->UstawOsoby(ListaOsob(*stan, 0));
@@ -121,7 +124,7 @@ void TestZakladkaOcenEdycja::Otworz()
         d->OpisE->setText(u"wrzesień"_s);
         d->OkBB->click();
     });
-    zakladka->SpeedButton14->click();
+    k.SpeedButton14()->click();
     QVERIFY(Dialogi().Wykonane());
     XmlWezel rap = stan->WezelOCENY.Dziecko(0).NoweDziecko(u"RAP"_s);
     rap.UstawAtrybut(u"ID"_s, u"1"_s);
@@ -133,13 +136,10 @@ void TestZakladkaOcenEdycja::Otworz()
 
 void TestZakladkaOcenEdycja::Wybierz(const QString& sciezka)
 {
-    zakladka->SchematTV->setCurrentItem(ZnajdzWezelWgSciezki(zakladka->SchematTV->topLevelItem(0), sciezka));
+    k.SchematTV()->setCurrentItem(k.Wezel(sciezka));
 }
 
-int TestZakladkaOcenEdycja::Ikona(const QString& sciezka) const
-{
-    return ObrazWezla(ZnajdzWezelWgSciezki(zakladka->SchematTV->topLevelItem(0), sciezka));
-}
+int TestZakladkaOcenEdycja::Ikona(const QString& sciezka) const { return ObrazWezla(k.Wezel(sciezka)); }
 
 QString TestZakladkaOcenEdycja::Os(const QString& sciezka, int osoba, const QString& atrybut) const
 {
@@ -149,54 +149,54 @@ QString TestZakladkaOcenEdycja::Os(const QString& sciezka, int osoba, const QStr
 void TestZakladkaOcenEdycja::wykluczenie()
 {
     Wybierz(QString());
-    QVERIFY(!zakladka->NiePodlegaOcenieCB->isEnabled());
+    QVERIFY(!k.NiePodlegaOcenieCB()->isEnabled());
     Wybierz(Czytanie);
-    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 1);
+    KliknijWyrazenie(k.Wyniki_OcenyLB(), 1);
     QCOMPARE(Os(QString(), 0, u"PTS"_s), u"90"_s);
     stan->Zmieniony = false;
-    QVERIFY(zakladka->NiePodlegaOcenieCB->isEnabled());
-    zakladka->NiePodlegaOcenieCB->click();
+    QVERIFY(k.NiePodlegaOcenieCB()->isEnabled());
+    k.NiePodlegaOcenieCB()->click();
     QCOMPARE(Os(Czytanie, 0, u"NO"_s), u"T"_s);
     QCOMPARE(Os(QString(), 0, u"PTS"_s), u"-1"_s);
     QCOMPARE(Ikona(Czytanie), 3);
-    QVERIFY(zakladka->NiePodlegaOcenieCB->isChecked());
-    QVERIFY(!zakladka->Wyniki_OcenyLB->isEnabled());
-    QCOMPARE(zakladka->Wyniki_OcenyLB->count(), 0);
-    QVERIFY(!zakladka->DodajOceneB->isEnabled());
-    QVERIFY(!zakladka->OczekiwaniaIN_RB->isEnabled());
+    QVERIFY(k.NiePodlegaOcenieCB()->isChecked());
+    QVERIFY(!k.Wyniki_OcenyLB()->isEnabled());
+    QCOMPARE(k.Wyniki_OcenyLB()->count(), 0);
+    QVERIFY(!k.DodajOceneB()->isEnabled());
+    QVERIFY(!k.OczekiwaniaIN_RB()->isEnabled());
     QVERIFY(stan->Zmieniony);
     QCOMPARE(Akt(), u"NT"_s);
     // Included again: the choice is there as it was.
-    zakladka->NiePodlegaOcenieCB->click();
+    k.NiePodlegaOcenieCB()->click();
     QCOMPARE(Os(Czytanie, 0, u"NO"_s), u"N"_s);
     QCOMPARE(Os(QString(), 0, u"PTS"_s), u"90"_s);
-    QCOMPARE(WybraneWyrazenia(zakladka->Wyniki_OcenyLB), QList<int> { 1 });
+    QCOMPARE(WybraneWyrazenia(k.Wyniki_OcenyLB()), QList<int> { 1 });
     QCOMPARE(Ikona(Czytanie), 0);
     // The tree's menu item, on a summary branch: its sub-branches with it.
     Wybierz(Polski);
-    zakladka->NiePodlegaOcenieJedenMI->trigger();
+    k.NiePodlegaOcenieJedenMI()->trigger();
     QCOMPARE(Ikona(Pisanie), 3);
-    QVERIFY(zakladka->NiePodlegaOcenieCB->isChecked());
-    QVERIFY(!zakladka->UwagiRE->isEnabled());
+    QVERIFY(k.NiePodlegaOcenieCB()->isChecked());
+    QVERIFY(!k.UwagiRE()->isEnabled());
     komunikaty->odpowiedzi = { Odpowiedz::Nie };
-    zakladka->PodlegaOcenieJedenMI->trigger();
+    k.PodlegaOcenieJedenMI()->trigger();
     QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy oceniać także kategorie podrzędne?"_s });
     QCOMPARE(Os(Polski, 0, u"NO"_s), u"N"_s);
     QCOMPARE(Os(Pisanie, 0, u"NO"_s), u"T"_s);
-    QVERIFY(!zakladka->NiePodlegaOcenieCB->isChecked());
+    QVERIFY(!k.NiePodlegaOcenieCB()->isChecked());
 }
 
 void TestZakladkaOcenEdycja::wykluczenieWszystkich()
 {
     Wybierz(Polski);
-    zakladka->NiePodlegajaOcenieMI->trigger();
+    k.NiePodlegajaOcenieMI()->trigger();
     for (int osoba : { 0, 1 })
         QCOMPARE(Os(Czytanie, osoba, u"NO"_s), u"T"_s);
     QCOMPARE(Ikona(Czytanie), 4);
     QCOMPARE(Ikona(Matematyka), 1);
     QCOMPARE(Akt(), u"NN"_s);
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
-    zakladka->PodlegajaOcenieMI->trigger();
+    k.PodlegajaOcenieMI()->trigger();
     QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy oceniać także kategorie podrzędne?"_s });
     for (int osoba : { 0, 1 })
         QCOMPARE(Os(Pisanie, osoba, u"NO"_s), u"N"_s);
@@ -206,17 +206,17 @@ void TestZakladkaOcenEdycja::wykluczenieWszystkich()
 void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
 {
     Wybierz(Czytanie);
-    QTextEdit* edytor = zakladka->OczekiwaniaM;
-    QVERIFY(zakladka->OczekiwaniaGL_RB->isChecked());
+    QTextEdit* edytor = k.OczekiwaniaM();
+    QVERIFY(k.OczekiwaniaGL_RB()->isChecked());
     // In and out without a change: nothing is marked.
     edytor->setFocus();
-    QVERIFY(zakladka->WstawDoOczSB->isEnabled());
+    QVERIFY(k.WstawDoOczSB()->isEnabled());
     QVERIFY(!edytor->isReadOnly());
     QCOMPARE(edytor->toPlainText(), u"Czyta krótkie teksty."_s);
     QTest::keyClick(edytor, Qt::Key_Escape);
-    QVERIFY(zakladka->SchematTV->hasFocus());
+    QVERIFY(k.SchematTV()->hasFocus());
     QVERIFY(edytor->isReadOnly());
-    QVERIFY(!zakladka->WstawDoOczSB->isEnabled());
+    QVERIFY(!k.WstawDoOczSB()->isEnabled());
     QVERIFY(!stan->Zmieniony);
     QCOMPARE(Akt(), u"TT"_s);
 
@@ -231,42 +231,41 @@ void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
     QVERIFY(podpowiedz.isVisible());
     QVERIFY(podpowiedz.text().startsWith(u"Ostateczna postać wyrażeń"_s));
     QCOMPARE(Zakryte(&podpowiedz,
-                 { zakladka->NazwaAktywnosciE, zakladka->NiePodlegaOcenieCB, zakladka->OczekiwaniaGL_RB,
-                     zakladka->OczekiwaniaIN_RB, zakladka->WstawDoOczSB, edytor, zakladka->Wyniki_OcenyLB,
-                     zakladka->DodajOceneB }),
+                 { k.NazwaAktywnosciE(), k.NiePodlegaOcenieCB(), k.OczekiwaniaGL_RB(), k.OczekiwaniaIN_RB(),
+                     k.WstawDoOczSB(), edytor, k.Wyniki_OcenyLB(), k.DodajOceneB() }),
         QStringList());
     UstawOknoPodpowiedzi(nullptr);
     const QString ost = u"T:Czyta krótkie teksty. Ze zrozumieniem."_s;
     QCOMPARE(PPoziomu(ZnajdzGalazWgSciezki(stan->WezelKorzenia, Czytanie), u"1"_s).Atrybut(u"OST"_s), ost);
     QVERIFY(stan->Zmieniony);
-    zakladka->SchematTV->setFocus();
+    k.SchematTV()->setFocus();
     QCOMPARE(Akt(), u"NN"_s);
     // The other pupil reads them too.
-    zakladka->NastepnaOsoba();
+    k.SpeedButton2()->click();
     Wybierz(Czytanie);
     QCOMPARE(edytor->toPlainText(), u"Czyta krótkie teksty. Ze zrozumieniem. "_s);
     edytor->setFocus();
     QTest::keyClick(edytor, Qt::Key_Backspace);
-    zakladka->SchematTV->setFocus();
+    k.SchematTV()->setFocus();
     QCOMPARE(komunikaty->WezInformacje(), QStringList());
 }
 
 void TestZakladkaOcenEdycja::oczekiwaniaIndywidualne()
 {
     Wybierz(Czytanie);
-    zakladka->OczekiwaniaIN_RB->click();
+    k.OczekiwaniaIN_RB()->click();
     QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:Czyta krótkie teksty."_s);
     QCOMPARE(Akt(), u"NT"_s);
-    QTextEdit* edytor = zakladka->OczekiwaniaM;
+    QTextEdit* edytor = k.OczekiwaniaM();
     edytor->setFocus();
     edytor->selectAll();
     QTest::keyClicks(edytor, u"Czyta sylabami."_s);
-    zakladka->SchematTV->setFocus();
+    k.SchematTV()->setFocus();
     QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:Czyta sylabami."_s);
     QCOMPARE(PPoziomu(stan->BiezacaGalaz, u"1"_s).Atrybut(u"OST"_s), u"T:Czyta krótkie teksty."_s);
     // Back to the common ones: the pupil's own are gone.
-    zakladka->OczekiwaniaGL_RB->click();
+    k.OczekiwaniaGL_RB()->click();
     QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"N"_s);
     QCOMPARE(edytor->toPlainText(), u"Czyta krótkie teksty. "_s);
 }
@@ -274,28 +273,28 @@ void TestZakladkaOcenEdycja::oczekiwaniaIndywidualne()
 void TestZakladkaOcenEdycja::uwagiZWstawianiem()
 {
     Wybierz(Polski);
-    QTextEdit* edytor = zakladka->UwagiRE;
+    QTextEdit* edytor = k.UwagiRE();
     edytor->setFocus();
-    QVERIFY(zakladka->WstawDoUwagSB->isEnabled());
+    QVERIFY(k.WstawDoUwagSB()->isEnabled());
     QTest::keyClicks(edytor, u"Pochwalic "_s);
-    QTest::mouseClick(zakladka->WstawDoUwagSB, Qt::LeftButton);
-    QVERIFY(zakladka->WstawPM->isVisible());
-    const QList<QAction*> elementy = zakladka->WstawPM->actions();
+    QTest::mouseClick(k.WstawDoUwagSB(), Qt::LeftButton);
+    QVERIFY(k.WstawPM()->isVisible());
+    const QList<QAction*> elementy = k.WstawPM()->actions();
     QCOMPARE(elementy.at(0)->text(), u"Określenie osoby w ..."_s);
     QVERIFY(!elementy.at(0)->isEnabled());
     QCOMPARE(elementy.at(4)->text(), u"&bierniku"_s);
     elementy.at(4)->trigger();
-    zakladka->WstawPM->close();
+    k.WstawPM()->close();
     QVERIFY(edytor->hasFocus());
     QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:Pochwalic #B "_s);
-    zakladka->SchematTV->setFocus();
+    k.SchematTV()->setFocus();
     QCOMPARE(Akt(), u"NT"_s);
     QVERIFY(edytor->isReadOnly());
     // An emptied comment is an empty one, not none.
     edytor->setFocus();
     edytor->selectAll();
     QTest::keyClick(edytor, Qt::Key_Delete);
-    zakladka->SchematTV->setFocus();
+    k.SchematTV()->setFocus();
     QCOMPARE(OcenaOsoby(stan->BiezacaGalaz, 0, 0).Tekst(), u"T:"_s);
 }
 
@@ -303,10 +302,10 @@ void TestZakladkaOcenEdycja::dodanieIModyfikacjaWyrazenia()
 {
     Wybierz(Czytanie);
     // The second pupil chose phrase 2 (60 points).
-    zakladka->NastepnaOsoba();
+    k.SpeedButton2()->click();
     Wybierz(Czytanie);
-    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
-    zakladka->PoprzedniaOsoba();
+    KliknijWyrazenie(k.Wyniki_OcenyLB(), 2);
+    k.SpeedButton3()->click();
     Wybierz(Czytanie);
     GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* d) {
         QVERIFY(d->WyrazenieRE->toPlainText().isEmpty());
@@ -314,9 +313,9 @@ void TestZakladkaOcenEdycja::dodanieIModyfikacjaWyrazenia()
         d->OcenaCB->setCurrentIndex(1);
         d->OkBB->click();
     });
-    zakladka->DodajOceneB->click();
+    k.DodajOceneB()->click();
     QVERIFY(Dialogi().Wykonane());
-    ListaWyrazenOceny* lista = zakladka->Wyniki_OcenyLB;
+    ListaWyrazenOceny* lista = k.Wyniki_OcenyLB();
     QCOMPARE(lista->count(), 5);
     QVERIFY(IndeksWgId(lista->Pozycje(), 4) >= 0);
     QVERIFY(lista->Wybrane().isEmpty());
@@ -329,8 +328,8 @@ void TestZakladkaOcenEdycja::dodanieIModyfikacjaWyrazenia()
         d->OcenaCB->setCurrentIndex(2);
         d->OkBB->click();
     });
-    QVERIFY(zakladka->OcenyPM->defaultAction() == zakladka->Modyfikuj2);
-    zakladka->Modyfikuj2->trigger();
+    QVERIFY(k.OcenyPM()->defaultAction() == k.Modyfikuj2());
+    k.Modyfikuj2()->trigger();
     QVERIFY(Dialogi().Wykonane());
     // The other pupil's score follows at once.
     QCOMPARE(Os(Czytanie, 1, u"PY"_s), u"88|"_s);
@@ -340,7 +339,7 @@ void TestZakladkaOcenEdycja::dodanieIModyfikacjaWyrazenia()
     // Cancelled: nothing changes.
     lista->setCurrentRow(IndeksWgId(lista->Pozycje(), 2), QItemSelectionModel::NoUpdate);
     GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* d) { d->AnulujBB->click(); });
-    zakladka->Modyfikuj2->trigger();
+    k.Modyfikuj2()->trigger();
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(Os(Czytanie, 1, u"PTS"_s), u"88"_s);
 }
@@ -370,25 +369,25 @@ void TestZakladkaOcenEdycja::polecenia()
         d->TekstE->setText(polecenie);
         d->OkB->click();
     });
-    QTest::keyClick(zakladka->SchematTV, '?');
+    QTest::keyClick(k.SchematTV(), '?');
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(komunikaty->WezBledy(), bledy);
     QStringList wybrane;
     for (const QString& sciezka : { Czytanie, Pisanie, Matematyka })
         wybrane << Os(sciezka, 0, u"WYR"_s);
     QCOMPARE(wybrane, wybory);
-    QCOMPARE(SciezkaWezla(zakladka->WybranyWezel()), Pisanie);
+    QCOMPARE(SciezkaWezla(k.WybranyWezel()), Pisanie);
 }
 
 void TestZakladkaOcenEdycja::losowanie()
 {
     Wybierz(Matematyka);
-    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
+    KliknijWyrazenie(k.Wyniki_OcenyLB(), 2);
     GdyPokaze<TTekstFORM>([](TTekstFORM* d) {
         d->TekstE->setText(u"LOSUJ"_s);
         d->OkB->click();
     });
-    QTest::keyClick(zakladka->SchematTV, '?');
+    QTest::keyClick(k.SchematTV(), '?');
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Losowanie ocen!"_s });
     // One phrase drawn in every assessing branch, beside what was chosen.
@@ -397,7 +396,7 @@ void TestZakladkaOcenEdycja::losowanie()
     const QString matematyka = Os(Matematyka, 0, u"WYR"_s);
     QVERIFY2(matematyka == u"2|"_s || matematyka == u"1|2|"_s, qPrintable(matematyka));
     QCOMPARE(Os(Czytanie, 1, u"WYR"_s), QString());
-    QCOMPARE(SciezkaWezla(zakladka->WybranyWezel()), Matematyka);
+    QCOMPARE(SciezkaWezla(k.WybranyWezel()), Matematyka);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkaOcenEdycja)

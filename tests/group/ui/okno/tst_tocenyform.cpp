@@ -1,4 +1,5 @@
 #include "../../grupatestowa.h"
+#include "../ocenianie/kontrolkiocen.h"
 #include "../ocenianie/wyrazeniatestowe.h"
 #include "fikstury.h"
 #include "oknatestowe.h"
@@ -552,7 +553,7 @@ void TestTOcenyForm::przywrocenieWidoku()
     QVERIFY(okno);
     const TStanGrupy& stan = okno->Stan();
     QCOMPARE(stan.IndeksOsoby, osoba);
-    QCOMPARE(okno->findChild<ZakladkaOcen*>()->Osoby_2CB->currentIndex(), pozycja);
+    QCOMPARE(KontrolkiOcen { okno->findChild<ZakladkaOcen*>() }.Osoby_2CB()->currentIndex(), pozycja);
     QCOMPARE(stan.IndeksOceny, ocena);
     QCOMPARE(stan.BiezacaGalaz.Atrybut(u"NAZWA"_s), galaz);
     QCOMPARE(stan.BiezacyPoziom, ocena < 0 ? QString() : stan.WezelOCENY.Dziecko(ocena).Atrybut(u"PT"_s));
@@ -632,8 +633,8 @@ void TestTOcenyForm::poleceniaGrupyISchematu()
 {
     const auto wlaczone = [this] {
         QStringList nazwy;
-        for (const char* nazwa : { "ZapiszMI", "ZapiszSB", "ZapiszJakoMI", "ZamknijMI", "DrukujMI", "DrukujSB",
-                 "HasloMI", "InternetOpublikujMI" })
+        for (const char* nazwa : { "ZapiszMI", "ZapiszSB", "ZapiszJakoMI", "ZamknijMI", "DrukujMI",
+                 "DrukujSB", "HasloMI", "InternetOpublikujMI" })
             if (Kontrolka<QAction>(glowne.get(), nazwa)->isEnabled())
                 nazwy << QLatin1String(nazwa);
         return nazwy;
@@ -670,7 +671,7 @@ void TestTOcenyForm::eksportSchematu()
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
-    okno->EksportujSchematB->click();
+    Kontrolka<QPushButton>(okno, "EksportujSchematB")->click();
     const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
     QCOMPARE(okna.size(), 2);
     auto* schemat = dynamic_cast<TBazaFORM*>(okna.constLast());
@@ -695,12 +696,13 @@ void TestTOcenyForm::informacjeOSchemacie()
     QVERIFY(okno);
     auto* zakladka = okno->findChild<ZakladkaOcen*>();
     QVERIFY(zakladka);
+    const KontrolkiOcen oceny { zakladka };
     GdyPokaze<TInformacjeFORM>([](TInformacjeFORM* d) {
         QCOMPARE(d->OpisM->toPlainText(), u"Mały schemat do sprawdzania programu."_s);
         QCOMPARE(d->DataUE->text(), u"2005-09-01"_s);
         d->OkBB->click();
     });
-    zakladka->Button4->click();
+    oceny.Button4()->click();
     QVERIFY(Dialogi().Wykonane());
 }
 
@@ -775,6 +777,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     TStanGrupy& stan = okno->Stan();
     auto* zakladka = okno->findChild<ZakladkaOcen*>();
     QVERIFY(zakladka);
+    const KontrolkiOcen oceny { zakladka };
     for (const QString& nazwisko : { u"Kowalski"_s, u"Nowakowska"_s })
         DodajOsobeTestowa(stan, nazwisko);
     zakladka->UstawOsoby(ListaOsob(stan, 0));
@@ -786,19 +789,19 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
         d->OpisE->setText(u"koniec semestru"_s);
         d->OkBB->click();
     });
-    zakladka->SpeedButton14->click();
+    oceny.SpeedButton14()->click();
     QVERIFY(Dialogi().Wykonane());
-    QCOMPARE(zakladka->ListaOcenCB->currentText(), u"Semestr I, koniec semestru"_s);
+    QCOMPARE(oceny.ListaOcenCB()->currentText(), u"Semestr I, koniec semestru"_s);
     // The tab guard chose the first pupil; the tree is built for him.
     QCOMPARE(stan.IndeksOsoby, 0);
     zakladka->WybierzGalaz(Czytanie);
-    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 1);
+    KliknijWyrazenie(oceny.Wyniki_OcenyLB(), 1);
     zakladka->WybierzGalaz(Matematyka);
-    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
-    zakladka->NastepnaOsoba();
+    KliknijWyrazenie(oceny.Wyniki_OcenyLB(), 2);
+    oceny.SpeedButton2()->click();
     zakladka->WybierzGalaz(Czytanie);
-    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, 2);
-    KliknijWyrazenie(zakladka->Wyniki_OcenyLB, -3);
+    KliknijWyrazenie(oceny.Wyniki_OcenyLB(), 2);
+    KliknijWyrazenie(oceny.Wyniki_OcenyLB(), -3);
     const XmlWezel korzen = stan.WezelKorzenia;
     QCOMPARE(OcenaOsoby(korzen, 0, 0).Atrybut(u"PTS"_s), u"70"_s); // (90 + 50) / 2
     QCOMPARE(OcenaOsoby(korzen, 0, 1).Atrybut(u"PTS"_s), u"40"_s);
@@ -834,12 +837,13 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     // choice selected; then the first pupil's.
     auto* ponownie = drugie->findChild<ZakladkaOcen*>();
     QVERIFY(ponownie);
+    const KontrolkiOcen ocenyPonownie { ponownie };
     drugie->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    QCOMPARE(ponownie->Osoby_2CB->currentIndex(), 1);
-    QCOMPARE(SciezkaWezla(ponownie->WybranyWezel()), Czytanie);
-    QCOMPARE(WybraneWyrazenia(ponownie->Wyniki_OcenyLB), (QList<int> { 2, -3 }));
-    ponownie->PoprzedniaOsoba();
-    QCOMPARE(WybraneWyrazenia(ponownie->Wyniki_OcenyLB), QList<int> { 1 });
+    QCOMPARE(ocenyPonownie.Osoby_2CB()->currentIndex(), 1);
+    QCOMPARE(SciezkaWezla(ocenyPonownie.WybranyWezel()), Czytanie);
+    QCOMPARE(WybraneWyrazenia(ocenyPonownie.Wyniki_OcenyLB()), (QList<int> { 2, -3 }));
+    ocenyPonownie.SpeedButton3()->click();
+    QCOMPARE(WybraneWyrazenia(ocenyPonownie.Wyniki_OcenyLB()), QList<int> { 1 });
     QVERIFY(!drugie->Stan().Zmieniony);
 }
 

@@ -1,4 +1,5 @@
 #include "../../grupastatystyk.h"
+#include "../ocenianie/kontrolkiocen.h"
 #include "../ocenianie/wyrazeniatestowe.h"
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
@@ -156,6 +157,7 @@ private:
     std::unique_ptr<TMainFORM> glowne;
     TOcenyFORM* okno = nullptr;
     ZakladkaOcen* oceny = nullptr;
+    KontrolkiOcen ocen;
     ZakladkaProfilu* profil = nullptr;
     ZakladkaKlasyfikacji* klasyfikacja = nullptr;
     ZakladkaPodsumowania* podsumowanie = nullptr;
@@ -182,6 +184,7 @@ void TestTOcenyFormStatystyki::init()
 void TestTOcenyFormStatystyki::ZnajdzZakladki()
 {
     oceny = okno->findChild<ZakladkaOcen*>();
+    ocen = { oceny };
     profil = okno->findChild<ZakladkaProfilu*>();
     klasyfikacja = okno->findChild<ZakladkaKlasyfikacji*>();
     podsumowanie = okno->findChild<ZakladkaPodsumowania*>();
@@ -231,12 +234,12 @@ void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
     QFETCH(int, ocena);
     okno->PrzelacznikStron->setCurrentIndex(strona);
     QCOMPARE(okno->AktywnaZakladka(), strona);
-    QCOMPARE(oceny->Osoby_2CB->currentIndex(), 0);
-    QCOMPARE(oceny->ListaOcenCB->currentIndex(), 0);
+    QCOMPARE(ocen.Osoby_2CB()->currentIndex(), 0);
+    QCOMPARE(ocen.ListaOcenCB()->currentIndex(), 0);
     if (wybor == u"osoba"_s) {
         switch (strona) {
         case TOcenyFORM::WynikiTS:
-            oceny->NastepnaOsoba();
+            ocen.SpeedButton2()->click();
             break;
         case TOcenyFORM::ProfilTS:
             profil->Osoby_ProfilCB->Nastepny->click();
@@ -245,21 +248,21 @@ void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
             notatki->Notatki_OsobyCB->Nastepny->click();
         }
     } else {
-        QComboBox* lista = strona == TOcenyFORM::WynikiTS ? oceny->ListaOcenCB
+        QComboBox* lista = strona == TOcenyFORM::WynikiTS ? ocen.ListaOcenCB()
             : strona == TOcenyFORM::ProfilTS              ? profil->Oceny_ProfilCB
             : strona == TOcenyFORM::WynikiStatTS          ? klasyfikacja->Klasyfikacja_OcenyCB
                                                           : podsumowanie->Podsumowanie_OcenyCB;
         Aktywuj(lista, 1);
-        if (lista == oceny->ListaOcenCB)
-            oceny->ListaOcenCBChange();
+        if (lista == ocen.ListaOcenCB())
+            oceny->WybierzOcene(1);
     }
     // The list holds Adamczyk, Mazur, Zając; OSOBY Zając, Adamczyk, Mazur.
     QCOMPARE(okno->Stan().IndeksOsoby, osoba + 1);
-    QCOMPARE(oceny->Osoby_2CB->currentIndex(), osoba);
+    QCOMPARE(ocen.Osoby_2CB()->currentIndex(), osoba);
     QCOMPARE(profil->Osoby_ProfilCB->Lista->currentIndex(), osoba);
     QCOMPARE(notatki->Notatki_OsobyCB->Lista->currentIndex(), osoba);
     QCOMPARE(okno->Stan().IndeksOceny, ocena);
-    for (QComboBox* lista : { oceny->ListaOcenCB, profil->Oceny_ProfilCB, klasyfikacja->Klasyfikacja_OcenyCB,
+    for (QComboBox* lista : { ocen.ListaOcenCB(), profil->Oceny_ProfilCB, klasyfikacja->Klasyfikacja_OcenyCB,
              podsumowanie->Podsumowanie_OcenyCB })
         QCOMPARE(lista->currentIndex(), ocena);
     QCOMPARE(okno->AktywnaZakladka(), strona);
@@ -307,11 +310,11 @@ void TestTOcenyFormStatystyki::ikonyStanowNaZakladkach()
 {
     // Adamczyk chose in Czytanie; a choice in Pisanie on the Oceny tab.
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    oceny->SchematTV->setCurrentItem(ZnajdzWezelWgSciezki(oceny->SchematTV->topLevelItem(0), G::Pisanie));
-    KliknijWyrazenie(oceny->Wyniki_OcenyLB, 1);
+    ocen.SchematTV()->setCurrentItem(ZnajdzWezelWgSciezki(ocen.SchematTV()->topLevelItem(0), G::Pisanie));
+    KliknijWyrazenie(ocen.Wyniki_OcenyLB(), 1);
     const QMap<QString, int> adamczyk { { QString(), 2 }, { G::Polski, 2 }, { G::Czytanie, 0 },
         { G::Pisanie, 0 }, { G::Matematyka, 1 } };
-    QCOMPARE(IkonyWezlow(oceny->SchematTV), adamczyk);
+    QCOMPARE(IkonyWezlow(ocen.SchematTV()), adamczyk);
 
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
     QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), adamczyk);
@@ -319,7 +322,7 @@ void TestTOcenyFormStatystyki::ikonyStanowNaZakladkach()
     profil->Osoby_ProfilCB->Nastepny->click();
     const QMap<QString, int> mazur { { QString(), 2 }, { G::Polski, 2 }, { G::Czytanie, 0 },
         { G::Pisanie, 1 }, { G::Matematyka, 0 } };
-    QCOMPARE(IkonyWezlow(oceny->SchematTV), mazur);
+    QCOMPARE(IkonyWezlow(ocen.SchematTV()), mazur);
     QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), mazur);
 
     // The summary tree counts what is left to assess as assessed.
@@ -327,11 +330,11 @@ void TestTOcenyFormStatystyki::ikonyStanowNaZakladkach()
     QCOMPARE(IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(mazur));
     // In the second assessment nobody chose anything.
     Aktywuj(podsumowanie->Podsumowanie_OcenyCB, 1);
-    QCOMPARE(IkonyWezlow(oceny->SchematTV).value(G::Czytanie), 1);
+    QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 1);
     QCOMPARE(
-        IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(IkonyWezlow(oceny->SchematTV)));
+        IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(IkonyWezlow(ocen.SchematTV())));
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
-    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), IkonyWezlow(oceny->SchematTV));
+    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), IkonyWezlow(ocen.SchematTV()));
 }
 
 // Printing ------------------------------------------------------------------------------
@@ -384,8 +387,8 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
             d->OkBB->click();
         });
     const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
-    const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
+    const QString html = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(),
+        [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     // Each in its order: the pupils as the list holds them.
     qsizetype od = 0;
@@ -409,8 +412,8 @@ void TestTOcenyFormStatystyki::daneOsoboweWybranejOsoby()
         d->OsobaRG->click();
         d->OkBB->click();
     });
-    const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
+    const QString html = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(),
+        [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(html.count(u"Nazwisko: <I>"_s), 1);
     QVERIFY(html.contains(u"Nazwisko: <I>Zając</I>"_s));
@@ -455,8 +458,8 @@ void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
         QCOMPARE(d->OsobyCB->currentIndex(), -1);
         d->OkBB->click();
     });
-    const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
+    const QString html = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(),
+        [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     qsizetype od = 0;
     for (const QString& nazwisko : { u"Adamczyk"_s, u"Mazur"_s, u"Zając"_s }) {
@@ -481,7 +484,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
     ZnajdzZakladki();
     const QStringList wszystkie { QString(), G::Polski, G::Czytanie, G::Pisanie, G::Muzyka, G::Spiew,
         G::Matematyka };
-    QCOMPARE(SciezkiWezlow(oceny->SchematTV), wszystkie);
+    QCOMPARE(SciezkiWezlow(ocen.SchematTV()), wszystkie);
 
     // The profile: root, Polski, Muzyka (both collapsed) and Matematyka;
     // Muzyka's row has no scale.
@@ -501,8 +504,8 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
         d->OsobyCB->setCurrentIndex(1);
         d->OkBB->click();
     });
-    const QString html
-        = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(), [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
+    const QString html = StronaWydruku(glowne->Dialogi().Dialog<TWydrukFORM>(),
+        [this] { Kontrolka<QAction>(glowne.get(), "DrukujMI")->trigger(); });
     QVERIFY(Dialogi().Wykonane());
     qsizetype od = html.indexOf(u"Mazur - <b>profil osiągnięć</b>"_s);
     for (const QString& galaz : { u"Polski"_s, u"Muzyka"_s, u"Śpiew"_s, u"Matematyka"_s }) {
@@ -553,9 +556,9 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
     // Everybody excluded from Czytanie: its choices stay in the document,
     // but the node's icon says there is nothing to sum up.
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    oceny->SchematTV->setCurrentItem(Wezel(oceny->SchematTV, G::Czytanie));
-    oceny->NiePodlegajaOcenieMI->trigger();
-    QCOMPARE(IkonyWezlow(oceny->SchematTV).value(G::Czytanie), 4);
+    ocen.SchematTV()->setCurrentItem(Wezel(ocen.SchematTV(), G::Czytanie));
+    ocen.NiePodlegajaOcenieMI()->trigger();
+    QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 4);
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
     QTreeWidget* drzewo = podsumowanie->Podsumowanie_SchematTV;
     drzewo->setCurrentItem(Wezel(drzewo, G::Czytanie));
@@ -567,8 +570,8 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
     // Adamczyk assessed there again: the node counts as assessing, and
     // every pupil's choices are summed up.
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    oceny->NiePodlegaOcenieCB->click();
-    QCOMPARE(IkonyWezlow(oceny->SchematTV).value(G::Czytanie), 0);
+    ocen.NiePodlegaOcenieCB()->click();
+    QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 0);
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
     QCOMPARE(ObrazWezla(drzewo->currentItem()), 0);
     QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
@@ -638,9 +641,9 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
     // Mazur excluded from Czytanie: no points of his there, the group's
     // mean of Adamczyk's 30 and Zając's 90 beside them.
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    QCOMPARE(oceny->Osoby_2CB->currentIndex(), 1); // Mazur
-    oceny->SchematTV->setCurrentItem(Wezel(oceny->SchematTV, G::Czytanie));
-    oceny->NiePodlegaOcenieCB->click();
+    QCOMPARE(ocen.Osoby_2CB()->currentIndex(), 1); // Mazur
+    ocen.SchematTV()->setCurrentItem(Wezel(ocen.SchematTV(), G::Czytanie));
+    ocen.NiePodlegaOcenieCB()->click();
     okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
     QCOMPARE(siatka->Cell(0, 2), u"60|-1||1|"_s);
     QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, 4).center());

@@ -4,11 +4,11 @@
 #include "core/wspolne/politykastrony.h"
 #include "core/wspolne/teksty.h"
 #include "documents/szablony/miaryczcionki.h"
+#include "documents/szablony/stylpola.h"
 #include "documents/szablony/szablon.h"
 #include "documents/szablony/typypol.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -54,17 +54,11 @@ QString Prostokat(double lewo, const QString& gora, double szerokosc, double wys
         .arg(Mm(lewo), gora, Mm(szerokosc), Mm(wysokosc));
 }
 
-QString Rodzina(QString rodzina)
-{
-    static const QRegularExpression obce(QStringLiteral("[^\\w \\-]"));
-    return QStringLiteral("'") + rodzina.remove(obce) + QStringLiteral("'");
-}
-
 // Size, letter spacing, the style letters and the alignment of a text element.
 QString Czcionka(const UkladPola& u)
 {
     QString styl = QStringLiteral("font-family:%1; font-size:%2pt; letter-spacing: %3px; ")
-                       .arg(Rodzina(u.Czcionka), Liczba(u.Rozmiar.Punkty))
+                       .arg(RodzinaCss(u.Czcionka), Liczba(u.Rozmiar.Punkty))
                        .arg(-u.Rozmiar.Zageszczenie);
     if (u.Kursywa)
         styl += QStringLiteral("font-style: italic; ");

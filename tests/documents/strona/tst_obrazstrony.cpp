@@ -202,7 +202,7 @@ void TestObrazStrony::atrybutySzablonuNieWychodzaZeStylu()
     QVERIFY(!pole.contains(u"onmouseover="_s));
     QVERIFY(!pole.contains(u"background"_s));
     QVERIFY(pole.contains(u"left:0mm; "_s));
-    QVERIFY(pole.contains(u"font-family:'Arial onmouseoverx'; "_s));
+    QVERIFY(pole.contains(u"font-family:'Arial\\22  onmouseover\\3d \\22 x\\28 \\29 '; "_s));
     QVERIFY(pole.contains(u"text-align: left; "_s));
 }
 

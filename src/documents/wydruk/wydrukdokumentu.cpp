@@ -5,6 +5,7 @@
 #include "documents/strona/obrazstrony.h"
 #include "documents/strona/polastrony.h"
 #include "documents/szablony/miaryczcionki.h"
+#include "documents/szablony/stylpola.h"
 #include "documents/szablony/szablon.h"
 #include "documents/wydruk/tekstpolanahtml.h"
 
@@ -16,18 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString KoniecWiersza = u"\r\n"_s;
-
-// A template's font name goes into a style attribute; what could close the
-// attribute or start another rule is left out, so a template's text can
-// never become markup of the page.
-QString TekstStylu(const QString& tekst)
-{
-    QString wynik;
-    for (const QChar znak : tekst)
-        if (!znak.isNull() && znak.unicode() >= 0x20 && !u"\"'<>;{}\\"_s.contains(znak))
-            wynik += znak;
-    return wynik;
-}
 
 QString Mm(double wartosc) { return LiczbaZKropka(wartosc) + u"mm; \r\n"_s; }
 
@@ -116,7 +105,7 @@ QString BlokTekstu(const QString& poczatek, const UkladPola& u, const MiaryCzcio
     double dol, const QString& styl, const QString& tekst)
 {
     return poczatek + Polozenie(u.Lewo + prawo, u.Linia + dol - miary.WzniesienieMm, u.Szerokosc, u.Wysokosc)
-        + u"font-family:"_s + TekstStylu(u.Czcionka) + u"; \r\n"_s + styl + Obciecie(u.Szerokosc, u.Wysokosc)
+        + u"font-family:"_s + RodzinaCss(u.Czcionka) + u"; \r\n"_s + styl + Obciecie(u.Szerokosc, u.Wysokosc)
         + u" \r\ntext-align: "_s + WyrownanieTekstu(u.Wyrownanie) + u" \" \r\n>"_s + tekst + u"</div>\r\n"_s;
 }
 

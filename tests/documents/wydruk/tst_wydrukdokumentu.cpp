@@ -389,7 +389,7 @@ void TestWydrukDokumentu::tekstSzablonuNieWychodziZeStylu()
                          u"al=\"left;&quot;&gt;&lt;img src=x&gt;\" f=\"Arial&quot; onload=&quot;x\" s=\"12\" "
                          u"at=\"\"/>"_s;
     const QString html = PoleNaStronie(layf, 10, u"Anna"_s);
-    QVERIFY(html.contains(u"font-family:Arial onload=x; "_s));
+    QVERIFY(html.contains(u"font-family:'Arial\\22  onload\\3d \\22 x'; "_s));
     QVERIFY(html.contains(u"text-align: left \" \r\n>"_s));
     QVERIFY(html.contains(u"width:0.00mm; "_s));
     QCOMPARE(html.count(u'<'), 2);

@@ -109,6 +109,14 @@ void TestStylPolaNaStronach::jedenStyl_data()
                             << QString();
     QTest::newRow("polskie litery") << u"Łódź Sans"_s << u"12"_s << QString() << u"left"_s << QString()
                                     << QString();
+    QTest::newRow("słowo od cyfry") << u"Frutiger 55 Roman"_s << u"12"_s << QString() << u"left"_s
+                                    << QString() << QString();
+    QTest::newRow("słowo CSS") << u"serif"_s << u"12"_s << QString() << u"left"_s << QString() << QString();
+    QTest::newRow("kropka") << u"St. Ryde"_s << u"12"_s << QString() << u"left"_s << QString() << QString();
+    QTest::newRow("cudzysłów i znacznik") << u"Arial\" onmouseover=\"x()\"><b>"_s << u"12"_s << QString()
+                                          << u"left"_s << QString() << QString();
+    QTest::newRow("apostrof i koniec stylu")
+        << u"x'; } </style><style>b"_s << u"12"_s << QString() << u"left"_s << QString() << QString();
 }
 
 // The document's page, the designer and the printout give a template's

@@ -2,13 +2,12 @@
 
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/politykastrony.h"
+#include "documents/szablony/stylpola.h"
 #include "documents/wydruk/wydrukdokumentu.h"
 
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -20,40 +19,6 @@ double GoraPolaDanych(double linia, const MiaryCzcionki& miary)
 double GoraTekstuStalego(double linia, const MiaryCzcionki& miary) { return linia - miary.WzniesienieMm; }
 
 namespace {
-
-// A length as CSS takes it: a decimal point, no trailing zeros.
-QString Dlugosc(double wartosc)
-{
-    if (!std::isfinite(wartosc))
-        wartosc = 0;
-    QString tekst = FormatStaly(wartosc, 4, QLatin1Char('.'));
-    while (tekst.contains(QLatin1Char('.'))
-        && (tekst.endsWith(QLatin1Char('0')) || tekst.endsWith(QLatin1Char('.'))))
-        tekst.chop(1);
-    return tekst == u"-0"_s ? u"0"_s : tekst;
-}
-
-QString Dlugosc(const QString& tekst) { return Dlugosc(DlugoscMm(tekst)); }
-
-// A font family as a CSS string, so no character of its name ends the
-// declaration.
-QString TekstCss(const QString& tekst)
-{
-    QString wynik = u"\""_s;
-    for (const QChar znak : tekst) {
-        if (znak == QLatin1Char('"') || znak == QLatin1Char('\\'))
-            wynik += QLatin1Char('\\') + QString(znak);
-        else if (znak.category() == QChar::Other_Control)
-            wynik += QLatin1Char(' ');
-        else
-            wynik += znak;
-    }
-    return wynik + QLatin1Char('"');
-}
-
-// As the document's own page aligns it, so that a template's "Center"
-// reads back as the "center" it is and not as a change.
-QString Wyrownanie(const QString& al) { return u"text-align: %1; "_s.arg(WyrownanieTekstu(al)); }
 
 struct Ramka {
     double lewo = 0, gora = 0, szerokosc = 0, wysokosc = 0;
@@ -79,12 +44,12 @@ QString StylRamki(const Blok& blok)
 {
     const Ramka& r = blok.ramka;
     return u"position:absolute; left:%1mm; top:%2mm; width:%3mm; height:%4mm; "_s.arg(
-        Dlugosc(r.lewo), blok.gora, Dlugosc(r.szerokosc), Dlugosc(r.wysokosc));
+        LiczbaCss(r.lewo), blok.gora, LiczbaCss(r.szerokosc), LiczbaCss(r.wysokosc));
 }
 
 QString Przyciecie(const Ramka& r)
 {
-    return u"clip: rect(0mm, %1mm, %2mm, 0mm); "_s.arg(Dlugosc(r.szerokosc), Dlugosc(r.wysokosc));
+    return u"clip: rect(0mm, %1mm, %2mm, 0mm); "_s.arg(LiczbaCss(r.szerokosc), LiczbaCss(r.wysokosc));
 }
 
 QString ZapiszBlok(const Blok& blok)
@@ -92,8 +57,8 @@ QString ZapiszBlok(const Blok& blok)
     QString html = u"<div"_s + Atrybut(u"id"_s, blok.id) + Atrybut(u"name"_s, blok.id);
     if (blok.poleDanych)
         html += Atrybut(u"class"_s, u"mydiv"_s);
-    html += Atrybut(u"wx"_s, Dlugosc(blok.ramka.lewo)) + Atrybut(u"wy"_s, blok.gora)
-        + Atrybut(u"wi"_s, Dlugosc(blok.ramka.szerokosc)) + Atrybut(u"he"_s, Dlugosc(blok.ramka.wysokosc))
+    html += Atrybut(u"wx"_s, LiczbaCss(blok.ramka.lewo)) + Atrybut(u"wy"_s, blok.gora)
+        + Atrybut(u"wi"_s, LiczbaCss(blok.ramka.szerokosc)) + Atrybut(u"he"_s, LiczbaCss(blok.ramka.wysokosc))
         + u"\r\n dragged=\"0\" scaled=\"0\" selected=\"false\""_s;
     if (blok.poleDanych)
         html += u" tabindex=\"-1\" contenteditable=\"false\""_s;
@@ -120,11 +85,11 @@ QString BlokGrafiki(const XmlWezel& grafika, int n, const ZrodloStronyProjektant
     Blok blok;
     blok.id = u"itemg%1"_s.arg(n);
     blok.ramka = { uklad.Lewo, uklad.Gora, uklad.Szerokosc, uklad.Wysokosc };
-    blok.gora = Dlugosc(blok.ramka.gora);
+    blok.gora = LiczbaCss(blok.ramka.gora);
     // A frame's border lies inside its box, which the clip keeps whole.
     if (!GrafikaObrazem(grafika)) {
         blok.styl = u"border: %1px solid black; box-sizing: border-box; "_s.arg(
-                        Dlugosc(grafika.Atrybut(u"content"_s)))
+                        LiczbaCss(DlugoscMm(grafika.Atrybut(u"content"_s))))
             + Przyciecie(blok.ramka);
         return ZapiszBlok(blok);
     }
@@ -135,35 +100,6 @@ QString BlokGrafiki(const XmlWezel& grafika, int n, const ZrodloStronyProjektant
     blok.tresc = u"<img src=\"%1\" height=\"100%\" width=\"100%\"/>"_s.arg(
         QUrl::fromLocalFile(plik).toString(QUrl::FullyEncoded).toHtmlEscaped());
     return ZapiszBlok(blok);
-}
-
-// The font of a text: family, size, the letters set closer or further apart
-// by whole pixels, and the style letters B, I and U.
-QString StylCzcionki(const UkladPola& uklad)
-{
-    QString styl = u"font-family: %1; font-size: %2pt; letter-spacing: %3px; "_s.arg(TekstCss(uklad.Czcionka),
-        Dlugosc(uklad.Rozmiar.Punkty), QString::number(-uklad.Rozmiar.Zageszczenie));
-    if (uklad.Kursywa)
-        styl += u"font-style: italic; "_s;
-    if (uklad.Pogrubienie)
-        styl += u"font-weight: bold; "_s;
-    if (uklad.Podkreslenie)
-        styl += u"text-decoration: underline; "_s;
-    return styl;
-}
-
-// Line height and indent of a data field. The negative margin keeps the
-// first line where it would stand without the line height.
-QString StylAkapitu(const XmlWezel& layf, const UkladPola& uklad, const MiaryCzcionki& miary)
-{
-    QString styl;
-    if (uklad.MaInterlinie) {
-        styl += u"line-height: %1mm; margin-top: %2mm; "_s.arg(
-            Dlugosc(uklad.Interlinia), LiczbaZKropka(-(uklad.Interlinia - miary.WysokoscMm) / 2));
-    }
-    if (!layf.Atrybut(u"i"_s).isEmpty())
-        styl += u"text-indent: %1mm; "_s.arg(Dlugosc(uklad.Wciecie));
-    return styl;
 }
 
 QString BlokTekstu(
@@ -181,8 +117,9 @@ QString BlokTekstu(
         = poleDanych ? GoraPolaDanych(uklad.Linia, miary) : GoraTekstuStalego(uklad.Linia, miary);
     blok.ramka = { uklad.Lewo, gora, uklad.Szerokosc, uklad.Wysokosc };
     blok.gora = LiczbaZKropka(gora);
-    blok.styl = StylCzcionki(uklad) + (poleDanych ? StylAkapitu(layf, uklad, miary) : QString())
-        + Przyciecie(blok.ramka) + Wyrownanie(uklad.Wyrownanie);
+    blok.styl = StylCzcionki(uklad)
+        + (poleDanych ? StylAkapitu(uklad, miary, LinieBezDlugosci::JakZapisane) : QString())
+        + Przyciecie(blok.ramka) + StylWyrownania(uklad);
     const QString tresc = pole.Atrybut(u"content"_s);
     blok.tresc = poleDanych && zrodlo.tekstPolaDanych ? zrodlo.tekstPolaDanych(layf, tresc) : tresc;
     return ZapiszBlok(blok);

@@ -36,17 +36,7 @@ const QString Stopka = QStringLiteral("</body></html>\r\n");
 
 // Lengths go into the page as numbers only, so no attribute of a template
 // can end the style and add markup of its own.
-QString Liczba(double wartosc)
-{
-    QString tekst = QString::number(wartosc, 'f', 3);
-    while (tekst.endsWith(u'0'))
-        tekst.chop(1);
-    if (tekst.endsWith(u'.'))
-        tekst.chop(1);
-    return tekst;
-}
-
-QString Mm(double wartosc) { return Liczba(wartosc) + QStringLiteral("mm"); }
+QString Mm(double wartosc) { return LiczbaCss(wartosc) + QStringLiteral("mm"); }
 
 QString Prostokat(double lewo, const QString& gora, double szerokosc, double wysokosc)
 {
@@ -54,39 +44,14 @@ QString Prostokat(double lewo, const QString& gora, double szerokosc, double wys
         .arg(Mm(lewo), gora, Mm(szerokosc), Mm(wysokosc));
 }
 
-// Size, letter spacing, the style letters and the alignment of a text element.
-QString Czcionka(const UkladPola& u)
-{
-    QString styl = QStringLiteral("font-family:%1; font-size:%2pt; letter-spacing: %3px; ")
-                       .arg(RodzinaCss(u.Czcionka), Liczba(u.Rozmiar.Punkty))
-                       .arg(-u.Rozmiar.Zageszczenie);
-    if (u.Kursywa)
-        styl += QStringLiteral("font-style: italic; ");
-    if (u.Pogrubienie)
-        styl += QStringLiteral("font-weight: bold; ");
-    if (u.Podkreslenie)
-        styl += QStringLiteral("text-decoration: underline; ");
-    return styl + QStringLiteral("text-align: %1; ").arg(WyrownanieTekstu(u.Wyrownanie));
-}
+// The font and the alignment of a text element.
+QString Czcionka(const UkladPola& u) { return StylCzcionki(u) + StylWyrownania(u); }
 
 // The box's top lies one ascent above the baseline the field's `t` gives.
 QString Miejsce(const UkladPola& u, const MiaryCzcionki& miary)
 {
     const QString gora = LiczbaZKropka(u.Linia - miary.WzniesienieMm) + QStringLiteral("mm");
     return Prostokat(u.Lewo, gora, u.Szerokosc, u.Wysokosc);
-}
-
-// A line height that is no length leaves the browser's own, as the
-// printout does.
-QString Akapit(const UkladPola& u, const MiaryCzcionki& miary)
-{
-    QString styl;
-    if (u.MaInterlinie && u.Interlinia > 0)
-        styl += QStringLiteral("line-height: %1; margin-top: %2mm; ")
-                    .arg(Mm(u.Interlinia), LiczbaZKropka(-(u.Interlinia - miary.WysokoscMm) / 2));
-    if (u.Wciecie != 0)
-        styl += QStringLiteral("text-indent: %1; ").arg(Mm(u.Wciecie));
-    return styl;
 }
 
 QString Obrazek(const QString& plik)
@@ -121,7 +86,7 @@ QString Grafika(const XmlWezel& graph, const UkladGrafiki& u, const QString& gal
         const double ramka = DlugoscMm(graph.Atrybut(QStringLiteral("content")));
         return QStringLiteral(
             "<div class=\"staly\" style=\"%1border: %2px solid black; box-sizing: border-box;\"></div>\r\n")
-            .arg(miejsce, Liczba(ramka));
+            .arg(miejsce, LiczbaCss(ramka));
     }
     const QString plik = PlikObrazu(galeria, graph.Atrybut(QStringLiteral("content")));
     if (plik.isEmpty())
@@ -163,8 +128,8 @@ QString PoleDanych(const XmlWezel& layf, int numer, int typ, const QString& wart
                           "contenteditable=\"true\" style=\"%5%6%7\">%8</div>\r\n")
         .arg(numer)
         .arg(ZnakiHtml(znacznik), wspolne ? QStringLiteral("1") : QStringLiteral("0"),
-            KlasaPola(wartosc, wspolne), Miejsce(u, miary), Czcionka(u), Akapit(u, miary),
-            HtmlWartosci(layf, wartosc));
+            KlasaPola(wartosc, wspolne), Miejsce(u, miary), Czcionka(u),
+            StylAkapitu(u, miary, LinieBezDlugosci::Przegladarki), HtmlWartosci(layf, wartosc));
 }
 
 QString PolaDanychStrony(const XmlWezel& page, const ParametryObrazu& p, const XmlWezel& osoba, int uklad)

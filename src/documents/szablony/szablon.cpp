@@ -50,7 +50,9 @@ UkladPola CzytajUkladPola(const XmlWezel& layf)
     u.Linia = DlugoscMm(layf.Atrybut(QStringLiteral("t")));
     u.Szerokosc = DlugoscMm(layf.Atrybut(QStringLiteral("w")));
     u.Wysokosc = DlugoscMm(layf.Atrybut(QStringLiteral("h")));
-    u.Wciecie = DlugoscMm(layf.Atrybut(QStringLiteral("i")));
+    const QString wciecie = layf.Atrybut(QStringLiteral("i"));
+    u.Wciecie = DlugoscMm(wciecie);
+    u.MaWciecie = !wciecie.isEmpty();
     const QString lh = layf.Atrybut(QStringLiteral("lh"));
     u.MaInterlinie = !lh.trimmed().isEmpty();
     u.Interlinia = DlugoscMm(lh);

@@ -83,6 +83,7 @@ struct UkladPola {
     double Szerokosc = 0; // w
     double Wysokosc = 0; // h
     double Wciecie = 0; // i
+    bool MaWciecie = false; // i written, even as no length
     bool MaInterlinie = false; // lh not empty: a paragraph field
     double Interlinia = 0; // lh
     QString Wyrownanie; // al: left, center, right, justify

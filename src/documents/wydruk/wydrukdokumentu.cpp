@@ -70,50 +70,19 @@ QString Grafiki(const XmlWezel& page, int uklad, double prawo, double dol, const
 
 // Texts ---------------------------------------------------------------------------
 
-QString Rozmiar(const UkladPola& u) { return u"font-size:"_s + LiczbaZKropka(u.Rozmiar.Punkty) + u"pt; "_s; }
-
-// The letters of "12|2" stand 2 pixels closer, of "12|-2" 2 further apart.
-QString Odstep(const UkladPola& u)
-{
-    return u"letter-spacing: "_s + QString::number(-u.Rozmiar.Zageszczenie) + u"px; "_s;
-}
-
-QString Styl(const UkladPola& u)
-{
-    return (u.Kursywa ? u"font-style: italic;\r\n"_s : QString())
-        + (u.Pogrubienie ? u"font-weight: bold;\r\n"_s : QString())
-        + (u.Podkreslenie ? u"text-decoration: underline;\r\n"_s : QString());
-}
-
-// A paragraph field's lines, centred on the font's own line height. A line
-// height that is no length leaves the browser's own.
-QString Linie(const UkladPola& u, const MiaryCzcionki& miary)
-{
-    if (!u.MaInterlinie || u.Interlinia <= 0)
-        return {};
-    const double margines = (u.Interlinia - miary.WysokoscMm) / 2;
-    return u"line-height: "_s + Mm(u.Interlinia) + u"margin-top: "_s + Mm(0.0 - margines + 0.0);
-}
-
-QString Wciecie(const XmlWezel& layf, const UkladPola& u)
-{
-    return layf.Atrybut(u"i"_s).isEmpty() ? QString() : u"text-indent: "_s + Mm(u.Wciecie);
-}
-
 // The block of a text whose first baseline stands at the LAYF's top.
 QString BlokTekstu(const QString& poczatek, const UkladPola& u, const MiaryCzcionki& miary, double prawo,
-    double dol, const QString& styl, const QString& tekst)
+    double dol, const QString& akapit, const QString& tekst)
 {
     return poczatek + Polozenie(u.Lewo + prawo, u.Linia + dol - miary.WzniesienieMm, u.Szerokosc, u.Wysokosc)
-        + u"font-family:"_s + RodzinaCss(u.Czcionka) + u"; \r\n"_s + styl + Obciecie(u.Szerokosc, u.Wysokosc)
-        + u" \r\ntext-align: "_s + WyrownanieTekstu(u.Wyrownanie) + u" \" \r\n>"_s + tekst + u"</div>\r\n"_s;
+        + StylCzcionki(u) + KoniecWiersza + akapit + Obciecie(u.Szerokosc, u.Wysokosc) + KoniecWiersza
+        + StylWyrownania(u) + u"\" \r\n>"_s + tekst + u"</div>\r\n"_s;
 }
 
 QString StalyTekst(const XmlWezel& field, const UkladPola& u, double prawo, double dol)
 {
     return BlokTekstu(u"<div style=\"position:absolute; \r\n"_s, u,
-        ZmierzCzcionke(u.Czcionka, u.RozmiarTekst), prawo, dol,
-        Rozmiar(u) + Odstep(u) + KoniecWiersza + Styl(u), field.Atrybut(u"content"_s));
+        ZmierzCzcionke(u.Czcionka, u.RozmiarTekst), prawo, dol, {}, field.Atrybut(u"content"_s));
 }
 
 bool BezZmian(int typ) { return typ == 5 || typ == 6 || typ == 8 || typ == 9 || typ == 61; }
@@ -136,7 +105,7 @@ QString PoleDanych(const XmlWezel& layf, const QString& tekst, double prawo, dou
     const UkladPola u = CzytajUkladPola(layf);
     const MiaryCzcionki miary = ZmierzCzcionke(u.Czcionka, u.RozmiarTekst);
     return BlokTekstu(u"<div \r\nstyle=\"position:absolute; \r\n"_s, u, miary, prawo, dol,
-        Rozmiar(u) + KoniecWiersza + Styl(u) + Linie(u, miary) + Wciecie(layf, u) + Odstep(u), tekst);
+        StylAkapitu(u, miary, LinieBezDlugosci::Przegladarki), tekst);
 }
 
 // Blocks ---------------------------------------------------------------------------

@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("pole danych od zaokrąglonego wzniesienia")
             << 0 << u"itemv1"_s
             << QStringList { u"class=\"mydiv\""_s, u"wx=\"30\" wy=\"26.25\" wi=\"100\" he=\"6\""_s,
-                   u"top:26.25mm;"_s, u"font-family: &quot;Times New Roman&quot;;"_s,
+                   u"top:26.25mm;"_s, u"font-family: 'Times New Roman';"_s,
                    u"font-size: 12pt; letter-spacing: 0px;"_s, u"selected=\"false\""_s,
                    u"contenteditable=\"false\""_s, u">Imiona i nazwisko"_s }
             << QStringList { u"line-height"_s, u"text-indent"_s, u"font-style"_s, u"onclick"_s };
@@ -160,7 +160,8 @@ private slots:
         QVERIFY(!znacznik.contains(u"onmouseover=\""_s));
         QVERIFY(!znacznik.contains(u"onclick=\""_s));
         QVERIFY(!znacznik.contains(u"example.org"_s));
-        QVERIFY(znacznik.contains(u"font-family: &quot;Arial\\&quot;; color: red\\&quot;"_s));
+        QVERIFY(znacznik.contains(
+            u"font-family: 'Arial\\22 \\3b  color\\3a  red\\22  onmouseover\\3d \\22 x\\28 \\29 ';"_s));
         QVERIFY(znacznik.contains(u"left:0mm;"_s));
     }
 

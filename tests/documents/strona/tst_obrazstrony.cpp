@@ -172,10 +172,10 @@ void TestObrazStrony::rozmiarIZageszczenie_data()
 {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("styl");
-    QTest::newRow("rozmiar") << u"12"_s << u"font-size:12pt; letter-spacing: 0px;"_s;
-    QTest::newRow("zagęszczony") << u"12|2"_s << u"font-size:12pt; letter-spacing: -2px;"_s;
-    QTest::newRow("rozrzedzony") << u"12|-2"_s << u"font-size:12pt; letter-spacing: 2px;"_s;
-    QTest::newRow("ułamek z przecinkiem") << u"10,5"_s << u"font-size:10.5pt; letter-spacing: 0px;"_s;
+    QTest::newRow("rozmiar") << u"12"_s << u"font-size: 12pt; letter-spacing: 0px;"_s;
+    QTest::newRow("zagęszczony") << u"12|2"_s << u"font-size: 12pt; letter-spacing: -2px;"_s;
+    QTest::newRow("rozrzedzony") << u"12|-2"_s << u"font-size: 12pt; letter-spacing: 2px;"_s;
+    QTest::newRow("ułamek z przecinkiem") << u"10,5"_s << u"font-size: 10.5pt; letter-spacing: 0px;"_s;
 }
 
 void TestObrazStrony::rozmiarIZageszczenie()
@@ -202,7 +202,7 @@ void TestObrazStrony::atrybutySzablonuNieWychodzaZeStylu()
     QVERIFY(!pole.contains(u"onmouseover="_s));
     QVERIFY(!pole.contains(u"background"_s));
     QVERIFY(pole.contains(u"left:0mm; "_s));
-    QVERIFY(pole.contains(u"font-family:'Arial\\22  onmouseover\\3d \\22 x\\28 \\29 '; "_s));
+    QVERIFY(pole.contains(u"font-family: 'Arial\\22  onmouseover\\3d \\22 x\\28 \\29 '; "_s));
     QVERIFY(pole.contains(u"text-align: left; "_s));
 }
 

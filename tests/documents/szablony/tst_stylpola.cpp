@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 class TestStylPola : public QObject {
@@ -11,6 +13,10 @@ class TestStylPola : public QObject {
 private slots:
     void rodzinaCss_data();
     void rodzinaCss();
+    void liczbaCss_data();
+    void liczbaCss();
+    void stylAkapitu_data();
+    void stylAkapitu();
 };
 
 void TestStylPola::rodzinaCss_data()
@@ -45,6 +51,62 @@ void TestStylPola::rodzinaCss()
     QTEST(css, "css");
     static const QRegularExpression bezpieczny(u"^'([\\p{L}\\p{N} _-]|\\\\[0-9a-f]{1,6} )*'$"_s);
     QVERIFY2(bezpieczny.match(css).hasMatch(), qPrintable(css));
+}
+
+void TestStylPola::liczbaCss_data()
+{
+    QTest::addColumn<double>("liczba");
+    QTest::addColumn<QString>("css");
+    QTest::newRow("całkowita") << 12.0 << u"12"_s;
+    QTest::newRow("bez zer na końcu") << 10.5 << u"10.5"_s;
+    QTest::newRow("cztery miejsca") << 1.23456 << u"1.2346"_s;
+    QTest::newRow("ujemna") << -3.25 << u"-3.25"_s;
+    QTest::newRow("ujemne zero") << -0.00001 << u"0"_s;
+    QTest::newRow("nie liczba") << std::numeric_limits<double>::quiet_NaN() << u"0"_s;
+    QTest::newRow("nieskończoność") << std::numeric_limits<double>::infinity() << u"0"_s;
+}
+
+void TestStylPola::liczbaCss()
+{
+    QFETCH(double, liczba);
+    QTEST(LiczbaCss(liczba), "css");
+}
+
+void TestStylPola::stylAkapitu_data()
+{
+    QTest::addColumn<QString>("lh");
+    QTest::addColumn<QString>("i");
+    QTest::addColumn<QString>("przegladarki");
+    QTest::addColumn<QString>("jakZapisane");
+    QTest::newRow("bez akapitu") << QString() << QString() << QString() << QString();
+    QTest::newRow("linie i wcięcie") << u"6"_s << u"5"_s
+                                     << u"line-height: 6mm; margin-top: -1.00mm; text-indent: 5mm; "_s
+                                     << u"line-height: 6mm; margin-top: -1.00mm; text-indent: 5mm; "_s;
+    QTest::newRow("wcięcie zero") << QString() << u"0"_s << u"text-indent: 0mm; "_s
+                                  << u"text-indent: 0mm; "_s;
+    QTest::newRow("wcięcie nie liczba")
+        << QString() << u"x"_s << u"text-indent: 0mm; "_s << u"text-indent: 0mm; "_s;
+    QTest::newRow("interlinia zero") << u"0"_s << QString() << QString()
+                                     << u"line-height: 0mm; margin-top: 2.00mm; "_s;
+    QTest::newRow("interlinia ujemna")
+        << u"-2"_s << QString() << QString() << u"line-height: -2mm; margin-top: 3.00mm; "_s;
+    QTest::newRow("interlinia nie liczba")
+        << u"duża"_s << QString() << QString() << u"line-height: 0mm; margin-top: 2.00mm; "_s;
+}
+
+// A paragraph's lines with a font 4 mm high: a line height that is no
+// length gives the browser's lines, or, for the designer, the height as
+// written; an indent stands wherever the template writes one.
+void TestStylPola::stylAkapitu()
+{
+    QFETCH(QString, lh);
+    QFETCH(QString, i);
+    XmlDokument d;
+    QVERIFY(d.WczytajTekst(u"<LAYF vis=\"1\" lh=\"%1\" i=\"%2\"/>"_s.arg(lh, i)));
+    const UkladPola uklad = CzytajUkladPola(d.Korzen());
+    const MiaryCzcionki miary { 3, 4 };
+    QTEST(StylAkapitu(uklad, miary, LinieBezDlugosci::Przegladarki), "przegladarki");
+    QTEST(StylAkapitu(uklad, miary, LinieBezDlugosci::JakZapisane), "jakZapisane");
 }
 
 TERVINA_TEST_MAIN(TestStylPola)

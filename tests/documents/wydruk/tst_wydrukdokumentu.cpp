@@ -340,10 +340,9 @@ void TestWydrukDokumentu::rozmiarIOdstepLiter_data()
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("styl");
     QTest::addColumn<QString>("mierzony"); // the size whose ascent sets the top
-    QTest::newRow("bez kreski") << u"12"_s << u"font-size:12.00pt; \r\nletter-spacing: 0px; "_s << u"12"_s;
-    QTest::newRow("zwężony") << u"12|1"_s << u"font-size:12.00pt; \r\nletter-spacing: -1px; "_s << u"11"_s;
-    QTest::newRow("rozszerzony") << u"12|-1"_s << u"font-size:12.00pt; \r\nletter-spacing: 1px; "_s
-                                 << u"13"_s;
+    QTest::newRow("bez kreski") << u"12"_s << u"font-size: 12pt; letter-spacing: 0px; "_s << u"12"_s;
+    QTest::newRow("zwężony") << u"12|1"_s << u"font-size: 12pt; letter-spacing: -1px; "_s << u"11"_s;
+    QTest::newRow("rozszerzony") << u"12|-1"_s << u"font-size: 12pt; letter-spacing: 1px; "_s << u"13"_s;
 }
 
 void TestWydrukDokumentu::rozmiarIOdstepLiter()
@@ -378,7 +377,7 @@ void TestWydrukDokumentu::wysokoscLinii()
     QFETCH(bool, linie);
     QFETCH(QString, tekst);
     const QString html = PoleNaStronie(Layf(u"12"_s, lh, u"20"_s), 91, u"&lt;p&gt;Anna&lt;/p&gt;"_s);
-    QCOMPARE(html.contains(u"line-height: 5.00mm; \r\nmargin-top: "_s), linie);
+    QCOMPARE(html.contains(u"line-height: 5mm; margin-top: "_s), linie);
     QCOMPARE(html.contains(u"line-height"_s), linie);
     QVERIFY2(QRegularExpression(tekst).match(html).hasMatch(), qPrintable(html));
 }
@@ -389,8 +388,8 @@ void TestWydrukDokumentu::tekstSzablonuNieWychodziZeStylu()
                          u"al=\"left;&quot;&gt;&lt;img src=x&gt;\" f=\"Arial&quot; onload=&quot;x\" s=\"12\" "
                          u"at=\"\"/>"_s;
     const QString html = PoleNaStronie(layf, 10, u"Anna"_s);
-    QVERIFY(html.contains(u"font-family:'Arial\\22  onload\\3d \\22 x'; "_s));
-    QVERIFY(html.contains(u"text-align: left \" \r\n>"_s));
+    QVERIFY(html.contains(u"font-family: 'Arial\\22  onload\\3d \\22 x'; "_s));
+    QVERIFY(html.contains(u"text-align: left; \" \r\n>"_s));
     QVERIFY(html.contains(u"width:0.00mm; "_s));
     QCOMPARE(html.count(u'<'), 2);
 }

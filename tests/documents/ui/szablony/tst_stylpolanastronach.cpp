@@ -75,6 +75,18 @@ QJsonObject StylWPrzegladarce(const QString& html, const QString& rodzina)
     return QJsonDocument::fromJson(wynik.toUtf8()).object();
 }
 
+// The style of one text as one line, so a difference shows whole; without
+// the lines, the line height and its margin are left out.
+QString Cechy(const QJsonObject& strona, const QString& tekst, bool bezLinii = false)
+{
+    QJsonObject styl = strona[tekst].toObject();
+    if (bezLinii) {
+        styl.remove(u"lineHeight"_s);
+        styl.remove(u"marginTop"_s);
+    }
+    return QString::fromUtf8(QJsonDocument(styl).toJson(QJsonDocument::Compact));
+}
+
 QString StronaDokumentu(const XmlDokument& d) { return HtmlObrazuStrony(d, ParametryObrazu {}); }
 
 QString StronaProjektanta(const XmlDokument& d)
@@ -117,6 +129,28 @@ void TestStylPolaNaStronach::jedenStyl_data()
                                           << u"left"_s << QString() << QString();
     QTest::newRow("apostrof i koniec stylu")
         << u"x'; } </style><style>b"_s << u"12"_s << QString() << u"left"_s << QString() << QString();
+    QTest::newRow("litery stylu, zagęszczenie")
+        << u"DejaVu Sans"_s << u"10,5|2"_s << u"BIU"_s << u"right"_s << QString() << QString();
+    QTest::newRow("rozrzedzenie, wyrównanie wielką literą")
+        << u"DejaVu Sans"_s << u"12|-2"_s << u"UB"_s << u" Center "_s << QString() << QString();
+    QTest::newRow("wyrównanie spoza czterech")
+        << u"DejaVu Sans"_s << u"12"_s << u"I"_s << u"end"_s << QString() << QString();
+    QTest::newRow("wyrównanie ze stylem")
+        << u"DejaVu Sans"_s << u"12"_s << QString() << u"left; background:red"_s << QString() << QString();
+    QTest::newRow("akapit z wcięciem")
+        << u"DejaVu Sans"_s << u"12"_s << QString() << u"justify"_s << u"6"_s << u"5"_s;
+    QTest::newRow("wcięcie zero") << u"DejaVu Sans"_s << u"12"_s << QString() << u"left"_s << u"5"_s
+                                  << u"0"_s;
+    QTest::newRow("wcięcie ujemne, ułamek")
+        << u"DejaVu Sans"_s << u"12"_s << QString() << u"left"_s << u"4,5"_s << u"-3.25"_s;
+    QTest::newRow("wcięcie nie liczba")
+        << u"DejaVu Sans"_s << u"12"_s << QString() << u"left"_s << u"5"_s << u"x"_s;
+    QTest::newRow("interlinia zero") << u"DejaVu Sans"_s << u"12"_s << QString() << u"left"_s << u"0"_s
+                                     << QString();
+    QTest::newRow("interlinia ujemna")
+        << u"DejaVu Sans"_s << u"12"_s << QString() << u"left"_s << u"-5"_s << QString();
+    QTest::newRow("interlinia nie liczba")
+        << u"DejaVu Sans"_s << u"12"_s << QString() << u"left"_s << u"duża"_s << u"2"_s;
 }
 
 // The document's page, the designer and the printout give a template's
@@ -139,19 +173,17 @@ void TestStylPolaNaStronach::jedenStyl()
     QCOMPARE(strona[u"pole"_s][u"fontFamily"_s], strona[u"rodzina"_s]);
     QCOMPARE(strona[u"staly"_s][u"fontFamily"_s], strona[u"rodzina"_s]);
     QCOMPARE(strona[u"obce"_s].toInt(), 0);
-    for (const auto& [nazwa, html] :
-        { std::pair { "projektant", StronaProjektanta(d) }, std::pair { "wydruk", Wydruk(d) } }) {
-        const QJsonObject inna = StylWPrzegladarce(html, f);
-        for (const char* tekst : { "staly", "pole" }) {
-            const QString l = QString::fromUtf8(
-                QJsonDocument(inna[QLatin1String(tekst)].toObject()).toJson(QJsonDocument::Compact));
-            const QString p = QString::fromUtf8(
-                QJsonDocument(strona[QLatin1String(tekst)].toObject()).toJson(QJsonDocument::Compact));
-            QVERIFY2(l == p,
-                qPrintable(u"%1 %2:\n%3\npage:\n%4"_s.arg(QLatin1String(nazwa), QLatin1String(tekst), l, p)));
-        }
-        QCOMPARE(inna[u"obce"_s].toInt(), 0);
-    }
+    // The designer shows a paragraph field's line height that is no length
+    // as the template writes it, for the field is read back from its page.
+    const bool linieJakZapisane = !lh.isEmpty() && !(DlugoscMm(lh) > 0);
+    const QJsonObject projektant = StylWPrzegladarce(StronaProjektanta(d), f);
+    QCOMPARE(Cechy(projektant, u"staly"_s), Cechy(strona, u"staly"_s));
+    QCOMPARE(Cechy(projektant, u"pole"_s, linieJakZapisane), Cechy(strona, u"pole"_s, linieJakZapisane));
+    QCOMPARE(projektant[u"obce"_s].toInt(), 0);
+    const QJsonObject wydruk = StylWPrzegladarce(Wydruk(d), f);
+    QCOMPARE(Cechy(wydruk, u"staly"_s), Cechy(strona, u"staly"_s));
+    QCOMPARE(Cechy(wydruk, u"pole"_s), Cechy(strona, u"pole"_s));
+    QCOMPARE(wydruk[u"obce"_s].toInt(), 0);
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestStylPolaNaStronach)

@@ -13,6 +13,7 @@
 // pupil's page built and loaded). Prints the figures; asserts nothing.
 
 #include "../documents/swiadectwotestowe.h"
+#include "../group/ui/okno/stronyokna.h"
 #include "dostawcytestowe.h"
 #include "najlepszyczas.h"
 #include "oknatestowe.h"
@@ -303,7 +304,7 @@ PomiarOkna ZmierzOkno(TMainFORM& glowne, const XmlDokument& grupa, const QString
     auto* raporty = okno ? okno->findChild<ZakladkaRaportowGrupy*>() : nullptr;
     if (!raporty)
         qFatal("no reports page");
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    PokazStrone(okno, TOcenyFORM::RaportyTS);
     raporty->RaportyCB->setCurrentIndex(0);
     emit raporty->RaportyCB->activated(0);
     if (!OtwartyRaportTekstowy(okno->Stan()) && okno->Stan().DokumentSwiadectwa.Pusty())

@@ -1,6 +1,7 @@
 #include "../../documents/klasatestowa.h"
 #include "../../documents/swiadectwotestowe.h"
 #include "../../documents/ui/programraportow.h"
+#include "../../group/ui/okno/stronyokna.h"
 #include "miejscownikitestowe.h"
 
 #include "core/program/srodowisko.h"
@@ -92,7 +93,7 @@ void TestDokumentGrupyWSOU::Otworz()
     glowne->OtworzWNowymOknie(sciezka);
     okno = dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().value(0));
     QVERIFY(okno);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    PokazStrone(okno, TOcenyFORM::RaportyTS);
     raporty = okno->findChild<ZakladkaRaportowGrupy*>();
     QVERIFY(raporty);
     raporty->RaportyCB->setCurrentIndex(0);
@@ -102,7 +103,7 @@ void TestDokumentGrupyWSOU::Otworz()
 
 QStringList TestDokumentGrupyWSOU::PeseleEksportu()
 {
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
+    PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     auto* grupa = okno->findChild<ZakladkaGrupy*>();
     if (!grupa || !grupa->EksportujUczniowB)
         return { u"(brak eksportu)"_s };
@@ -147,7 +148,7 @@ void TestDokumentGrupyWSOU::poUsunieciuOsobyBezOtwartegoRaportu()
     raporty->Oceny_RaportyCB->setCurrentIndex(1);
     raporty->Oceny_RaportyCB->activated(1);
     QCOMPARE(okno->Stan().IndeksRaportu, -1);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
+    PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     auto* grupa = okno->findChild<ZakladkaGrupy*>();
     QVERIFY(grupa);
     QTreeWidgetItem* ala = nullptr;

@@ -3,6 +3,7 @@
 // the example schema, both examples open in their windows as they were
 // saved, and the first certificate of the example class asks for nothing.
 
+#include "../../group/ui/okno/stronyokna.h"
 #include "budowaprzykladow.h"
 #include "fikstury.h"
 #include "oknatestowe.h"
@@ -122,7 +123,7 @@ void TestPierwszeUruchomienie::pierwszeSwiadectwo()
     glowne.OtworzWNowymOknie(s.KatalogOcen + QString::fromUtf8(TrescPrzykladowejGrupy().nazwaPliku));
     auto* klasa = dynamic_cast<TOcenyFORM*>(glowne.OknaDokumentow().value(0));
     QVERIFY(klasa);
-    klasa->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    PokazStrone(klasa, TOcenyFORM::RaportyTS);
     auto* zakladka = klasa->findChild<ZakladkaRaportowGrupy*>();
     QVERIFY(zakladka);
     GdyPokaze<TNowyRaportFORM>([](TNowyRaportFORM* d) {

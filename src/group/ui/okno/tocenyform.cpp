@@ -7,6 +7,7 @@
 #include "core/pliki/szyfr.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "group/ui/ocenianie/zakladkaocen.h"
 #include "group/ui/okno/zakladkaraportow.h"
 #include "group/ui/okno/zakladkiokna.h"
@@ -81,6 +82,8 @@ void TOcenyFORM::UtworzStrony()
     for (const QString& podpis : { QStringLiteral("Raporty/świadectwa/arkusze"), QStringLiteral("Profile"),
              QStringLiteral("Klasyfikacja"), QStringLiteral("Podsumowanie"), QStringLiteral("Notatki") })
         PrzelacznikStron->addTab(PustaStrona(), podpis);
+    NazwijKontrolki({ { PrzelacznikStron, "PrzelacznikStron" }, { StronaGrupy, "StronaGrupy" },
+        { StronaOceny, "StronaOceny" } });
 }
 
 int TOcenyFORM::AktywnaZakladka() const { return PrzelacznikStron->currentIndex(); }

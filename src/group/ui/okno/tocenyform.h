@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <memory>
 
-class QPushButton;
 class QTabWidget;
 class TMainFORM;
 class UslugiRaportow;
@@ -67,24 +66,10 @@ public:
     // The phrase list is the "Oceny" tab's own.
     void OdswiezKolorowanieWyrazen() override { }
 
-    // False when the group could not be had (the loaders have said why).
-    bool OtworzGrupe(const QString& sciezka);
     // Writes the group to its file, asking for the file first when the
     // group is untitled or with jako; true when written. A cancelled dialog
     // or a failed write leaves the window's path and name as they were.
     bool ZapiszGrupe(bool jako);
-    // The close query; true when the window may go.
-    bool ZamknijGrupe();
-
-    // "Eksportuj" of the "Oceny" tab: the group's schema, without the
-    // pupils and their assessments, in a new untitled schema window.
-    void EksportujSchematBClick();
-    // "Informacje" of the "Oceny" tab: the information on the group's schema.
-    void Button4Click();
-    // "Ustal wagi gałęzi podrzędnych" of the branch tree's menu: the weights
-    // of the current branch's sub-branches at the current level, and every
-    // score they weigh into.
-    void UstalWagiMIClick();
 
     // The tabs' entry points. A tab that changed the document says so here;
     // one that changed the current assessment or pupil tells the window,
@@ -95,12 +80,6 @@ public:
     // other pages list them in its order, the pupil at the row chosen
     // before is the current one (none past the end).
     void ZmienionoListeOsob();
-
-    // The print command: the printout of the active page ("Grupa" with
-    // pupils, "Raporty/świadectwa/arkusze", "Profile", "Klasyfikacja" with
-    // an assessment chosen, "Notatki"); "Oceny" and "Podsumowanie" print
-    // nothing.
-    void DrukujZakladke();
 
     // Puts a tab's widget into its page; the window calls it from then on.
     // Not owned apart from the widget, which its page takes.
@@ -115,10 +94,6 @@ public:
     TStanGrupy& Stan() { return stan; }
     const TStanGrupy& Stan() const { return stan; }
 
-    QTabWidget* PrzelacznikStron;
-    QWidget* StronaGrupy; // the page "Grupa", with an empty layout for its tab
-    QWidget* StronaOceny; // the page "Oceny", likewise
-
 Q_SIGNALS:
     // The current assessment or pupil changed on the "Oceny" tab.
     void WybranoOceneLubOsobe();
@@ -128,6 +103,27 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
 
 private:
+    // False when the group could not be had (the loaders have said why).
+    bool OtworzGrupe(const QString& sciezka);
+    // The close query; true when the window may go.
+    bool ZamknijGrupe();
+
+    // "Eksportuj" of the "Oceny" tab: the group's schema, without the
+    // pupils and their assessments, in a new untitled schema window.
+    void EksportujSchematBClick();
+    // "Informacje" of the "Oceny" tab: the information on the group's schema.
+    void Button4Click();
+    // "Ustal wagi gałęzi podrzędnych" of the branch tree's menu: the weights
+    // of the current branch's sub-branches at the current level, and every
+    // score they weigh into.
+    void UstalWagiMIClick();
+
+    // The print command: the printout of the active page ("Grupa" with
+    // pupils, "Raporty/świadectwa/arkusze", "Profile", "Klasyfikacja" with
+    // an assessment chosen, "Notatki"); "Oceny" and "Podsumowanie" print
+    // nothing.
+    void DrukujZakladke();
+
     void UtworzStrony();
     // The "Oceny" tab of the program, in its page.
     void UtworzZakladkeOcen();
@@ -180,6 +176,10 @@ private:
 
     TMainFORM& glowne;
     TStanGrupy stan;
+    // The pages, each control named after its member for the tests.
+    QTabWidget* PrzelacznikStron;
+    QWidget* StronaGrupy; // the page "Grupa", with an empty layout for its tab
+    QWidget* StronaOceny; // the page "Oceny", likewise
     std::unique_ptr<UslugiRaportow> uslugiRaportow; // null where no reports are provided
     ZakladkaOcenOkna* zakladkaOcen = nullptr;
     ZakladkaGrupyOkna* zakladkaGrupy = nullptr;

@@ -1,4 +1,5 @@
 #include "../../../group/ui/ocenianie/kontrolkiocen.h"
+#include "../../../group/ui/okno/stronyokna.h"
 #include "../../klasatestowa.h"
 #include "../../swiadectwotestowe.h"
 #include "../programraportow.h"
@@ -146,7 +147,7 @@ TOcenyFORM* TestZakladkaRaportowGrupy::Otworz(const QString& sciezka)
     const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
     auto* okno = okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
     if (okno)
-        okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+        PokazStrone(okno, TOcenyFORM::RaportyTS);
     return okno;
 }
 
@@ -257,7 +258,7 @@ void TestZakladkaRaportowGrupy::ostrzezeniePoZmianieWyrazen()
     QVERIFY(z->Raport_UwagaL->isHidden());
 
     // Jan's phrases of Czytanie change on the "Oceny" tab.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     auto* oceny = okno->findChild<ZakladkaOcen*>();
     const KontrolkiOcen ocen { oceny };
     QVERIFY(oceny);
@@ -268,7 +269,7 @@ void TestZakladkaRaportowGrupy::ostrzezeniePoZmianieWyrazen()
     emit ocen.Wyniki_OcenyLB()->Kliknieto();
 
     // The report stays chosen; Jan's text is out of date, Ala's is not.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    PokazStrone(okno, TOcenyFORM::RaportyTS);
     QCOMPARE(z->RaportyCB->currentIndex(), 0);
     QVERIFY(z->RaportRE->isEnabled());
     QVERIFY(!z->Raport_UwagaL->isHidden());

@@ -1,4 +1,5 @@
 #include "../../../group/ui/ocenianie/kontrolkiocen.h"
+#include "../../../group/ui/okno/stronyokna.h"
 #include "../../klasatestowa.h"
 #include "../../strona/dokumenttestowy.h"
 #include "../programraportow.h"
@@ -127,7 +128,7 @@ TOcenyFORM* TestStronaDokumentu::Otworz(int osoby, const QString& szablon, const
     auto* okno = okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
     if (!okno)
         return nullptr;
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    PokazStrone(okno, TOcenyFORM::RaportyTS);
     zakladka = okno->findChild<ZakladkaRaportowGrupy*>();
     strona = okno->findChild<StronaDokumentu*>();
     if (!zakladka || !strona)
@@ -212,7 +213,7 @@ void TestStronaDokumentu::wpisanyTekstZapisanyKazdaDroga()
         WybierzOsobe(1);
     } else if (droga == u"zakladka"_s) {
         // Leaving the tab stores nothing; the open document has what was typed.
-        okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+        PokazStrone(okno, TOcenyFORM::WynikiTS);
         QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 8).Tekst(), u"wzorowy"_s);
         return;
     } else if (droga == u"zapis"_s) {
@@ -311,8 +312,8 @@ void TestStronaDokumentu::otwarcieDokumentuNaPierwszejStronie()
     QVERIFY(okno);
     strona->Str[1]->click();
     QCOMPARE(okno->Stan().StronaDokumentu, 2);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::RaportyTS);
     QCOMPARE(okno->Stan().StronaDokumentu, 2);
     NowyRaportTekstowy();
     zakladka->RaportyCB->setCurrentIndex(0);
@@ -365,7 +366,7 @@ void TestStronaDokumentu::otwarcieIZamkniecieBezZmian()
             glowne->OtworzWNowymOknie(sciezka);
             okno = dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().constLast());
             QVERIFY(okno);
-            okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+            PokazStrone(okno, TOcenyFORM::RaportyTS);
             zakladka = okno->findChild<ZakladkaRaportowGrupy*>();
             strona = okno->findChild<StronaDokumentu*>();
             zakladka->RaportyCB->setCurrentIndex(0);
@@ -461,7 +462,7 @@ void TestStronaDokumentu::znakSterujacyWPoluNieNiszczyDokumentu()
     glowne->OtworzWNowymOknie(sciezka);
     okno = dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().value(0));
     QVERIFY(okno);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::RaportyTS);
+    PokazStrone(okno, TOcenyFORM::RaportyTS);
     zakladka = okno->findChild<ZakladkaRaportowGrupy*>();
     strona = okno->findChild<StronaDokumentu*>();
     QVERIFY(zakladka && strona);
@@ -513,7 +514,7 @@ void TestStronaDokumentu::opuszczenieZakladki()
     TOcenyFORM* okno = Otworz();
     QVERIFY(okno);
     Wpisz(u"itemv9"_s, u"tak"_s);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 8).Tekst(), u"tak"_s);
     QVERIFY(okno->Stan().Zmieniony);
 }

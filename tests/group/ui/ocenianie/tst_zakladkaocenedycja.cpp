@@ -1,4 +1,5 @@
 #include "../../grupatestowa.h"
+#include "../okno/stronyokna.h"
 #include "komunikatytestowe.h"
 #include "kontrolkiocen.h"
 #include "kontrolkitestowe.h"
@@ -118,7 +119,7 @@ void TestZakladkaOcenEdycja::Otworz()
     for (const QString& nazwisko : { u"Kowalski"_s, u"Nowakowska"_s })
         DodajOsobeTestowa(*stan, nazwisko);
     zakladka->UstawOsoby(ListaOsob(*stan, 0));
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     GdyPokaze<TWyborPunktuOcenyFORM>([](TWyborPunktuOcenyFORM* d) {
         d->PunktKontrolnyCB->setCurrentIndex(0);
         d->OpisE->setText(u"wrzesień"_s);

@@ -4,6 +4,7 @@
 #include "fikstury.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "stronyokna.h"
 
 #include "controls/ui/tweightgrid.h"
 #include "core/pliki/kontenery.h"
@@ -235,9 +236,9 @@ void TestTOcenyForm::nowaGrupaZOknaGlownego()
     QVERIFY(okno->minimumSize() == QSize(777, 460));
     const QStringList podpisy { u"Grupa"_s, u"Oceny"_s, u"Raporty/świadectwa/arkusze"_s, u"Profile"_s,
         u"Klasyfikacja"_s, u"Podsumowanie"_s, u"Notatki"_s };
-    QCOMPARE(okno->PrzelacznikStron->count(), podpisy.size());
+    QCOMPARE(PrzelacznikStron(okno)->count(), podpisy.size());
     for (int i = 0; i < podpisy.size(); ++i)
-        QCOMPARE(okno->PrzelacznikStron->tabText(i), podpisy.at(i));
+        QCOMPARE(PrzelacznikStron(okno)->tabText(i), podpisy.at(i));
     QCOMPARE(okno->AktywnaZakladka(), 0);
     // The schema became a group: GRUPA after LISTY, OCY in every branch.
     const XmlDokument& grupa = okno->Stan().DokumentGrupy;
@@ -267,7 +268,7 @@ void TestTOcenyForm::otwarcieZOknaGlownego()
     // The file's dictionary copies went into the global dictionaries.
     QCOMPARE(okno->Stan().WezelIMIONA.LiczbaDzieci(), 0);
     // Nothing changed: closing asks nothing.
-    QVERIFY(okno->ZamknijGrupe());
+    QVERIFY(okno->ZamknijOkno());
     QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
@@ -599,7 +600,7 @@ void TestTOcenyForm::strazeZakladek()
     });
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     QCOMPARE(komunikaty->WezBledy(), blad.isEmpty() ? QStringList() : QStringList { blad });
     QCOMPARE(okno->AktywnaZakladka(), strona);
     // Leaving the page with no pupil chosen chooses the first.
@@ -623,7 +624,7 @@ void TestTOcenyForm::drukowanieWgZakladki()
         = ZapiszGrupe([](XmlDokument& grupa) { UstawWidok(grupa, u"0"_s, u"0"_s, QString()); });
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
-    okno->PrzelacznikStron->setCurrentIndex(strona);
+    PokazStrone(okno, strona);
     QCOMPARE(okno->AktywnaZakladka(), strona);
     QCOMPARE(Kontrolka<QAction>(glowne.get(), "DrukujSB")->isEnabled(), drukowanie);
     QCOMPARE(Kontrolka<QAction>(glowne.get(), "DrukujMI")->isEnabled(), drukowanie);
@@ -653,11 +654,11 @@ void TestTOcenyForm::poleceniaGrupyISchematu()
     QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"InternetOpublikujMI"_s });
     // The group's page behind changes nothing in front, and is what the
     // group answers when it comes to the front again.
-    grupa->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(grupa, TOcenyFORM::WynikiTS);
     QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"InternetOpublikujMI"_s });
     aktywuj(grupa);
     QCOMPARE(wlaczone(), plikowe + QStringList { u"HasloMI"_s });
-    grupa->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
+    PokazStrone(grupa, TOcenyFORM::NotatkiTS);
     QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"HasloMI"_s });
     aktywuj(schemat);
     QCOMPARE(wlaczone(), plikowe + drukowanie + QStringList { u"InternetOpublikujMI"_s });
@@ -720,7 +721,7 @@ void TestTOcenyForm::ustalenieWag()
     TWagiGaleziFORM& dialog = glowne->Dialogi().Dialog<TWagiGaleziFORM>();
     // Cancelled: nothing changes.
     Dialogi().Dodaj(&dialog, [&dialog] { dialog.AnulujBB->click(); });
-    okno->UstalWagiMIClick();
+    KontrolkiOcen { okno->findChild<ZakladkaOcen*>() }.UstalWagiMI()->trigger();
     QCOMPARE(stan.DokumentGrupy.Korzen().Xml(), przed);
     QVERIFY(!stan.Zmieniony);
 
@@ -731,7 +732,7 @@ void TestTOcenyForm::ustalenieWag()
             dialog.WagiPoziomuWG->SetCell(1, wiersz, wiersz == 1 ? u"1"_s : u"0"_s);
         dialog.OkBB->click();
     });
-    okno->UstalWagiMIClick();
+    KontrolkiOcen { okno->findChild<ZakladkaOcen*>() }.UstalWagiMI()->trigger();
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(OcenaOsoby(polonistyczna, 0, 0).Atrybut(u"PTS"_s), u"90"_s);
     QCOMPARE(OcenaOsoby(polonistyczna, 0, 1).Atrybut(u"PTS"_s), u"60"_s);
@@ -755,7 +756,7 @@ void TestTOcenyForm::zakladkaOcenPrzezSzew()
     QCOMPARE(ZakladkaOcenTestowa::wywolania,
         (QStringList { u"podepnij 3"_s, u"osoby 3"_s, u"osoba 2"_s, u"ocena -1"_s, u"galaz 1|1|"_s }));
     ZakladkaOcenTestowa::wywolania.clear();
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     QCOMPARE(ZakladkaOcenTestowa::wywolania, QStringList { u"pokaz"_s });
     // A save writes the view the tab shows.
     QVERIFY(okno->ZapiszGrupe(false));
@@ -781,7 +782,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     for (const QString& nazwisko : { u"Kowalski"_s, u"Nowakowska"_s })
         DodajOsobeTestowa(stan, nazwisko);
     zakladka->UstawOsoby(ListaOsob(stan, 0));
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     QCOMPARE(okno->AktywnaZakladka(), int(TOcenyFORM::WynikiTS));
 
     GdyPokaze<TWyborPunktuOcenyFORM>([](TWyborPunktuOcenyFORM* d) {
@@ -838,7 +839,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     auto* ponownie = drugie->findChild<ZakladkaOcen*>();
     QVERIFY(ponownie);
     const KontrolkiOcen ocenyPonownie { ponownie };
-    drugie->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(drugie, TOcenyFORM::WynikiTS);
     QCOMPARE(ocenyPonownie.Osoby_2CB()->currentIndex(), 1);
     QCOMPARE(SciezkaWezla(ocenyPonownie.WybranyWezel()), Czytanie);
     QCOMPARE(WybraneWyrazenia(ocenyPonownie.Wyniki_OcenyLB()), (QList<int> { 2, -3 }));

@@ -1,6 +1,8 @@
+#include "../ocenianie/kontrolkiocen.h"
 #include "fikstury.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
+#include "stronyokna.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -12,6 +14,7 @@
 #include "core/xml/dokument.h"
 #include "core/xml/prototypy.h"
 #include "group/grupa.h"
+#include "group/ui/ocenianie/zakladkaocen.h"
 #include "group/ui/okno/tinformacjeform.h"
 #include "group/ui/okno/tocenyform.h"
 #include "group/ui/osoby/tdaneosoboweform.h"
@@ -141,9 +144,9 @@ void TestTOcenyFormGrupa::otwarciePoZapisieBezZmian()
     for (int wiersz = 0; wiersz < 3; ++wiersz)
         z.OsobyLV->setCurrentItem(z.OsobyLV->topLevelItem(wiersz));
     KliknijKolumne(z.OsobyLV, 4);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::NotatkiTS);
+    PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(okno->Stan().IndeksOsoby >= 0);
     QVERIFY(!okno->Stan().Zmieniony);
@@ -314,7 +317,7 @@ void TestTOcenyFormGrupa::informacjeOSchemacie()
         QCOMPARE(d->OpisM->toPlainText(), u"Mały schemat do sprawdzania programu."_s);
         d->OkBB->click();
     });
-    okno->Button4Click();
+    KontrolkiOcen { okno->findChild<ZakladkaOcen*>() }.Button4()->click();
     QVERIFY(Dialogi().Wykonane());
     QVERIFY(!okno->Stan().Zmieniony);
 }

@@ -4,6 +4,7 @@
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "stronyokna.h"
 #include "wydrukitestowe.h"
 
 #include "controls/ui/tscalegrid.h"
@@ -232,7 +233,7 @@ void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
     QFETCH(QString, wybor);
     QFETCH(int, osoba);
     QFETCH(int, ocena);
-    okno->PrzelacznikStron->setCurrentIndex(strona);
+    PokazStrone(okno, strona);
     QCOMPARE(okno->AktywnaZakladka(), strona);
     QCOMPARE(ocen.Osoby_2CB()->currentIndex(), 0);
     QCOMPARE(ocen.ListaOcenCB()->currentIndex(), 0);
@@ -275,32 +276,32 @@ void TestTOcenyFormStatystyki::stronyPokazujaGrupeBezZmian()
 {
     const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
 
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    PokazStrone(okno, TOcenyFORM::StatystykaTS);
     podsumowanie->Podsumowanie_SchematTV->setCurrentItem(
         ZnajdzWezelWgSciezki(podsumowanie->Podsumowanie_SchematTV->topLevelItem(0), G::Czytanie));
     // 7 choices: 3 slabo, 2 dobrze, 2 bardzo dobrze; the highest degree first.
     QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
 
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiStatTS);
+    PokazStrone(okno, TOcenyFORM::WynikiStatTS);
     QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladDlaOsobSG, 1),
         (QStringList { u"Adamczyk "_s, u"Mazur "_s, u"Zając "_s }));
     klasyfikacja->SpeedButton15->click(); // the root
     QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 4);
     QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladLacznySG, 2), QStringList { u"3|2|2|"_s });
 
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
     // Root, Polski (collapsed) and Matematyka: Mazur's 40 there beside the
     // group's mean of its one score.
     QCOMPARE(profil->Prawa_ProfilSG->RowCount(), 3);
     QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 2), u"40|40||1|"_s);
 
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
+    PokazStrone(okno, TOcenyFORM::NotatkiTS);
     QCOMPARE(notatki->Notatki_GrupaM->toPlainText(), u"Wycieczka & <i>basen</i>"_s);
     QCOMPARE(notatki->Notatki_OcenianyM->toPlainText(), u"Notatka Mazura"_s);
     QVERIFY(notatki->ZaleceniaNotM->toPlainText().contains(u"<b>Czytać</b>"_s));
 
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
+    PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(!okno->Stan().Zmieniony);
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
@@ -309,14 +310,14 @@ void TestTOcenyFormStatystyki::stronyPokazujaGrupeBezZmian()
 void TestTOcenyFormStatystyki::ikonyStanowNaZakladkach()
 {
     // Adamczyk chose in Czytanie; a choice in Pisanie on the Oceny tab.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     ocen.SchematTV()->setCurrentItem(ZnajdzWezelWgSciezki(ocen.SchematTV()->topLevelItem(0), G::Pisanie));
     KliknijWyrazenie(ocen.Wyniki_OcenyLB(), 1);
     const QMap<QString, int> adamczyk { { QString(), 2 }, { G::Polski, 2 }, { G::Czytanie, 0 },
         { G::Pisanie, 0 }, { G::Matematyka, 1 } };
     QCOMPARE(IkonyWezlow(ocen.SchematTV()), adamczyk);
 
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), adamczyk);
     // Mazur chose in Czytanie and Matematyka only; the tree follows him.
     profil->Osoby_ProfilCB->Nastepny->click();
@@ -326,14 +327,14 @@ void TestTOcenyFormStatystyki::ikonyStanowNaZakladkach()
     QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), mazur);
 
     // The summary tree counts what is left to assess as assessed.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    PokazStrone(okno, TOcenyFORM::StatystykaTS);
     QCOMPARE(IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(mazur));
     // In the second assessment nobody chose anything.
     Aktywuj(podsumowanie->Podsumowanie_OcenyCB, 1);
     QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 1);
     QCOMPARE(
         IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(IkonyWezlow(ocen.SchematTV())));
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), IkonyWezlow(ocen.SchematTV()));
 }
 
@@ -363,7 +364,7 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
 {
     QFETCH(int, strona);
     QFETCH(QStringList, tresc);
-    okno->PrzelacznikStron->setCurrentIndex(strona);
+    PokazStrone(okno, strona);
     QVERIFY(Kontrolka<QAction>(glowne.get(), "DrukujMI")->isEnabled());
     if (strona == TOcenyFORM::DaneUczniowTS)
         GdyPokaze<TTypWydruku5FORM>([](TTypWydruku5FORM* d) {
@@ -406,7 +407,7 @@ void TestTOcenyFormStatystyki::daneOsoboweWybranejOsoby()
     // selected there.
     auto* osoby = okno->findChild<QTreeWidget*>(u"OsobyLV"_s);
     osoby->setCurrentItem(osoby->topLevelItem(2));
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::DaneUczniowTS);
+    PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     GdyPokaze<TTypWydruku5FORM>([](TTypWydruku5FORM* d) {
         QCOMPARE(d->OsobyCB->currentText(), u"Zając"_s);
         d->OsobaRG->click();
@@ -436,14 +437,14 @@ void TestTOcenyFormStatystyki::stronyBezWydruku()
     // handed to the print window.
     QFETCH(int, strona);
     QFETCH(bool, bezOsob);
-    okno->PrzelacznikStron->setCurrentIndex(strona);
+    PokazStrone(okno, strona);
     if (bezOsob) {
         for (const XmlWezel& osoba : okno->Stan().WezelOSOBY.Dzieci())
             QVERIFY(UsunOsobe(okno->Stan(), nullptr, osoba.Atrybut(u"ID"_s)));
         okno->ZmienionoListeOsob();
         okno->Stan().Zmieniony = false;
     }
-    okno->DrukujZakladke();
+    okno->Drukuj();
     QVERIFY(glowne->Dialogi().Dialog<TWydrukFORM>().WB->url().isEmpty());
 }
 
@@ -452,7 +453,7 @@ void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
     // One pupil's profile asked for with no pupil chosen prints every
     // pupil's, in the order of the pupils list, and says nothing.
     notatki->Notatki_OsobyCB->Lista->setCurrentIndex(-1);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     GdyPokaze<TTypWydruku4FORM>([](TTypWydruku4FORM* d) {
         QVERIFY(d->OsobaRG->isChecked());
         QCOMPARE(d->OsobyCB->currentIndex(), -1);
@@ -488,7 +489,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
 
     // The profile: root, Polski, Muzyka (both collapsed) and Matematyka;
     // Muzyka's row has no scale.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     QCOMPARE(SciezkiWezlow(profil->Schemat_ProfilTV), wszystkie);
     QVERIFY(!Wezel(profil->Schemat_ProfilTV, G::Muzyka)->isExpanded());
     profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
@@ -515,7 +516,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
 
     // The classification: the two branches marked as outside the level,
     // with no scale to count in; the root counts as before.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiStatTS);
+    PokazStrone(okno, TOcenyFORM::WynikiStatTS);
     QTreeWidget* drzewo = klasyfikacja->Klasyfikacja_SchematTV;
     QCOMPARE(SciezkiWezlow(drzewo), wszystkie);
     const auto obraz
@@ -533,7 +534,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
     QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladLacznySG, 2), QStringList { u"3|2|2|"_s });
 
     // The summary: nothing to count there, and the buttons pass them by.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    PokazStrone(okno, TOcenyFORM::StatystykaTS);
     drzewo = podsumowanie->Podsumowanie_SchematTV;
     QCOMPARE(SciezkiWezlow(drzewo), wszystkie);
     QCOMPARE(IkonyWezlow(drzewo).value(G::Muzyka), 4);
@@ -555,11 +556,11 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
 {
     // Everybody excluded from Czytanie: its choices stay in the document,
     // but the node's icon says there is nothing to sum up.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     ocen.SchematTV()->setCurrentItem(Wezel(ocen.SchematTV(), G::Czytanie));
     ocen.NiePodlegajaOcenieMI()->trigger();
     QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 4);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    PokazStrone(okno, TOcenyFORM::StatystykaTS);
     QTreeWidget* drzewo = podsumowanie->Podsumowanie_SchematTV;
     drzewo->setCurrentItem(Wezel(drzewo, G::Czytanie));
     QCOMPARE(ObrazWezla(drzewo->currentItem()), 4);
@@ -569,10 +570,10 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
 
     // Adamczyk assessed there again: the node counts as assessing, and
     // every pupil's choices are summed up.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     ocen.NiePodlegaOcenieCB()->click();
     QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 0);
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    PokazStrone(okno, TOcenyFORM::StatystykaTS);
     QCOMPARE(ObrazWezla(drzewo->currentItem()), 0);
     QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
     QVERIFY(komunikaty->WezPytania().isEmpty());
@@ -583,7 +584,7 @@ void TestTOcenyFormStatystyki::podsumowanieOdKorzenia()
 {
     // The tree built when the group opened has its root selected, so the
     // next assessing branch is there to go to before any click.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::StatystykaTS);
+    PokazStrone(okno, TOcenyFORM::StatystykaTS);
     QTreeWidget* drzewo = podsumowanie->Podsumowanie_SchematTV;
     QCOMPARE(drzewo->currentItem(), drzewo->topLevelItem(0));
     QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
@@ -598,7 +599,7 @@ void TestTOcenyFormStatystyki::numerySkalWNaglowkach()
 {
     // A header's number is the scale's place in the order the tree met the
     // scales, whatever column it gets: Matematyka alone shows "(2)".
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiStatTS);
+    PokazStrone(okno, TOcenyFORM::WynikiStatTS);
     QTreeWidget* drzewo = klasyfikacja->Klasyfikacja_SchematTV;
     QCOMPARE(klasyfikacja->Numeracja().KolejnoscSkal, (QStringList { u"2"_s, u"1"_s }));
     drzewo->setCurrentItem(Wezel(drzewo, G::Matematyka));
@@ -613,7 +614,7 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
 {
     // Every row of the chart stands level with its node in the tree, as
     // high as it, and the hint over a bar names that row's branch.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     QTreeWidget* drzewo = profil->Schemat_ProfilTV;
     TScaleGrid* siatka = profil->Prawa_ProfilSG;
     QVERIFY(QTest::qWaitForWindowExposed(drzewo->window()));
@@ -640,11 +641,11 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
     }
     // Mazur excluded from Czytanie: no points of his there, the group's
     // mean of Adamczyk's 30 and Zając's 90 beside them.
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::WynikiTS);
+    PokazStrone(okno, TOcenyFORM::WynikiTS);
     QCOMPARE(ocen.Osoby_2CB()->currentIndex(), 1); // Mazur
     ocen.SchematTV()->setCurrentItem(Wezel(ocen.SchematTV(), G::Czytanie));
     ocen.NiePodlegaOcenieCB()->click();
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::ProfilTS);
+    PokazStrone(okno, TOcenyFORM::ProfilTS);
     QCOMPARE(siatka->Cell(0, 2), u"60|-1||1|"_s);
     QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, 4).center());
     QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, 2).center());
@@ -660,7 +661,7 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
 // again with the note.
 void TestTOcenyFormStatystyki::notatkaZeZnakiemSterujacym()
 {
-    okno->PrzelacznikStron->setCurrentIndex(TOcenyFORM::NotatkiTS);
+    PokazStrone(okno, TOcenyFORM::NotatkiTS);
     notatki->Notatki_OsobyCB->Nastepny->click(); // Mazur
     const QString id = notatki->Notatki_OsobyCB->IdWybranej();
     QCOMPARE(notatki->Notatki_OcenianyM->toPlainText(), u"Notatka Mazura"_s);

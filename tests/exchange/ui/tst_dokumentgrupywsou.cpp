@@ -1,6 +1,6 @@
 #include "../../documents/klasatestowa.h"
 #include "../../documents/swiadectwotestowe.h"
-#include "../../documents/ui/programraportow.h"
+#include "../../documents/ui/rejestracjaraportow.h"
 #include "../../group/ui/okno/stronyokna.h"
 #include "miejscownikitestowe.h"
 
@@ -40,7 +40,7 @@ QString Pesel(int osoba) { return u"1705040000%1"_s.arg(osoba); }
 // The personal-data export of the "Grupa" tab takes a pupil's values from
 // the certificate or sheet the window made or opened last, whatever the
 // reports tab shows since.
-class TestDokumentGrupyWSOU : public QObject {
+class TestDokumentGrupyWSOU : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { ZarejestrujWymianeOsob(); }
@@ -57,16 +57,13 @@ private:
     // The pupils' PESEL numbers in the SOU file the export writes.
     QStringList PeseleEksportu();
 
-    ProgramRaportow program;
-    std::unique_ptr<KomunikatyTestowe>& komunikaty = program.komunikaty;
-    std::unique_ptr<TMainFORM>& glowne = program.glowne;
     TOcenyFORM* okno = nullptr;
     ZakladkaRaportowGrupy* raporty = nullptr;
 };
 
 void TestDokumentGrupyWSOU::init()
 {
-    program.Uruchom(QSize(1100, 800));
+    QVERIFY(UruchomProgram(ProgramZRaportami(QSize(1100, 800))));
     Otworz();
     // Every birthplace with its nominative, so the export asks nothing.
     WypelnijMiejscowniki({ u"Kraków > Krakowie"_s, u"Wrocław > Wrocławiu"_s });
@@ -75,7 +72,7 @@ void TestDokumentGrupyWSOU::init()
 void TestDokumentGrupyWSOU::cleanup()
 {
     okno = nullptr;
-    program.Zakoncz();
+    ZakonczProgram();
 }
 
 void TestDokumentGrupyWSOU::Otworz()

@@ -5,6 +5,7 @@
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "programtestowy.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -69,7 +70,7 @@ QByteArray ZapisanyXml(const QString& sciezka, const QString& dzienZapisu)
 
 } // namespace
 
-class TestBudowaSchematu : public QObject {
+class TestBudowaSchematu : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -89,8 +90,6 @@ private:
     void DodajWyrazenie(const QString& szablon, int stopien);
 
     QTemporaryDir folder;
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     TBazaFORM* okno = nullptr;
 };
 
@@ -102,24 +101,19 @@ void TestBudowaSchematu::initTestCase()
 
 void TestBudowaSchematu::init()
 {
-    PrzygotujFolderyTestu();
-    komunikaty = KomunikatyTestowe::Nowe();
     // The program's own dialogs; no expander, so texts show as they stand.
-    ZarejestrujOknoSchematu(
-        [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> { return nullptr; },
-        nullptr);
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
+    const auto rejestracja = [] {
+        ZarejestrujOknoSchematu(
+            [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> { return nullptr; },
+            nullptr);
+    };
+    QVERIFY(UruchomProgram({ .rejestracja = rejestracja }));
 }
 
 void TestBudowaSchematu::cleanup()
 {
-    Dialogi().Zakoncz();
     okno = nullptr;
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieSchematu, {});
-    komunikaty.reset();
+    ZakonczProgram();
 }
 
 TBazaFORM* TestBudowaSchematu::Ostatnie() const

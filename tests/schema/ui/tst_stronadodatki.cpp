@@ -1,6 +1,7 @@
 #include "dialogischematutestowe.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
+#include "programtestowy.h"
 
 #include "core/program/srodowisko.h"
 #include "core/slowniki/odmiany.h"
@@ -65,7 +66,7 @@ QStringList Nazwy(const QList<XmlWezel>& wezly, bool atrybut)
 
 } // namespace
 
-class TestStronaDodatki : public QObject {
+class TestStronaDodatki : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -94,8 +95,6 @@ private:
     const XmlDokument& Dokument() const { return okno->Stan().DokumentSchematu; }
     StronaDodatki* Strona() const { return okno->Dodatki; }
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     DialogiTestowe dialogi;
     TBazaFORM* okno = nullptr;
     std::function<void()> uzupelnienie;
@@ -105,20 +104,18 @@ void TestStronaDodatki::initTestCase() { UtworzPrototypyWezlow(); }
 
 void TestStronaDodatki::init()
 {
-    PrzygotujFolderyTestu();
-    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = DialogiTestowe();
     // No expander: texts as they stand; what it would run after filling in
     // a form is kept for the test.
-    ZarejestrujOknoSchematu(
-        [this](TMainFORM&, std::function<void()> poUzupelnieniu) -> std::unique_ptr<RozwijanieOgolne> {
-            uzupelnienie = std::move(poUzupelnieniu);
-            return nullptr;
-        },
-        &dialogi);
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
+    const auto rejestracja = [this] {
+        ZarejestrujOknoSchematu(
+            [this](TMainFORM&, std::function<void()> poUzupelnieniu) -> std::unique_ptr<RozwijanieOgolne> {
+                uzupelnienie = std::move(poUzupelnieniu);
+                return nullptr;
+            },
+            &dialogi);
+    };
+    QVERIFY(UruchomProgram({ .rejestracja = rejestracja }));
     okno = Nowy();
     QVERIFY(okno);
 }
@@ -128,9 +125,7 @@ void TestStronaDodatki::cleanup()
     Dialogi().Zakoncz();
     QCOMPARE(dialogi.nieoczekiwane, 0);
     okno = nullptr;
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieSchematu, {});
-    komunikaty.reset();
+    ZakonczProgram();
 }
 
 TBazaFORM* TestStronaDodatki::Nowy()

@@ -4,6 +4,7 @@
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "programtestowy.h"
 #include "wydrukitestowe.h"
 
 #include "controls/siatkawag.h"
@@ -97,7 +98,7 @@ StanSchematu StanZPliku(const QString& sciezka)
 
 } // namespace
 
-class TestTBazaForm : public QObject {
+class TestTBazaForm : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -160,8 +161,6 @@ private:
     QTreeWidgetItem* Wezel(TBazaFORM* okno, const QString& sciezka);
     void Sprawdz(TBazaFORM* okno);
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     DialogiTestowe dialogi;
     QStringList czekanie; // the wait texts, and the percentages as numbers
 };
@@ -174,18 +173,15 @@ void TestTBazaForm::initTestCase()
 
 void TestTBazaForm::init()
 {
-    PrzygotujFolderyTestu();
-    Program().OstatniePliki.clear();
-    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = DialogiTestowe();
-    ZarejestrujOknoSchematu(
-        [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> {
-            return std::make_unique<RozwijanieTestowe>();
-        },
-        &dialogi);
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
+    const auto rejestracja = [this] {
+        ZarejestrujOknoSchematu(
+            [](TMainFORM&, std::function<void()>) -> std::unique_ptr<RozwijanieOgolne> {
+                return std::make_unique<RozwijanieTestowe>();
+            },
+            &dialogi);
+    };
+    QVERIFY(UruchomProgram({ .rejestracja = rejestracja }));
     czekanie.clear();
 }
 
@@ -195,10 +191,8 @@ void TestTBazaForm::cleanup()
     UstawPokazCzekaj(nullptr);
     UstawPostepCzekaj(nullptr);
     QCOMPARE(dialogi.nieoczekiwane, 0);
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieSchematu, {});
+    ZakonczProgram();
     OproznijSchowekWyrazen();
-    komunikaty.reset();
 }
 
 QString TestTBazaForm::ZapiszPlan()

@@ -3,6 +3,7 @@
 #include "drzewoschematutestowe.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
+#include "programtestowy.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -57,7 +58,7 @@ void DrugiNaInny(TKopiujPunktyFORM* okno)
 
 Q_DECLARE_METATYPE(Przerwanie)
 
-class TestTBazaFormSchowek : public QObject {
+class TestTBazaFormSchowek : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -79,8 +80,6 @@ private:
     // A copied in the source, B selected in the target.
     TBazaFORM* PrzygotujWklejenie();
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     DialogiTestowe dialogi;
 };
 
@@ -88,23 +87,16 @@ void TestTBazaFormSchowek::initTestCase() { UtworzPrototypyWezlow(); }
 
 void TestTBazaFormSchowek::init()
 {
-    PrzygotujFolderyTestu();
-    komunikaty = KomunikatyTestowe::Nowe();
     dialogi = DialogiTestowe();
-    ZarejestrujOknoSchematu({}, &dialogi);
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
+    QVERIFY(UruchomProgram({ .rejestracja = [this] { ZarejestrujOknoSchematu({}, &dialogi); } }));
 }
 
 void TestTBazaFormSchowek::cleanup()
 {
     Dialogi().Zakoncz();
     QCOMPARE(dialogi.nieoczekiwane, 0);
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieSchematu, {});
+    ZakonczProgram();
     OproznijSchowekGalezi();
-    komunikaty.reset();
 }
 
 QString TestTBazaFormSchowek::Zapisz(const QString& nazwa, const QStringList& poziomy, bool zrodlo)

@@ -1,4 +1,5 @@
 #include "oknatestowe.h"
+#include "programtestowy.h"
 #include "serwerftptestowy.h"
 
 #include "core/pliki/kontenery.h"
@@ -76,7 +77,7 @@ void AnulujPoPostepie(TInternetFORM& okno)
 
 } // namespace
 
-class TestTInternetForm : public QObject {
+class TestTInternetForm : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -109,8 +110,6 @@ private:
     TBazaFORM* NowySchemat();
 
     std::unique_ptr<SerwerFtpTestowy> serwer;
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     QStringList wydruki;
 };
 
@@ -118,13 +117,11 @@ void TestTInternetForm::initTestCase() { UtworzPrototypyWezlow(); }
 
 void TestTInternetForm::init()
 {
-    PrzygotujFolderyTestu();
-    komunikaty = KomunikatyTestowe::Nowe();
-    ZarejestrujOknoSchematu({}, nullptr);
-    ZarejestrujBibliotekeInternetowa();
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1000, 700);
-    glowne->show();
+    const auto rejestracja = [] {
+        ZarejestrujOknoSchematu({}, nullptr);
+        ZarejestrujBibliotekeInternetowa();
+    };
+    QVERIFY(UruchomProgram({ .rozmiar = { 1000, 700 }, .rejestracja = rejestracja }));
     wydruki.clear();
     Biblioteka().Drukowanie = [this](const QString& tekst) { wydruki << tekst; };
 }
@@ -136,10 +133,7 @@ void TestTInternetForm::cleanup()
     // dialog itself is kept for the next use.
     if (serwer)
         QTRY_COMPARE(serwer->OtwarteSesje(), 0);
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieSchematu, {});
-    ZarejestrujBiblioteke(nullptr);
-    komunikaty.reset();
+    ZakonczProgram();
     serwer.reset();
 }
 

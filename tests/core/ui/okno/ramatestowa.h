@@ -5,6 +5,7 @@
 
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "programtestowy.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -202,15 +203,14 @@ inline QStringList PozycjeMenuBar(const QMenuBar* pasek)
 
 inline void Utworz(const QString& sciezka, const QByteArray& tresc = "x") { ZapiszPlik(sciezka, tresc); }
 
-// The main window of one test with the recording windows behind its
-// factories; made by Przygotuj (init), taken down by Sprzataj (cleanup).
-class RamaTestowa {
+// The program of one test with the recording windows behind the main
+// window's factories; made by Przygotuj (init), taken down by Sprzataj
+// (cleanup).
+class RamaTestowa : public ProgramTestowy {
 public:
     void Przygotuj()
     {
-        PrzygotujFolderyTestu();
         Srodowisko& s = Program();
-        s.OstatniePliki.clear();
         s.HintyWyrazen = s.KolorujWyrazenia = s.PasekNarzedzi = s.EtykietyTekstowe = true;
         dziennik.clear();
         czekanie.clear();
@@ -222,36 +222,14 @@ public:
             otwarte << adres;
             return true;
         });
-        ZarejestrujOkno(RozszerzenieSchematu, [this](TMainFORM&) -> OknoDokumentu* {
-            auto* o = new SchematTestowy(QStringLiteral("S%1").arg(schematy.size() + 1));
-            schematy << o;
-            if (!przygotuj.isEmpty())
-                przygotuj.takeFirst()(*o);
-            return o;
-        });
-        ZarejestrujOkno(RozszerzenieGrupy, [this](TMainFORM&) -> OknoDokumentu* {
-            auto* o = new GrupaTestowa(QStringLiteral("G%1").arg(grupy.size() + 1));
-            grupy << o;
-            if (!przygotuj.isEmpty())
-                przygotuj.takeFirst()(*o);
-            return o;
-        });
         biblioteka = BibliotekaTestowa();
-        ZarejestrujBiblioteke(&biblioteka);
-        okno = std::make_unique<TMainFORM>();
-        okno->Dialogi().Pliki().UstawKatalogPoczatkowy(s.KatalogPoczatkowy);
-        okno->resize(900, 650);
-        okno->show();
+        QVERIFY(UruchomProgram({ .rozmiar = { 900, 650 }, .rejestracja = [this] { Zarejestruj(); } }));
     }
 
     void Sprzataj()
     {
-        Dialogi().Zakoncz();
-        okno.reset();
+        ZakonczProgram();
         przygotuj.clear();
-        ZarejestrujOkno(RozszerzenieSchematu, {});
-        ZarejestrujOkno(RozszerzenieGrupy, {});
-        ZarejestrujBiblioteke(nullptr);
         UstawKatalogPomocy(QString());
         UstawOtwieraniePomocy(nullptr);
         UstawPokazCzekaj(nullptr);
@@ -272,11 +250,30 @@ public:
         return grupy.value(grupy.size() - 1);
     }
 
-    std::unique_ptr<TMainFORM> okno;
+    // The main window, by the name its own tests give it.
+    std::unique_ptr<TMainFORM>& okno = glowne;
     QList<SchematTestowy*> schematy; // made by the factories, in order
     QList<GrupaTestowa*> grupy;
     QList<std::function<void(OknoDokumentu&)>> przygotuj; // for the next windows, in order
     BibliotekaTestowa biblioteka;
     QStringList czekanie; // the wait texts shown
     QList<QUrl> otwarte; // the pages opened in the browser
+
+private:
+    void Zarejestruj()
+    {
+        ZarejestrujOkno(RozszerzenieSchematu, [this](TMainFORM&) { return NoweOkno(schematy, u'S'); });
+        ZarejestrujOkno(RozszerzenieGrupy, [this](TMainFORM&) { return NoweOkno(grupy, u'G'); });
+        ZarejestrujBiblioteke(&biblioteka);
+    }
+
+    // The next window of the kind, named by its letter and number.
+    template <typename Okno> OknoDokumentu* NoweOkno(QList<Okno*>& okna, char16_t litera)
+    {
+        auto* o = new Okno(QChar(litera) + QString::number(okna.size() + 1));
+        okna << o;
+        if (!przygotuj.isEmpty())
+            przygotuj.takeFirst()(*o);
+        return o;
+    }
 };

@@ -137,21 +137,19 @@ void TestTMainFORMPolecenia::ostatniePlikiWMenu()
 
 void TestTMainFORMPolecenia::ostatniPlikBrak()
 {
-    KomunikatyTestowe komunikaty;
     okno->DodajOstatniPlik(Program().KatalogOcen + QStringLiteral("nie ma.grupa2"));
     const QList<QAction*> akcje = Kontrolka<QMenu>(okno.get(), "PlikiMI")->actions();
     QAction* pierwszy = akcje.at(akcje.indexOf(Polecenie("OstatnioOtwarteMI")) + 1);
     QCOMPARE(pierwszy->text(), QStringLiteral("&1. nie ma.grupa2"));
     QCOMPARE(pierwszy->data().toInt(), 10);
     pierwszy->trigger();
-    QCOMPARE(komunikaty.WezBledy(), QStringList { QStringLiteral("Plik nie istnieje!") });
+    QCOMPARE(komunikaty->WezBledy(), QStringList { QStringLiteral("Plik nie istnieje!") });
     QCOMPARE(Program().OstatniePliki.size(), 1);
     QVERIFY(grupy.isEmpty());
 }
 
 void TestTMainFORMPolecenia::ostatniPlikOtwiera()
 {
-    KomunikatyTestowe komunikaty;
     const QString k = Program().KatalogOcen;
     Utworz(k + QStringLiteral("Klasa.Grupa2"));
     Utworz(k + QStringLiteral("Schemat.SCHEMAT2"));
@@ -165,24 +163,22 @@ void TestTMainFORMPolecenia::ostatniPlikOtwiera()
     QCOMPARE(czekanie,
         QStringList({ QStringLiteral("Otwieranie pliku ..."), QStringLiteral("Otwieranie pliku ...") }));
     QCOMPARE(okno->OknaDokumentow().size(), 2);
-    QVERIFY(komunikaty.WezBledy().isEmpty() && komunikaty.WezInformacje().isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty() && komunikaty->WezInformacje().isEmpty());
 }
 
 void TestTMainFORMPolecenia::ostatniPlikInneRozszerzenie()
 {
-    KomunikatyTestowe komunikaty;
     const QString plik = Program().KatalogOcen + QStringLiteral("notatki.txt");
     Utworz(plik);
     Program().OstatniePliki = { plik };
     okno->OstatniPlikClick(0);
     okno->OstatniPlikClick(7); // no such entry
     QVERIFY(dziennik.isEmpty() && czekanie.isEmpty());
-    QVERIFY(komunikaty.WezBledy().isEmpty() && komunikaty.WezInformacje().isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty() && komunikaty->WezInformacje().isEmpty());
 }
 
 void TestTMainFORMPolecenia::otwarcieZOkna()
 {
-    KomunikatyTestowe komunikaty;
     const QString grupa = Program().KatalogOcen + QStringLiteral("Klasa 2b.GRUPA2");
     const QString schemat = Program().KatalogOcen + QStringLiteral("Wzór.schemat2");
     Utworz(grupa);
@@ -213,7 +209,6 @@ void TestTMainFORMPolecenia::otwarcieZOkna()
 
 void TestTMainFORMPolecenia::otwarcieZlegoRozszerzenia()
 {
-    KomunikatyTestowe komunikaty;
     const QString plik = Program().KatalogOcen + QStringLiteral("schemat.schemat2");
     Utworz(plik);
     GdyPokaze<QFileDialog>([&](QFileDialog* d) {
@@ -221,7 +216,7 @@ void TestTMainFORMPolecenia::otwarcieZlegoRozszerzenia()
         QMetaObject::invokeMethod(d, "accept");
     });
     okno->OtworzPlik();
-    QCOMPARE(komunikaty.WezBledy(),
+    QCOMPARE(komunikaty->WezBledy(),
         QStringList { QStringLiteral("Wybrano plik o niewłaściwym rozszerzeniu w nazwie.") });
     QVERIFY(dziennik.isEmpty() && czekanie.isEmpty());
     QVERIFY(okno->OknaDokumentow().isEmpty());
@@ -229,7 +224,6 @@ void TestTMainFORMPolecenia::otwarcieZlegoRozszerzenia()
 
 void TestTMainFORMPolecenia::otwarcieNiedostepnegoRodzaju()
 {
-    KomunikatyTestowe komunikaty;
     ZarejestrujOkno(RozszerzenieGrupy, {});
     okno->OtworzWNowymOknie(QStringLiteral("/x/a.grupa2"));
     const QString schemat = Program().KatalogOcen + QStringLiteral("s.schemat2");
@@ -238,13 +232,12 @@ void TestTMainFORMPolecenia::otwarcieNiedostepnegoRodzaju()
     GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
     okno->NowaBaza();
     const QString niedostepne = QStringLiteral("Okna tego rodzaju nie są dostępne w tej wersji programu.");
-    QCOMPARE(komunikaty.WezInformacje(), QStringList({ niedostepne, niedostepne }));
+    QCOMPARE(komunikaty->WezInformacje(), QStringList({ niedostepne, niedostepne }));
     QVERIFY(okno->OknaDokumentow().isEmpty());
 }
 
 void TestTMainFORMPolecenia::nieudaneOtwarcieUsuwaOkno()
 {
-    KomunikatyTestowe komunikaty;
     GrupaTestowa* dobra = Grupa(QStringLiteral("a.grupa2"));
     przygotuj << [](OknoDokumentu& o) { static_cast<GrupaTestowa&>(o).otwiera = false; };
     Grupa(QStringLiteral("zepsuta.grupa2"));
@@ -351,7 +344,6 @@ void TestTMainFORMPolecenia::poleceniaOknaWPrzodzie()
 
 void TestTMainFORMPolecenia::nowaGrupa()
 {
-    KomunikatyTestowe komunikaty;
     const QString domyslny = Program().KatalogOcen + QStringLiteral("Domyślny.SCHEMAT2");
     Utworz(domyslny);
     Program().SchematDomyslny = domyslny;
@@ -374,7 +366,6 @@ void TestTMainFORMPolecenia::nowySchemat()
 
 void TestTMainFORMPolecenia::pobieranieIPublikacja()
 {
-    KomunikatyTestowe komunikaty;
     Polecenie("InternetPobierzMI")->trigger();
     QCOMPARE(dziennik,
         QStringList({ QStringLiteral("biblioteka:PobierzSchemat"),
@@ -479,7 +470,6 @@ void TestTMainFORMPolecenia::czcionka()
 
 void TestTMainFORMPolecenia::domyslnySchemat()
 {
-    KomunikatyTestowe komunikaty;
     const QString inny = Program().KatalogOcen + QStringLiteral("inny/Mój.schemat2");
     Utworz(inny);
     Program().SchematDomyslny = QStringLiteral("/nie/ma.schemat2");

@@ -165,7 +165,6 @@ void TestTMainFORMWyjscie::hintDlugiegoTekstuSiatki()
 
 void TestTMainFORMWyjscie::zamkniecieProgramu()
 {
-    KomunikatyTestowe komunikaty;
     Srodowisko& s = Program();
     PierwszePokazanie(s);
     ZapiszListe(s.KatalogWspolny + PlikSlow, { QStringLiteral("i"), QStringLiteral("w") });
@@ -202,7 +201,7 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
         QVERIFY2(QFile::exists(s.KatalogUzytkownika + slownik), qPrintable(slownik));
     QCOMPARE(czekanie.value(czekanie.size() - 1), QStringLiteral("Usuwanie plików tymczasowych ..."));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
-    QVERIFY(komunikaty.WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     // The temporary files stay for the process's very end, after the windows.
     QVERIFY(QFile::exists(s.KatalogTymczasowy + QStringLiteral(".ukryty")));
 
@@ -223,7 +222,6 @@ void TestTMainFORMWyjscie::zamkniecieProgramu()
 
 void TestTMainFORMWyjscie::zamkniecieZBledemZapisu()
 {
-    KomunikatyTestowe komunikaty;
     Srodowisko& s = Program();
     PierwszePokazanie(s);
     // Folders in the places of the word list and the settings: neither file
@@ -241,7 +239,7 @@ void TestTMainFORMWyjscie::zamkniecieZBledemZapisu()
     dziennik.clear();
 
     QVERIFY(okno->ZamknijProgram());
-    QCOMPARE(komunikaty.WezBledy(), QStringList(2, QStringLiteral("Błąd zapisu pliku!")));
+    QCOMPARE(komunikaty->WezBledy(), QStringList(2, QStringLiteral("Błąd zapisu pliku!")));
     QCOMPARE(dziennik, QStringList { QStringLiteral("G1:ZamknijOkno") });
     QVERIFY(QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
     QTRY_VERIFY(okno->Obszar()->subWindowList().isEmpty());
@@ -249,7 +247,6 @@ void TestTMainFORMWyjscie::zamkniecieZBledemZapisu()
 
 void TestTMainFORMWyjscie::zamkniecieBezKataloguTymczasowego()
 {
-    KomunikatyTestowe komunikaty;
     Srodowisko& s = Program();
     PierwszePokazanie(s);
     for (const QString& slownik : plikiSlownikow)
@@ -257,14 +254,13 @@ void TestTMainFORMWyjscie::zamkniecieBezKataloguTymczasowego()
     // Removed while the program runs: the dictionaries still go through it.
     QVERIFY(QDir(s.KatalogTymczasowy).removeRecursively());
     QVERIFY(okno->ZamknijProgram());
-    QVERIFY(komunikaty.WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
     for (const QString& slownik : plikiSlownikow)
         QVERIFY2(QFile::exists(s.KatalogUzytkownika + slownik), qPrintable(slownik));
 }
 
 void TestTMainFORMWyjscie::zamkniecieOdmowione()
 {
-    KomunikatyTestowe komunikaty;
     Srodowisko& s = Program();
     PierwszePokazanie(s);
     QFile::remove(s.KatalogUzytkownika + QStringLiteral("Imiona.slo"));
@@ -315,7 +311,6 @@ void TestTMainFORMWyjscie::sposobyZamkniecia()
         [this] { okno->close(); },
     };
     const std::function<void()> zamknij = sposoby[sposob];
-    KomunikatyTestowe komunikaty;
     Srodowisko& s = Program();
     PierwszePokazanie(s);
     QFile::remove(s.KatalogUzytkownika + QStringLiteral("Imiona.slo"));
@@ -357,7 +352,6 @@ void TestTMainFORMWyjscie::sposobyZamkniecia()
 
 void TestTMainFORMWyjscie::zamkniecieWTrakciePytania()
 {
-    KomunikatyTestowe komunikaty;
     PierwszePokazanie(Program());
     GrupaTestowa* g = Grupa(QStringLiteral("a.grupa2"));
     // The window manager closes the main window while the group window's
@@ -376,7 +370,6 @@ void TestTMainFORMWyjscie::zamknieteOknoZostawiaRamePelna()
     // Each window comes to the front to be asked, as the real ones do. A
     // maximized window that closed first leaves the next one maximized, not
     // restored and moved, when its question comes.
-    KomunikatyTestowe komunikaty;
     PierwszePokazanie(Program());
     GrupaTestowa* g = Grupa(QStringLiteral("a.grupa2"));
     SchematTestowy* s = Schemat(QStringLiteral("b.schemat2"));
@@ -397,8 +390,8 @@ void TestTMainFORMWyjscie::zamknieteOknoZostawiaRamePelna()
     QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:ZamknijOkno"), QStringLiteral("S1:ZamknijOkno") }));
     QVERIFY(zmaksymalizowane);
     QCOMPARE(miejsce, obszar->viewport()->rect());
-    QVERIFY(komunikaty.WezBledy().isEmpty());
-    QVERIFY(komunikaty.WezInformacje().isEmpty());
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+    QVERIFY(komunikaty->WezInformacje().isEmpty());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTMainFORMWyjscie)

@@ -2,7 +2,7 @@
 #include "../../../group/ui/okno/stronyokna.h"
 #include "../../klasatestowa.h"
 #include "../../swiadectwotestowe.h"
-#include "../programraportow.h"
+#include "../rejestracjaraportow.h"
 #include "oknatestowe.h"
 #include "wydrukitestowe.h"
 
@@ -75,7 +75,7 @@ XmlWezel RekordWPliku(XmlDokument& grupa, const QString& sciezka, int raport)
 
 } // namespace
 
-class TestZakladkaRaportowGrupy : public QObject {
+class TestZakladkaRaportowGrupy : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -125,15 +125,11 @@ private:
     // A right click in the report editor at the offset, then the connective
     // of "Połącz".
     void Polacz(ZakladkaRaportowGrupy* zakladka, int pozycja, const QString& spojnik);
-
-    ProgramRaportow program;
-    std::unique_ptr<KomunikatyTestowe>& komunikaty = program.komunikaty;
-    std::unique_ptr<TMainFORM>& glowne = program.glowne;
 };
 
-void TestZakladkaRaportowGrupy::init() { program.Uruchom(QSize(1100, 800)); }
+void TestZakladkaRaportowGrupy::init() { QVERIFY(UruchomProgram(ProgramZRaportami(QSize(1100, 800)))); }
 
-void TestZakladkaRaportowGrupy::cleanup() { program.Zakoncz(); }
+void TestZakladkaRaportowGrupy::cleanup() { ZakonczProgram(); }
 
 TOcenyFORM* TestZakladkaRaportowGrupy::Otworz(KlasaTestowa& klasa)
 {

@@ -2,7 +2,7 @@
 #include "../../../group/ui/okno/stronyokna.h"
 #include "../../klasatestowa.h"
 #include "../../strona/dokumenttestowy.h"
-#include "../programraportow.h"
+#include "../rejestracjaraportow.h"
 #include "oknatestowe.h"
 
 #include "core/ui/okno/rejestrokien.h"
@@ -56,7 +56,7 @@ QString WartoscWPliku(const QString& sciezka, int osoba, int strona, int pole)
 
 } // namespace
 
-class TestStronaDokumentu : public QObject {
+class TestStronaDokumentu : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -94,17 +94,14 @@ private:
     // Makes a text report through "+" and its dialog.
     void NowyRaportTekstowy();
 
-    ProgramRaportow program;
-    std::unique_ptr<KomunikatyTestowe>& komunikaty = program.komunikaty;
-    std::unique_ptr<TMainFORM>& glowne = program.glowne;
     QString sciezka;
     ZakladkaRaportowGrupy* zakladka = nullptr;
     StronaDokumentu* strona = nullptr;
 };
 
-void TestStronaDokumentu::init() { program.Uruchom(QSize(1100, 900)); }
+void TestStronaDokumentu::init() { QVERIFY(UruchomProgram(ProgramZRaportami(QSize(1100, 900)))); }
 
-void TestStronaDokumentu::cleanup() { program.Zakoncz(); }
+void TestStronaDokumentu::cleanup() { ZakonczProgram(); }
 
 TOcenyFORM* TestStronaDokumentu::Otworz(int osoby, const QString& szablon, const QString& wartosc)
 {

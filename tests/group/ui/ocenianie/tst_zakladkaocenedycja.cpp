@@ -4,6 +4,7 @@
 #include "kontrolkiocen.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
+#include "programtestowy.h"
 #include "wyrazeniatestowe.h"
 
 #include "core/pliki/kontenery.h"
@@ -47,7 +48,7 @@ const QString Ostrzezenie = u"UWAGA! Modyfikacja oczekiwań wspólnych dotyczy w
 
 } // namespace
 
-class TestZakladkaOcenEdycja : public QObject {
+class TestZakladkaOcenEdycja : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -72,8 +73,6 @@ private:
     QString Os(const QString& sciezka, int osoba, const QString& atrybut) const;
     QString Akt() const { return stan->WezelOCENY.Dziecko(0).Dziecko(0).Atrybut(u"AKT"_s); }
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     TOcenyFORM* okno = nullptr;
     ZakladkaOcen* zakladka = nullptr;
     KontrolkiOcen k;
@@ -83,25 +82,11 @@ private:
 void TestZakladkaOcenEdycja::init()
 {
     UtworzPrototypyWezlow();
-    PrzygotujFolderyTestu();
-    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
-    komunikaty = KomunikatyTestowe::Nowe();
-    ZarejestrujOknoGrupy();
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
-    glowne->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    QVERIFY(UruchomProgram({ .slowniki = true, .aktywny = true, .rejestracja = ZarejestrujOknoGrupy }));
     Otworz();
 }
 
-void TestZakladkaOcenEdycja::cleanup()
-{
-    Dialogi().Zakoncz();
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieGrupy, {});
-    komunikaty.reset();
-}
+void TestZakladkaOcenEdycja::cleanup() { ZakonczProgram(); }
 
 void TestZakladkaOcenEdycja::Otworz()
 {

@@ -4,6 +4,7 @@
 #include "fikstury.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "programtestowy.h"
 #include "stronyokna.h"
 
 #include "controls/ui/tweightgrid.h"
@@ -116,7 +117,7 @@ QStringList WyboryGrupy(const TStanGrupy& stan)
 
 } // namespace
 
-class TestTOcenyForm : public QObject {
+class TestTOcenyForm : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -157,8 +158,6 @@ private:
     TOcenyFORM* Otworz(const QString& sciezka);
     TOcenyFORM* Nowa();
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     std::unique_ptr<ZrodloHaslaOkna> zrodloHasla;
 };
 
@@ -170,15 +169,11 @@ void TestTOcenyForm::initTestCase()
 
 void TestTOcenyForm::init()
 {
-    PrzygotujFolderyTestu();
-    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
-    Program().OstatniePliki.clear();
-    komunikaty = KomunikatyTestowe::Nowe();
-    ZarejestrujOknoGrupy();
-    ZarejestrujOknoSchematu({}, nullptr);
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
+    const auto rejestracja = [] {
+        ZarejestrujOknoGrupy();
+        ZarejestrujOknoSchematu({}, nullptr);
+    };
+    QVERIFY(UruchomProgram({ .slowniki = true, .rejestracja = rejestracja }));
     zrodloHasla = std::make_unique<ZrodloHaslaOkna>(glowne->Dialogi());
 }
 
@@ -186,10 +181,7 @@ void TestTOcenyForm::cleanup()
 {
     Dialogi().Zakoncz();
     zrodloHasla.reset();
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieGrupy, {});
-    ZarejestrujOkno(RozszerzenieSchematu, {});
-    komunikaty.reset();
+    ZakonczProgram();
 }
 
 QString TestTOcenyForm::ZapiszGrupe(const std::function<void(XmlDokument&)>& zmien)

@@ -2,6 +2,7 @@
 #include "fikstury.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
+#include "programtestowy.h"
 #include "stronyokna.h"
 
 #include "core/pliki/kontenery.h"
@@ -62,7 +63,7 @@ void KliknijKolumne(QTreeWidget* lista, int kolumna)
 
 } // namespace
 
-class TestTOcenyFormGrupa : public QObject {
+class TestTOcenyFormGrupa : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -80,32 +81,17 @@ private:
     // The fixture, changed by `zmien`, as the group file of the name,
     // opened in a window.
     TOcenyFORM* Otworz(const QString& nazwa, const std::function<void(XmlDokument&)>& zmien = {});
-
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
 };
 
 void TestTOcenyFormGrupa::initTestCase() { UtworzPrototypyWezlow(); }
 
 void TestTOcenyFormGrupa::init()
 {
-    PrzygotujFolderyTestu();
+    QVERIFY(UruchomProgram({ .slowniki = true, .rejestracja = ZarejestrujOknoGrupy }));
     Program().NazwaUzytkownika = u"Ewa Test"_s;
-    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
-    komunikaty = KomunikatyTestowe::Nowe();
-    ZarejestrujOknoGrupy();
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
 }
 
-void TestTOcenyFormGrupa::cleanup()
-{
-    Dialogi().Zakoncz();
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieGrupy, {});
-    komunikaty.reset();
-}
+void TestTOcenyFormGrupa::cleanup() { ZakonczProgram(); }
 
 TOcenyFORM* TestTOcenyFormGrupa::Otworz(const QString& nazwa, const std::function<void(XmlDokument&)>& zmien)
 {

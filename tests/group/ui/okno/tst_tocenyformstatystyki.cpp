@@ -4,6 +4,7 @@
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "programtestowy.h"
 #include "stronyokna.h"
 #include "wydrukitestowe.h"
 
@@ -126,7 +127,7 @@ QMap<QString, int> IkonyPodsumowania(QMap<QString, int> ikony)
 
 } // namespace
 
-class TestTOcenyFormStatystyki : public QObject {
+class TestTOcenyFormStatystyki : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -154,8 +155,6 @@ private:
     TOcenyFORM* Otworz(bool zGaleziaPozaPoziomem = false);
     void ZnajdzZakladki();
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     TOcenyFORM* okno = nullptr;
     ZakladkaOcen* oceny = nullptr;
     KontrolkiOcen ocen;
@@ -169,13 +168,7 @@ void TestTOcenyFormStatystyki::initTestCase() { UtworzPrototypyWezlow(); }
 
 void TestTOcenyFormStatystyki::init()
 {
-    PrzygotujFolderyTestu();
-    QVERIFY(WczytajSlowniki(Program().KatalogUzytkownika));
-    komunikaty = KomunikatyTestowe::Nowe();
-    ZarejestrujOknoGrupy();
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
+    QVERIFY(UruchomProgram({ .slowniki = true, .rejestracja = ZarejestrujOknoGrupy }));
     okno = Otworz();
     QVERIFY(okno);
     ZnajdzZakladki();
@@ -194,11 +187,8 @@ void TestTOcenyFormStatystyki::ZnajdzZakladki()
 
 void TestTOcenyFormStatystyki::cleanup()
 {
-    Dialogi().Zakoncz();
     okno = nullptr;
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieGrupy, {});
-    komunikaty.reset();
+    ZakonczProgram();
 }
 
 TOcenyFORM* TestTOcenyFormStatystyki::Otworz(bool zGaleziaPozaPoziomem)
@@ -476,10 +466,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
 {
     // Muzyka and its Śpiew are outside the level, between Polski and
     // Matematyka: every tree holds them, as the Oceny tab's does.
-    glowne.reset();
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
+    QVERIFY(NoweOknoGlowne());
     okno = Otworz(true);
     QVERIFY(okno);
     ZnajdzZakladki();

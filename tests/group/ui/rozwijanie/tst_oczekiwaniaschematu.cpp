@@ -1,6 +1,7 @@
 #include "../../../schema/regulyschematu.h"
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
+#include "programtestowy.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -35,7 +36,7 @@ using namespace Qt::StringLiterals;
 // program joins it: the program's own dialogs and the group subsystem's
 // expander, so the modal dialogs are the real ones and take the focus as
 // they do for the teacher.
-class TestOczekiwaniaSchematu : public QObject {
+class TestOczekiwaniaSchematu : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -57,8 +58,6 @@ private:
     // makes it: the focus back where it was.
     void WrocDoOkna();
 
-    std::unique_ptr<KomunikatyTestowe> komunikaty;
-    std::unique_ptr<TMainFORM> glowne;
     std::unique_ptr<QLabel> podpowiedz;
     TBazaFORM* okno = nullptr;
     QPlainTextEdit* memo = nullptr;
@@ -68,18 +67,14 @@ void TestOczekiwaniaSchematu::initTestCase() { UtworzPrototypyWezlow(); }
 
 void TestOczekiwaniaSchematu::init()
 {
-    PrzygotujFolderyTestu();
-    komunikaty = KomunikatyTestowe::Nowe();
-    ZarejestrujOknoSchematu(
-        [](TMainFORM& glowne, std::function<void()> poUzupelnieniu) -> std::unique_ptr<RozwijanieOgolne> {
-            return std::make_unique<RozwijanieOknaSchematu>(glowne.Dialogi(), std::move(poUzupelnieniu));
-        },
-        nullptr);
-    glowne = std::make_unique<TMainFORM>();
-    glowne->resize(1100, 800);
-    glowne->show();
-    glowne->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    const auto rejestracja = [] {
+        ZarejestrujOknoSchematu(
+            [](TMainFORM& glowne, std::function<void()> poUzupelnieniu) -> std::unique_ptr<RozwijanieOgolne> {
+                return std::make_unique<RozwijanieOknaSchematu>(glowne.Dialogi(), std::move(poUzupelnieniu));
+            },
+            nullptr);
+    };
+    QVERIFY(UruchomProgram({ .aktywny = true, .rejestracja = rejestracja }));
     podpowiedz = std::make_unique<QLabel>(nullptr, Qt::ToolTip);
     UstawOknoPodpowiedzi(podpowiedz.get());
 }
@@ -89,9 +84,7 @@ void TestOczekiwaniaSchematu::cleanup()
     Dialogi().Zakoncz();
     UstawOknoPodpowiedzi(nullptr);
     podpowiedz.reset();
-    glowne.reset();
-    ZarejestrujOkno(RozszerzenieSchematu, {});
-    komunikaty.reset();
+    ZakonczProgram();
     okno = nullptr;
     memo = nullptr;
 }

@@ -17,7 +17,6 @@ QString DolaczOsobe(ImportOsob& import, XmlWezel osoba)
     osoba.UstawAtrybut(QStringLiteral("ID"), id);
     import.stan.WezelOSOBY.DodajDziecko(osoba);
     DodajOsobeDoOcen(import.stan, import.uslugi, id);
-    import.stan.Zmieniony = true;
     return id;
 }
 

@@ -55,7 +55,8 @@ void PostepImportu(int i, int n);
 
 // Appends the pupil made in the group's document (a copy of a prototype or
 // of a file's element): it gets the next id of OSOBY's MID, and is carried
-// into every assessment and report. Its id.
+// into every assessment and report. Its id. The import marks the group
+// changed once, when it ends, also when it brought no pupil.
 QString DolaczOsobe(ImportOsob& import, XmlWezel osoba);
 
 // A reference renumbered by the import ("$" and the global position) as the

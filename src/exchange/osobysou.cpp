@@ -298,6 +298,6 @@ bool ImportujOsobySOU(ImportOsob& import, const QString& sciezka)
         UstawPostep(i * 100 / (m - 1));
         DolaczOsobe(import, OsobaZUcznia(import, uczniowie.Element(i)));
     }
-    import.stan.Zmieniony = true;
+    import.stan.OznaczZmiane(ZmianaGrupy::Osoby);
     return true;
 }

@@ -254,7 +254,7 @@ void ImportujOsoby(ImportOsob& import, PlikOsob& plik)
             osoba.UstawAtrybut(nazwa, OdwolanieGlobalne(osoba.Atrybut(nazwa)));
         DolaczOsobe(import, osoba);
     }
-    import.stan.Zmieniony = true;
+    import.stan.OznaczZmiane(ZmianaGrupy::Osoby);
 }
 
 bool ImportujPlikOsob(ImportOsob& import, const QString& sciezka, bool pardex)

@@ -58,7 +58,7 @@ bool ZapiszPlikGrupy(TStanGrupy& stan, const QString& sciezka, const WidokGrupy&
         ? ZapiszDokumentChroniony(stan.DokumentGrupy, sciezka, stan.EmailOdzyskiwania, stan.KluczPliku)
         : ZapiszDokument(stan.DokumentGrupy, sciezka);
     if (zapisany)
-        stan.Zmieniony = false;
+        stan.OznaczZapisany();
     else
         OproznijSlownikiPliku(stan.DokumentGrupy);
     return zapisany;

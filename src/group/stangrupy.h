@@ -7,7 +7,12 @@
 // The main nodes of the document are bound by position when a document is
 // taken in (PodepnijWezly), and every handle of the state points into the
 // document it holds.
+//
+// Every change of the document is marked through OznaczZmiane with what
+// changed (core/wspolne/zmiany.h); the window and whatever else shows the
+// group follow the state's observers.
 
+#include "core/wspolne/zmiany.h"
 #include "core/xml/xml.h"
 #include "group/grupa.h"
 #include "group/ocenianie/wyniki.h"
@@ -16,13 +21,24 @@
 #include <functional>
 #include <optional>
 
-class TStanGrupy {
+// What a change of the group document touched.
+enum class ZmianaGrupy {
+    Calosc, // the document as a whole: a new group, one converted on opening, protection turned on
+    DaneGrupy, // the group's name, assessor, form of address, designation, dictionary entries
+    Osoby, // the pupils: added, imported, edited, deleted
+    Oceny, // the assessments: added, renamed, deleted
+    Ocenianie, // what the assessments hold: phrases chosen, texts, exclusions, a level's phrases and weights
+    Odmiana, // a form of a name asked for while a text was expanded
+    Raporty, // the reports, certificates and sheets, and the forms they are printed on
+    Notatki, // the notes on a pupil and on the group
+};
+
+class TStanGrupy : public ZnacznikZmian<ZmianaGrupy> {
 public:
     XmlDokument DokumentGrupy;
     QString SciezkaPliku; // empty for a new group until it is saved
     QString KatalogPliku; // the folder of SciezkaPliku, ending with "/"
     QString NazwaPliku; // the file name without the folder and without ".grupa2"
-    bool Zmieniony = false;
     bool Szyfrowany = false;
     QString KluczPliku; // key string of the protected file
     QString EmailOdzyskiwania; // recovery address kept with the protected file

@@ -2,8 +2,11 @@
 // What a schema window knows of its schema beside its controls: the
 // document with its file and modified flag, the branch selected in the
 // tree, the current reference level and the current grading scale. The
-// window owns one; its panel and pages read and write through it.
+// window owns one; its panel and pages read and write through it, and mark
+// every change through OznaczZmiane (core/wspolne/zmiany.h), which the
+// window follows.
 
+#include "core/wspolne/zmiany.h"
 #include "core/xml/xml.h"
 #include "schema/schemat.h"
 #include "schema/wyrazenia.h"
@@ -12,10 +15,18 @@
 
 class RozwijanieOgolne;
 
-struct StanSchematu {
+// What a change of the schema document touched.
+enum class ZmianaSchematu {
+    Calosc, // the document as a whole: a schema opened as new
+    Drzewo, // the tree: a branch added, deleted, moved, renamed, pasted, put in or out of a level
+    Galaz, // the selected branch on its panel: its name, scale, weights or phrases; its icon may differ
+    Oczekiwania, // the selected branch's expectations as typed; the icon follows when the memo is left
+    Dodatki, // scales, levels, word lists, the designation of the assessed, the information on the schema
+};
+
+struct StanSchematu : ZnacznikZmian<ZmianaSchematu> {
     XmlDokument DokumentSchematu;
     QString SciezkaPliku; // empty for an untitled schema
-    bool Zmieniony = false;
 
     XmlWezel BiezacaGalaz; // the selected branch; null for none
     XmlWezel BiezacyP; // its P for the current level; null when out of it

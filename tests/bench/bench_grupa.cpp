@@ -261,7 +261,7 @@ TOcenyFORM* OstatnieOkno(const TMainFORM& glowne)
 
 void Zamknij(TMainFORM& glowne, TOcenyFORM* okno)
 {
-    okno->Stan().Zmieniony = false;
+    okno->Stan().OznaczZapisany();
     glowne.ZamknijMIClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

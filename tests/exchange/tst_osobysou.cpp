@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(FormaImienia(w.Atrybut(2, "I1").toInt(), 0), u"Jan"_s);
         QCOMPARE(PlecImienia(w.Atrybut(3, "I1").toInt()), u"K"_s);
         QCOMPARE(MiejscownikNazwy(u"Warszawa"_s), u"Warszawie"_s);
-        QVERIFY(w.Stan().Zmieniony);
+        QVERIFY(w.Stan().Zmieniony());
 
         // A second time: the pupils again, the entries not.
         const int imion = LiczbaImion();
@@ -329,7 +329,7 @@ private Q_SLOTS:
     {
         const QByteArray przed = w.Stan().WezelOSOBY.Xml();
         const int imion = LiczbaImion();
-        w.Stan().Zmieniony = false;
+        w.Stan().OznaczZapisany();
         KomunikatyTestowe komunikaty;
         ImportOsob import = w.Import();
         QVERIFY(!ImportujOsobySOU(import,
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(bledy.constFirst().startsWith(u"Błąd walidacji \r\n"_s));
         QCOMPARE(w.Stan().WezelOSOBY.Xml(), przed);
         QCOMPARE(LiczbaImion(), imion);
-        QVERIFY(!w.Stan().Zmieniony);
+        QVERIFY(!w.Stan().Zmieniony());
     }
 
     // What one export writes the import reads back as the same pupils.

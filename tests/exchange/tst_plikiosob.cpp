@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(w.Atrybut(3, "NA"), u"Kowalski"_s);
         QCOMPARE(uslugi.wywolania, (QStringList { u"dodaj 4"_s, u"dodaj 5"_s, u"dodaj 6"_s }));
         QVERIFY(IdOsobWGaleziach(w.Stan()).contains(u"1,2,3,4,5,6"_s));
-        QVERIFY(w.Stan().Zmieniony);
+        QVERIFY(w.Stan().Zmieniony());
     }
 
     // A renumbered reference is not taken again by a later entry whose id
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(Miejsca(), QStringList { u"Gdańsku/10"_s });
         QCOMPARE(WpisyMiejscownikow(), QStringList { u"Gdańsk > Gdańsku"_s });
         QCOMPARE(w.Stan().WezelOSOBY.LiczbaDzieci(), 3);
-        QVERIFY(w.Stan().Zmieniony);
+        QVERIFY(w.Stan().Zmieniony());
     }
 
     // A file without pupils still brings its entries.
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(Imiona(), QStringList { u"Jan"_s });
         QCOMPARE(Miejsca(), QStringList { u"Krakowie/5"_s });
         QCOMPARE(w.Stan().WezelOSOBY.LiczbaDzieci(), 3);
-        QVERIFY(w.Stan().Zmieniony);
+        QVERIFY(w.Stan().Zmieniony());
     }
 
     void uszkodzony_data()
@@ -338,14 +338,14 @@ private Q_SLOTS:
         QFETCH(bool, pardex);
         DodajImieTestowe(u"Adam"_s);
         const QByteArray przed = w.Stan().WezelOSOBY.Xml();
-        w.Stan().Zmieniony = false;
+        w.Stan().OznaczZapisany();
         const QString sciezka = w.Plik(u"uszkodzony%1"_s.arg(++w.plikow), bajty);
         KomunikatyTestowe komunikaty;
         QVERIFY(!Importuj(sciezka, pardex));
         QCOMPARE(komunikaty.WezBledy(), QStringList { Niewlasciwy });
         QCOMPARE(w.Stan().WezelOSOBY.Xml(), przed);
         QCOMPARE(Imiona(), QStringList { u"Adam"_s });
-        QVERIFY(!w.Stan().Zmieniony);
+        QVERIFY(!w.Stan().Zmieniony());
     }
 
     // A damaged current file with a second DTD-valid try: a container of

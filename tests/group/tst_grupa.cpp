@@ -1,5 +1,6 @@
 #include "fikstury.h"
 #include "testsrodowisko.h"
+#include "zmianytestowe.h"
 
 #include "core/pliki/kontenery.h"
 #include "core/program/srodowisko.h"
@@ -629,13 +630,15 @@ void TestGrupa::zapisIOdczytPrzezKontener()
     ZnajdzLubDodajMiejsce(u"Krakowie"_s, u"5"_s);
     TStanGrupy stan;
     stan.PodepnijWezly(GrupaDwieOcenyTrzyOsoby());
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Osoby);
     XmlWezel o = stan.WezelOSOBY.Dziecko(0);
     o.UstawAtrybut(u"I1"_s, u"1"_s);
     o.UstawAtrybut(u"MU"_s, u"0"_s);
     const QString sciezka = katalog->filePath(u"klasa.grupa2"_s);
+    ZmianyTestowe<ZmianaGrupy> zmiany(stan);
     QVERIFY(ZapiszPlikGrupy(stan, sciezka, { 1, 2, u"1|"_s }));
-    QVERIFY(!stan.Zmieniony);
+    QVERIFY(!stan.Zmieniony());
+    QCOMPARE(zmiany.znacznik, QList { false });
     QCOMPARE(stan.WezelIMIONA.LiczbaDzieci(), 1); // the copies stay until the next save
 
     // Another run: the dictionaries start empty, so the entries come back
@@ -698,14 +701,16 @@ void TestGrupa::zapisNieudanyOproznia()
 
     TStanGrupy stan;
     stan.PodepnijWezly(GrupaDwieOcenyTrzyOsoby());
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Osoby);
     stan.WezelOSOBY.Dziecko(0).UstawAtrybut(u"I1"_s, u"0"_s);
     // A protected group whose key string is no key: the write fails.
     stan.Szyfrowany = true;
     stan.KluczPliku = u"nie klucz"_s;
+    ZmianyTestowe<ZmianaGrupy> zmiany(stan);
     QVERIFY(!ZapiszPlikGrupy(stan, sciezka, {}));
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
+    QVERIFY(zmiany.znacznik.isEmpty());
     QCOMPARE(stan.WezelIMIONA.LiczbaDzieci(), 0);
     QVERIFY(stary.open(QIODevice::ReadOnly));
     QCOMPARE(stary.readAll(), QByteArray("poprzedni plik"));

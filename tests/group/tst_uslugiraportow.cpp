@@ -12,14 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TStanGrupy Stan()
+// The group fixture taken into the state.
+void Podepnij(TStanGrupy& stan)
 {
     UtworzPrototypyWezlow();
     XmlDokument d;
     d.WczytajPlik(DaneTestowe(u"grupa.xml"_s));
-    TStanGrupy stan;
     stan.PodepnijWezly(std::move(d));
-    return stan;
 }
 
 } // namespace
@@ -36,7 +35,8 @@ private Q_SLOTS:
 
 void TestUslugiRaportow::dodanieOsoby()
 {
-    TStanGrupy stan = Stan();
+    TStanGrupy stan;
+    Podepnij(stan);
     XmlWezel oso = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
     oso.UstawAtrybut(u"ID"_s, NoweId(stan.WezelOSOBY));
     oso = stan.WezelOSOBY.DodajDziecko(oso);
@@ -50,7 +50,8 @@ void TestUslugiRaportow::dodanieOsoby()
 
 void TestUslugiRaportow::dodanieOsobyBezUslug()
 {
-    TStanGrupy stan = Stan();
+    TStanGrupy stan;
+    Podepnij(stan);
     XmlWezel oso = KopiaPrototypu(stan.DokumentGrupy, Prototyp::OSO);
     oso.UstawAtrybut(u"ID"_s, u"9"_s);
     stan.WezelOSOBY.DodajDziecko(oso);
@@ -61,7 +62,8 @@ void TestUslugiRaportow::dodanieOsobyBezUslug()
 
 void TestUslugiRaportow::usuniecieOsoby()
 {
-    TStanGrupy stan = Stan();
+    TStanGrupy stan;
+    Podepnij(stan);
     const QString drugi = stan.WezelOSOBY.Dziecko(1).Atrybut(u"ID"_s);
     UslugiTestowe uslugi;
     UsunOsobeZOcen(stan, &uslugi, drugi);
@@ -74,7 +76,8 @@ void TestUslugiRaportow::usuniecieOsoby()
 
 void TestUslugiRaportow::usuniecieNieznanej()
 {
-    TStanGrupy stan = Stan();
+    TStanGrupy stan;
+    Podepnij(stan);
     const QString przed = IdOsobWGaleziach(stan);
     UslugiTestowe uslugi;
     UsunOsobeZOcen(stan, &uslugi, u"77"_s);
@@ -84,7 +87,8 @@ void TestUslugiRaportow::usuniecieNieznanej()
 
 void TestUslugiRaportow::rejestracja()
 {
-    TStanGrupy stan = Stan();
+    TStanGrupy stan;
+    Podepnij(stan);
     // A group without the reports subsystem registers an empty provider.
     ZarejestrujUslugiRaportow({});
     QVERIFY(!UtworzUslugiRaportow(stan));

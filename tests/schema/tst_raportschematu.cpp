@@ -28,13 +28,12 @@ public:
 
 const RozwijanieZnaczace rozwijanie;
 
-StanSchematu StanRaportu()
+// The report fixture in the state, with the expander and scale "1".
+void UstawStanRaportu(StanSchematu& stan)
 {
-    StanSchematu stan;
     stan.DokumentSchematu = WczytajFiksture(u"schemat_raport.xml"_s);
     stan.Rozwijanie = &rozwijanie;
     stan.WybierzSkale(u"1"_s);
-    return stan;
 }
 
 QByteArray Wzorzec(const QString& nazwa)
@@ -91,7 +90,8 @@ void TestRaportSchematu::stronaRaportu()
     QFETCH(QString, poziom);
     QFETCH(bool, struktura);
     QFETCH(QString, wzorzec);
-    StanSchematu stan = StanRaportu();
+    StanSchematu stan;
+    UstawStanRaportu(stan);
     const QByteArray oczekiwana = Wzorzec(wzorzec);
     QVERIFY(!oczekiwana.isEmpty());
     QCOMPARE(Strona(HtmlSchematu(stan, poziom, struktura)), oczekiwana);
@@ -99,7 +99,8 @@ void TestRaportSchematu::stronaRaportu()
 
 void TestRaportSchematu::postepIBiezacaSkala()
 {
-    StanSchematu stan = StanRaportu();
+    StanSchematu stan;
+    UstawStanRaportu(stan);
     // The current scale comes back whole after the report went through the
     // schema's scales, also one whose id the schema has no scale for.
     stan.BiezacaSkala = SkalaSchematu();
@@ -127,7 +128,8 @@ void TestRaportSchematu::galazBezSkali()
 {
     // "Czytanie" names a scale the schema has not; the branches after it on
     // the schema's own scale still print their points and degrees.
-    StanSchematu stan = StanRaportu();
+    StanSchematu stan;
+    UstawStanRaportu(stan);
     XmlWezel czytanie = PPoziomu(Galaz(stan.DokumentSchematu, { 0, 0 }), u"1"_s);
     czytanie.UstawAtrybut(u"SO"_s, u"9"_s);
     const QString raport = HtmlSchematu(stan, WszystkiePoziomy, false);
@@ -167,7 +169,8 @@ void TestRaportSchematu::braki()
 {
     QFETCH(QList<int>, sciezka);
     QFETCH(QString, raport);
-    const StanSchematu stan = StanRaportu();
+    StanSchematu stan;
+    UstawStanRaportu(stan);
     QCOMPARE(HtmlBrakow(stan, Galaz(stan.DokumentSchematu, sciezka)), raport);
 }
 

@@ -236,7 +236,7 @@ void OdnowTekstOsoby(TStanGrupy& stan, const KontekstRozwijania& kontekst, int o
 void ZapiszZmieniony(TStanGrupy& stan)
 {
     ZapiszBiezacyRaport(stan, stan.IndeksOceny, stan.IndeksRaportu);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Raporty);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ bool NowyRaportDokument(
         UstawPostep(j * 100 / liczba);
     }
     ZapiszBiezacyRaport(stan, ocena, stan.IndeksRaportu);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Raporty);
     return true;
 }
 

@@ -95,7 +95,7 @@ void WypelnijOsoby(TStanGrupy& stan, const KontekstRozwijania& kontekst, const Q
         if (pozycje.size() > 1)
             UstawPostep(i * 100 / (int(pozycje.size()) - 1));
     }
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Raporty);
 }
 
 } // namespace

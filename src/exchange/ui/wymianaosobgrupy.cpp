@@ -63,17 +63,18 @@ void WymianaOsobGrupy::EksportujUczniow(const QStringList& kolejnosc)
     EksportujOsobySOU(eksport, plik->sciezka);
 }
 
-bool WymianaOsobGrupy::ImportujUczniow()
+void WymianaOsobGrupy::ImportujUczniow()
 {
     const std::optional<PlikZFiltrem> plik = Wybierz(dialogi.Pliki().OtworzOsobyOD());
     if (!plik)
-        return false;
+        return;
     PokazCzekajTekst(CzekajOdczytOsob);
     ImportOsob import { stan, uslugi, QDate::currentDate(), Program().NazwaUzytkownika,
         PytaniaWymianyDialogami(dialogi) };
     if (plik->filtr == 0)
-        return ImportujOsobySOU(import, plik->sciezka);
-    return ImportujPlikOsob(import, plik->sciezka, plik->filtr == 2);
+        ImportujOsobySOU(import, plik->sciezka);
+    else
+        ImportujPlikOsob(import, plik->sciezka, plik->filtr == 2);
 }
 
 void ZarejestrujWymianeOsob()

@@ -21,7 +21,7 @@ public:
     }
 
     void EksportujUczniow(const QStringList& kolejnosc) override;
-    bool ImportujUczniow() override;
+    void ImportujUczniow() override;
 
 private:
     TStanGrupy& stan;

@@ -64,7 +64,7 @@ qint32 NowaOcena(TStanGrupy& stan, UslugiRaportow* uslugi, int idPoziomu, const 
 {
     ZamknijRaport(stan, uslugi);
     const XmlWezel ocena = DodajOcene(stan.DokumentGrupy, idPoziomu, opis);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Oceny);
     return TekstNaLiczbe(ocena.Atrybut(atrybutId), 0);
 }
 
@@ -74,7 +74,7 @@ bool ZmienOpisOceny(TStanGrupy& stan, const QString& opis)
     if (!ocena)
         return false;
     ocena.UstawAtrybut(QStringLiteral("OPIS"), opis);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Oceny);
     return true;
 }
 
@@ -87,7 +87,7 @@ int UsunBiezacaOcene(TStanGrupy& stan)
         return -1;
     stan.IndeksOceny = -1;
     stan.IndeksRaportu = -1;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Oceny);
     const int zostalo = stan.WezelOCENY.LiczbaDzieci();
     if (zostalo == 0) {
         stan.BiezacyPoziom = QStringLiteral("x");
@@ -271,7 +271,7 @@ bool ZapiszWybor(TStanGrupy& stan, const ListaTekstow& pozycje, const QList<int>
     ZapiszWyborOS(stan.BiezaceOS, pozycje, wybrane, stan.Skala.LiczbaStopni == 1);
     if (const XmlWezel rodzic = GalazNadrzedna(stan.BiezacaGalaz))
         PrzeliczOcenyWypadkowe(rodzic, stan.IndeksOceny, stan.IndeksOsoby, stan.BiezacyPoziom);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
     OznaczRaportyNieaktualne(stan);
     return true;
 }

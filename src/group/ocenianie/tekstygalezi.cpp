@@ -81,14 +81,14 @@ void ZapiszEdycje(TStanGrupy& stan, const EdycjaTekstu& edycja, const QString& s
         element.UstawAtrybut(atrybutOST, Prefiks + szablon);
     else
         element.UstawTekst(Prefiks + szablon);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
 }
 
 bool ZakonczEdycje(TStanGrupy& stan, const EdycjaTekstu& edycja)
 {
     if (!edycja.element || ZapisanyTekst(edycja) == edycja.przed)
         return false;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
     if (Wspolne(edycja))
         OznaczRaportyWspolnych(stan, edycja.element);
     else
@@ -102,7 +102,7 @@ bool WybierzOczekiwaniaWspolne(TStanGrupy& stan)
     if (!os)
         return false;
     os.UstawTekst(Nie);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
     OznaczRaportyNieaktualne(stan);
     return true;
 }
@@ -114,7 +114,7 @@ bool WybierzOczekiwaniaIndywidualne(TStanGrupy& stan)
         return false;
     if (UsunPrefiks(os.Tekst()).isEmpty())
         os.UstawTekst(Prefiks + UsunPrefiks(BiezacyP(stan).Atrybut(atrybutOST)));
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
     OznaczRaportyNieaktualne(stan);
     return true;
 }

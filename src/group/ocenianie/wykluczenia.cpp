@@ -83,7 +83,7 @@ QList<XmlWezel> ZmienWykluczenie(TStanGrupy& stan, bool wylacz, ZakresWykluczeni
             wykluczenie.UstawWPoddrzewie(stan.BiezacaGalaz, Nie);
         }
     }
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
     for (int osoba : std::as_const(wykluczenie.osoby))
         OznaczRaportyOsobyNieaktualne(stan.WezelOCENY, stan.IndeksOceny, osoba);
     return wykluczenie.zmienione;

@@ -77,7 +77,7 @@ QString DodajWyrazenieDoPoziomu(TStanGrupy& stan, const DaneWyrazenia& dane)
     const QString id = DodajWyrazenie(stan.DokumentGrupy, p, dane);
     if (JedenStopien(stan, p))
         PrzeliczWybory(stan, p, MaWybor);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
     return id;
 }
 
@@ -90,5 +90,5 @@ void ModyfikujWyrazenie(TStanGrupy& stan, XmlWezel wyrazenie, const DaneWyrazeni
     PrzeliczWybory(stan, p, [&](const XmlWezel& os) {
         return wszystkie ? MaWybor(os) : CzyIdWWyborze(id, os.Atrybut(QStringLiteral("WYR")));
     });
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
 }

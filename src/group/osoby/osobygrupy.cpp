@@ -34,10 +34,11 @@ QString MiejsceUrodzenia(int wpis)
     return miejscownik.isEmpty() ? QString() : PrzyimekW(miejscownik) + miejscownik;
 }
 
+// One of the group's own data.
 void Ustaw(TStanGrupy& stan, XmlWezel element, const QString& atrybut, const QString& wartosc)
 {
     element.UstawAtrybut(atrybut, wartosc);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::DaneGrupy);
 }
 
 } // namespace
@@ -157,7 +158,7 @@ QString DodajOsobe(TStanGrupy& stan, UslugiRaportow* uslugi, const EdycjaDanychO
     stan.WezelOSOBY.DodajDziecko(osoba);
     PokazCzekajTekst(QStringLiteral("Aktualizacja list ..."));
     DodajOsobeDoOcen(stan, uslugi, id);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Osoby);
     return id;
 }
 
@@ -171,7 +172,8 @@ bool EdytujOsobe(
     edycja(osoba);
     if (osoba.Xml() == przed)
         return false;
-    Ustaw(stan, osoba, QStringLiteral("UZ"), uzytkownik);
+    osoba.UstawAtrybut(QStringLiteral("UZ"), uzytkownik);
+    stan.OznaczZmiane(ZmianaGrupy::Osoby);
     return true;
 }
 
@@ -183,7 +185,7 @@ bool UsunOsobe(TStanGrupy& stan, UslugiRaportow* uslugi, const QString& idOsoby)
     const int pozycja = osoba.Pozycja();
     UsunOsobeZOcen(stan, uslugi, idOsoby);
     osoba.Usun();
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Osoby);
     if (stan.IndeksOsoby == pozycja) {
         stan.IndeksOsoby = -1;
         stan.BiezaceOS = {};

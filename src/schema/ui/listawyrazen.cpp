@@ -130,7 +130,7 @@ void ListaWyrazen::DodajOceneBClick()
     const QString id = DodajWyrazenie(stan.DokumentSchematu, stan.BiezacyP, *dane);
     DodajLinie(id, Linia(dane->szablon, dane->punkty), dane->punkty);
     Posortuj(id);
-    emit Zmieniono();
+    stan.OznaczZmiane(ZmianaSchematu::Galaz);
 }
 
 void ListaWyrazen::Modyfikuj()
@@ -146,7 +146,7 @@ void ListaWyrazen::Modyfikuj()
     currentItem()->setText(Linia(dane->szablon, dane->punkty));
     currentItem()->setData(RolaPunktow, dane->punkty);
     Posortuj(IdElementu(currentItem()));
-    emit Zmieniono();
+    stan.OznaczZmiane(ZmianaSchematu::Galaz);
 }
 
 void ListaWyrazen::Usun()
@@ -165,7 +165,7 @@ void ListaWyrazen::Usun()
         delete *it;
     }
     setCurrentItem(nullptr, QItemSelectionModel::Clear);
-    emit Zmieniono();
+    stan.OznaczZmiane(ZmianaSchematu::Galaz);
 }
 
 void ListaWyrazen::ZmienWartosc()
@@ -180,7 +180,7 @@ void ListaWyrazen::ZmienWartosc()
     for (const QListWidgetItem* element : wybrane)
         if (XmlWezel wyrazenie = Wyrazenie(element))
             wyrazenie.UstawAtrybut(QStringLiteral("PTS"), QString::number(*punkty));
-    emit Zmieniono();
+    stan.OznaczZmiane(ZmianaSchematu::Galaz);
     emit Odswiez();
 }
 
@@ -199,7 +199,7 @@ void ListaWyrazen::Wklej()
     if (!SchowekWyrazenPelny() || !stan.BiezacyP)
         return;
     WklejWyrazenia(stan.DokumentSchematu, stan.BiezacyP, WyrazeniaWSchowku());
-    emit Zmieniono();
+    stan.OznaczZmiane(ZmianaSchematu::Galaz);
     emit Odswiez();
 }
 

@@ -2,7 +2,7 @@
 // The assessing phrases of the selected branch at the current level
 // (OcenyLB): one line per phrase, sorted by points, coloured by degree,
 // with the commands of its popup and its keys. It reads and writes the
-// window's state; the window hears of every change.
+// window's state and marks every change there, which the window follows.
 
 #include "core/xml/xml.h"
 #include "schema/rozwijanieogolne.h"
@@ -47,9 +47,6 @@ public:
     QAction* UsunMI;
 
 Q_SIGNALS:
-    // The phrases changed: the schema is modified and the branch's icon
-    // may change.
-    void Zmieniono();
     // The panel is to be shown anew (a paste, a changed value).
     void Odswiez();
 

@@ -168,7 +168,6 @@ QWidget* PanelGalezi::UtworzStroneKoncowa()
         [this] { WstawPM->popup(WstawDoOCB->mapToGlobal(QPoint(5, 10))); });
     connect(SkalaOcenCB, &QComboBox::activated, this, &PanelGalezi::SkalaWybrana);
     connect(DodajOceneB, &QPushButton::clicked, OcenyLB, &ListaWyrazen::DodajOceneBClick);
-    connect(OcenyLB, &ListaWyrazen::Zmieniono, this, &PanelGalezi::Zmieniono);
     connect(OcenyLB, &ListaWyrazen::Odswiez, this, &PanelGalezi::Odswiez);
     return strona;
 }
@@ -343,7 +342,7 @@ void PanelGalezi::NazwaZmieniona(const QString& nazwa)
         return;
     stan.BiezacaGalaz.UstawAtrybut(QStringLiteral("NAZWA"), nazwa);
     emit ZmienionoNazwe(nazwa);
-    emit Zmieniono();
+    stan.OznaczZmiane(ZmianaSchematu::Galaz);
 }
 
 void PanelGalezi::PoziomWybrany(QComboBox* pole, int indeks)
@@ -358,7 +357,7 @@ void PanelGalezi::SkalaWybrana(int indeks)
     if (!stan.BiezacyP || indeks < 0)
         return;
     stan.BiezacyP.UstawAtrybut(QStringLiteral("SO"), SkalaOcenCB->itemData(indeks).toString());
-    emit Zmieniono();
+    stan.OznaczZmiane(ZmianaSchematu::Galaz);
     OdswiezPanelGalezi();
 }
 
@@ -369,7 +368,7 @@ void PanelGalezi::WagaZmieniona(int slupek, int wartosc)
         XmlWezel p = PPoziomu(podgalaz, stan.BiezacyPoziom);
         if (p && n++ == slupek) {
             p.UstawAtrybut(QStringLiteral("WAGA"), QString::number(wartosc));
-            emit Zmieniono();
+            stan.OznaczZmiane(ZmianaSchematu::Galaz);
             return;
         }
     }
@@ -390,7 +389,7 @@ void PanelGalezi::OczekiwaniaZmienione()
     if (!edycjaOczekiwan || !stan.BiezacyP)
         return;
     stan.BiezacyP.UstawAtrybut(QStringLiteral("OST"), QStringLiteral("T:") + WymaganiaM->toPlainText());
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Oczekiwania);
     PokazPostacKoncowa(WymaganiaM->toPlainText());
 }
 

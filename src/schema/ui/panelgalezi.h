@@ -1,8 +1,9 @@
 #pragma once
 // The right-hand panel of the page "Struktura" (PrawyPC): the branch
 // selected in the tree at the current level, on one of four pages chosen by
-// the window's selection handler. It reads and writes the window's state
-// and tells the window what the window must do in its turn.
+// the window's selection handler. It reads and writes the window's state,
+// marks there what it changed, and tells the window what else the window
+// must do in its turn.
 
 #include <QStackedWidget>
 
@@ -64,8 +65,6 @@ Q_SIGNALS:
     void WybranoPoziom(const QString& idPoziomu);
     // The branch was renamed in a name field.
     void ZmienionoNazwe(const QString& nazwa);
-    // The schema changed; the branch's icon may have changed too.
-    void Zmieniono();
     // Leaving the expectations memo: the branch's icon may have changed.
     void OdswiezIkone();
     // The selection handler is to run again.

@@ -194,7 +194,7 @@ QWidget* StronaDodatki::UtworzInformacje()
             if (wypelnianie)
                 return;
             WezelInfo(stan.DokumentSchematu).Dziecko(element).UstawTekst(pole->toPlainText());
-            stan.Zmieniony = true;
+            stan.OznaczZmiane(ZmianaSchematu::Dodatki);
         });
     };
     pisz(AutorzyM, QStringLiteral("AUTORZY"));
@@ -221,7 +221,7 @@ QWidget* StronaDodatki::UtworzOkreslenie()
         przycisk = new QPushButton(QStringLiteral("Przypadki"));
         connect(pole, &QLineEdit::textEdited, this, [this, meski](const QString& tekst) {
             Okreslenie(meski).UstawAtrybut(AtrybutyOkreslenia().first(), tekst);
-            stan.Zmieniony = true;
+            stan.OznaczZmiane(ZmianaSchematu::Dodatki);
         });
         connect(przycisk, &QPushButton::clicked, this, [this, meski] { Przypadki(meski); });
         const int r = meski ? 0 : 1;
@@ -311,7 +311,7 @@ void StronaDodatki::UtworzSkaleOcenBClick()
     XmlWezel skala = KopiaPrototypu(stan.DokumentSchematu, Prototyp::SO);
     // The editor works on the element while it runs, so the schema counts
     // as changed whatever the answer.
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Dodatki);
     if (!EdytujDoSkutku(skala, -1, QStringLiteral("Podana nazwa skali została już użyta!")))
         return;
     const QString id = DodajSkale(stan.DokumentSchematu, skala);
@@ -328,7 +328,7 @@ void StronaDodatki::ModyfikujSkale()
     const XmlWezel stara = WezelSkale(stan.DokumentSchematu).Dziecko(pozycja);
     if (!stara)
         return;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Dodatki);
     XmlWezel kopia = stara.Klonuj();
     if (!EdytujDoSkutku(kopia, pozycja, QStringLiteral("Podana nazwa skali została już użyta")))
         return;
@@ -411,7 +411,7 @@ void StronaDodatki::ZmienNazwePoziomu()
           });
     if (nazwa)
         ::ZmienNazwePoziomu(stan.DokumentSchematu, pozycja, *nazwa);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Dodatki);
     emit ZmienionoPoziomy();
 }
 
@@ -419,7 +419,7 @@ void StronaDodatki::PrzesunPoziom(bool wGore)
 {
     if (!::PrzesunPoziom(stan.DokumentSchematu, PunktyOcenyLB->currentRow(), wGore))
         return;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Dodatki);
     emit ZmienionoPoziomy();
 }
 
@@ -479,7 +479,7 @@ void StronaDodatki::DodajFrazePBClick()
     const QString id = DodajWpis(stan.DokumentSchematu, stan.BiezacaListaPomocnicza, *tekst);
     OznaczRodzajFraz(TypFrazyCB->currentIndex());
     PokazWpisy(id);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Dodatki);
 }
 
 void StronaDodatki::ModyfikujFraze()
@@ -492,7 +492,7 @@ void StronaDodatki::ModyfikujFraze()
     if (!tekst || !ZmienWpis(stan.BiezacaListaPomocnicza, id, *tekst))
         return;
     PokazWpisy(id);
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Dodatki);
 }
 
 void StronaDodatki::UsunFraze()
@@ -502,7 +502,7 @@ void StronaDodatki::UsunFraze()
         return;
     delete element;
     OznaczRodzajFraz(TypFrazyCB->currentIndex());
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Dodatki);
 }
 
 bool StronaDodatki::eventFilter(QObject* obiekt, QEvent* zdarzenie)
@@ -522,5 +522,5 @@ void StronaDodatki::Przypadki(bool meski)
                                 : QStringLiteral("Ogólne określenie ocenianego (ona)");
     if (dialogi.Dialog<TOdmianaNazwiskaFORM>().EdytujOdmiane(
             Okreslenie(meski), tytul, AtrybutyOkreslenia(), false))
-        stan.Zmieniony = true;
+        stan.OznaczZmiane(ZmianaSchematu::Dodatki);
 }

@@ -50,7 +50,7 @@ TBazaFORM::TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijan
 {
     if (fabrykaRozwijania)
         rozwijanie = fabrykaRozwijania(glowne, [this] {
-            stan.Zmieniony = true;
+            stan.OznaczZmiane(ZmianaSchematu::Dodatki);
             Dodatki->PokazOkreslenie();
         });
     stan.Rozwijanie = rozwijanie.get();
@@ -71,6 +71,7 @@ TBazaFORM::TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijan
     uklad->addWidget(Strony);
     UtworzMenuDrzewa();
     PolaczPanel();
+    SledzZmiany();
     PrawyPC->Wyczysc();
     connect(Strony, &QTabWidget::currentChanged, this, [this](int strona) {
         UkryjPodpowiedz();
@@ -114,7 +115,6 @@ void TBazaFORM::PolaczPanel()
         if (QTreeWidgetItem* wezel = WybranyWezel())
             wezel->setText(0, nazwa);
     });
-    connect(PrawyPC, &PanelGalezi::Zmieniono, this, &TBazaFORM::OznaczZmiane);
     connect(PrawyPC, &PanelGalezi::OdswiezIkone, this, &TBazaFORM::OdswiezBiezacaIkone);
     connect(PrawyPC, &PanelGalezi::Odswiez, this, &TBazaFORM::SchematTVChange);
     connect(PrawyPC, &PanelGalezi::DoDrzewa, this, [this] { SchematTV->setFocus(); });
@@ -127,7 +127,7 @@ void TBazaFORM::PolaczDodatki()
         Dodatki, &StronaDodatki::KliknietoSkale, this, [this](const QString& id) { stan.WybierzSkale(id); });
     connect(Dodatki, &StronaDodatki::NowyPoziom, this, [this](const QString& nazwa) {
         const QString id = DodajPoziom(stan.DokumentSchematu, nazwa, Kontekst());
-        stan.Zmieniony = true;
+        stan.OznaczZmiane(ZmianaSchematu::Dodatki);
         WypelnijPoziomy();
         UstawBiezacyPoziom(id);
     });
@@ -145,10 +145,13 @@ void TBazaFORM::PolaczDodatki()
 
 void TBazaFORM::UstawPodpis() { setWindowTitle(stan.SciezkaPliku.isEmpty() ? BezNazwy : stan.SciezkaPliku); }
 
-void TBazaFORM::OznaczZmiane()
+void TBazaFORM::SledzZmiany()
 {
-    stan.Zmieniony = true;
-    OdswiezBiezacaIkone();
+    sledzenieZnacznika = stan.ObserwujZnacznik([this](bool zmieniony) { setWindowModified(zmieniony); });
+    sledzenieZmian = stan.ObserwujZmiany([this](ZmianaSchematu co) {
+        if (co == ZmianaSchematu::Galaz)
+            OdswiezBiezacaIkone();
+    });
 }
 
 // New and open -----------------------------------------------------------------
@@ -161,7 +164,7 @@ void TBazaFORM::UtworzNowySchemat()
     stan.SciezkaPliku.clear();
     UstawPodpis();
     ZmienionoPolecenia();
-    stan.Zmieniony = false;
+    stan.OznaczZapisany();
     Dodatki->PodepnijSchemat();
     WypelnijSkale();
     WypelnijPoziomy();
@@ -211,7 +214,9 @@ bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
     if (!wybrany)
         SchematTV->clearSelection();
     SchematTVChange();
-    stan.Zmieniony = jakoNowy;
+    stan.OznaczZapisany();
+    if (jakoNowy)
+        stan.OznaczZmiane(ZmianaSchematu::Calosc);
     return true;
 }
 
@@ -236,7 +241,7 @@ bool TBazaFORM::ZapiszPod(QString& sciezka, bool jako)
     stan.SciezkaPliku = sciezka;
     UstawPodpis();
     glowne.DodajOstatniPlik(sciezka);
-    stan.Zmieniony = false;
+    stan.OznaczZapisany();
     return true;
 }
 
@@ -272,7 +277,7 @@ void TBazaFORM::OpublikujSchemat()
     const OpisBiblioteki po = OpisDoPublikacji(stan.DokumentSchematu);
     if (opublikowany || po.autorzy != przed.autorzy || po.komentarz != przed.komentarz) {
         Dodatki->PokazInfo();
-        stan.Zmieniony = true;
+        stan.OznaczZmiane(ZmianaSchematu::Dodatki);
     }
 }
 
@@ -283,7 +288,7 @@ bool TBazaFORM::ZamknijSchemat()
     if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
         glowne.Obszar()->setActiveSubWindow(podokno);
     UkryjPodpowiedz();
-    if (!stan.Zmieniony)
+    if (!stan.Zmieniony())
         return true;
     switch (ZadajPytanie(QStringLiteral("Czy zapisać zmiany?"), Pytanie::TakNieAnuluj)) {
     case Odpowiedz::Nie:

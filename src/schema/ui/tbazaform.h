@@ -149,7 +149,9 @@ private:
     KontekstSchematu Kontekst();
     void OdswiezIkoneGalezi(const XmlWezel& galaz);
     void OdswiezBiezacaIkone();
-    void OznaczZmiane();
+    // The window follows its state: its modified property the flag, the
+    // selected branch's icon what its panel changed.
+    void SledzZmiany();
     void UstawPrzesuwanie(const QTreeWidgetItem* wezel);
     void PrzesunWezel(bool wGore);
     void ZaznaczPoziomyGalezi(bool zwykla);
@@ -171,6 +173,8 @@ private:
     DialogiSchematu* dialogi; // the given ones or wlasneDialogi
     std::unique_ptr<RozwijanieOgolne> rozwijanie;
     StanSchematu stan;
+    Subskrypcja sledzenieZmian;
+    Subskrypcja sledzenieZnacznika;
     bool ObslugaZmianyDrzewa = true;
     bool aktywne = false;
     bool pokazane = false; // the first showing has maximized the window

@@ -360,7 +360,7 @@ void TBazaFORM::DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica
     SchematTV->setCurrentItem(wezel);
     ObslugaZmianyDrzewa = true;
     SchematTVChange();
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Drzewo);
 }
 
 void TBazaFORM::DodajPodrzBBClick()
@@ -395,7 +395,7 @@ void TBazaFORM::UsunGalazMIClick()
     UsunGalaz(stan.DokumentSchematu, galaz, Kontekst());
     stan.BiezacaGalaz = {};
     stan.BiezacyP = {};
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Drzewo);
     UsunWezelDrzewa(wezel);
     ObslugaZmianyDrzewa = true;
     UstawBiezacyPoziom(poziom);
@@ -422,7 +422,7 @@ void TBazaFORM::PrzesunWezel(bool wGore)
         rodzic->insertChild(i, rodzic->takeChild(i + 1));
     SchematTV->setCurrentItem(wezel);
     ObslugaZmianyDrzewa = true;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Drzewo);
     SchematTVChange();
 }
 
@@ -434,7 +434,7 @@ void TBazaFORM::ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel)
     if (!galaz || galaz.Atrybut(QStringLiteral("NAZWA")) == wezel->text(0))
         return;
     XmlWezel(galaz).UstawAtrybut(QStringLiteral("NAZWA"), wezel->text(0));
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Drzewo);
     PrawyPC->OdswiezPanelGalezi();
 }
 
@@ -453,7 +453,7 @@ void TBazaFORM::ZmienPoziom(int indeks, bool dodaj)
         return;
     const QString id
         = ZmienPoziomGalezi(stan.DokumentSchematu, stan.BiezacaGalaz, indeks, dodaj, true, Kontekst());
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Drzewo);
     if (id.isEmpty())
         return;
     UstawBiezacyPoziom(id);

@@ -70,7 +70,7 @@ void TBazaFORM::GalazWklejMIClick()
     // not come, and the window shows them.
     if (!wynik.Zmieniono())
         return;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaSchematu::Drzewo);
     OdswiezPoWklejeniu(poziom, sciezka);
 }
 

@@ -272,7 +272,7 @@ void TestBudowaRaportu::raportGrupy()
     const KontekstRozwijania kontekst = KontekstRozwijaniaGrupy(g.stan, nullptr);
     const QString typ = u"3DTTTT|-1||"_s + Data + u'|';
     QVERIFY(NowyRaportTekstowy(g.stan, kontekst, typ));
-    QVERIFY(g.stan.Zmieniony);
+    QVERIFY(g.stan.Zmieniony());
     QCOMPARE(g.stan.IndeksRaportu, 0);
     const XmlWezel rap = g.Rap(0, 0);
     QCOMPARE(rap.Atrybut(u"ID"_s), u"1"_s);
@@ -296,7 +296,7 @@ void TestBudowaRaportu::bezOcenyGrupy()
     g.stan.IndeksOceny = -1;
     QVERIFY(!NowyRaportTekstowy(g.stan, KontekstRozwijaniaGrupy(g.stan, nullptr), u"1OTTTT|1||"_s));
     QCOMPARE(g.Rap(0, 0), XmlWezel());
-    QVERIFY(!g.stan.Zmieniony);
+    QVERIFY(!g.stan.Zmieniony());
 }
 
 void TestBudowaRaportu::odNowaDlaGrupy()
@@ -308,11 +308,11 @@ void TestBudowaRaportu::odNowaDlaGrupy()
     rap.UstawAtrybut(u"AKT"_s, u"NTN"_s);
     for (int osoba = 0; osoba < 3; ++osoba)
         TekstOsobyRaportu(g.stan, osoba).UstawTekst(u"poprawione ręcznie"_s);
-    g.stan.Zmieniony = false;
+    g.stan.OznaczZapisany();
 
     const QDateTime teraz(QDate(2010, 3, 4), QTime(12, 30, 15));
     QVERIFY(SporzadzRaportOdNowa(g.stan, kontekst, teraz));
-    QVERIFY(g.stan.Zmieniony);
+    QVERIFY(g.stan.Zmieniony());
     QCOMPARE(rap.Atrybut(u"ID"_s), u"1"_s);
     QCOMPARE(rap.Atrybut(u"AKT"_s), u"TTT"_s);
     QCOMPARE(rap.Atrybut(u"TYP"_s), u"3DTTTT|-1||"_s + TekstDatyRaportu(teraz) + u'|');
@@ -366,11 +366,11 @@ void TestBudowaRaportu::odNowaWymagaRaportu()
     rap.UstawTekst(u"uszkodzony"_s);
     const QByteArray przed = rap.Xml();
     WczytajRaport(g.stan, 0, 0);
-    g.stan.Zmieniony = false;
+    g.stan.OznaczZapisany();
     QVERIFY(!SporzadzRaportOdNowa(g.stan, kontekst, teraz));
     QVERIFY(!SporzadzRaportOsobyOdNowa(g.stan, kontekst, 0, teraz));
     QCOMPARE(rap.Xml(), przed);
-    QVERIFY(!g.stan.Zmieniony);
+    QVERIFY(!g.stan.Zmieniony());
 
     // Nor is a report the window has left made again.
     NowyRaportTekstowy(g.stan, kontekst, u"2OTTTT|1||"_s + Data + u'|');

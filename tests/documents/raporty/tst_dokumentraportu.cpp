@@ -259,7 +259,7 @@ void TestDokumentRaportu::nowyDokument()
     QCOMPARE(g.stan.IndeksRaportu, rap.Pozycja());
     QCOMPARE(RekordOtwartegoRaportu(g.stan), rap);
     QVERIFY(!OtwartyRaportTekstowy(g.stan));
-    QVERIFY(g.stan.Zmieniony);
+    QVERIFY(g.stan.Zmieniony());
     QCOMPARE(Wezly(g.stan.DokumentSwiadectwa).Osoby.LiczbaDzieci(), 3);
 
     // Stored at once, and opened again as it was stored.

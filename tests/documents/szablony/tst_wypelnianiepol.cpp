@@ -344,9 +344,9 @@ void TestWypelnianiePol::szablonyZPrzydzialu()
 {
     Swiadectwo s;
     RekordOtwartegoRaportu(s.stan).UstawAtrybut(u"AKT"_s, CzytaniePisanieMatematyka);
-    s.stan.Zmieniony = false;
+    s.stan.OznaczZapisany();
     WypelnijSzablony(s.stan, s.Kontekst());
-    QVERIFY(s.stan.Zmieniony);
+    QVERIFY(s.stan.Zmieniony());
     QCOMPARE(s.Wartosc(0, 90), u"Jan czyta płynnie. "_s);
     QCOMPARE(s.Wartosc(1, 93), u"Ala dodaje i odejmuje bez błędów. "_s);
     // Once the window has left the report, its document is left as it is.
@@ -368,9 +368,9 @@ void TestWypelnianiePol::odNowaDlaGrupy()
         s.Osoba(osoba).UstawAtrybut(u"prom"_s, u"nie"_s);
         s.Osoba(osoba).UstawAtrybut(u"desc"_s, u"ktoś"_s);
     }
-    s.stan.Zmieniony = false;
+    s.stan.OznaczZapisany();
     QVERIFY(SporzadzDokumentOdNowa(s.stan, s.Kontekst(), nullptr, -1));
-    QVERIFY(s.stan.Zmieniony);
+    QVERIFY(s.stan.Zmieniony());
     for (int osoba = 0; osoba < 3; ++osoba) {
         QCOMPARE(s.Osoba(osoba).Atrybut(u"prom"_s), u"nie"_s);
         QCOMPARE(s.Wartosc(osoba, 92), u"wpisane"_s);

@@ -3,6 +3,7 @@
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
+#include "zmianytestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/slowniki/slowniki.h"
@@ -94,15 +95,16 @@ private Q_SLOTS:
         QVERIFY(Dialogi().Wykonane());
         QVERIFY(WczytajPlikOsob(sciezka));
 
-        QSignalSpy zmiany(z.get(), &ZakladkaGrupy::ZmienionoDokument);
+        ZmianyTestowe<ZmianaGrupy> zmiany(grupa->stan);
         QSignalSpy osoby(z.get(), &ZakladkaGrupy::ZmienionoListeOsob);
         WybierzPlik(dialogi->Pliki().OtworzOsobyOD(), sciezka, 1);
         z->ImportujUczniowB->click();
         QVERIFY(Dialogi().Wykonane());
         QCOMPARE(Wierszy(), 4);
-        QCOMPARE(zmiany.size(), 1);
+        // The import tells its change once, for all the pupils it brought.
+        QCOMPARE(zmiany.co, QList { ZmianaGrupy::Osoby });
         QCOMPARE(osoby.size(), 1);
-        QVERIFY(grupa->stan.Zmieniony);
+        QVERIFY(grupa->stan.Zmieniony());
         QCOMPARE(uslugi.wywolania, (QStringList { u"dodaj 3"_s, u"dodaj 4"_s }));
     }
 
@@ -155,27 +157,27 @@ private Q_SLOTS:
     {
         const QString sciezka = Plik(u"zly.osoby2"_s);
         QVERIFY(ZapiszPlik(sciezka, "nic"));
-        grupa->stan.Zmieniony = false;
-        QSignalSpy zmiany(z.get(), &ZakladkaGrupy::ZmienionoDokument);
+        grupa->stan.OznaczZapisany();
+        ZmianyTestowe<ZmianaGrupy> zmiany(grupa->stan);
         KomunikatyTestowe komunikaty;
         WybierzPlik(dialogi->Pliki().OtworzOsobyOD(), sciezka, 1);
         z->ImportujUczniowB->click();
         QVERIFY(Dialogi().Wykonane());
         QCOMPARE(komunikaty.WezBledy(), QStringList { u"Wybrany plik jest niewłaściwy, lub uszkodzony!"_s });
         QCOMPARE(Wierszy(), 2);
-        QCOMPARE(zmiany.size(), 0);
-        QVERIFY(!grupa->stan.Zmieniony);
+        QVERIFY(zmiany.co.isEmpty());
+        QVERIFY(!grupa->stan.Zmieniony());
     }
 
     void anulowanyDialog()
     {
-        grupa->stan.Zmieniony = false;
+        grupa->stan.OznaczZapisany();
         Dialogi().Dodaj(
             dialogi->Pliki().OtworzOsobyOD(), [this] { dialogi->Pliki().OtworzOsobyOD()->reject(); });
         z->ImportujUczniowB->click();
         QVERIFY(Dialogi().Wykonane());
         QCOMPARE(Wierszy(), 2);
-        QVERIFY(!grupa->stan.Zmieniony);
+        QVERIFY(!grupa->stan.Zmieniony());
     }
 };
 

@@ -66,7 +66,7 @@ void TestOcenianie::nowaOcena()
     QCOMPARE(NowaOcena(grupa.stan, &uslugi, 2, u"koniec roku"_s), 8);
     QCOMPARE(uslugi.wywolania, QStringList { u"zapisz 3/2"_s });
     QCOMPARE(grupa.stan.IndeksRaportu, -1);
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
     const XmlWezel oce = grupa.stan.WezelOCENY.Dziecko(0);
     QCOMPARE(oce.Atrybut(u"ID"_s), u"8"_s);
     QCOMPARE(oce.Atrybut(u"PT"_s), u"2"_s);
@@ -82,12 +82,12 @@ void TestOcenianie::opisOceny()
 {
     GrupaTestowa grupa;
     NowaOcena(grupa.stan, nullptr, 1, u"wrzesień"_s);
-    grupa.stan.Zmieniony = false;
+    grupa.stan.OznaczZapisany();
     QVERIFY(!ZmienOpisOceny(grupa.stan, u"październik"_s));
-    QVERIFY(!grupa.stan.Zmieniony);
+    QVERIFY(!grupa.stan.Zmieniony());
     WybierzOcene(grupa.stan, nullptr, 1);
     QVERIFY(ZmienOpisOceny(grupa.stan, u"październik"_s));
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
     QCOMPARE(ListaOcenGrupy(grupa.stan).Teksty(), QStringList { u"Semestr I, październik"_s });
 }
 
@@ -115,14 +115,14 @@ void TestOcenianie::usuniecieOceny()
     WybierzOcene(grupa.stan, nullptr, usuwana + 1);
     grupa.stan.IndeksRaportu = 0;
     QVERIFY(grupa.stan.BiezaceOS);
-    grupa.stan.Zmieniony = false;
+    grupa.stan.OznaczZapisany();
 
     QCOMPARE(UsunBiezacaOcene(grupa.stan), nastepna);
     QCOMPARE(grupa.stan.BiezacyPoziom, poziom);
     QCOMPARE(grupa.stan.IndeksOceny, -1);
     QCOMPARE(grupa.stan.IndeksRaportu, -1);
     QVERIFY(!grupa.stan.BiezaceOS);
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
     QCOMPARE(LiczbyOcen(grupa), QList<int>(5, liczba - 1));
     QCOMPARE(grupa.stan.WezelOCENY.Atrybut(u"MID"_s), QString::number(liczba));
     QVERIFY(!IdDzieci(grupa.stan.WezelOCENY).contains(QString::number(usuwana + 1)));
@@ -307,7 +307,7 @@ void TestOcenianie::zapisWyboru()
     GrupaTestowa grupa;
     UstawWyrazenia(grupa, Matematyka, wyrazenia, jedenStopien);
     Przygotuj(grupa, { 1 }, 0, Matematyka);
-    grupa.stan.Zmieniony = false;
+    grupa.stan.OznaczZapisany();
     const KontekstRozwijania kontekst = KontekstGrupy(grupa.stan, nullptr);
     const WyrazeniaOceny lista = WypelnijWyrazenia(grupa.stan, kontekst);
     QVERIFY(ZapiszWybor(grupa.stan, lista.pozycje, Pozycje(lista.pozycje, wybrane)));
@@ -315,7 +315,7 @@ void TestOcenianie::zapisWyboru()
     QCOMPARE(grupa.Atrybut(Matematyka, 0, 0, u"WYR"_s), wyr);
     QCOMPARE(grupa.Atrybut(Matematyka, 0, 0, u"PY"_s), py);
     QCOMPARE(grupa.Atrybut(Matematyka, 0, 0, u"PTS"_s), pts);
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
     // The choice is found again by the next filling, item for item.
     const WyrazeniaOceny ponownie = WypelnijWyrazenia(grupa.stan, kontekst);
     QCOMPARE(ponownie.wybrane, Pozycje(ponownie.pozycje, wybrane));
@@ -370,11 +370,11 @@ void TestOcenianie::zapisBezOS()
 {
     GrupaTestowa grupa;
     Przygotuj(grupa, { 1 }, -1, Matematyka);
-    grupa.stan.Zmieniony = false;
+    grupa.stan.OznaczZapisany();
     ListaTekstow lista;
     lista.Dodaj(u"coś"_s, TInfo(1, 50));
     QVERIFY(!ZapiszWybor(grupa.stan, lista, { 0 }));
-    QVERIFY(!grupa.stan.Zmieniony);
+    QVERIFY(!grupa.stan.Zmieniony());
     for (int osoba : { 0, 1 })
         QCOMPARE(grupa.Atrybut(Matematyka, 0, osoba, u"WYR"_s), QString());
 }

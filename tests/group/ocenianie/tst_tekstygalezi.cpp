@@ -22,7 +22,7 @@ void Przygotuj(GrupaTestowa& grupa, const QString& galaz)
     WybierzOcene(grupa.stan, nullptr, 1);
     grupa.stan.IndeksOsoby = 0;
     WybierzGalaz(grupa.stan, grupa.Galaz(galaz));
-    grupa.stan.Zmieniony = false;
+    grupa.stan.OznaczZapisany();
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void TestTekstyGalezi::edycja()
     grupa.stan.IndeksOsoby = 1;
     OdswiezBiezaceOS(grupa.stan);
     QCOMPARE(ZakonczEdycje(grupa.stan, edycja), !pisane.isEmpty());
-    QCOMPARE(grupa.stan.Zmieniony, !pisane.isEmpty());
+    QCOMPARE(grupa.stan.Zmieniony(), !pisane.isEmpty());
     const XmlWezel os = grupa.Os(galaz, 0, 0);
     QCOMPARE(rodzaj == TekstGalezi::OczekiwaniaWspolne
             ? PPoziomu(grupa.Galaz(galaz), u"1"_s).Atrybut(u"OST"_s)
@@ -104,7 +104,7 @@ void TestTekstyGalezi::edycjaBezOS()
     const EdycjaTekstu edycja = RozpocznijEdycje(grupa.stan, TekstGalezi::OczekiwaniaWspolne);
     ZapiszEdycje(grupa.stan, edycja, u"nic"_s);
     QVERIFY(!ZakonczEdycje(grupa.stan, edycja));
-    QVERIFY(!grupa.stan.Zmieniony);
+    QVERIFY(!grupa.stan.Zmieniony());
     QVERIFY(!WybierzOczekiwaniaIndywidualne(grupa.stan));
     QCOMPARE(PPoziomu(grupa.Galaz(Czytanie), u"1"_s).Atrybut(u"OST"_s), u"T:Czyta krótkie teksty."_s);
 }
@@ -117,7 +117,7 @@ void TestTekstyGalezi::wyborOczekiwan()
     // The pupil's own start as a copy of the common ones.
     QVERIFY(WybierzOczekiwaniaIndywidualne(grupa.stan));
     QCOMPARE(tekst(0), u"T:Czyta krótkie teksty."_s);
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
     QCOMPARE(AktualnoscRaportow(grupa).at(0), u"NT"_s);
     // Own ones already written stay as they are.
     grupa.stan.IndeksOsoby = 1;

@@ -44,7 +44,7 @@ void Przygotuj(GrupaTestowa& grupa)
 void Wybierz(GrupaTestowa& grupa, const QString& galaz)
 {
     WybierzGalaz(grupa.stan, grupa.Galaz(galaz));
-    grupa.stan.Zmieniony = false;
+    grupa.stan.OznaczZapisany();
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void TestWykluczenia::wylaczenie()
     QCOMPARE(QStringList({ Flagi(grupa, 0), Flagi(grupa, 1) }), flagi);
     QCOMPARE(QStringList({ Wyniki(grupa, 0), Wyniki(grupa, 1) }), wyniki);
     QCOMPARE(AktualnoscRaportow(grupa), QStringList { raporty });
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
     // The branches to draw anew are those whose flags were set.
     for (int i = 0; i < Sciezki.size(); ++i)
         QCOMPARE(zmienione.contains(grupa.Galaz(Sciezki.at(i))), flagi.at(0).at(i) == u'T');
@@ -146,7 +146,7 @@ void TestWykluczenia::wlaczenie()
         komunikaty.WezPytania(), QStringList(odpowiedzi.size(), u"Czy oceniać także kategorie podrzędne?"_s));
     QCOMPARE(QStringList({ Flagi(grupa, 0), Flagi(grupa, 1) }), flagi);
     QCOMPARE(QStringList({ Wyniki(grupa, 0), Wyniki(grupa, 1) }), wyniki);
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
 }
 
 void TestWykluczenia::ikonyWykluczonych()
@@ -171,7 +171,7 @@ void TestWykluczenia::bezOS()
     grupa.stan.IndeksOsoby = -1;
     Wybierz(grupa, Czytanie);
     QVERIFY(ZmienWykluczenie(grupa.stan, true, ZakresWykluczenia::Wszyscy).isEmpty());
-    QVERIFY(!grupa.stan.Zmieniony);
+    QVERIFY(!grupa.stan.Zmieniony());
     QCOMPARE(Flagi(grupa, 0), u"NNNNN"_s);
 }
 

@@ -26,7 +26,7 @@ void Przygotuj(GrupaTestowa& grupa, const QString& wyrazenia)
             WybierzWyrazenia(grupa, ocena, osoba, Czytanie, wybory[ocena].at(osoba));
     DodajRaportyTekstowe(grupa);
     UstawWybor(grupa, 0, 0, Czytanie);
-    grupa.stan.Zmieniony = false;
+    grupa.stan.OznaczZapisany();
 }
 
 // Every pupil's points and score in "Czytanie" and his score in Polski, of
@@ -125,7 +125,7 @@ void TestWyrazeniaGrupy::modyfikacja()
     QCOMPARE(Wyniki(grupa, 0), pierwsza);
     QCOMPARE(Wyniki(grupa, 1), druga);
     QCOMPARE(AktualnoscRaportow(grupa), raporty);
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
 }
 
 void TestWyrazeniaGrupy::dodanie_data()
@@ -160,7 +160,7 @@ void TestWyrazeniaGrupy::dodanie()
     QCOMPARE(DaneZWyrazenia(p.Dzieci().constLast()), dane);
     QCOMPARE(Wyniki(grupa, 0), pierwsza);
     QCOMPARE(AktualnoscRaportow(grupa), raporty);
-    QVERIFY(grupa.stan.Zmieniony);
+    QVERIFY(grupa.stan.Zmieniony());
 }
 
 void TestWyrazeniaGrupy::dodanieBezP()
@@ -170,7 +170,7 @@ void TestWyrazeniaGrupy::dodanieBezP()
     WybierzGalaz(grupa.stan, grupa.Galaz(Czytanie));
     grupa.stan.BiezacyPoziom = u"2"_s;
     QVERIFY(DodajWyrazenieDoPoziomu(grupa.stan, { u"coś"_s, {}, {}, 10 }).isEmpty());
-    QVERIFY(!grupa.stan.Zmieniony);
+    QVERIFY(!grupa.stan.Zmieniony());
 }
 
 TERVINA_TEST_MAIN(TestWyrazeniaGrupy)

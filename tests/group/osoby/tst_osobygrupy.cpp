@@ -73,8 +73,9 @@ void TestOsobyGrupy::init()
     UtworzPrototypyWezlow();
     XmlDokument grupa = WczytajFiksture(u"grupa.xml"_s);
     ScalSlowniki(grupa);
-    stan = TStanGrupy();
+    // Each test starts from the fixture as its file holds it.
     stan.PodepnijWezly(std::move(grupa));
+    stan.OznaczZapisany();
     QCOMPARE(ZnajdzLubDodajMiejsce(u"Wrocławiu"_s, u"0"_s), 1);
     QCOMPARE(ZnajdzLubDodajMiejsce(u"Gdańsku"_s, u"16"_s), 2);
     QCOMPARE(FormaImienia(2, 0), u"Jan"_s);
@@ -215,7 +216,7 @@ void TestOsobyGrupy::dodanie()
     for (const QString& oc : IdOsobWGaleziach(stan).split(u'|'))
         QCOMPARE(oc, u"1,2,3,10"_s);
     QCOMPARE(uslugi.wywolania, QStringList { u"dodaj 10"_s });
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
 }
 
 void TestOsobyGrupy::dodanieAnulowane()
@@ -227,7 +228,7 @@ void TestOsobyGrupy::dodanieAnulowane()
     QVERIFY(id.isEmpty());
     QCOMPARE(stan.DokumentGrupy.Xml(), przed);
     QVERIFY(uslugi.wywolania.isEmpty());
-    QVERIFY(!stan.Zmieniony);
+    QVERIFY(!stan.Zmieniony());
 }
 
 void TestOsobyGrupy::edycja_data()
@@ -258,7 +259,7 @@ void TestOsobyGrupy::edycja()
         },
         u"Ewa Test"_s);
     QCOMPARE(wynik, zmieniona);
-    QCOMPARE(stan.Zmieniony, zmieniona);
+    QCOMPARE(stan.Zmieniony(), zmieniona);
     QCOMPARE(stan.WezelOSOBY.Dziecko(1).Atrybut(u"UZ"_s), zmieniona ? u"Ewa Test"_s : u"Anna Nowak"_s);
     QVERIFY(!EdytujOsobe(
         stan, u"7"_s, [](XmlWezel) { return true; }, u"Ewa Test"_s));
@@ -284,7 +285,7 @@ void TestOsobyGrupy::usuniecieSrodkowej()
     QCOMPARE(uslugi.wywolania, QStringList { u"usun 1"_s });
     QCOMPARE(stan.IndeksOsoby, 1);
     QCOMPARE(stan.BiezaceOS, os);
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
 }
 
 // The pupil in the last row was the current one: afterwards nobody is, and
@@ -327,7 +328,7 @@ void TestOsobyGrupy::usuniecieNieznanej()
     QVERIFY(!UsunOsobe(stan, &uslugi, u"4"_s));
     QCOMPARE(stan.DokumentGrupy.Xml(), przed);
     QVERIFY(uslugi.wywolania.isEmpty());
-    QVERIFY(!stan.Zmieniony);
+    QVERIFY(!stan.Zmieniony());
 }
 
 void TestOsobyGrupy::daneGrupy()
@@ -340,7 +341,7 @@ void TestOsobyGrupy::daneGrupy()
     QCOMPARE(dane.ona, u"uczennica"_s);
 
     UstawNazweGrupy(stan, u"Klasa 2b"_s);
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     UstawOceniajacego(stan, u"Ewa Test"_s);
     UstawOkreslenie(stan, true, u"przedszkolak"_s);
     UstawOkreslenie(stan, false, u"przedszkolaczka"_s);
@@ -371,7 +372,7 @@ void TestOsobyGrupy::formaOkreslenia()
     QCOMPARE(FormyOkreslenia().at(6), u"Ogólne określenie ocenianego"_s);
     UstawFormeOkreslenia(stan, pozycja);
     QTEST(stan.WezelGRUPA.Atrybut(u"DOMOKRO"_s), "domokro");
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     QCOMPARE(OdczytajDaneGrupy(stan).formaOkreslenia, pozycja >= 0 && pozycja < 7 ? pozycja : -1);
 }
 

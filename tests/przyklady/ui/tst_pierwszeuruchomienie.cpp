@@ -98,14 +98,14 @@ void TestPierwszeUruchomienie::przykladyINowaGrupa()
     QCOMPARE(glowne.OknaDokumentow().size(), 2);
     auto* klasa = dynamic_cast<TOcenyFORM*>(glowne.OknaDokumentow().constLast());
     QVERIFY(klasa);
-    QVERIFY(!klasa->Stan().Zmieniony);
+    QVERIFY(!klasa->Stan().Zmieniony());
     QCOMPARE(klasa->Stan().WezelOSOBY.LiczbaDzieci(), int(TrescPrzykladowejGrupy().uczniowie.size()));
 
     glowne.OtworzWNowymOknie(s.KatalogOcen + schemat);
     QCOMPARE(glowne.OknaDokumentow().size(), 3);
     auto* okno = dynamic_cast<TBazaFORM*>(glowne.OknaDokumentow().constLast());
     QVERIFY(okno);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     QCOMPARE(komunikaty.WezBledy(), QStringList());
     QCOMPARE(komunikaty.WezInformacje(), QStringList());
 }
@@ -150,7 +150,7 @@ void TestPierwszeUruchomienie::pierwszeSwiadectwo()
         QStringLiteral("a i o u w z A I O U W Z").split(QLatin1Char(' ')));
     QCOMPARE(komunikaty.WezBledy(), QStringList());
     QCOMPARE(komunikaty.WezInformacje(), QStringList());
-    klasa->Stan().Zmieniony = false;
+    klasa->Stan().OznaczZapisany();
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestPierwszeUruchomienie)

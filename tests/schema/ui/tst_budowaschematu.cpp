@@ -250,7 +250,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     glowne->OtworzWNowymOknie(sciezka);
     TBazaFORM* otwarte = Ostatnie();
     QVERIFY(otwarte && otwarte != okno);
-    QVERIFY(!otwarte->Stan().Zmieniony);
+    QVERIFY(!otwarte->Stan().Zmieniony());
     const XmlDokument& wczytany = otwarte->Stan().DokumentSchematu;
     QCOMPARE(NaruszenieRegul(wczytany), QString());
     QCOMPARE(TekstyListy(otwarte->Dodatki->PunktyOcenyLB), QStringList({ u"Klasa I"_s, u"Klasa II"_s }));

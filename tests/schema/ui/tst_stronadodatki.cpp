@@ -161,7 +161,7 @@ void TestStronaDodatki::nowySchemat()
     QVERIFY(!Strona()->DataUL->text().isEmpty());
     QCOMPARE(Strona()->DataML->text(), Strona()->DataUL->text());
     QVERIFY(Strona()->Mezczyzni2SB->isChecked() && Strona()->Kobiety2SB->isChecked());
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 }
 
 void TestStronaDodatki::nowyPoziom()
@@ -171,7 +171,7 @@ void TestStronaDodatki::nowyPoziom()
     QCOMPARE(TekstyListy(Strona()->PunktyOcenyLB), QStringList { u"Klasa I"_s });
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
     QCOMPARE(Strona()->WybranyPoziom(), u"1"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(!PPoziomu(WezelKorzenia(Dokument()), u"1"_s).isNull());
     QCOMPARE(okno->PoziomyMI->actions().size(), 1);
     QCOMPARE(okno->PoziomyMI->actions().at(0)->text(), u"Klasa I"_s);
@@ -257,7 +257,7 @@ void TestStronaDodatki::nowaSkala()
     Strona()->UtworzSkaleOcenB->click();
     QCOMPARE(Strona()->SkaleOcenLB->count(), 1);
     QCOMPARE(WezelSkale(Dokument()).LiczbaDzieci(), 1);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 
     // A taken name (other letters) is refused and the editor opens again
     // on what was entered; the scale comes with a new id in both lists.
@@ -331,7 +331,7 @@ void TestStronaDodatki::listyPomocnicze()
     QCOMPARE(lista.LiczbaDzieci(), 0);
     QCOMPARE(Strona()->TypFrazyCB->itemData(1).toInt(), 1);
     QCOMPARE(Strona()->TypFrazyCB->itemData(0).toInt(), 0);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 
     // One toggle button stays down.
     Strona()->Mezczyzni2SB->click();
@@ -353,7 +353,7 @@ void TestStronaDodatki::okreslenieOcenianego()
     QTest::keyClicks(Strona()->OkreslenieUczniaOnaE, u"uczennica"_s);
     const XmlWezel ona = WezelListy(Dokument()).Dziecko(5).Dziecko(1);
     QCOMPARE(ona.Atrybut(u"NM"_s), u"uczennica"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 
     const QStringList formy { u"uczennica"_s, u"uczennicy"_s, u"uczennicy"_s, u"uczennicę"_s, u"uczennicą"_s,
         u"uczennicy"_s, u"uczennico"_s };
@@ -379,7 +379,7 @@ void TestStronaDodatki::okreslenieOdRozwijania()
     uzupelnienie();
     QCOMPARE(Strona()->OkreslenieUczniaOnE->text(), u"uczeń"_s);
     QVERIFY(Strona()->OkreslenieUczniaOnaE->text().isEmpty());
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 void TestStronaDodatki::informacje()
@@ -390,7 +390,7 @@ void TestStronaDodatki::informacje()
     QTest::keyClicks(Strona()->KomentarzM, u"Dla klas 1-3"_s);
     QCOMPARE(WezelInfo(Dokument()).Dziecko(u"AUTORZY"_s).Tekst(), u"Anna Nowak"_s);
     QCOMPARE(WezelInfo(Dokument()).Dziecko(u"KOMENTARZ"_s).Tekst(), u"Dla klas 1-3"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 void TestStronaDodatki::zapisIOtwarcie()
@@ -415,7 +415,7 @@ void TestStronaDodatki::zapisIOtwarcie()
     QCOMPARE(Strona()->OkreslenieUczniaOnE->text(), u"uczen"_s);
     QCOMPARE(Strona()->AutorzyM->toPlainText(), u"Anna Nowak"_s);
     QVERIFY(!Strona()->DataML->text().isEmpty());
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestStronaDodatki)

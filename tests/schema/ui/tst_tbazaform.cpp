@@ -85,15 +85,13 @@ const RozwijanieTestowe rozwijanieTestowe;
 
 XmlWezel Podgalaz(const XmlWezel& galaz, int i) { return galaz.Dziecko(1).Dziecko(i); }
 
-// The schema of the file as a window holds it after opening, for the
-// report builders.
-StanSchematu StanZPliku(const QString& sciezka)
+// The schema of the file into the state as a window holds it after
+// opening, for the report builders.
+void WczytajStan(StanSchematu& stan, const QString& sciezka)
 {
-    StanSchematu stan;
     WczytajSchemat(sciezka, stan.DokumentSchematu);
     stan.Rozwijanie = &rozwijanieTestowe;
     stan.WybierzSkale(u"1"_s);
-    return stan;
 }
 
 } // namespace
@@ -116,6 +114,7 @@ private Q_SLOTS:
     void zapisDopisujeRozszerzenie_data();
     void zapisDopisujeRozszerzenie();
     void nieudanyZapisZostawiaStaryPlik();
+    void oknoSledziZmiany();
     void poleceniaGalezi();
     void menuDrzewaIPoziomy();
     void aktywacjaOkna();
@@ -350,7 +349,7 @@ void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
     QCOMPARE(ObrazWezla(Wezel(drugie, u"1|2|"_s)), 1);
     QCOMPARE(ObrazWezla(Wezel(drugie, u"1|"_s)), 2);
     QCOMPARE(drugie->PrawyPC->currentIndex(), int(PanelGalezi::Koncowa));
-    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(!drugie->Stan().Zmieniony());
 }
 
 void TestTBazaForm::otwarcieJakoNowy()
@@ -364,7 +363,7 @@ void TestTBazaForm::otwarcieJakoNowy()
     QVERIFY(Program().OstatniePliki.isEmpty());
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
     QCOMPARE(okno->WybranyWezel(), okno->SchematTV->topLevelItem(0));
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     komunikaty->odpowiedzi << Odpowiedz::Anuluj;
     QVERIFY(!okno->ZamknijSchemat());
     QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
@@ -479,11 +478,40 @@ void TestTBazaForm::nieudanyZapisZostawiaStaryPlik()
     QVERIFY(!zapisany);
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
     QCOMPARE(CzytajPlik(sciezka), przed);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     // Closing asks again; a second failed save keeps the window.
     komunikaty->odpowiedzi << Odpowiedz::Nie;
     QVERIFY(okno->ZamknijSchemat());
     QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
+}
+
+// The window follows its state: an edit on the branch panel or on the page
+// "Dodatki" marks it modified, a save clears the mark, a failed one keeps
+// it; the caption stays the path.
+void TestTBazaForm::oknoSledziZmiany()
+{
+    TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
+    QVERIFY(okno);
+    const QString sciezka = okno->windowTitle();
+    QVERIFY(!okno->isWindowModified());
+    QTest::keyClicks(okno->PrawyPC->NazwaGaleziE, u"!"_s);
+    QCOMPARE(Wezel(okno, u"1|1|"_s)->text(0), u"A1!"_s);
+    QVERIFY(okno->isWindowModified());
+    QVERIFY(okno->ZapiszPlClick());
+    QVERIFY(!okno->isWindowModified());
+    QCOMPARE(okno->windowTitle(), sciezka);
+
+    okno->Strony->setCurrentIndex(1);
+    QTest::keyClicks(okno->Dodatki->AutorzyM, u"Ewa"_s);
+    QVERIFY(okno->isWindowModified());
+    const QString tymczasowy = Program().PlikTymczasowy1;
+    Program().PlikTymczasowy1 = Program().KatalogTymczasowy + u"brak/plik.tmp"_s;
+    QVERIFY(!okno->ZapiszPlClick());
+    Program().PlikTymczasowy1 = tymczasowy;
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
+    QVERIFY(okno->isWindowModified());
+    QVERIFY(okno->ZapiszPlClick());
+    QVERIFY(!okno->isWindowModified());
 }
 
 // Branch commands ---------------------------------------------------------------------
@@ -504,7 +532,7 @@ void TestTBazaForm::poleceniaGalezi()
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Nowa gałąź"_s);
     QCOMPARE(SciezkaWezla(okno->WybranyWezel()), u"2|1|"_s);
     QCOMPARE(ObrazWezla(Wezel(okno, u"2|"_s)), 2);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 
     // A sibling of it, through the popup's second "Dodaj".
     okno->DodajRownMI->trigger();
@@ -656,7 +684,7 @@ void TestTBazaForm::nazwaSchematuPoOtwarciu()
     TBazaFORM* drugie = Otworz(sciezka);
     QVERIFY(drugie);
     QCOMPARE(drugie->SchematTV->topLevelItem(0)->text(0), tytul);
-    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(!drugie->Stan().Zmieniony());
     QVERIFY(drugie->ZapiszPlClick());
     QVERIFY(drugie->ZamknijSchemat());
     XmlDokument zapisany;
@@ -695,7 +723,7 @@ void TestTBazaForm::wagaZSiatki()
     emit okno->PrawyPC->WagiPoziomuWG->OnBarChanged(1, 70);
     QCOMPARE(PPoziomu(Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 1), u"1"_s).Atrybut(u"WAGA"_s),
         u"70"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 void TestTBazaForm::wagaPrzeciagnietaWPoziomie()
@@ -722,7 +750,7 @@ void TestTBazaForm::wagaPrzeciagnietaWPoziomie()
     QTest::mouseRelease(siatka->viewport(), Qt::LeftButton, {}, cel);
     QCOMPARE(PPoziomu(Podgalaz(a, 1), u"1"_s).Atrybut(u"WAGA"_s), u"80"_s);
     QCOMPARE(Podgalaz(a, 0).Dziecko(0).Xml(), a1);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 void TestTBazaForm::wagaNowejPodgalezi()
@@ -831,7 +859,7 @@ void TestTBazaForm::kopiujWklejMiedzyOknami()
     QCOMPARE(IdDzieci(p), (QStringList { u"8"_s, u"9"_s }));
     QCOMPARE(p.Atrybut(u"MID"_s), u"9"_s);
     QCOMPARE(cel->PrawyPC->OcenyLB->count(), 2);
-    QVERIFY(cel->Stan().Zmieniony);
+    QVERIFY(cel->Stan().Zmieniony());
 }
 
 void TestTBazaForm::zmienWartosc()
@@ -873,7 +901,7 @@ void TestTBazaForm::dialogiProgramuWyrazen()
     okno->PrawyPC->DodajOceneB->click();
     const XmlWezel p = okno->Stan().BiezacyP;
     QCOMPARE(DaneZWyrazenia(p.Dziecko(2)), (DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, {}, 88 }));
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     lista->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     GdyPokaze<TUstawPunktyFORM>([](TUstawPunktyFORM* punkty) {
         QCOMPARE(punkty->StopnieCB->currentIndex(), 2);
@@ -967,7 +995,7 @@ void TestTBazaForm::skalaNieznana()
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"SO"_s), u"1"_s);
     QCOMPARE(okno->PrawyPC->OcenyLB->item(0)->text(),
         u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 // Reports ---------------------------------------------------------------------------
@@ -985,7 +1013,8 @@ void TestTBazaForm::drukSchematu()
     QCOMPARE(dialogi.zakresyHtml, QList<bool> { false });
     QCOMPARE(czekanie.mid(0, 4),
         (QStringList { u"Przygotowanie wydruku ..."_s, u"0"_s, u"50"_s, u"Wywoływanie programu ..."_s }));
-    StanSchematu oczekiwany = StanZPliku(sciezka);
+    StanSchematu oczekiwany;
+    WczytajStan(oczekiwany, sciezka);
     QVERIFY(strona.contains(TekstDoHtml(HtmlSchematu(oczekiwany, u"2"_s, false))));
     QVERIFY(strona.contains(u"&lt;b&gt;X&lt;/b&gt;&amp;&lt;script&gt;"_s));
     // The report put the window's scale back.
@@ -1017,7 +1046,8 @@ void TestTBazaForm::eksportStrony()
     QVERIFY(komunikaty->WezBledy().isEmpty());
 
     const QByteArray bajty = CzytajPlik(cel);
-    StanSchematu oczekiwany = StanZPliku(sciezka);
+    StanSchematu oczekiwany;
+    WczytajStan(oczekiwany, sciezka);
     const QString wzor = Program().KatalogOcen + u"wzor.html"_s;
     QVERIFY(ZapiszTekstHtml(HtmlSchematu(oczekiwany, WszystkiePoziomy, true), wzor));
     QCOMPARE(bajty, CzytajPlik(wzor));
@@ -1121,11 +1151,12 @@ void TestTBazaForm::brakiGalezi()
     Wybierz(okno, u"1|1|"_s);
     QVERIFY(okno->InfoGalazMI->isEnabled());
     const QString strona = StronaWydruku([okno] { okno->InfoGalazMI->trigger(); });
-    StanSchematu oczekiwany = StanZPliku(sciezka);
+    StanSchematu oczekiwany;
+    WczytajStan(oczekiwany, sciezka);
     const XmlWezel a1 = Podgalaz(Podgalaz(WezelKorzenia(oczekiwany.DokumentSchematu), 0), 0);
     QVERIFY(strona.contains(TekstDoHtml(HtmlBrakow(oczekiwany, a1))));
     QVERIFY(strona.contains(u"Czytanie € i ł"_s));
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTBazaForm)

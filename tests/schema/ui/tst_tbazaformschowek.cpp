@@ -156,19 +156,19 @@ void TestTBazaFormSchowek::poleceniaSchowka()
     QVERIFY(!okno->GalazWklejMI->isEnabled());
     // Ctrl+V with nothing copied does nothing.
     QTest::keyClick(okno->SchematTV, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 
     okno->GalazKopiujMI->trigger();
     QVERIFY(SchowekGaleziPelny());
     QCOMPARE(SchowekGalezi().galaz.Atrybut(u"NAZWA"_s), u"B"_s);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     menu(u"1|1|"_s);
     QVERIFY(okno->GalazWklejMI->isEnabled());
     // Into its own schema: every level and scale pairs, nothing is asked.
     okno->GalazWklejMI->trigger();
     QCOMPARE(WezelSchematu(okno, u"1|1|1|"_s)->text(0), u"B"_s);
     QCOMPARE(okno->WybranyWezel(), WezelSchematu(okno, u"1|1|"_s));
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QCOMPARE(NaruszenieRegul(okno->Stan().DokumentSchematu), QString());
     // The clipboard survives its window.
     glowne.reset();
@@ -195,7 +195,7 @@ void TestTBazaFormSchowek::wklejenieMiedzyOknami()
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyPrzyWklejaniu });
 
-    QVERIFY(cel->Stan().Zmieniony);
+    QVERIFY(cel->Stan().Zmieniony());
     QCOMPARE(cel->WybranyWezel(), WezelSchematu(cel, u"2|"_s));
     QCOMPARE(cel->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"B"_s);
     QCOMPARE(WezelSchematu(cel, u"2|1|"_s)->text(0), u"A"_s);
@@ -247,16 +247,16 @@ void TestTBazaFormSchowek::przerwaneWklejenie()
     // The levels the mapping created stay, shown and to be saved.
     QCOMPARE(TekstyListy(cel->Dodatki->PunktyOcenyLB), poziomy);
     QCOMPARE(Podpisy(cel->PoziomyMI->actions()), poziomy);
-    QCOMPARE(cel->Stan().Zmieniony, poziomy.size() > 1);
+    QCOMPARE(cel->Stan().Zmieniony(), poziomy.size() > 1);
     QCOMPARE(cel->WybranyWezel(), WezelSchematu(cel, u"2|"_s));
     QCOMPARE(NaruszenieRegul(cel->Stan().DokumentSchematu), QString());
     QCOMPARE(komunikaty->WezPytania(),
         przerwanie == Przerwanie::Utrata ? QStringList { PytanieUtratyPrzyWklejaniu } : QStringList());
-    if (cel->Stan().Zmieniony)
+    if (cel->Stan().Zmieniony())
         komunikaty->odpowiedzi << Odpowiedz::Anuluj;
-    QCOMPARE(cel->ZamknijSchemat(), !cel->Stan().Zmieniony);
+    QCOMPARE(cel->ZamknijSchemat(), !cel->Stan().Zmieniony());
     QCOMPARE(komunikaty->WezPytania(),
-        cel->Stan().Zmieniony ? QStringList { u"Czy zapisać zmiany?"_s } : QStringList());
+        cel->Stan().Zmieniony() ? QStringList { u"Czy zapisać zmiany?"_s } : QStringList());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTBazaFormSchowek)

@@ -235,7 +235,7 @@ void TestTInternetForm::pobranieOtwieraNowySchemat()
     QVERIFY(schemat);
     QCOMPARE(schemat->windowTitle(), u"bez nazwy"_s);
     QVERIFY(schemat->Stan().SciezkaPliku.isEmpty());
-    QVERIFY(schemat->Stan().Zmieniony);
+    QVERIFY(schemat->Stan().Zmieniony());
     QCOMPARE(schemat->Dodatki->AutorzyM->toPlainText(), u"Jan Kowalski"_s);
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
     QVERIFY(komunikaty->WezBledy().isEmpty());
@@ -471,7 +471,7 @@ void TestTInternetForm::publikacja()
     // The window shows what was published and has it to save.
     QCOMPARE(schemat->Dodatki->AutorzyM->toPlainText(), u"Anna Nowak\nJan Kowalski"_s);
     QCOMPARE(schemat->Dodatki->KomentarzM->toPlainText(), u"Dla <klasy> 1"_s);
-    QVERIFY(schemat->Stan().Zmieniony);
+    QVERIFY(schemat->Stan().Zmieniony());
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy3));
 }
@@ -557,7 +557,7 @@ void TestTInternetForm::nieudanaPublikacjaPokazujeInfo()
     QVERIFY(Uruchom({ .zwlekaj = anuluj ? u"nowy"_s : QString(), .tylkoOdczyt = !anuluj }));
     TBazaFORM* schemat = NowySchemat();
     QVERIFY(schemat);
-    QVERIFY(!schemat->Stan().Zmieniony);
+    QVERIFY(!schemat->Stan().Zmieniony());
     GdyPokaze<TZgodaFORM>(Zgoda);
     GdyPokaze<TInternetFORM>([anuluj](TInternetFORM* okno) {
         okno->PlikE->setText(u"nowy.schemat2"_s);
@@ -575,7 +575,7 @@ void TestTInternetForm::nieudanaPublikacjaPokazujeInfo()
     // knows it has a change to save.
     QCOMPARE(schemat->Dodatki->AutorzyM->toPlainText(), u"Nowi autorzy"_s);
     QCOMPARE(schemat->Dodatki->KomentarzM->toPlainText(), u"Nowy opis"_s);
-    QVERIFY(schemat->Stan().Zmieniony);
+    QVERIFY(schemat->Stan().Zmieniony());
     QVERIFY(!QFile::exists(serwer->Katalog() + u"nowy.schemat2.opis"_s));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
 }

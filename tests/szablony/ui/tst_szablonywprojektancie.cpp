@@ -73,7 +73,7 @@ void TestSzablonyWProjektancie::nieruszoneNicNieZmieniaja()
         },
         [&] { okno.PokazProjektantSzablonu(grupa); });
     QCOMPARE(grupa.DokumentSwiadectwa.Xml(), przed);
-    QVERIFY(!grupa.Zmieniony);
+    QVERIFY(!grupa.Zmieniony());
 }
 
 void TestSzablonyWProjektancie::czcionkiZainstalowane_data() { WierszeSzablonowProgramu(); }

@@ -330,5 +330,5 @@ void TUstawieniaFormularzyFORM::ZapiszZmianyStrony()
         return;
     const XmlWezel strona = WezlyDokumentu().Strony.Dziecko(pokazanaStrona);
     if (ZapiszStroneProjektanta(strona, pokazanyUklad, *stan, miernik))
-        OknoGrupy->Zmieniony = true;
+        OknoGrupy->OznaczZmiane(ZmianaGrupy::Raporty);
 }

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 void TUstawieniaFormularzyFORM::OznaczZmiane(bool zmiana)
 {
     if (zmiana)
-        OknoGrupy->Zmieniony = true;
+        OknoGrupy->OznaczZmiane(ZmianaGrupy::Raporty);
 }
 
 // The list's entries anew, none of them cut: the left column grows with

@@ -87,15 +87,13 @@ private:
 
 } // namespace
 
-void ZakladkaRaportowGrupy::Uzupelnianie::OznaczZmiane() { zakladka.OznaczZmiane(); }
-
 ZakladkaRaportowGrupy::ZakladkaRaportowGrupy(
     TStanGrupy& stan, UslugiRaportow& uslugi, DialogiProgramu& dialogi, const OknoZakladkiRaportow& okno)
     : stan(stan)
     , uslugi(uslugi)
     , dialogi(dialogi)
     , okno(okno)
-    , uzupelnianie(dialogi, *this)
+    , uzupelnianie(dialogi, stan)
     , eksportSOU(UtworzEksportSOURaportu(stan, dialogi))
 {
     UtworzMenu();
@@ -426,12 +424,7 @@ void ZakladkaRaportowGrupy::RaportREChange()
 
 void ZakladkaRaportowGrupy::BudujMenuSpojnikow(const XmlWezel& listy) { RaportPM->BudujMenuSpojnikow(listy); }
 
-void ZakladkaRaportowGrupy::OznaczZmiane()
-{
-    stan.Zmieniony = true;
-    if (okno.zmieniono)
-        okno.zmieniono();
-}
+void ZakladkaRaportowGrupy::OznaczZmiane() { stan.OznaczZmiane(ZmianaGrupy::Raporty); }
 
 void ZakladkaRaportowGrupy::ZmienRozmiar(int krok) { ZmienRozmiarEdytora(RaportRE, krok); }
 
@@ -517,7 +510,6 @@ void ZakladkaRaportowGrupy::SporzadzDokument(int osoba)
     MianownikiDialogiem mianowniki(dialogi);
     if (!SporzadzDokumentOdNowa(stan, Kontekst(), &mianowniki, osoba))
         return;
-    OznaczZmiane();
     RaportyCBChange();
 }
 
@@ -543,7 +535,6 @@ void ZakladkaRaportowGrupy::PoSporzadzeniu(bool sporzadzony)
     const XmlWezel rap = RekordOtwartegoRaportu(stan);
     RaportyCB->setItemText(
         stan.IndeksRaportu, OpisTypuRaportu(stan.WezelSKALE, rap.Atrybut(QStringLiteral("TYP"))));
-    OznaczZmiane();
     RaportyCBChange();
 }
 

@@ -137,28 +137,13 @@ private:
     void DrukujOtwartyDokument();
     void DrukujDokumenty(const WyborWydrukuDokumentu& wybor);
     KontekstRozwijania Kontekst();
-
-    class Uzupelnianie final : public UzupelnianieFormDialogami {
-    public:
-        Uzupelnianie(DialogiProgramu& dialogi, ZakladkaRaportowGrupy& zakladka)
-            : UzupelnianieFormDialogami(dialogi)
-            , zakladka(zakladka)
-        {
-        }
-        void OznaczZmiane() override;
-        void PokazOkreslenieOgolne(bool, const QString&) override { }
-
-    private:
-        ZakladkaRaportowGrupy& zakladka;
-    };
-
     void OznaczZmiane();
 
     TStanGrupy& stan;
     UslugiRaportow& uslugi;
     DialogiProgramu& dialogi;
     OknoZakladkiRaportow okno;
-    Uzupelnianie uzupelnianie;
+    UzupelnianieGrupy uzupelnianie;
     QList<OsobaNaLiscie> osoby;
     bool wypelnianie = false; // the editor is being filled, not typed into
     std::unique_ptr<EksportSOURaportu> eksportSOU; // null where no export is provided

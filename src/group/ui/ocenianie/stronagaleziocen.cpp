@@ -64,19 +64,13 @@ void DopiszTekst(QTextEdit* edytor, const QString& tekst)
 
 } // namespace
 
-void StronaGaleziOcen::Uzupelnianie::OznaczZmiane()
-{
-    strona.stan.Zmieniony = true;
-    emit strona.Zmieniono();
-}
-
 StronaGaleziOcen::StronaGaleziOcen(
     TStanGrupy& stan, DialogiProgramu& dialogi, std::function<bool()> ocenianie, QWidget* rodzic)
     : QWidget(rodzic)
     , stan(stan)
     , dialogi(dialogi)
     , ocenianie(std::move(ocenianie))
-    , uzupelnianie(dialogi, *this)
+    , uzupelnianie(dialogi, stan)
 {
     UtworzMenu();
     NazwaAktywnosciE = new QLineEdit;
@@ -338,7 +332,6 @@ void StronaGaleziOcen::Wyniki_OcenyLBClick()
 {
     if (!ZapiszWybor(stan, Wyniki_OcenyLB->Pozycje(), Wyniki_OcenyLB->Wybrane()))
         return;
-    emit Zmieniono();
     emit ZmienionoGalaz();
 }
 
@@ -357,7 +350,6 @@ void StronaGaleziOcen::DodajOceneBClick()
     if (!dane || DodajWyrazenieDoPoziomu(stan, *dane).isEmpty())
         return;
     emit ZmienionoGalaz();
-    emit Zmieniono();
     WypelnijWyrazenia();
 }
 
@@ -374,7 +366,6 @@ void StronaGaleziOcen::ModyfikujWyrazenie()
     KursorKlepsydry();
     ::ModyfikujWyrazenie(stan, wyrazenie, *dane);
     WypelnijWyrazenia();
-    emit Zmieniono();
     emit ZmienionoGalaz();
     KursorDomyslny();
 }
@@ -388,7 +379,6 @@ void StronaGaleziOcen::OczekiwaniaGL_RBClick()
     if (!WybierzOczekiwaniaWspolne(stan))
         return;
     PokazOczekiwania();
-    emit Zmieniono();
 }
 
 void StronaGaleziOcen::OczekiwaniaIN_RBClick()
@@ -403,7 +393,6 @@ void StronaGaleziOcen::OczekiwaniaIN_RBClick()
         OczekiwaniaM->setPlainText(wlasne);
     }
     UstawTlo(OczekiwaniaM, QPalette::Base);
-    emit Zmieniono();
 }
 
 // Editing the expectations and the comments ----------------------------------------
@@ -476,7 +465,6 @@ void StronaGaleziOcen::ZmianaTekstu(QTextEdit* edytor)
                            "wszystkich ocen opartych na wybranym poziomie odniesienia."));
     }
     ZapiszEdycje(stan, *edycja, edytor->toPlainText());
-    emit Zmieniono();
     PokazPostacKoncowa();
 }
 
@@ -484,8 +472,7 @@ void StronaGaleziOcen::ZakonczEdycje()
 {
     if (!edycja)
         return;
-    if (::ZakonczEdycje(stan, *edycja))
-        emit Zmieniono();
+    ::ZakonczEdycje(stan, *edycja);
     QTextEdit* edytor = edytorEdycji;
     edycja.reset();
     edytorEdycji = nullptr;

@@ -63,8 +63,6 @@ public:
     void ZaznaczWyrazenie(int pozycja);
 
 Q_SIGNALS:
-    // The document changed; the state is marked modified already.
-    void Zmieniono();
     // The current pupil's assessment of the current branch changed: its
     // node in the tree is to be marked anew.
     void ZmienionoGalaz();
@@ -77,22 +75,6 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    class Uzupelnianie final : public UzupelnianieFormDialogami {
-    public:
-        Uzupelnianie(DialogiProgramu& dialogi, StronaGaleziOcen& strona)
-            : UzupelnianieFormDialogami(dialogi)
-            , strona(strona)
-        {
-        }
-        void OznaczZmiane() override;
-        // The designation fields are on the Grupa tab, which reads the
-        // element whenever it shows them.
-        void PokazOkreslenieOgolne(bool, const QString&) override { }
-
-    private:
-        StronaGaleziOcen& strona;
-    };
-
     QWidget* UtworzStroneOceniajaca();
     QWidget* UtworzStronePodsumowujaca();
     void UtworzMenu();
@@ -130,7 +112,7 @@ private:
     TStanGrupy& stan;
     DialogiProgramu& dialogi;
     std::function<bool()> ocenianie;
-    Uzupelnianie uzupelnianie;
+    UzupelnianieGrupy uzupelnianie;
     // The phrase editor's preview, by the group window's rules.
     RozwijanieSchematu rozwijanieOgolne { nullptr, OknoRozwijania::Grupy };
     // The edit of the expectations or the comments under way, and its editor.

@@ -133,7 +133,6 @@ void ZakladkaOcen::PolaczPanele()
     connect(drzewo, &PanelDrzewaOcen::ZmienWykluczenie, this, &ZakladkaOcen::ZmienWykluczenieGalezi);
     connect(drzewo, &PanelDrzewaOcen::UstalWagi, this, &ZakladkaOcen::UstalWagi);
     connect(drzewo, &PanelDrzewaOcen::Polecenie, this, &ZakladkaOcen::Polecenie);
-    connect(strona, &StronaGaleziOcen::Zmieniono, this, &ZakladkaOcen::Zmieniono);
     connect(strona, &StronaGaleziOcen::ZmienionoGalaz, drzewo, &PanelDrzewaOcen::OznaczWybrana);
     connect(strona, &StronaGaleziOcen::ZmienWykluczenie, this,
         [this](bool wylacz) { ZmienWykluczenieGalezi(wylacz, ZakresWykluczenia::Osoba); });
@@ -233,7 +232,6 @@ void ZakladkaOcen::NowaOcenaClick()
     emit ZmienionoListeOcen();
     ListaOcenCBChange();
     PokazWybranaGalaz();
-    emit Zmieniono();
 }
 
 void ZakladkaOcen::ModyfikujNazweOcenyMIClick()
@@ -247,7 +245,6 @@ void ZakladkaOcen::ModyfikujNazweOcenyMIClick()
     if (!wybor || !ZmienOpisOceny(stan, wybor->opis))
         return;
     ListaOcenCB->setItemText(stan.IndeksOceny, ListaOcenGrupy(stan).Tekst(stan.IndeksOceny));
-    emit Zmieniono();
     emit ZmienionoListeOcen();
     ListaOcenCBChange();
     PokazWybranaGalaz();
@@ -263,7 +260,6 @@ void ZakladkaOcen::UsunOceneMIClick()
     const int nastepna = UsunBiezacaOcene(stan);
     WypelnijListeOcen();
     emit ZmienionoListeOcen();
-    emit Zmieniono();
     if (nastepna < 0) {
         PoUsunieciuOstatniejOceny();
         emit WybranoOcene(-1);
@@ -355,8 +351,6 @@ void ZakladkaOcen::ZmienWykluczenieGalezi(bool wylacz, ZakresWykluczenia zakres)
         KursorKlepsydry();
     const QList<XmlWezel> zmienione = ZmienWykluczenie(stan, wylacz, zakres);
     drzewo->OznaczGalezie(zmienione);
-    if (!zmienione.isEmpty())
-        emit Zmieniono();
     // The page again, with the box as the document has it.
     drzewo->DoDrzewa();
     PokazWybranaGalaz();

@@ -65,8 +65,6 @@ public:
     void DoListyOcen() override;
 
 Q_SIGNALS:
-    // The document changed; the state is marked modified already.
-    void Zmieniono();
     // The entries of ListaOcenCB changed: the other tabs' copies are made
     // anew.
     void ZmienionoListeOcen();

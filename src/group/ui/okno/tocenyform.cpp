@@ -50,6 +50,7 @@ TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
     UtworzZakladkeGrupy();
     UtworzZakladkiStatystyk();
     UtworzStroneRaportow();
+    SledzZmiany();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
     UstawPodpis();
@@ -99,6 +100,11 @@ void TOcenyFORM::UstawPodpis()
             stan.Szyfrowany ? QStringLiteral("Szyfrowany ") + stan.SciezkaPliku : stan.SciezkaPliku);
 }
 
+void TOcenyFORM::SledzZmiany()
+{
+    sledzenieZnacznika = stan.ObserwujZnacznik([this](bool zmieniony) { setWindowModified(zmieniony); });
+}
+
 // The tabs' seam ------------------------------------------------------------------
 
 void TOcenyFORM::UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka)
@@ -112,7 +118,6 @@ void TOcenyFORM::UtworzZakladkeOcen()
     auto* oceny = new ZakladkaOcen(stan, glowne.Dialogi());
     oceny->UstawUslugiRaportow(uslugiRaportow.get());
     UmiescZakladkeOcen(oceny, *oceny);
-    connect(oceny, &ZakladkaOcen::Zmieniono, this, &TOcenyFORM::ZmienionoDokument);
     connect(oceny, &ZakladkaOcen::WybranoOcene, this, &TOcenyFORM::ZmienionoWybor);
     connect(oceny, &ZakladkaOcen::WybranoOsobe, this, &TOcenyFORM::ZmienionoWybor);
     connect(oceny, &ZakladkaOcen::EksportujSchemat, this, &TOcenyFORM::EksportujSchematBClick);
@@ -125,8 +130,6 @@ void TOcenyFORM::UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladk
     StronaGrupy->layout()->addWidget(widzet);
     zakladkaGrupy = &zakladka;
 }
-
-void TOcenyFORM::ZmienionoDokument() { stan.Zmieniony = true; }
 
 void TOcenyFORM::ZmienionoWybor()
 {

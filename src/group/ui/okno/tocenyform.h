@@ -16,7 +16,7 @@
 class QTabWidget;
 class TMainFORM;
 class UslugiRaportow;
-class UzupelnianieFormDialogami;
+class UzupelnianieGrupy;
 class ZakladkaGrupyOkna;
 class ZakladkaKlasyfikacji;
 class ZakladkaNotatek;
@@ -71,10 +71,10 @@ public:
     // or a failed write leaves the window's path and name as they were.
     bool ZapiszGrupe(bool jako);
 
-    // The tabs' entry points. A tab that changed the document says so here;
-    // one that changed the current assessment or pupil tells the window,
-    // which spreads the choice to the other pages (WybranoOceneLubOsobe).
-    void ZmienionoDokument();
+    // The tabs' entry point: a tab that changed the current assessment or
+    // pupil tells the window, which spreads the choice to the other pages
+    // (WybranoOceneLubOsobe). A change of the document the tabs mark in
+    // the state, which the window follows.
     void ZmienionoWybor();
     // The "Grupa" tab's pupils were added, edited, deleted or sorted: the
     // other pages list them in its order, the pupil at the row chosen
@@ -161,6 +161,8 @@ private:
     // The form of address changed: the current pupil is shown in it anew.
     void ZmienionaFormaOkreslenia();
     void UstawPodpis();
+    // The window's modified property follows its state's flag.
+    void SledzZmiany();
     void Aktywacja(bool aktywuj);
     bool DrukowanieNaStronie(int strona) const;
     void PodepnijZakladki();
@@ -180,12 +182,13 @@ private:
     QTabWidget* PrzelacznikStron;
     QWidget* StronaGrupy; // the page "Grupa", with an empty layout for its tab
     QWidget* StronaOceny; // the page "Oceny", likewise
+    Subskrypcja sledzenieZnacznika;
     std::unique_ptr<UslugiRaportow> uslugiRaportow; // null where no reports are provided
     ZakladkaOcenOkna* zakladkaOcen = nullptr;
     ZakladkaGrupyOkna* zakladkaGrupy = nullptr;
     // The name-form questions of the expanding done by the statistics and
     // notes tabs.
-    std::unique_ptr<UzupelnianieFormDialogami> uzupelnianie;
+    std::unique_ptr<UzupelnianieGrupy> uzupelnianie;
     ZakladkaPodsumowania* zakladkaPodsumowania = nullptr;
     ZakladkaKlasyfikacji* zakladkaKlasyfikacji = nullptr;
     ZakladkaProfilu* zakladkaProfilu = nullptr;

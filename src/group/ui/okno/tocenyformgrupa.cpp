@@ -14,7 +14,6 @@ void TOcenyFORM::UtworzZakladkeGrupy()
 {
     auto* grupa = new ZakladkaGrupy(stan, glowne.Dialogi(), uslugiRaportow.get());
     UmiescZakladkeGrupy(grupa, *grupa);
-    connect(grupa, &ZakladkaGrupy::ZmienionoDokument, this, &TOcenyFORM::ZmienionoDokument);
     connect(grupa, &ZakladkaGrupy::ZmienionoListeOsob, this, &TOcenyFORM::ZmienionoListeOsob);
     connect(grupa, &ZakladkaGrupy::ZmienionoFormeOkreslenia, this, &TOcenyFORM::ZmienionaFormaOkreslenia);
     connect(grupa, &ZakladkaGrupy::NoweWpisySlownikow, this, [this] { glowne.PowiadomONowychWpisach(this); });

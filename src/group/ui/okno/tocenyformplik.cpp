@@ -38,7 +38,7 @@ bool TOcenyFORM::NowaGrupa(const QString& sciezkaSchematu)
     stan.PodepnijWezly(std::move(dokument));
     ScalSlownikiGrupy();
     PodepnijZakladki();
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Calosc);
     ZmienionoPolecenia();
     return true;
 }
@@ -85,7 +85,10 @@ bool TOcenyFORM::OtworzGrupe(const QString& sciezka)
     PodepnijZakladki();
     ZmienionoPolecenia();
     PrzywrocWidok();
-    stan.Zmieniony = przekonwertowany;
+    // A group converted from the earlier format is not as its file is.
+    stan.OznaczZapisany();
+    if (przekonwertowany)
+        stan.OznaczZmiane(ZmianaGrupy::Calosc);
     return true;
 }
 
@@ -150,7 +153,7 @@ bool TOcenyFORM::ZamknijGrupe()
     if (QWidget* podpowiedz = OknoPodpowiedzi())
         podpowiedz->hide();
     ZapiszBiezacyRaport();
-    if (!stan.Zmieniony)
+    if (!stan.Zmieniony())
         return true;
     switch (ZadajPytanie(QStringLiteral("Czy zapisać zmiany?"), Pytanie::TakNieAnuluj)) {
     case Odpowiedz::Tak:
@@ -185,7 +188,7 @@ void TOcenyFORM::ZabezpieczHaslem()
         return;
     PokazInformacje(QStringLiteral("Zabezpieczenie pliku hasłem zostało włączone."));
     stan.Szyfrowany = true;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Calosc);
     WymazTekst(stan.KluczPliku);
     stan.KluczPliku = std::move(klucz);
     stan.EmailOdzyskiwania = haslo->email;

@@ -103,7 +103,7 @@ void TOcenyFORM::UstalWagiMIClick()
     KursorKlepsydry();
     ZapiszBiezacyRaport();
     stan.IndeksRaportu = -1;
-    stan.Zmieniony = true;
+    stan.OznaczZmiane(ZmianaGrupy::Ocenianie);
     PrzeliczPoNowychWagach(
         stan.BiezacaGalaz, stan.BiezacyPoziom, stan.WezelOCENY, stan.WezelOSOBY.LiczbaDzieci());
 }

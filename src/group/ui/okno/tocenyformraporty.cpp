@@ -16,7 +16,6 @@ void TOcenyFORM::UtworzStroneRaportow()
     if (!uslugiRaportow)
         return;
     OknoZakladkiRaportow okno;
-    okno.zmieniono = [this] { ZmienionoDokument(); };
     okno.wybranoOcene = [this](int pozycja) { zakladkaOcen->WybierzOcene(pozycja); };
     okno.wybranoOsobe = [this](int pozycja) { zakladkaOcen->WybierzOsobe(pozycja); };
     okno.odswiezOsoby = [this] { ZmienionoListeOsob(); };

@@ -24,23 +24,6 @@
 
 namespace {
 
-// A name form typed in while a page expands a text changes the document.
-class UzupelnianieOkna final : public UzupelnianieFormDialogami {
-public:
-    UzupelnianieOkna(DialogiProgramu& dialogi, TOcenyFORM& okno)
-        : UzupelnianieFormDialogami(dialogi)
-        , okno(okno)
-    {
-    }
-    void OznaczZmiane() override { okno.ZmienionoDokument(); }
-    // The designation fields are the "Grupa" tab's, which reads the
-    // element whenever it shows them.
-    void PokazOkreslenieOgolne(bool, const QString&) override { }
-
-private:
-    TOcenyFORM& okno;
-};
-
 void Umiesc(QTabWidget* strony, int strona, QWidget* zakladka)
 {
     strony->widget(strona)->layout()->addWidget(zakladka);
@@ -50,7 +33,7 @@ void Umiesc(QTabWidget* strony, int strona, QWidget* zakladka)
 
 void TOcenyFORM::UtworzZakladkiStatystyk()
 {
-    uzupelnianie = std::make_unique<UzupelnianieOkna>(glowne.Dialogi(), *this);
+    uzupelnianie = std::make_unique<UzupelnianieGrupy>(glowne.Dialogi(), stan);
     const auto kontekst = [this] { return Kontekst(); };
     zakladkaProfilu = new ZakladkaProfilu(stan, glowne.Dialogi());
     zakladkaKlasyfikacji = new ZakladkaKlasyfikacji(stan, glowne.Dialogi());
@@ -69,7 +52,6 @@ void TOcenyFORM::UtworzZakladkiStatystyk()
     connect(zakladkaPodsumowania, &ZakladkaPodsumowania::WybranoOcene, this, ocena);
     connect(zakladkaProfilu, &ZakladkaProfilu::WybranoOsobe, this, osoba);
     connect(zakladkaNotatek, &ZakladkaNotatek::WybranoOsobe, this, osoba);
-    connect(zakladkaNotatek, &ZakladkaNotatek::Zmieniono, this, &TOcenyFORM::ZmienionoDokument);
 }
 
 KontekstRozwijania TOcenyFORM::Kontekst() const { return KontekstGrupy(stan, uzupelnianie.get()); }

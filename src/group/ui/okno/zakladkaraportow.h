@@ -24,9 +24,9 @@ class XmlWezel;
 
 // What the reports tab tells its window. The tab's assessment and pupil
 // lists are copies of the "Oceny" tab's, so a choice made on the reports tab
-// is made there by the window, which then tells every tab.
+// is made there by the window, which then tells every tab. A change of the
+// document the tab marks in the state.
 struct OknoZakladkiRaportow {
-    std::function<void()> zmieniono; // the document changed; the state is marked modified already
     std::function<void(int pozycja)> wybranoOcene; // the position in ListaOcenCB
     std::function<void(int pozycja)> wybranoOsobe; // the position in Osoby_2CB
     std::function<void()> odswiezOsoby; // the window's pupil lists refilled, the pupil chosen kept

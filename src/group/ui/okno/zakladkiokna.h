@@ -3,8 +3,9 @@
 // A tab gets the window's state (group/stangrupy.h) and the program's
 // dialogs, never the window: the window places the tab's widget in its page
 // (TOcenyFORM::UmiescZakladkeOcen, UmiescZakladkeGrupy), calls it through
-// these interfaces, and hears from it through the window's two entry points
-// ZmienionoDokument and ZmienionoWybor.
+// these interfaces, and hears from it through the window's entry point
+// ZmienionoWybor. A change of the document the tab marks in the state
+// (TStanGrupy::OznaczZmiane), whose observers the window is among.
 
 #include "group/grupa.h"
 #include "group/osoby/osobygrupy.h"

@@ -18,9 +18,10 @@ public:
     // The pupils go out to a file the user chooses, in the order of the
     // pupils list (their ids).
     virtual void EksportujUczniow(const QStringList& kolejnosc) = 0;
-    // Pupils come in from a file the user chooses; true when the group was
-    // changed. The dictionaries may have grown either way.
-    virtual bool ImportujUczniow() = 0;
+    // Pupils come in from a file the user chooses; an import that went
+    // through marks the group changed in its state. The dictionaries may
+    // have grown either way.
+    virtual void ImportujUczniow() = 0;
 };
 
 using DostawcaWymianyOsob = Dostawca<WymianaOsob, TStanGrupy&, UslugiRaportow*, DialogiProgramu&>;

@@ -144,22 +144,14 @@ QWidget* ZakladkaGrupy::UtworzDaneGrupy()
     formularz->addRow(okreslenie);
 
     // Only the user's typing writes: the tab's own filling does not.
-    connect(NazwaZespoluE, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        UstawNazweGrupy(stan, tekst);
-        emit ZmienionoDokument();
-    });
-    connect(OceniajacyE, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        UstawOceniajacego(stan, tekst);
-        emit ZmienionoDokument();
-    });
-    connect(OUczniaOnE, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        UstawOkreslenie(stan, true, tekst);
-        emit ZmienionoDokument();
-    });
-    connect(OUczniaOnaE, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        UstawOkreslenie(stan, false, tekst);
-        emit ZmienionoDokument();
-    });
+    connect(NazwaZespoluE, &QLineEdit::textEdited, this,
+        [this](const QString& tekst) { UstawNazweGrupy(stan, tekst); });
+    connect(OceniajacyE, &QLineEdit::textEdited, this,
+        [this](const QString& tekst) { UstawOceniajacego(stan, tekst); });
+    connect(OUczniaOnE, &QLineEdit::textEdited, this,
+        [this](const QString& tekst) { UstawOkreslenie(stan, true, tekst); });
+    connect(OUczniaOnaE, &QLineEdit::textEdited, this,
+        [this](const QString& tekst) { UstawOkreslenie(stan, false, tekst); });
     connect(DOUCB, &QComboBox::activated, this, &ZakladkaGrupy::ZmienFormeOkreslenia);
     connect(DOUCB->lineEdit(), &QLineEdit::textEdited, this,
         [this](const QString& tekst) { ZmienFormeOkreslenia(int(FormyOkreslenia().indexOf(tekst))); });
@@ -295,12 +287,6 @@ QString ZakladkaGrupy::WybranaOsoba() const
     return wybrane.isEmpty() ? QString() : wybrane.first()->data(0, Qt::UserRole).toString();
 }
 
-void ZakladkaGrupy::OznaczZmiane()
-{
-    stan.Zmieniony = true;
-    emit ZmienionoDokument();
-}
-
 bool ZakladkaGrupy::EdytujDaneOsobowe(XmlWezel osoba)
 {
     const bool ok = dialogi.Dialog<TDaneOsoboweFORM>().EdytujDaneOsobowe(osoba, slowniki);
@@ -317,7 +303,6 @@ void ZakladkaGrupy::DodajOsobeSBClick()
     if (id.isEmpty())
         return;
     WypelnijOsoby(id);
-    OznaczZmiane();
     emit ZmienionoListeOsob();
 }
 
@@ -335,11 +320,9 @@ void ZakladkaGrupy::ImportujUczniowBClick()
 {
     if (!wymiana)
         return;
-    const bool zmieniona = wymiana->ImportujUczniow();
+    wymiana->ImportujUczniow();
     if (slowniki.DopiszNoweWpisy())
         emit NoweWpisySlownikow();
-    if (zmieniona)
-        OznaczZmiane();
     PoZmianieSlownikow();
 }
 
@@ -348,11 +331,9 @@ void ZakladkaGrupy::OsobyLVDblClick()
     const QString id = WybranaOsoba();
     if (id.isEmpty())
         return;
-    const bool zmieniona = EdytujOsobe(
+    EdytujOsobe(
         stan, id, [this](XmlWezel osoba) { return EdytujDaneOsobowe(osoba); }, Program().NazwaUzytkownika);
     WypelnijOsoby(id);
-    if (zmieniona)
-        OznaczZmiane();
     emit ZmienionoListeOsob();
 }
 
@@ -366,7 +347,6 @@ void ZakladkaGrupy::Usu1Click()
         return;
     UsunOsobe(stan, uslugi, id);
     WypelnijOsoby(QString());
-    OznaczZmiane();
     emit ZmienionoListeOsob();
 }
 
@@ -382,7 +362,6 @@ void ZakladkaGrupy::SortujWgKolumny(int nowa)
 void ZakladkaGrupy::ZmienFormeOkreslenia(int pozycja)
 {
     UstawFormeOkreslenia(stan, pozycja);
-    emit ZmienionoDokument();
     emit ZmienionoFormeOkreslenia();
 }
 
@@ -392,7 +371,7 @@ void ZakladkaGrupy::OUczniaBClick(bool meski)
 {
     if (dialogi.Dialog<TOdmianaNazwiskaFORM>().EdytujOdmiane(OkreslenieOcenianego(stan, meski),
             QStringLiteral("Ogólne określenie ocenianego"), AtrybutyOkreslenia(), false))
-        OznaczZmiane();
+        stan.OznaczZmiane(ZmianaGrupy::DaneGrupy);
 }
 
 void ZakladkaGrupy::WypelnijSlowniki()
@@ -415,7 +394,7 @@ void ZakladkaGrupy::DodajSLImieSBClick()
         = slowniki.DodajImie(odmiana->formy, odmiana->meski ? QStringLiteral("M") : QStringLiteral("K"));
     WypelnijSlowniki();
     WybierzWpis(SlownikImionLB, wpis);
-    OznaczZmiane();
+    stan.OznaczZmiane(ZmianaGrupy::DaneGrupy);
 }
 
 void ZakladkaGrupy::SlownikImionLBDblClick()
@@ -436,7 +415,7 @@ void ZakladkaGrupy::SlownikImionLBDblClick()
     emit ZmienionoImie(wpis);
     OdswiezImie(wpis);
     WybierzWpis(SlownikImionLB, wpis);
-    OznaczZmiane();
+    stan.OznaczZmiane(ZmianaGrupy::DaneGrupy);
 }
 
 void ZakladkaGrupy::DodajSLMiejsceSBClick()
@@ -448,7 +427,7 @@ void ZakladkaGrupy::DodajSLMiejsceSBClick()
     const int wpis = slowniki.DodajMiejsce(miejsce->miejscownik, miejsce->wojewodztwo);
     WypelnijSlowniki();
     WybierzWpis(SlownikMiejscLB, wpis);
-    OznaczZmiane();
+    stan.OznaczZmiane(ZmianaGrupy::DaneGrupy);
 }
 
 void ZakladkaGrupy::SlownikMiejscLBDblClick()
@@ -464,7 +443,7 @@ void ZakladkaGrupy::SlownikMiejscLBDblClick()
     emit ZmienionoMiejsce(wpis);
     OdswiezMiejsce(wpis);
     WybierzWpis(SlownikMiejscLB, wpis);
-    OznaczZmiane();
+    stan.OznaczZmiane(ZmianaGrupy::DaneGrupy);
 }
 
 void ZakladkaGrupy::DopiszNoweWpisySlownikow()

@@ -94,8 +94,6 @@ public:
     QMenu* SLMiejscowosciPM;
 
 Q_SIGNALS:
-    // The document was modified.
-    void ZmienionoDokument();
     // The pupils, their texts or their order changed: the window refills
     // the pupil boxes (Osoby()).
     void ZmienionoListeOsob();
@@ -124,7 +122,6 @@ private:
     // The rows follow a changed dictionary.
     void PoZmianieSlownikow();
     bool EdytujDaneOsobowe(XmlWezel osoba);
-    void OznaczZmiane();
     void ZmienFormeOkreslenia(int pozycja);
 
     TStanGrupy& stan;

@@ -4,6 +4,7 @@
 #include "core/ui/slowniki/tnowaformaimieniaform.h"
 #include "core/ui/slowniki/tnowaformanazwiskaform.h"
 #include "core/ui/slowniki/tnowaformaosobyform.h"
+#include "group/stangrupy.h"
 
 UzupelnianieFormDialogami::UzupelnianieFormDialogami(DialogiProgramu& dialogi)
     : dialogi(dialogi)
@@ -24,3 +25,5 @@ bool UzupelnianieFormDialogami::UzupelnijFormeOsoby(XmlWezel okreslenie, int prz
 {
     return dialogi.Dialog<TNowaFormaOsobyFORM>().UzupelnijForme(okreslenie, przypadek);
 }
+
+void UzupelnianieGrupy::OznaczZmiane() { stan.OznaczZmiane(ZmianaGrupy::Odmiana); }

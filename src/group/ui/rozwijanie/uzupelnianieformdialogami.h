@@ -2,11 +2,13 @@
 // The expander's questions for missing forms, answered with the name-form
 // dialogs. What else the expanding window does when its document changes
 // is the window's own: it derives from this and adds OznaczZmiane and
-// PokazOkreslenieOgolne.
+// PokazOkreslenieOgolne. The tabs of the group window share one such
+// window part, UzupelnianieGrupy.
 
 #include "group/rozwijanie/rozwijanie.h"
 
 class DialogiProgramu;
+class TStanGrupy;
 
 class UzupelnianieFormDialogami : public UzupelnianieForm {
 public:
@@ -21,4 +23,22 @@ public:
 
 private:
     DialogiProgramu& dialogi;
+};
+
+// The group window's tabs: a form entered marks the group through its
+// state. The designation fields are the "Grupa" tab's, which reads the
+// element whenever it shows them.
+class UzupelnianieGrupy final : public UzupelnianieFormDialogami {
+public:
+    // The dialogs and the state outlive this object.
+    UzupelnianieGrupy(DialogiProgramu& dialogi, TStanGrupy& stan)
+        : UzupelnianieFormDialogami(dialogi)
+        , stan(stan)
+    {
+    }
+    void OznaczZmiane() override;
+    void PokazOkreslenieOgolne(bool, const QString&) override { }
+
+private:
+    TStanGrupy& stan;
 };

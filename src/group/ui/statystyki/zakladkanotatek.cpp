@@ -57,16 +57,14 @@ ZakladkaNotatek::ZakladkaNotatek(
         if (!Notatki_GrupaM->hasFocus())
             return;
         this->stan.WezelGRUPA.Dziecko(QStringLiteral("NOTATKI")).UstawTekst(Notatki_GrupaM->toPlainText());
-        this->stan.Zmieniony = true;
-        Q_EMIT Zmieniono();
+        this->stan.OznaczZmiane(ZmianaGrupy::Notatki);
     });
     connect(Notatki_OcenianyM, &QPlainTextEdit::textChanged, this, [this] {
         XmlWezel osoba = WybranaOsoba();
         if (!Notatki_OcenianyM->hasFocus() || osoba.isNull())
             return;
         osoba.UstawTekst(Notatki_OcenianyM->toPlainText());
-        this->stan.Zmieniony = true;
-        Q_EMIT Zmieniono();
+        this->stan.OznaczZmiane(ZmianaGrupy::Notatki);
     });
 }
 

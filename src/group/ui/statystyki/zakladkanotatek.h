@@ -38,8 +38,6 @@ public:
     QTextEdit* ZaleceniaNotM;
 
 Q_SIGNALS:
-    // The document changed; the state is marked modified already.
-    void Zmieniono();
     void WybranoOsobe(int pozycja);
 
 private:

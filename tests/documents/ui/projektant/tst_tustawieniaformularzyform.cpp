@@ -166,7 +166,7 @@ private slots:
     {
         okno = std::make_unique<TUstawieniaFormularzyFORM>(dialogi, nullptr);
         grupa.DokumentSwiadectwa = SzablonTestowy();
-        grupa.Zmieniony = false;
+        grupa.OznaczZapisany();
     }
 
     // Whatever a test did, every field keeps one child per layout.
@@ -203,7 +203,7 @@ private slots:
         for (int i = 0; i < 2; ++i)
             Projektuj(grupa, [&] { Zamknij(); });
         QCOMPARE(grupa.DokumentSwiadectwa.Xml(), przed);
-        QVERIFY(!grupa.Zmieniony);
+        QVERIFY(!grupa.Zmieniony());
     }
 
     // "Zamknij" and the window's close icon both take the page back.
@@ -224,7 +224,7 @@ private slots:
                 Zamknij();
         });
         QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     // Another page or layout takes the page shown back first; the pressed
@@ -261,7 +261,7 @@ private slots:
         const QByteArray przed = inna.DokumentSwiadectwa.Xml();
         Projektuj(inna, [&] { Zamknij(); });
         QCOMPARE(inna.DokumentSwiadectwa.Xml(), przed);
-        QVERIFY(!inna.Zmieniony);
+        QVERIFY(!inna.Zmieniony());
     }
 
     // The help panel is loaded at the first opening only.
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(!okno->isVisible());
         QCOMPARE(okno->PokazanyUklad(), -1);
         QCOMPARE(grupa.DokumentSwiadectwa.Xml(), przed);
-        QVERIFY(!grupa.Zmieniony);
+        QVERIFY(!grupa.Zmieniony());
     }
 
     // A new printing house stands after the others, gets the next number,
@@ -373,7 +373,7 @@ private slots:
             Zamknij();
         });
         auto* lista = Kontrolka<QListWidget>(u"DrukiLB"_s);
-        QCOMPARE(grupa.Zmieniony, potwierdzona);
+        QCOMPARE(grupa.Zmieniony(), potwierdzona);
         if (!potwierdzona) {
             QCOMPARE(lista->count(), 3);
             return;
@@ -459,7 +459,7 @@ private slots:
         QCOMPARE(lista->item(2)->text(), u"Nowa, A"_s);
         QCOMPARE(lista->item(3)->text(), u"Nowa, B"_s);
         QCOMPARE(Wezly(grupa.DokumentSwiadectwa).Uklady.Dziecko(3).Tekst(), u"Nowa"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     // What was moved on the page shown is kept, and the first layout comes
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(Identyfikatory(), (QStringList { u"1"_s, u"2"_s }));
         QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->count(), 2);
         QCOMPARE(PierwszePole(grupa).Dziecko(0).Atrybut(u"l"_s), u"31"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     void nowePoleTekstowe()
@@ -497,7 +497,7 @@ private slots:
         const XmlWezel pola = PolaDanych(Wezly(grupa.DokumentSwiadectwa).Strony.Dziecko(1));
         QCOMPARE(pola.LiczbaDzieci(), 2);
         QCOMPARE(pola.Dziecko(1).Atrybut(u"content"_s), u"Dopisek"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     // Two fields of different fonts and sizes: the size typed goes to both,
@@ -526,7 +526,7 @@ private slots:
         QVERIFY(std::abs(Layf(1, 0).Atrybut(u"t"_s).toDouble() - 50) < 0.015);
         QCOMPARE(Layf(1, 1).Atrybut(u"s"_s), u"10|2"_s);
         QCOMPARE(Layf(1, 1).Atrybut(u"at"_s), u"UB"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     // The free text is per person; made common it becomes type 5, and that
@@ -552,7 +552,7 @@ private slots:
                 d->findChild<QPushButton*>(ok ? u"OkBB"_s : u"AnulujBB"_s)->click();
             });
             QCOMPARE(PierwszePole(grupa).Rodzic().Dziecko(3).Atrybut(u"type"_s), typ);
-            QCOMPARE(grupa.Zmieniony, ok);
+            QCOMPARE(grupa.Zmieniony(), ok);
             Zamknij();
         });
     }
@@ -582,7 +582,7 @@ private slots:
         QCOMPARE(pola.Dziecko(2).Atrybut(u"content"_s), u"Rok"_s);
         // What was moved before the deletion stays.
         QCOMPARE(Layf(0, 0).Atrybut(u"l"_s), u"31"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     // A right press on a field, as the mouse gives it, selects the field and
@@ -606,7 +606,7 @@ private slots:
             QTRY_VERIFY(pokazany);
             Zamknij();
         });
-        QVERIFY(!grupa.Zmieniony);
+        QVERIFY(!grupa.Zmieniony());
     }
 
     // The page's menu with nothing selected opens nothing.
@@ -616,7 +616,7 @@ private slots:
             OtworzMenuStrony();
             Zamknij();
         });
-        QVERIFY(!grupa.Zmieniony);
+        QVERIFY(!grupa.Zmieniony());
     }
 
     // The background is for a printing house's page; a size out of range
@@ -645,7 +645,7 @@ private slots:
         const TloStrony tlo = CzytajTlo(grupa.DokumentSwiadectwa, 2, 0);
         QCOMPARE(tlo.Plik, u"/obrazy/druk.jpg"_s);
         QCOMPARE(tlo.Szerokosc, u"200"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     // A printing house exported and imported again comes back as the next
@@ -669,7 +669,7 @@ private slots:
         QCOMPARE(proponowany, u"MEN-I-1 - Druk.formularz"_s);
         QCOMPARE(Identyfikatory(), (QStringList { u"1"_s, u"2"_s, u"11"_s, u"12"_s, u"21"_s, u"22"_s }));
         QCOMPARE(Kontrolka<QListWidget>(u"DrukiLB"_s)->item(5)->text(), u"Druk, B"_s);
-        QVERIFY(grupa.Zmieniony);
+        QVERIFY(grupa.Zmieniony());
     }
 
     void eksportSzablonu()
@@ -689,7 +689,7 @@ private slots:
         XmlDokument szablon;
         QVERIFY(WczytajKontenerSzablonu(szablon, plik));
         QCOMPARE(Wezly(szablon).Uklady.LiczbaDzieci(), 3);
-        QVERIFY(!grupa.Zmieniony);
+        QVERIFY(!grupa.Zmieniony());
     }
 };
 

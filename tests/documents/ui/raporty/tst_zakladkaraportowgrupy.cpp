@@ -222,9 +222,9 @@ void TestZakladkaRaportowGrupy::nowyRaportEdycjaIZapis()
     z->Raporty_PopSB->click();
     QCOMPARE(z->RaportRE->toPlainText(), janTekst);
     z->RaportRE->setPlainText(u"Jan pracuje samodzielnie.\nCzyta płynnie."_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     okno->Zapisz();
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 
     // A copy of the saved file opened anew shows the edit.
     const QString kopia = Program().KatalogOcen + u"kopia.grupa2"_s;
@@ -615,7 +615,7 @@ void TestZakladkaRaportowGrupy::uszkodzonyRekord()
     z->RaportyPM->hide();
 
     // Saving leaves the record as it came.
-    okno->Stan().Zmieniony = true;
+    okno->Stan().OznaczZmiane(ZmianaGrupy::Raporty);
     okno->Zapisz();
     XmlDokument grupa;
     QCOMPARE(RekordWPliku(grupa, okno->Stan().SciezkaPliku, 0).Tekst(), u"to nie jest spakowany tekst"_s);
@@ -665,7 +665,7 @@ void TestZakladkaRaportowGrupy::laczenieZdanWEdytorze()
     Polacz(z, 6, u"oraz"_s);
     QCOMPARE(z->RaportRE->toPlainText(), u"Jan czyta oraz pisze ładnie."_s);
     QCOMPARE(TekstOsobyRaportu(okno->Stan(), 0).Tekst(), u"Jan czyta oraz pisze ładnie."_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 // In a collective report every first-level branch stands on lines of its
@@ -747,7 +747,7 @@ void TestZakladkaRaportowGrupy::noweSwiadectwo()
     QCOMPARE(z->RaportyCB->currentIndex(), 0);
     QCOMPARE(z->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
     QCOMPARE(stan.IndeksRaportu, 0);
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     const XmlWezel rap = stan.WezelOCENY.Dziecko(0).Dziecko(0);
     QCOMPARE(rap.Atrybut(u"AKT"_s), akt);
     QCOMPARE(WartoscPierwszegoPola(stan, 0, 90), zachowanie);
@@ -778,7 +778,7 @@ void TestZakladkaRaportowGrupy::odrzuconySzablon()
     TOcenyFORM* okno = Otworz(klasa);
     ZakladkaRaportowGrupy* z = Zakladka(okno);
     QVERIFY(z);
-    okno->Stan().Zmieniony = false;
+    okno->Stan().OznaczZapisany();
     QVERIFY(!z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu(xml)));
     QCOMPARE(komunikaty->WezBledy(), QStringList { komunikat });
     QCOMPARE(z->RaportyCB->count(), 0);
@@ -804,7 +804,7 @@ void TestZakladkaRaportowGrupy::swiadectwoZDialogu()
         d->P93MI->trigger();
         d->OkBB->click();
     });
-    okno->Stan().Zmieniony = false;
+    okno->Stan().OznaczZapisany();
     z->SpeedButton4->click();
     const XmlWezel rap = okno->Stan().WezelOCENY.Dziecko(0).Dziecko(0);
     QVERIFY(rap.Atrybut(u"TYP"_s).startsWith(u"4|s|"_s));
@@ -812,7 +812,7 @@ void TestZakladkaRaportowGrupy::swiadectwoZDialogu()
     QCOMPARE(z->RaportyCB->count(), 1);
     QCOMPARE(z->RaportyPC->currentIndex(), int(ZakladkaRaportowGrupy::DokumentyTS));
     QCOMPARE(WartoscPierwszegoPola(okno->Stan(), 1, 93), u"Ala dodaje i odejmuje bez błędów. "_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 // Made again after the question, for one pupil or all; "Nie" keeps what
@@ -869,7 +869,7 @@ void TestZakladkaRaportowGrupy::projektantZMenuDokumentu()
     QVERIFY(z->NowyRaportDokumentu(TypSwiadectwa, PlikSzablonu()));
     TStanGrupy& stan = okno->Stan();
     const QByteArray przed = stan.DokumentSwiadectwa.Xml();
-    stan.Zmieniony = false;
+    stan.OznaczZapisany();
 
     z->WykonajSBClick();
     QVERIFY(z->WlasciwosciFormularzyMI->isEnabled());
@@ -882,7 +882,7 @@ void TestZakladkaRaportowGrupy::projektantZMenuDokumentu()
     z->WlasciwosciFormularzyMI->trigger();
     QVERIFY(pokazany);
     QCOMPARE(stan.DokumentSwiadectwa.Xml(), przed);
-    QVERIFY(!stan.Zmieniony);
+    QVERIFY(!stan.Zmieniony());
 }
 
 // The two SOU commands are offered for a document once the exchange

@@ -228,7 +228,7 @@ void TestStronaDokumentu::wpisanyTekstZapisanyKazdaDroga()
     XmlDokument zapisany;
     QVERIFY(CzytajDokumentRekordu(okno->Stan().WezelOCENY.Dziecko(0).Dziecko(0), zapisany));
     QCOMPARE(dokumenttestowy::Wartosc(zapisany, 0, 0, 8).Tekst(), u"wzorowy"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 // A paragraph field read back shows what was stored of it.
@@ -272,7 +272,7 @@ void TestStronaDokumentu::znajdzIZastapWEdytorzePola()
     TOcenyFORM* okno = Otworz();
     QVERIFY(okno);
     Wpisz(u"itemv6"_s, u"Ala ma kota"_s);
-    okno->Stan().Zmieniony = false;
+    okno->Stan().OznaczZapisany();
     QPointer<QAction> fraza = zakladka->RaportPM->PolaczMI->actions().value(1);
     QVERIFY(fraza && fraza->isEnabled());
     bool zmienionyWEdytorze = true;
@@ -288,7 +288,7 @@ void TestStronaDokumentu::znajdzIZastapWEdytorzePola()
         });
         d->PolePM->ZnajdzIZastapBClick();
         QCOMPARE(d->PoleM->toPlainText(), u"Ala ma psa"_s);
-        zmienionyWEdytorze = okno->Stan().Zmieniony;
+        zmienionyWEdytorze = okno->Stan().Zmieniony();
         (ok ? d->OkBB : d->AnulujBB)->click();
     });
     zakladka->ObsluzZdarzenieDokumentu(
@@ -296,7 +296,7 @@ void TestStronaDokumentu::znajdzIZastapWEdytorzePola()
     QVERIFY(Dialogi().Wykonane());
     QVERIFY(!zmienionyWEdytorze);
     QVERIFY(fraza);
-    QCOMPARE(okno->Stan().Zmieniony, ok);
+    QCOMPARE(okno->Stan().Zmieniony(), ok);
     QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 5).Tekst(),
         ok ? u"<p>Ala ma psa</p>"_s : QString());
 }
@@ -377,7 +377,7 @@ void TestStronaDokumentu::otwarcieIZamkniecieBezZmian()
         WybierzOsobe(1);
         strona->Str[1]->click();
         QCOMPARE(okno->Stan().StronaDokumentu, 2);
-        QVERIFY(!okno->Stan().Zmieniony);
+        QVERIFY(!okno->Stan().Zmieniony());
         glowne->ZamknijMIClick();
         QVERIFY(glowne->OknaDokumentow().isEmpty());
     }
@@ -393,7 +393,7 @@ void TestStronaDokumentu::osobaBezDokumentuDajePustaStrone()
     QCOMPARE(Wykonaj(u"document.querySelectorAll('[data-pole]').length"_s).toInt(), 0);
     zakladka->PobierzPolaDokumentu(true);
     zakladka->ObsluzZdarzenieDokumentu(ZdarzenieDokumentu {});
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     WybierzOsobe(1);
     QCOMPARE(okno->Stan().StronaDokumentu, 1);
 }
@@ -425,7 +425,7 @@ void TestStronaDokumentu::edytorPolaZapisujePoleWprost()
     zakladka->ObsluzZdarzenieDokumentu(
         ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
     QVERIFY(Dialogi().Wykonane());
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 5).Tekst(),
         u"<p>Uczeń pracuje w grupie<BR/>chętnie</p>"_s);
     QCOMPARE(Wykonaj(u"pola['itemv6'].innerText"_s).toString(), u"Uczeń pracuje w grupie\nchętnie"_s);
@@ -503,7 +503,7 @@ void TestStronaDokumentu::przyciskiStron()
     // The year typed on page 1 shows on page 2 too.
     QCOMPARE(okno->Stan().StronaDokumentu, 2);
     QCOMPARE(Wykonaj(u"pola['itemv3'].innerText"_s).toString(), u"20179"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 void TestStronaDokumentu::opuszczenieZakladki()
@@ -513,7 +513,7 @@ void TestStronaDokumentu::opuszczenieZakladki()
     Wpisz(u"itemv9"_s, u"tak"_s);
     PokazStrone(okno, TOcenyFORM::WynikiTS);
     QCOMPARE(dokumenttestowy::Wartosc(okno->Stan().DokumentSwiadectwa, 0, 0, 8).Tekst(), u"tak"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 void TestStronaDokumentu::wejscieWInnePoleOdczytujePoprzednie_data()
@@ -545,7 +545,7 @@ void TestStronaDokumentu::wejscieWInnePoleOdczytujePoprzednie()
     QCOMPARE(dokumenttestowy::Wartosc(dokument, 0, 0, 2).Tekst(), u"a"_s);
     QCOMPARE(dokumenttestowy::Osoba(dokument, 0).Atrybut(u"sex"_s), u"K"_s);
     QTRY_COMPARE(Wykonaj(u"pola['itemv3'].innerText"_s).toString(), u"a"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 // The focus moves on through two fields before the program reads the page:

@@ -3,6 +3,7 @@
 #include "kontrolkiocen.h"
 #include "oknatestowe.h"
 #include "wyrazeniatestowe.h"
+#include "zmianytestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
@@ -32,7 +33,7 @@ struct Okno {
     DialogiProgramu dialogi { nullptr };
     ZakladkaOcen zakladka { grupa.stan, dialogi };
     const KontrolkiOcen k { &zakladka };
-    QSignalSpy zmiany { &zakladka, &ZakladkaOcen::Zmieniono };
+    ZmianyTestowe<ZmianaGrupy> zmiany { grupa.stan };
 
     Okno()
     {
@@ -108,8 +109,8 @@ void TestZakladkaOcen::nowaOcenaBudujeDrzewo()
     QCOMPARE(okno.k.SchematTV()->topLevelItem(0)->text(0), u"Dodaj nową ocenę"_s);
     okno.NowaOcena(0, u"wrzesień"_s);
     QCOMPARE(okno.k.ListaOcenCB()->currentText(), u"Semestr I, wrzesień"_s);
-    QVERIFY(okno.grupa.stan.Zmieniony);
-    QVERIFY(!okno.zmiany.isEmpty());
+    QVERIFY(okno.grupa.stan.Zmieniony());
+    QCOMPARE(okno.zmiany.co, QList { ZmianaGrupy::Oceny });
     QVERIFY(!listy.isEmpty());
     QVERIFY(okno.k.SchematTV()->isEnabled());
     // The tree waits for a pupil.
@@ -136,7 +137,7 @@ void TestZakladkaOcen::ocenianieDwochOsob()
     QCOMPARE(okno.k.OczekiwaniaM()->toPlainText(), u"Czyta krótkie teksty. "_s);
     // Phrase 3 carries a recommendation: it stands in the list twice.
     QCOMPARE(okno.k.Wyniki_OcenyLB()->count(), 4);
-    okno.zmiany.clear();
+    okno.zmiany.co.clear();
     okno.Kliknij(1);
     QCOMPARE(okno.Os(Czytanie, 0, u"WYR"_s), u"1|"_s);
     QCOMPARE(okno.Os(Czytanie, 0, u"PY"_s), u"90|"_s);
@@ -144,7 +145,7 @@ void TestZakladkaOcen::ocenianieDwochOsob()
     QCOMPARE(okno.Os(Polski, 0, u"PTS"_s), u"90"_s);
     QCOMPARE(okno.Os(QString(), 0, u"PTS"_s), u"90"_s);
     QCOMPARE(okno.Ikona(Czytanie), 0);
-    QVERIFY(!okno.zmiany.isEmpty());
+    QCOMPARE(okno.zmiany.co, QList { ZmianaGrupy::Ocenianie });
 
     okno.k.SpeedButton2()->click();
     QCOMPARE(okno.grupa.stan.IndeksOsoby, 1);

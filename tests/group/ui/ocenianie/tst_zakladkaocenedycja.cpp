@@ -117,7 +117,7 @@ void TestZakladkaOcenEdycja::Otworz()
     rap.UstawAtrybut(u"TYP"_s, u"1OTTTF|1|"_s);
     rap.UstawAtrybut(u"AKT"_s, u"TT"_s);
     QCOMPARE(stan->IndeksOsoby, 0);
-    stan->Zmieniony = false;
+    stan->OznaczZapisany();
 }
 
 void TestZakladkaOcenEdycja::Wybierz(const QString& sciezka)
@@ -139,7 +139,7 @@ void TestZakladkaOcenEdycja::wykluczenie()
     Wybierz(Czytanie);
     KliknijWyrazenie(k.Wyniki_OcenyLB(), 1);
     QCOMPARE(Os(QString(), 0, u"PTS"_s), u"90"_s);
-    stan->Zmieniony = false;
+    stan->OznaczZapisany();
     QVERIFY(k.NiePodlegaOcenieCB()->isEnabled());
     k.NiePodlegaOcenieCB()->click();
     QCOMPARE(Os(Czytanie, 0, u"NO"_s), u"T"_s);
@@ -150,7 +150,7 @@ void TestZakladkaOcenEdycja::wykluczenie()
     QCOMPARE(k.Wyniki_OcenyLB()->count(), 0);
     QVERIFY(!k.DodajOceneB()->isEnabled());
     QVERIFY(!k.OczekiwaniaIN_RB()->isEnabled());
-    QVERIFY(stan->Zmieniony);
+    QVERIFY(stan->Zmieniony());
     QCOMPARE(Akt(), u"NT"_s);
     // Included again: the choice is there as it was.
     k.NiePodlegaOcenieCB()->click();
@@ -203,7 +203,7 @@ void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
     QVERIFY(k.SchematTV()->hasFocus());
     QVERIFY(edytor->isReadOnly());
     QVERIFY(!k.WstawDoOczSB()->isEnabled());
-    QVERIFY(!stan->Zmieniony);
+    QVERIFY(!stan->Zmieniony());
     QCOMPARE(Akt(), u"TT"_s);
 
     QLabel podpowiedz(nullptr, Qt::ToolTip);
@@ -223,7 +223,7 @@ void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
     UstawOknoPodpowiedzi(nullptr);
     const QString ost = u"T:Czyta krótkie teksty. Ze zrozumieniem."_s;
     QCOMPARE(PPoziomu(ZnajdzGalazWgSciezki(stan->WezelKorzenia, Czytanie), u"1"_s).Atrybut(u"OST"_s), ost);
-    QVERIFY(stan->Zmieniony);
+    QVERIFY(stan->Zmieniony());
     k.SchematTV()->setFocus();
     QCOMPARE(Akt(), u"NN"_s);
     // The other pupil reads them too.
@@ -305,7 +305,7 @@ void TestZakladkaOcenEdycja::dodanieIModyfikacjaWyrazenia()
     QCOMPARE(lista->count(), 5);
     QVERIFY(IndeksWgId(lista->Pozycje(), 4) >= 0);
     QVERIFY(lista->Wybrane().isEmpty());
-    QVERIFY(stan->Zmieniony);
+    QVERIFY(stan->Zmieniony());
 
     // Phrase 2 gets the points of the highest degree, from the menu of the list.
     lista->setCurrentRow(IndeksWgId(lista->Pozycje(), 2), QItemSelectionModel::NoUpdate);

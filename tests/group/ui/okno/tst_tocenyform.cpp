@@ -224,7 +224,7 @@ void TestTOcenyForm::nowaGrupaZOknaGlownego()
     QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
     QVERIFY(okno->Stan().SciezkaPliku.isEmpty());
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(okno->minimumSize() == QSize(777, 460));
     const QStringList podpisy { u"Grupa"_s, u"Oceny"_s, u"Raporty/świadectwa/arkusze"_s, u"Profile"_s,
         u"Klasyfikacja"_s, u"Podsumowanie"_s, u"Notatki"_s };
@@ -254,7 +254,7 @@ void TestTOcenyForm::otwarcieZOknaGlownego()
     QCOMPARE(okno->Stan().NazwaPliku, u"3a"_s);
     QCOMPARE(okno->Stan().KatalogPliku, Program().KatalogOcen);
     QCOMPARE(Program().OstatniePliki.value(0), sciezka);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     QVERIFY(!okno->Stan().Szyfrowany);
     QCOMPARE(okno->Stan().WezelOSOBY.LiczbaDzieci(), 3);
     // The file's dictionary copies went into the global dictionaries.
@@ -320,7 +320,7 @@ void TestTOcenyForm::nazwaProponowanaIRozszerzenie()
     QCOMPARE(okno->windowTitle(), sciezka);
     QCOMPARE(okno->Stan().SciezkaPliku, sciezka);
     QCOMPARE(Program().OstatniePliki.value(0), sciezka);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Zwykly);
     XmlDokument zapisana;
     bool przekonwertowana = true;
@@ -340,7 +340,7 @@ void TestTOcenyForm::anulowanyZapisZostawiaBezNazwy()
     QVERIFY(!okno->ZapiszGrupe(false));
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(Program().OstatniePliki.isEmpty());
 }
 
@@ -350,7 +350,7 @@ void TestTOcenyForm::nieudanyZapisZostawiaStaryPlik()
     const QByteArray przed = CzytajPlik(sciezka);
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
-    okno->ZmienionoDokument();
+    okno->Stan().OznaczZmiane(ZmianaGrupy::Osoby);
     const QString tymczasowy = Program().PlikTymczasowy1;
     Program().PlikTymczasowy1 = Program().KatalogTymczasowy + u"brak/plik.tmp"_s;
     ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"nowa"_s);
@@ -366,7 +366,7 @@ void TestTOcenyForm::nieudanyZapisZostawiaStaryPlik()
     QCOMPARE(okno->windowTitle(), sciezka);
     QCOMPARE(okno->Stan().SciezkaPliku, sciezka);
     QCOMPARE(okno->Stan().NazwaPliku, u"3a"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QCOMPARE(okno->Stan().WezelIMIONA.LiczbaDzieci(), 0);
     // The next good save copies the dictionary entries again.
     QVERIFY(okno->ZapiszGrupe(false));
@@ -426,7 +426,7 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
     QVERIFY(drugie && drugie != okno);
     QCOMPARE(drugie->windowTitle(), u"Szyfrowany "_s + kopia);
     QVERIFY(drugie->Stan().Szyfrowany);
-    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(!drugie->Stan().Zmieniony());
     QCOMPARE(drugie->Stan().EmailOdzyskiwania, u"ania@example.org"_s);
     QCOMPARE(drugie->Stan().WezelOSOBY.LiczbaDzieci(), 3);
 
@@ -457,7 +457,7 @@ void TestTOcenyForm::zabezpieczenieOdwolane()
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(komunikaty->WezPytania(), QStringList { OstrzezenieHasla });
     QVERIFY(!okno->Stan().Szyfrowany);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     QVERIFY(okno->Stan().KluczPliku.isEmpty());
     QVERIFY(komunikaty->WezInformacje().isEmpty());
     QCOMPARE(Kontrolka<QAction>(glowne.get(), "HasloMI")->text(), u"Zabezpiecz hasłem ..."_s);
@@ -488,7 +488,7 @@ void TestTOcenyForm::zamkniecie()
     TOcenyFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     if (zmieniony)
-        okno->ZmienionoDokument();
+        okno->Stan().OznaczZmiane(ZmianaGrupy::Osoby);
     komunikaty->odpowiedzi = odpowiedzi;
     // The frame's close box and "Zamknij" go through the same query.
     glowne->ZamknijMIClick();
@@ -671,7 +671,7 @@ void TestTOcenyForm::eksportSchematu()
     QVERIFY(schemat);
     QCOMPARE(schemat->windowTitle(), u"bez nazwy"_s);
     QVERIFY(schemat->Stan().SciezkaPliku.isEmpty());
-    QVERIFY(schemat->Stan().Zmieniony);
+    QVERIFY(schemat->Stan().Zmieniony());
     const XmlDokument& dokument = schemat->Stan().DokumentSchematu;
     QCOMPARE(dokument.Korzen().LiczbaDzieci(), 3);
     for (const XmlWezel& galaz : Galezie(WezelKorzenia(dokument)))
@@ -679,7 +679,7 @@ void TestTOcenyForm::eksportSchematu()
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
     // The group itself is as it was.
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     QCOMPARE(Program().OstatniePliki, QStringList { sciezka });
 }
 
@@ -715,7 +715,7 @@ void TestTOcenyForm::ustalenieWag()
     Dialogi().Dodaj(&dialog, [&dialog] { dialog.AnulujBB->click(); });
     KontrolkiOcen { okno->findChild<ZakladkaOcen*>() }.UstalWagiMI()->trigger();
     QCOMPARE(stan.DokumentGrupy.Korzen().Xml(), przed);
-    QVERIFY(!stan.Zmieniony);
+    QVERIFY(!stan.Zmieniony());
 
     // Only "Czytanie" weighs: the first pupil's score is its score.
     stan.IndeksRaportu = 0;
@@ -728,7 +728,7 @@ void TestTOcenyForm::ustalenieWag()
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(OcenaOsoby(polonistyczna, 0, 0).Atrybut(u"PTS"_s), u"90"_s);
     QCOMPARE(OcenaOsoby(polonistyczna, 0, 1).Atrybut(u"PTS"_s), u"60"_s);
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     QCOMPARE(stan.IndeksRaportu, -1);
 }
 
@@ -798,7 +798,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     const XmlWezel korzen = stan.WezelKorzenia;
     QCOMPARE(OcenaOsoby(korzen, 0, 0).Atrybut(u"PTS"_s), u"70"_s); // (90 + 50) / 2
     QCOMPARE(OcenaOsoby(korzen, 0, 1).Atrybut(u"PTS"_s), u"40"_s);
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     const QStringList wybory = WyboryGrupy(stan);
 
     komunikaty->odpowiedzi << Odpowiedz::Tak;
@@ -816,7 +816,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Zabezpieczenie pliku hasłem zostało włączone."_s });
     const QString sciezka = Program().KatalogOcen + u"klasa.grupa2"_s;
     QCOMPARE(RodzajPliku(sciezka), RodzajKontenera::Chroniony);
-    QVERIFY(!stan.Zmieniony);
+    QVERIFY(!stan.Zmieniony());
 
     GdyPokaze<THaslo2Form>([](THaslo2Form* d) {
         d->HasloE->setText(u"Tajne1"_s);
@@ -837,7 +837,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
     QCOMPARE(WybraneWyrazenia(ocenyPonownie.Wyniki_OcenyLB()), (QList<int> { 2, -3 }));
     ocenyPonownie.SpeedButton3()->click();
     QCOMPARE(WybraneWyrazenia(ocenyPonownie.Wyniki_OcenyLB()), QList<int> { 1 });
-    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(!drugie->Stan().Zmieniony());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTOcenyForm)

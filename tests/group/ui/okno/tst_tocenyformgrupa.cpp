@@ -20,6 +20,7 @@
 #include "group/ui/okno/tocenyform.h"
 #include "group/ui/osoby/tdaneosoboweform.h"
 #include "group/ui/osoby/zakladkagrupy.h"
+#include "group/ui/statystyki/zakladkanotatek.h"
 #include "schema/schemat.h"
 
 #include <QAction>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void cleanup();
 
     void otwarciePoZapisieBezZmian();
+    void oknoSledziZmiany();
     void osobyPrzezZakladke();
     void nowyPierwszyWDrugimOknie();
     void zmianaMiejscaWDrugimOknie();
@@ -114,7 +116,7 @@ void TestTOcenyFormGrupa::otwarciePoZapisieBezZmian()
     QVERIFY(okno);
     const QString sciezka = okno->Stan().SciezkaPliku;
     QTest::keyClicks(Zakladka(okno).NazwaZespoluE, u"!"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(okno->ZapiszGrupe(false));
     glowne->ZamknijMIClick();
     QVERIFY(glowne->OknaDokumentow().isEmpty());
@@ -126,7 +128,7 @@ void TestTOcenyFormGrupa::otwarciePoZapisieBezZmian()
     QCOMPARE(z.NazwaZespoluE->text(), u"Klasa 1a!"_s);
     QCOMPARE(Nazwiska(z.OsobyLV), (QStringList { u"Kowalski"_s, u"Nowak"_s, u"Wiśniewski"_s }));
     QCOMPARE(okno->windowTitle(), sciezka);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     for (int wiersz = 0; wiersz < 3; ++wiersz)
         z.OsobyLV->setCurrentItem(z.OsobyLV->topLevelItem(wiersz));
     KliknijKolumne(z.OsobyLV, 4);
@@ -135,9 +137,35 @@ void TestTOcenyFormGrupa::otwarciePoZapisieBezZmian()
     PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(okno->Stan().IndeksOsoby >= 0);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     glowne->ZamknijMIClick();
     QVERIFY(glowne->OknaDokumentow().isEmpty());
+    QVERIFY(komunikaty->WezPytania().isEmpty());
+}
+
+// The window follows its state: an edit on any page marks it modified, with
+// no word from the tab to the window, and a save clears the mark; the
+// caption stays the path.
+void TestTOcenyFormGrupa::oknoSledziZmiany()
+{
+    TOcenyFORM* okno = Otworz(u"3a.grupa2"_s);
+    QVERIFY(okno);
+    QVERIFY(!okno->isWindowModified());
+    QTest::keyClicks(Zakladka(okno).NazwaZespoluE, u"!"_s);
+    QVERIFY(okno->isWindowModified());
+    QVERIFY(okno->ZapiszGrupe(false));
+    QVERIFY(!okno->isWindowModified());
+    QCOMPARE(okno->windowTitle(), okno->Stan().SciezkaPliku);
+
+    PokazStrone(okno, TOcenyFORM::NotatkiTS);
+    QPlainTextEdit* notatki = okno->findChild<ZakladkaNotatek*>()->Notatki_GrupaM;
+    notatki->setFocus();
+    QVERIFY(QTest::qWaitFor([notatki] { return notatki->hasFocus(); }));
+    QTest::keyClicks(notatki, u"x"_s);
+    QVERIFY(okno->isWindowModified());
+    QVERIFY(okno->ZapiszGrupe(false));
+    QVERIFY(!okno->isWindowModified());
+    glowne->ZamknijMIClick();
     QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 
@@ -172,7 +200,7 @@ void TestTOcenyFormGrupa::osobyPrzezZakladke()
     z.DodajOsobeSB->click();
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(Nazwiska(z.OsobyLV), (QStringList { u"Adamski"_s, u"Kowalski"_s, u"Nowak"_s, u"Wiśniewski"_s }));
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     QCOMPARE(okno->windowTitle(), sciezka);
     QCOMPARE(biezaca(), u"Nowak"_s);
     QVERIFY(stan.BiezaceOS);
@@ -182,7 +210,7 @@ void TestTOcenyFormGrupa::osobyPrzezZakladke()
     KliknijKolumne(z.OsobyLV, 2);
     QCOMPARE(Nazwiska(z.OsobyLV), (QStringList { u"Kowalski"_s, u"Nowak"_s, u"Wiśniewski"_s, u"Adamski"_s }));
     QCOMPARE(biezaca(), u"Wiśniewski"_s);
-    QVERIFY(!stan.Zmieniony);
+    QVERIFY(!stan.Zmieniony());
 
     // Confirmed unchanged, a pupil's data leave the window unmodified;
     // changed, they mark it.
@@ -195,7 +223,7 @@ void TestTOcenyFormGrupa::osobyPrzezZakladke()
         });
         z.OsobyPM->defaultAction()->trigger();
         QVERIFY(Dialogi().Wykonane());
-        QCOMPARE(stan.Zmieniony, !numer.isEmpty());
+        QCOMPARE(stan.Zmieniony(), !numer.isEmpty());
     }
     QCOMPARE(stan.WezelOSOBY.Dziecko(0).Atrybut(u"NR"_s), u"17"_s);
     QCOMPARE(okno->windowTitle(), sciezka);
@@ -211,7 +239,7 @@ void TestTOcenyFormGrupa::osobyPrzezZakladke()
     const QString pytanie = u"Czy na pewno usunąć dane ocenianej osoby wraz ze wszystkimi ocenami?"_s;
     QCOMPARE(komunikaty->WezPytania(), QStringList(2, pytanie));
     QCOMPARE(Nazwiska(z.OsobyLV), (QStringList { u"Kowalski"_s, u"Nowak"_s, u"Wiśniewski"_s }));
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     QCOMPARE(biezaca(), u"Wiśniewski"_s);
 
     // The chosen pupil of the last row deleted: nobody is current, and the
@@ -247,8 +275,8 @@ void TestTOcenyFormGrupa::nowyPierwszyWDrugimOknie()
         u"Zofia (Zosia)"_s };
     QCOMPARE(TekstyListy(Zakladka(pierwsze).SlownikImionLB), imiona);
     QCOMPARE(TekstyListy(Zakladka(drugie).SlownikImionLB), imiona);
-    QVERIFY(pierwsze->Stan().Zmieniony);
-    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(pierwsze->Stan().Zmieniony());
+    QVERIFY(!drugie->Stan().Zmieniony());
 }
 
 // A place changed in one window rewrites its item and the rows of its
@@ -269,7 +297,7 @@ void TestTOcenyFormGrupa::zmianaMiejscaWDrugimOknie()
     ZakladkaGrupy& z = Zakladka(drugie);
     QCOMPARE(TekstyListy(z.SlownikMiejscLB), QStringList { u"Tarnowie, woj. małopolskie"_s });
     QCOMPARE(z.OsobyLV->topLevelItem(0)->text(3), u"w Tarnowie, woj. małopolskie"_s);
-    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(!drugie->Stan().Zmieniony());
 }
 
 // A group opened with a first name the dictionary lacked brings it into
@@ -290,8 +318,8 @@ void TestTOcenyFormGrupa::wpisyOtwartejGrupyWInnymOknie()
     const QStringList imiona { u"Adam (Adaś)"_s, u"Jan (Jaś)"_s, u"Piotr (Piotruś)"_s, u"Zofia (Zosia)"_s };
     QCOMPARE(TekstyListy(Zakladka(drugie).SlownikImionLB), imiona);
     QCOMPARE(TekstyListy(Zakladka(pierwsze).SlownikImionLB), imiona);
-    QVERIFY(!pierwsze->Stan().Zmieniony);
-    QVERIFY(!drugie->Stan().Zmieniony);
+    QVERIFY(!pierwsze->Stan().Zmieniony());
+    QVERIFY(!drugie->Stan().Zmieniony());
 }
 
 void TestTOcenyFormGrupa::informacjeOSchemacie()
@@ -305,7 +333,7 @@ void TestTOcenyFormGrupa::informacjeOSchemacie()
     });
     KontrolkiOcen { okno->findChild<ZakladkaOcen*>() }.Button4()->click();
     QVERIFY(Dialogi().Wykonane());
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestTOcenyFormGrupa)

@@ -257,7 +257,7 @@ void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
              podsumowanie->Podsumowanie_OcenyCB })
         QCOMPARE(lista->currentIndex(), ocena);
     QCOMPARE(okno->AktywnaZakladka(), strona);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 }
 
 // Looking -------------------------------------------------------------------------------
@@ -293,7 +293,7 @@ void TestTOcenyFormStatystyki::stronyPokazujaGrupeBezZmian()
 
     PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     QVERIFY(komunikaty->WezBledy().isEmpty());
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
 }
 
@@ -387,7 +387,7 @@ void TestTOcenyFormStatystyki::drukowanieStrony()
         od = html.indexOf(t, od);
         QVERIFY2(od >= 0, qPrintable(t));
     }
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     QCOMPARE(okno->Stan().DokumentGrupy.Korzen().Xml(), przed);
 }
 
@@ -432,7 +432,7 @@ void TestTOcenyFormStatystyki::stronyBezWydruku()
         for (const XmlWezel& osoba : okno->Stan().WezelOSOBY.Dzieci())
             QVERIFY(UsunOsobe(okno->Stan(), nullptr, osoba.Atrybut(u"ID"_s)));
         okno->ZmienionoListeOsob();
-        okno->Stan().Zmieniony = false;
+        okno->Stan().OznaczZapisany();
     }
     okno->Drukuj();
     QVERIFY(glowne->Dialogi().Dialog<TWydrukFORM>().WB->url().isEmpty());
@@ -534,7 +534,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
     QVERIFY(PustaSiatka(podsumowanie->RozkladStopniSG));
     QVERIFY(podsumowanie->Podsumowanie_OczekiwaniaM->toPlainText().isEmpty());
     QVERIFY(komunikaty->WezBledy().isEmpty());
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
 }
 
 // The summary ---------------------------------------------------------------------------
@@ -564,7 +564,7 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
     QCOMPARE(ObrazWezla(drzewo->currentItem()), 0);
     QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
     QVERIFY(komunikaty->WezPytania().isEmpty());
-    okno->Stan().Zmieniony = false;
+    okno->Stan().OznaczZapisany();
 }
 
 void TestTOcenyFormStatystyki::podsumowanieOdKorzenia()
@@ -640,7 +640,7 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
     QVERIFY2(podpowiedz.endsWith(u"Czytanie\n   Średni wynik w grupie: 60 pkt."_s), qPrintable(podpowiedz));
     QVERIFY(!podpowiedz.contains(u"Wynik indywidualny"_s));
     QVERIFY(komunikaty->WezPytania().isEmpty());
-    okno->Stan().Zmieniony = false;
+    okno->Stan().OznaczZapisany();
 }
 
 // A vertical tab pasted into a pupil's notes, as a word processor gives it
@@ -656,7 +656,7 @@ void TestTOcenyFormStatystyki::notatkaZeZnakiemSterujacym()
     notatki->Notatki_OcenianyM->setFocus();
     notatki->Notatki_OcenianyM->moveCursor(QTextCursor::End);
     notatki->Notatki_OcenianyM->insertPlainText(u"\u000Bpo feriach"_s);
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(okno->ZapiszGrupe(false));
 
     XmlDokument zapisana;

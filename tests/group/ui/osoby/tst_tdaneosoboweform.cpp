@@ -391,7 +391,7 @@ void TestDaneOsoboweForm::przypadkiPoAnulowaniu()
         },
         u"Ewa Test"_s);
     QVERIFY(zmieniona);
-    QVERIFY(stan.Zmieniony);
+    QVERIFY(stan.Zmieniony());
     QStringList zapisane;
     for (const char* nazwa : { "NA", "ND", "NC", "NB", "NN", "NS", "NW" })
         zapisane << osoba.Atrybut(QLatin1String(nazwa));

@@ -2,6 +2,7 @@
 #include "fikstury.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
+#include "zmianytestowe.h"
 
 #include "core/program/srodowisko.h"
 #include "core/slowniki/slowniki.h"
@@ -168,7 +169,7 @@ void TestZakladkaGrupy::podpiecie()
     QCOMPARE(z->OUczniaOnE->text(), u"uczeń"_s);
     QCOMPARE(z->OUczniaOnaE->text(), u"uczennica"_s);
     QCOMPARE(z->Osoby().first(), (OsobaNaLiscie { u"Piotr Kowalski"_s, u"1"_s }));
-    QVERIFY(!stan->Zmieniony);
+    QVERIFY(!stan->Zmieniony());
     QVERIFY(ZapiszObraz(z->grab(), u"zakladka_grupy"_s));
 }
 
@@ -208,7 +209,7 @@ void TestZakladkaGrupy::dodanie()
     QCOMPARE(uslugi->wywolania, QStringList { u"dodaj 10"_s });
     for (const QString& oc : IdOsobWGaleziach(*stan).split(u'|'))
         QCOMPARE(oc, u"1,2,3,10"_s);
-    QVERIFY(stan->Zmieniony);
+    QVERIFY(stan->Zmieniony());
     QCOMPARE(osoby.size(), 1);
     QCOMPARE(z->Osoby().first(), (OsobaNaLiscie { u"Piotr Adamski"_s, u"10"_s }));
 }
@@ -221,7 +222,7 @@ void TestZakladkaGrupy::dodanieAnulowane()
     z->OsobyPM->actions().first()->trigger();
     QCOMPARE(stan->DokumentGrupy.Xml(), przed);
     QCOMPARE(z->OsobyLV->topLevelItemCount(), 3);
-    QVERIFY(!stan->Zmieniony);
+    QVERIFY(!stan->Zmieniony());
     QCOMPARE(osoby.size(), 0);
 }
 
@@ -250,7 +251,7 @@ void TestZakladkaGrupy::edycja()
     QCOMPARE(z->OsobyPM->defaultAction()->text(), u"Modyfikuj"_s);
     z->OsobyPM->defaultAction()->trigger();
     const XmlWezel osoba = stan->WezelOSOBY.Dziecko(1);
-    QCOMPARE(stan->Zmieniony, zmieniona);
+    QCOMPARE(stan->Zmieniony(), zmieniona);
     QCOMPARE(osoba.Atrybut(u"UZ"_s), zmieniona ? u"Ewa Test"_s : u"Anna Nowak"_s);
     QCOMPARE(osoba.Atrybut(u"NR"_s), zmieniona ? numer : u"2"_s);
     QCOMPARE(WybranyWiersz(z->OsobyLV), u"Nowak"_s);
@@ -280,7 +281,7 @@ void TestZakladkaGrupy::usuniecie()
     const bool usunieta = odpowiedz == Odpowiedz::Tak;
     QCOMPARE(z->OsobyLV->topLevelItemCount(), usunieta ? 2 : 3);
     QCOMPARE(stan->WezelOSOBY.LiczbaDzieci(), usunieta ? 2 : 3);
-    QCOMPARE(stan->Zmieniony, usunieta);
+    QCOMPARE(stan->Zmieniony(), usunieta);
     QCOMPARE(stan->IndeksOsoby, usunieta ? -1 : 2);
     QCOMPARE(bool(stan->BiezaceOS), !usunieta);
     QCOMPARE(uslugi->wywolania, usunieta ? QStringList { u"usun 2"_s } : QStringList());
@@ -307,13 +308,13 @@ void TestZakladkaGrupy::sortowanie()
     QCOMPARE(WybranyWiersz(z->OsobyLV), u"Nowak"_s);
     QCOMPARE(osoby.size(), 1);
     QCOMPARE(z->Osoby().first().id, u"2"_s);
-    QVERIFY(!stan->Zmieniony);
+    QVERIFY(!stan->Zmieniony());
 }
 
 // Typing writes the group's data; the tab's own filling does not.
 void TestZakladkaGrupy::daneGrupy()
 {
-    QSignalSpy zmiany(z.get(), &ZakladkaGrupy::ZmienionoDokument);
+    ZmianyTestowe<ZmianaGrupy> zmiany(*stan);
     QTest::keyClicks(z->NazwaZespoluE, u"x"_s);
     QCOMPARE(stan->WezelGRUPA.Atrybut(u"NAZWA"_s), u"Klasa 1ax"_s);
     QTest::keyClicks(z->OceniajacyE, u"k"_s);
@@ -321,13 +322,14 @@ void TestZakladkaGrupy::daneGrupy()
     z->OUczniaOnaE->clear();
     QTest::keyClicks(z->OUczniaOnaE, u"dziewczynka"_s);
     QCOMPARE(OkreslenieOcenianego(*stan, false).Atrybut(u"NM"_s), u"dziewczynka"_s);
-    QVERIFY(stan->Zmieniony);
-    QVERIFY(zmiany.size() >= 3);
+    QVERIFY(stan->Zmieniony());
+    // One change a key typed.
+    QCOMPARE(zmiany.co, QList<ZmianaGrupy>(13, ZmianaGrupy::DaneGrupy));
 
-    stan->Zmieniony = false;
+    stan->OznaczZapisany();
     z->PodepnijDokument();
     QCOMPARE(z->NazwaZespoluE->text(), u"Klasa 1ax"_s);
-    QVERIFY(!stan->Zmieniony);
+    QVERIFY(!stan->Zmieniony());
 }
 
 void TestZakladkaGrupy::formaOkreslenia()
@@ -344,7 +346,7 @@ void TestZakladkaGrupy::formaOkreslenia()
     Q_EMIT z->DOUCB->activated(6);
     QCOMPARE(stan->WezelGRUPA.Atrybut(u"DOMOKRO"_s), u"6"_s);
     QCOMPARE(forma.size(), 1);
-    QVERIFY(stan->Zmieniony);
+    QVERIFY(stan->Zmieniony());
     // Text typed instead of a choice.
     QTest::keyClicks(z->DOUCB->lineEdit(), u"?"_s);
     QCOMPARE(stan->WezelGRUPA.Atrybut(u"DOMOKRO"_s), u"-1"_s);
@@ -394,7 +396,7 @@ void TestZakladkaGrupy::przypadkiOkreslenia()
     });
     z->OUczniaOnB->click();
     QCOMPARE(OkreslenieOcenianego(*stan, true).Atrybut(u"ND"_s), ok ? u"ucznia!"_s : u"ucznia"_s);
-    QCOMPARE(stan->Zmieniony, ok);
+    QCOMPARE(stan->Zmieniony(), ok);
 }
 
 // A new first name is added to the dictionary, sorted in, selected and told
@@ -415,7 +417,7 @@ void TestZakladkaGrupy::noweImie()
     QCOMPARE(Wybrany(z->SlownikImionLB), u"Bartosz (Bartek)"_s);
     QCOMPARE(PlecImienia(3), u"M"_s);
     QCOMPARE(nowe.size(), 1);
-    QVERIFY(stan->Zmieniony);
+    QVERIFY(stan->Zmieniony());
 }
 
 // A first name edited rewrites its item and the rows of its pupils, and is
@@ -438,7 +440,7 @@ void TestZakladkaGrupy::zmianaImienia()
     QCOMPARE(zmienione.size(), 1);
     QCOMPARE(zmienione.first().first().toInt(), 2);
     QCOMPARE(osoby.size(), 1);
-    QVERIFY(stan->Zmieniony);
+    QVERIFY(stan->Zmieniony());
 }
 
 void TestZakladkaGrupy::miejsca()
@@ -481,7 +483,7 @@ void TestZakladkaGrupy::zmianyInnegoOkna()
     QCOMPARE(Wiersz(u"Kowalski"_s)->text(3), u"w Krakowie"_s);
     QVERIFY(TekstyListy(z->SlownikImionLB).contains(u"Piotrek (Piotruś)"_s));
     QCOMPARE(nowe.size(), 0);
-    QVERIFY(!stan->Zmieniony);
+    QVERIFY(!stan->Zmieniony());
 }
 
 // A right click beside the items selects none, and "Modyfikuj" is off.

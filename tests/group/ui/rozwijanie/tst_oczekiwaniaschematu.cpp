@@ -178,7 +178,7 @@ void TestOczekiwaniaSchematu::anulowaneOkreslenie()
 {
     QFETCH(int, sposob);
     Otworz(u"Dziecko "_s);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     const QByteArray oceniani = okno->Stan().Oceniani().Xml();
     QString okreslenie;
     GdyPokaze<TNowaFormaOsobyFORM>([&](TNowaFormaOsobyFORM* d) {
@@ -198,7 +198,7 @@ void TestOczekiwaniaSchematu::anulowaneOkreslenie()
     QCOMPARE(memo->toPlainText(), u"Dziecko "_s);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"OST"_s), u"T:Dziecko "_s);
     QCOMPARE(okno->Stan().Oceniani().Xml(), oceniani);
-    QVERIFY(!okno->Stan().Zmieniony);
+    QVERIFY(!okno->Stan().Zmieniony());
     // A placeholder typed by hand is shown as it stands while it is typed.
     WrocDoOkna();
     QTest::keyClicks(memo, u"#M"_s);
@@ -227,7 +227,7 @@ void TestOczekiwaniaSchematu::wpisaneOkreslenie()
     QCOMPARE(okno->Stan().Oceniani().Dziecko(1).Atrybut(u"NM"_s), u"uczennica"_s);
     QVERIFY2(
         podpowiedz->text().contains(u"O niej:      ~Uczennica~ pisze."_s), qPrintable(podpowiedz->text()));
-    QVERIFY(okno->Stan().Zmieniony);
+    QVERIFY(okno->Stan().Zmieniony());
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestOczekiwaniaSchematu)

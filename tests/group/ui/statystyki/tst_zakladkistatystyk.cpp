@@ -1,5 +1,6 @@
 #include "../../grupastatystyk.h"
 #include "oknatestowe.h"
+#include "zmianytestowe.h"
 
 #include "controls/kolorysiatki.h"
 #include "controls/ui/tscalegrid.h"
@@ -217,24 +218,24 @@ void TestZakladkiStatystyk::notatki()
     QVERIFY(z.ZaleceniaNotM->toPlainText().startsWith(u"Semestr I, koniec semestru"_s));
     QVERIFY(z.ZaleceniaNotM->toPlainText().contains(u"<b>Czytać</b>"_s));
 
-    // Typing into the memo writes the pupil's notes and tells the window;
-    // filling it does not.
-    g.stan.Zmieniony = false;
-    QSignalSpy zmiana(&z, &ZakladkaNotatek::Zmieniono);
+    // Typing into the memo writes the pupil's notes and marks the state
+    // once a key; filling it does not.
+    g.stan.OznaczZapisany();
+    ZmianyTestowe<ZmianaGrupy> zmiana(g.stan);
     z.show();
     QVERIFY(QTest::qWaitForWindowActive(&z));
     z.Notatki_OcenianyM->setFocus();
     z.Notatki_OcenianyM->moveCursor(QTextCursor::End);
     QTest::keyClicks(z.Notatki_OcenianyM, u"!"_s);
     QCOMPARE(ZnajdzWezelWgId(g.stan.WezelOSOBY, g.osoby.at(1).id).Tekst(), u"Notatka Mazura!"_s);
-    QVERIFY(g.stan.Zmieniony);
-    QCOMPARE(zmiana.size(), 1);
+    QVERIFY(g.stan.Zmieniony());
+    QCOMPARE(zmiana.co, QList { ZmianaGrupy::Notatki });
     z.WybierzOsobe(2);
-    QCOMPARE(zmiana.size(), 1);
+    QCOMPARE(zmiana.co.size(), 1);
     z.Notatki_GrupaM->setFocus();
     QTest::keyClicks(z.Notatki_GrupaM, u"x"_s);
     QVERIFY(g.stan.WezelGRUPA.Dziecko(u"NOTATKI"_s).Tekst().contains(u'x'));
-    QCOMPARE(zmiana.size(), 2);
+    QCOMPARE(zmiana.co, QList<ZmianaGrupy>(2, ZmianaGrupy::Notatki));
 }
 
 TERVINA_TEST_MAIN_OKIEN(TestZakladkiStatystyk)

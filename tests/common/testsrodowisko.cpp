@@ -4,8 +4,10 @@
 #include "core/program/start.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 void PrzygotujSrodowiskoTestu()
 {
@@ -52,3 +54,16 @@ bool ZapiszObraz(const QImage& obraz, const QString& nazwa)
 }
 
 bool ZapiszObraz(const QPixmap& obraz, const QString& nazwa) { return ZapiszObraz(obraz.toImage(), nazwa); }
+
+void ObiegPetliZdarzen()
+{
+    // A timer of its own, not a posted call: zero timers started earlier
+    // are due first, and the loop takes the events posted before it.
+    QEventLoop petla;
+    QTimer koniec;
+    koniec.setSingleShot(true);
+    QObject::connect(&koniec, &QTimer::timeout, &petla, &QEventLoop::quit);
+    koniec.start(0);
+    petla.exec();
+    QCoreApplication::sendPostedEvents();
+}

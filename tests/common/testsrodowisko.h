@@ -30,6 +30,11 @@ QString DaneTestowe(const QString& nazwa);
 // written. False only when a picture was asked for and could not be saved.
 bool ZapiszObraz(const QImage& obraz, const QString& nazwa);
 bool ZapiszObraz(const QPixmap& obraz, const QString& nazwa);
+// One pass of the event loop, for a test that shows that something did not
+// happen: every event posted and every zero timer started before the call
+// has run when it returns, so a deferred step the code took would be seen.
+// It waits for no time and for no other process (the web engine's pages).
+void ObiegPetliZdarzen();
 
 #define TERVINA_TEST_MAIN_Z(Aplikacja, Przed, Po, Klasa)                                                     \
     int main(int argc, char* argv[])                                                                         \

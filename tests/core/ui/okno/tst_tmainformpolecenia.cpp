@@ -539,12 +539,12 @@ void TestTMainFORMPolecenia::obraz()
     Schemat(QStringLiteral("Ocena opisowa.schemat2"));
     Kontrolka<QLabel>(okno.get(), "PanelStatusu0")->setText(QStringLiteral("wer. 1.02.0030"));
     okno->resize(1000, 700);
-    QTest::qWait(50);
+    ObiegPetliZdarzen();
     const QPixmap obraz = okno->grab();
     QVERIFY(!obraz.isNull());
     QVERIFY(ZapiszObraz(obraz, QStringLiteral("tervina_okno_glowne")));
     Kontrolka<QMenu>(okno.get(), "PlikiMI")->popup(okno->mapToGlobal(QPoint(0, okno->menuBar()->height())));
-    QTest::qWait(50);
+    ObiegPetliZdarzen();
     const QPixmap menu = Kontrolka<QMenu>(okno.get(), "PlikiMI")->grab();
     QVERIFY(!menu.isNull());
     QVERIFY(ZapiszObraz(menu, QStringLiteral("tervina_menu_pliki")));

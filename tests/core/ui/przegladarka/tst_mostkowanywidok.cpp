@@ -86,8 +86,9 @@ void TestMostkowanyWidok::skryptTresciNieDziala()
     // globals, which no script of the content could make anyway.
     QCOMPARE(Atrybut(widok, QStringLiteral("program")), QStringLiteral("undefined"));
     widok.Wykonaj(QStringLiteral("document.getElementById('pole').click()"));
+    // The content's handler of the click would have run in the same click,
+    // before the program's.
     QTRY_COMPARE(Atrybut(widok, QStringLiteral("program")), QStringLiteral("klik"));
-    QTest::qWait(200);
     QCOMPARE(Atrybut(widok, QStringLiteral("proba")), QString());
 }
 

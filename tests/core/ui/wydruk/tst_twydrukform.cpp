@@ -535,7 +535,9 @@ void TestWydruk::bezSkryptowISieci()
     widok.load(QUrl::fromLocalFile(sciezka));
     QTRY_VERIFY_WITH_TIMEOUT(zaladowana, 30000);
     QCOMPARE(widok.title(), QStringLiteral("Obca"));
-    QTest::qWait(100);
+    // The frame, the picture and the style are loads of the page's own: a
+    // connection they made is queued before the load ends.
+    ObiegPetliZdarzen();
     QVERIFY(!serwer.hasPendingConnections());
 
     QVERIFY(AdresDozwolony(QUrl::fromLocalFile(sciezka)));

@@ -194,7 +194,7 @@ void TestOczekiwaniaSchematu::anulowaneOkreslenie()
     Wstaw(1);
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(okreslenie, u"brak"_s);
-    QTest::qWait(200);
+    ObiegPetliZdarzen();
     QCOMPARE(memo->toPlainText(), u"Dziecko "_s);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"OST"_s), u"T:Dziecko "_s);
     QCOMPARE(okno->Stan().Oceniani().Xml(), oceniani);

@@ -31,7 +31,8 @@ void TestObiegPetli::odlozoneWykonane()
     connect(usuwany, &QObject::destroyed, &cel, [&] { wykonane = true; });
     switch (sposob) {
     case 0:
-        QMetaObject::invokeMethod(&cel, [&] { wykonane = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &cel, [&] { wykonane = true; }, Qt::QueuedConnection);
         break;
     case 1:
         zegar.setSingleShot(true);

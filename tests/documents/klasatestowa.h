@@ -18,6 +18,7 @@
 // Czytanie, one in Edukacja matematyczna and is excluded from Pisanie; Ola
 // is excluded from the whole. The second assessment holds no choices.
 
+#include "../group/budowagrupy.h"
 #include "../group/formytestowe.h"
 
 #include "core/program/srodowisko.h"
@@ -40,11 +41,11 @@ struct KlasaTestowa {
 
     explicit KlasaTestowa(int liczbaOsob = 3)
     {
-        UtworzPrototypyWezlow();
         WczytajSlowniki(Program().KatalogUzytkownika);
-        XmlDokument d = NowySchemat(QDate(2024, 9, 1));
-        Drzewo(d);
-        PrzeksztalcWGrupe(d);
+        BudowaGrupy b({ .oceny = { u"śródroczna"_s, u"roczna"_s } });
+        poziom = b.poziom;
+        Drzewo(b);
+        XmlDokument& d = b.Grupa();
         XmlWezel grupa = WezelGrupy(d);
         grupa.UstawAtrybut(u"NAZWA"_s, u"Klasa 1a"_s);
         grupa.UstawAtrybut(u"OCENIAJACY"_s, u"Anna Nowak"_s);
@@ -52,11 +53,7 @@ struct KlasaTestowa {
         Oceniani(WezelListy(d).Dziecko(u"OCENIANI"_s));
         for (int i = 0; i < liczbaOsob; ++i)
             DodajUcznia(d, i % 3);
-        DodajOcene(d, poziom.toInt(), u"śródroczna"_s);
-        DodajOcene(d, poziom.toInt(), u"roczna"_s);
-        stan.PodepnijWezly(std::move(d));
-        stan.IndeksOceny = 0;
-        stan.BiezacyPoziom = poziom;
+        b.Zbuduj(stan);
         for (int i = 0; i < liczbaOsob; ++i)
             Wybory(i, i % 3);
     }
@@ -90,46 +87,29 @@ struct KlasaTestowa {
     }
 
 private:
-    void Drzewo(XmlDokument& d)
+    void Drzewo(BudowaGrupy& b)
     {
-        XmlWezel skala = WezelSkale(d).DodajDziecko(KopiaPrototypu(d, Prototyp::SO));
-        skala.UstawAtrybut(u"ID"_s, NoweId(WezelSkale(d)));
-        ZapiszSkale(skala,
+        const QString skala = b.Skala(
             DaneSkali { u"Dwustopniowa"_s, 0, 0, 1, 6, { u"słabo"_s, u"dobrze"_s }, { u"50"_s, u"100"_s } });
-        const KontekstSchematu kontekst { u"1"_s, {} };
-        poziom = DodajPoziom(d, u"Semestr I"_s, kontekst);
-        szkola = Nazwij(WezelKorzenia(d), u"Szkoła"_s);
-        polonistyczna = Nazwij(DodajPodgalaz(d, szkola, kontekst), u"Edukacja polonistyczna"_s);
-        czytanie = Nazwij(DodajPodgalaz(d, polonistyczna, kontekst), u"Czytanie"_s);
-        pisanie = Nazwij(DodajPodgalaz(d, polonistyczna, kontekst), u"Pisanie"_s);
-        matematyczna = Nazwij(DodajPodgalaz(d, szkola, kontekst), u"Edukacja matematyczna"_s);
+        szkola = b.Korzen();
+        szkola.UstawAtrybut(u"NAZWA"_s, u"Szkoła"_s);
+        polonistyczna = b.Galaz(szkola, u"Edukacja polonistyczna"_s);
+        czytanie = b.Galaz(polonistyczna, u"Czytanie"_s);
+        pisanie = b.Galaz(polonistyczna, u"Pisanie"_s);
+        matematyczna = b.Galaz(szkola, u"Edukacja matematyczna"_s);
 
-        XmlWezel p = Oceniajaca(czytanie, u"1"_s, u"T:#M czyta [sam/sama] krótkie teksty"_s);
-        DodajWyrazenie(d, p, { u"#M czyta płynnie"_s, QString(), QString(), 80 });
-        DodajWyrazenie(d, p, { u"#M czyta wolno"_s, u"Niech #M czyta codziennie"_s, u"Ćwiczenia"_s, 30 });
-        p = Oceniajaca(pisanie, u"2"_s, u"T:#M [pisze/pisze/piszesz/piszesz] czytelnie"_s);
-        DodajWyrazenie(d, p,
+        XmlWezel p = b.Oceniajaca(czytanie, u"1"_s, u"T:#M czyta [sam/sama] krótkie teksty"_s);
+        b.Wyrazenie(p, { u"#M czyta płynnie"_s, QString(), QString(), 80 });
+        b.Wyrazenie(p, { u"#M czyta wolno"_s, u"Niech #M czyta codziennie"_s, u"Ćwiczenia"_s, 30 });
+        p = b.Oceniajaca(pisanie, skala, u"T:#M [pisze/pisze/piszesz/piszesz] czytelnie"_s);
+        b.Wyrazenie(p,
             { u"#M [pisał/pisała/pisałeś/pisałaś] starannie{, brawo}"_s,
                 u"#M [powinien/powinna] ćwiczyć litery"_s, QString(), 70 });
-        p = Oceniajaca(matematyczna, u"1"_s, u"T:Liczy w zakresie 20"_s);
-        DodajWyrazenie(d, p, { u"#M dodaje i odejmuje bez błędów"_s, QString(), QString(), 90 });
+        p = b.Oceniajaca(matematyczna, u"1"_s, u"T:Liczy w zakresie 20"_s);
+        b.Wyrazenie(p, { u"#M dodaje i odejmuje bez błędów"_s, QString(), QString(), 90 });
     }
 
     XmlWezel Wyrazenie(const XmlWezel& galaz, int i) const { return PPoziomu(galaz, poziom).Dziecko(i); }
-
-    static XmlWezel Nazwij(XmlWezel galaz, const QString& nazwa)
-    {
-        galaz.UstawAtrybut(u"NAZWA"_s, nazwa);
-        return galaz;
-    }
-
-    XmlWezel Oceniajaca(const XmlWezel& galaz, const QString& skala, const QString& oczekiwania) const
-    {
-        XmlWezel p = PPoziomu(galaz, poziom);
-        p.UstawAtrybut(u"SO"_s, skala);
-        p.UstawAtrybut(u"OST"_s, oczekiwania);
-        return p;
-    }
 
     static void Oceniani(XmlWezel oceniani)
     {

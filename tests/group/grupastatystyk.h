@@ -1,8 +1,6 @@
 #pragma once
 // A group for the statistics, profiles and printouts, made the way the
-// program makes one: a new schema given a level, branches and scales
-// through the schema's routines, turned into a group, pupils and one
-// assessment added through the group's routines. At level "1":
+// group builder makes one, with one assessment. At level "1":
 //
 //   Schemat (summary)
 //     Polski (1|, summary)
@@ -19,26 +17,17 @@
 
 #include "grupatestowa.h"
 
-#include "core/xml/dokument.h"
 #include "core/xml/drzewo.h"
-#include "core/xml/prototypy.h"
-#include "group/grupa.h"
 #include "group/ocenianie/wyniki.h"
-#include "group/osoby/osobygrupy.h"
-#include "group/stangrupy.h"
 #include "group/uslugiraportow.h"
-#include "schema/schemat.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 struct GrupaStatystyk {
     TStanGrupy stan;
-    KontekstSchematu kontekst { QStringLiteral("1"), {} };
 
     static inline const QString Poziom = QStringLiteral("1");
     static inline const QString Polski = QStringLiteral("1|");
@@ -50,70 +39,45 @@ struct GrupaStatystyk {
 
     explicit GrupaStatystyk(bool zGaleziaPozaPoziomem = false)
     {
-        UtworzPrototypyWezlow();
-        XmlDokument d = NowySchemat(QDate(2024, 9, 1));
-        DodajSkale(d, QStringLiteral("Skala szkolna"),
+        BudowaGrupy b({ .oceny = { QStringLiteral("koniec semestru") } });
+        DodajSkale(b.dokument, QStringLiteral("Skala szkolna"),
             { { 30, u"słabo"_s }, { 60, u"dobrze"_s }, { 100, u"bardzo dobrze"_s } });
-        DodajPoziom(d, QStringLiteral("Semestr I"), kontekst);
-        const XmlWezel korzen = WezelKorzenia(d);
-        const XmlWezel polski = Galaz(d, korzen, QStringLiteral("Polski"));
-        Oceniajaca(d, Galaz(d, polski, QStringLiteral("Czytanie")), QStringLiteral("2"), { 20, 50, 90 });
-        Oceniajaca(d, Galaz(d, polski, QStringLiteral("Pisanie")), QStringLiteral("2"), { 70 });
-        Oceniajaca(d, Galaz(d, korzen, QStringLiteral("Matematyka")), QStringLiteral("1"), { 40 });
+        const XmlWezel korzen = b.Korzen();
+        const XmlWezel polski = b.Galaz(korzen, QStringLiteral("Polski"));
+        Oceniajaca(b, b.Galaz(polski, QStringLiteral("Czytanie")), QStringLiteral("2"), { 20, 50, 90 });
+        Oceniajaca(b, b.Galaz(polski, QStringLiteral("Pisanie")), QStringLiteral("2"), { 70 });
+        Oceniajaca(b, b.Galaz(korzen, QStringLiteral("Matematyka")), QStringLiteral("1"), { 40 });
         if (zGaleziaPozaPoziomem) {
-            const XmlWezel muzyka = Galaz(d, korzen, QStringLiteral("Muzyka"));
-            Galaz(d, muzyka, QStringLiteral("Śpiew"));
-            UsunGalazZPoziomu(muzyka, Poziom, false, false, kontekst);
+            const XmlWezel muzyka = b.Galaz(korzen, QStringLiteral("Muzyka"));
+            b.Galaz(muzyka, QStringLiteral("Śpiew"));
+            UsunGalazZPoziomu(muzyka, Poziom, false, false, b.kontekst);
             PrzesunGalaz(muzyka, true);
         }
-        PrzeksztalcWGrupe(d);
-        stan.PodepnijWezly(std::move(d));
-        DodajOcene(stan.DokumentGrupy, 1, QStringLiteral("koniec semestru"));
-        stan.BiezacyPoziom = Poziom;
-        stan.IndeksOceny = 0;
+        b.Zbuduj(stan);
     }
 
     // A new scale at the end of SKALE, each degree (upper bound, name).
     static void DodajSkale(
         XmlDokument& d, const QString& nazwa, const QList<std::pair<int, QString>>& stopnie)
     {
-        XmlWezel skale = WezelSkale(d);
-        XmlWezel so = KopiaPrototypu(d, Prototyp::SO);
-        so.UstawAtrybut(QStringLiteral("ID"), NoweId(skale));
-        so.UstawAtrybut(QStringLiteral("NAZWA"), nazwa);
-        so.UstawAtrybut(QStringLiteral("LICZBA"), QString::number(stopnie.size()));
-        so.UsunDzieci();
+        DaneSkali dane;
+        dane.nazwa = nazwa;
         for (const auto& [gora, tekst] : stopnie) {
-            XmlWezel n = KopiaPrototypu(d, Prototyp::N);
-            n.UstawAtrybut(QStringLiteral("GORA"), QString::number(gora));
-            n.UstawTekst(tekst);
-            so.DodajDziecko(n);
+            dane.nazwy << tekst;
+            dane.gory << QString::number(gora);
         }
-        skale.DodajDziecko(so);
+        NowaSkala(d, dane);
     }
 
-    XmlWezel Galaz(XmlDokument& d, const XmlWezel& rodzic, const QString& nazwa)
-    {
-        XmlWezel g = DodajPodgalaz(d, rodzic, kontekst);
-        g.UstawAtrybut(QStringLiteral("NAZWA"), nazwa);
-        return g;
-    }
-
-    // The branch's P at the level gets the scale, expectations and phrases
-    // with ids 1, 2, ... and those points.
+    // The branch assesses on the scale, with expectations and phrases with
+    // ids 1, 2, ... and those points.
     static void Oceniajaca(
-        XmlDokument& d, const XmlWezel& galaz, const QString& skala, const QList<int>& punkty)
+        BudowaGrupy& b, const XmlWezel& galaz, const QString& skala, const QList<int>& punkty)
     {
-        XmlWezel p = PPoziomu(galaz, Poziom);
-        p.UstawAtrybut(QStringLiteral("SO"), skala);
-        p.UstawAtrybut(QStringLiteral("OST"), QStringLiteral("T:Oczekiwania: ") + galaz.Atrybut(u"NAZWA"_s));
-        for (int punkt : punkty) {
-            XmlWezel w = KopiaPrototypu(d, Prototyp::WYR);
-            w.UstawAtrybut(QStringLiteral("ID"), NoweId(p));
-            w.UstawAtrybut(QStringLiteral("PTS"), QString::number(punkt));
-            w.UstawTekst(QStringLiteral("wyrażenie ") + QString::number(punkt));
-            p.DodajDziecko(w);
-        }
+        const XmlWezel p
+            = b.Oceniajaca(galaz, skala, QStringLiteral("T:Oczekiwania: ") + galaz.Atrybut(u"NAZWA"_s));
+        for (int punkt : punkty)
+            b.Wyrazenie(p, { QStringLiteral("wyrażenie ") + QString::number(punkt), {}, {}, punkt });
     }
 
     // A pupil added by the group's own routine.

@@ -6,16 +6,10 @@
 // level "2" the root sums up the two educations, whose phrase 2 of "1|"
 // carries a recommendation. Every branch is on the three-degree scale "1".
 
-#include "fikstury.h"
+#include "budowagrupy.h"
 
 #include "core/xml/drzewo.h"
-#include "core/xml/prototypy.h"
-#include "group/grupa.h"
-#include "group/osoby/osobygrupy.h"
-#include "group/stangrupy.h"
-#include "schema/schemat.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -25,22 +19,6 @@ inline const QString Czytanie = QStringLiteral("1|1|");
 inline const QString Pisanie = QStringLiteral("1|2|");
 inline const QString Matematyka = QStringLiteral("2|");
 
-// A pupil added by the group's own routine, the personal-data dialog
-// standing in with the surname and the sex (a surname ending in "a" is a
-// girl's). Gives the pupil's id.
-inline QString DodajOsobeTestowa(TStanGrupy& stan, const QString& nazwisko)
-{
-    return DodajOsobe(
-        stan, nullptr,
-        [&](XmlWezel osoba) {
-            osoba.UstawAtrybut(QStringLiteral("NA"), nazwisko);
-            osoba.UstawAtrybut(
-                QStringLiteral("PL"), nazwisko.endsWith(u'a') ? QStringLiteral("K") : QStringLiteral("M"));
-            return true;
-        },
-        QDate(2026, 9, 1), QStringLiteral("Anna Nauczycielka"));
-}
-
 struct GrupaTestowa {
     TStanGrupy stan;
 
@@ -49,12 +27,7 @@ struct GrupaTestowa {
     explicit GrupaTestowa(
         const QStringList& nazwiska = { QStringLiteral("Kowalski"), QStringLiteral("Nowakowska") })
     {
-        UtworzPrototypyWezlow();
-        XmlDokument dokument = WczytajFiksture(QStringLiteral("schemat.xml"));
-        PrzeksztalcWGrupe(dokument);
-        stan.PodepnijWezly(std::move(dokument));
-        for (const QString& nazwisko : nazwiska)
-            DodajOsobeTestowa(stan, nazwisko);
+        BudowaGrupy({ .fikstura = QStringLiteral("schemat.xml"), .osoby = nazwiska }).Zbuduj(stan);
     }
 
     XmlWezel Galaz(const QString& sciezka) const { return ZnajdzGalazWgSciezki(stan.WezelKorzenia, sciezka); }

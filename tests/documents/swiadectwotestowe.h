@@ -1,14 +1,17 @@
 #pragma once
-// A small certificate template of our own: one complete layout ("Pełny")
-// and one printing-house layout standing for it (id 11), two pages, a
-// picture and a frame on the first, and a data field of every type the
-// program fills or treats apart. Every FIELD and GRAPH has its two layout
-// children; the printing-house ones are hidden.
+// The certificate template of the tests of templates and reports, made of
+// the parts in budowaswiadectwa.h: one complete layout ("Pełny") and one
+// printing-house layout standing for it (id 11), two pages, a picture and a
+// frame on the first, and a data field of every type the program fills or
+// treats apart. Every FIELD and GRAPH has its two layout children; the
+// printing-house ones are hidden.
 //
 //   page 1 "Strona tytułowa": 10 11 16 12 13 14 15 73 17 70 2 20 5 18 19
 //   page 2 (no pgname):       10 90 91 92 93 94 101 60 61 6 3 31 -31 8
 //
 // Type 90 is a paragraph field (it has a line height).
+
+#include "budowaswiadectwa.h"
 
 #include "core/pliki/kompresja.h"
 #include "core/pliki/kontenery.h"
@@ -23,21 +26,29 @@ using namespace Qt::StringLiterals;
 
 namespace SwiadectwoTestowe {
 
+using namespace BudowaSwiadectwa;
+
 inline const QList<int> TypyStrony1 { 10, 11, 16, 12, 13, 14, 15, 73, 17, 70, 2, 20, 5, 18, 19 };
 inline const QList<int> TypyStrony2 { 10, 90, 91, 92, 93, 94, 101, 60, 61, 6, 3, 31, -31, 8 };
 
 inline QString Layf(bool widoczny, const QString& lh = {})
 {
     if (!widoczny)
-        return u"<LAYF vis=\"0\" l=\"\" t=\"\" w=\"\" h=\"\" i=\"\" lh=\"\" al=\"\" f=\"\" s=\"\" at=\"\"/>"_s;
-    return u"<LAYF vis=\"1\" l=\"20\" t=\"40.50\" w=\"120\" h=\"6\" i=\"0\" lh=\"%1\" al=\"left\" "
-           u"f=\"Arial\" s=\"11|1\" at=\"B\"/>"_s.arg(lh);
+        return LayfXml({ .vis = u"0"_s, .al = QString() });
+    return LayfXml({ .l = u"20"_s,
+        .t = u"40.50"_s,
+        .w = u"120"_s,
+        .h = u"6"_s,
+        .i = u"0"_s,
+        .lh = lh,
+        .f = u"Arial"_s,
+        .s = u"11|1"_s,
+        .at = u"B"_s });
 }
 
 inline QString Pole(int typ, const QString& tresc)
 {
-    return u"<FIELD id=\"\" type=\"%1\" to=\"0\" content=\"%2\">"_s.arg(typ).arg(tresc)
-        + Layf(true, typ == 90 ? u"4.50"_s : QString()) + Layf(false) + u"</FIELD>"_s;
+    return PoleXml(QString::number(typ), tresc, Layf(true, typ == 90 ? u"4.50"_s : QString()) + Layf(false));
 }
 
 inline QString Strona(int numer, const QString& pgname, const QList<int>& typy, const QString& grafiki)
@@ -45,21 +56,15 @@ inline QString Strona(int numer, const QString& pgname, const QList<int>& typy, 
     QString pola;
     for (int typ : typy)
         pola += Pole(typ, u"Pole %1"_s.arg(typ));
-    return u"<PAGE number=\"%1\"%2><PERMANENT>"_s.arg(numer).arg(
-               pgname.isEmpty() ? QString() : u" pgname=\"%1\""_s.arg(pgname))
-        + Pole(0, u"ŚWIADECTWO &lt;b&gt;szkolne&lt;/b&gt;"_s) + u"</PERMANENT><GRAPHICS>"_s + grafiki
-        + u"</GRAPHICS><VARIABLE>"_s + pola + u"</VARIABLE></PAGE>"_s;
+    return StronaXml(numer, pgname, Pole(0, u"ŚWIADECTWO &lt;b&gt;szkolne&lt;/b&gt;"_s), grafiki, pola);
 }
 
 inline QString Grafiki()
 {
-    const QString ukryta = u"<LAYG vis=\"0\" l=\"\" t=\"\" w=\"\" h=\"\"/>"_s;
-    return u"<GRAPH id=\"g\" type=\"0\" content=\"godlo.png\"><LAYG vis=\"1\" l=\"95\" t=\"10\" w=\"20\" "
-           u"h=\"24\"/>"_s
-        + ukryta
-        + u"</GRAPH><GRAPH id=\"r\" type=\"2\" content=\"1\"><LAYG vis=\"1\" l=\"10\" t=\"10\" "
-          u"w=\"190\" h=\"277\"/>"_s
-        + ukryta + u"</GRAPH>"_s;
+    const QString ukryta = LaygXml(u"0"_s, {}, {}, {}, {});
+    return GrafikaXml(
+               u"g"_s, u"0"_s, u"godlo.png"_s, LaygXml(u"1"_s, u"95"_s, u"10"_s, u"20"_s, u"24"_s) + ukryta)
+        + GrafikaXml(u"r"_s, u"2"_s, u"1"_s, LaygXml(u"1"_s, u"10"_s, u"10"_s, u"190"_s, u"277"_s) + ukryta);
 }
 
 // The template's XML; `dodatkowe` fields go to the end of page 1 and
@@ -71,10 +76,8 @@ inline QString Tekst(const QList<int>& dodatkowe = {}, int dalszeStrony = 0,
         + Strona(2, QString(), TypyStrony2, QString());
     for (int i = 0; i < dalszeStrony; ++i)
         strony += Strona(3 + i, QString(), {}, QString());
-    return u"<XML><DOCUMENT type=\"MEN-I/1/2\" numpages=\"2\" width=\"210\" height=\"297\">"
-           u"<LAYOUTLIST>"_s
-        + uklady + u"</LAYOUTLIST><PAGES>"_s + strony
-        + u"</PAGES></DOCUMENT><CLASSES><CLASS id=\"1\" type=\"x\">klasa</CLASS></CLASSES></XML>"_s;
+    return DokumentXml(u"MEN-I/1/2"_s, 2, QString(), uklady, strony,
+        u"<CLASSES><CLASS id=\"1\" type=\"x\">klasa</CLASS></CLASSES>"_s);
 }
 
 // The XML text as it stands in a template container at the path, as

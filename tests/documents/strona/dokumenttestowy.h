@@ -13,6 +13,8 @@
 // the year "2017", the common "2025/2026", the rest empty but the
 // promotion "-" and "ę".
 
+#include "../budowaswiadectwa.h"
+
 #include "documents/szablony/szablon.h"
 
 #include <QString>
@@ -35,34 +37,21 @@ inline XmlWezel UkladPolaDanych(const XmlDokument& d, int strona, int pole)
     return UkladElementu(PolaDanych(Wezly(d).Strony.Dziecko(strona)).Dziecko(pole), 0);
 }
 
-inline QString Layf(double l, const QString& t, const QString& h, const QString& lh = {})
-{
-    return QStringLiteral("<LAYF vis=\"1\" l=\"%1\" t=\"%2\" w=\"80\" h=\"%3\" i=\"\" lh=\"%4\" al=\"left\" "
-                          "f=\"DejaVu Sans\" s=\"10\" at=\"\"/>")
-        .arg(l)
-        .arg(t, h, lh);
-}
-
 inline QString Pole(const QString& typ, const QString& t, const QString& h = QStringLiteral("6"),
     const QString& lh = {}, const QString& tresc = QStringLiteral("Pole"))
 {
-    return QStringLiteral("<FIELD id=\"\" type=\"%1\" to=\"0\" content=\"%2\">%3%4</FIELD>")
-        .arg(typ, tresc, Layf(10, t, h, lh), Layf(11, t, h, lh));
+    const auto uklad = [&](const QString& l) {
+        return BudowaSwiadectwa::LayfXml(
+            { .l = l, .t = t, .w = u"80"_s, .h = h, .lh = lh, .f = u"DejaVu Sans"_s, .s = u"10"_s });
+    };
+    return BudowaSwiadectwa::PoleXml(typ, tresc, uklad(u"10"_s) + uklad(u"11"_s));
 }
 
 inline QString Grafika(const QString& typ, const QString& tresc)
 {
-    const QString layg = QStringLiteral("<LAYG vis=\"1\" l=\"%1\" t=\"12.50\" w=\"20\" h=\"20\"/>");
-    return QStringLiteral("<GRAPH id=\"\" type=\"%1\" content=\"%2\">%3%4</GRAPH>")
-        .arg(typ, tresc, layg.arg(100), layg.arg(101));
-}
-
-inline QString Wartosci(const QStringList& w)
-{
-    QString xml;
-    for (const QString& v : w)
-        xml += v.isEmpty() ? QStringLiteral("<FIELDV/>") : QStringLiteral("<FIELDV>%1</FIELDV>").arg(v);
-    return xml;
+    const auto uklad
+        = [](const QString& l) { return BudowaSwiadectwa::LaygXml(u"1"_s, l, u"12.50"_s, u"20"_s, u"20"_s); };
+    return BudowaSwiadectwa::GrafikaXml(QString(), typ, tresc, uklad(u"100"_s) + uklad(u"101"_s));
 }
 
 // `szablon` is a fixed text of page 1, as XML attribute text.
@@ -70,38 +59,20 @@ inline QString Dokument(const QStringList& osoby, const QString& szablon = QStri
 {
     QString ludzie;
     for (int i = 0; i < osoby.size(); ++i)
-        ludzie += QStringLiteral("<PERSON id=\"1\" desc=\"%1\" nr=\"%2\" sex=\"M\" prom=\"tak\">"
-                                 "<PG number=\"1\">%3</PG><PG number=\"2\">%4</PG></PERSON>")
-                      .arg(osoby[i])
-                      .arg(i + 1)
-                      .arg(Wartosci({ osoby[i], {}, QStringLiteral("y"), QStringLiteral("-"),
-                               QStringLiteral("2025/2026"), {}, QStringLiteral("-"), QStringLiteral("ę"), {},
-                               QStringLiteral("2017") }),
-                          Wartosci({ osoby[i], QStringLiteral("-"), QStringLiteral("2017") }));
-    return QStringLiteral(
-        "<XML><DOCUMENT type=\"T\" numpages=\"2\" width=\"210\" height=\"297\">"
-        "<LAYOUTLIST><LAYL id=\"1\">Pełny</LAYL><LAYL id=\"2\">Przesunięty</LAYL></LAYOUTLIST><PAGES>"
-        "<PAGE number=\"1\"><PERMANENT>%1</PERMANENT><GRAPHICS>%2</GRAPHICS><VARIABLE>%3</VARIABLE></PAGE>"
-        "<PAGE number=\"2\" pgname=\"Strona druga\"><PERMANENT/><GRAPHICS/><VARIABLE>%4</VARIABLE></PAGE>"
-        "</PAGES></DOCUMENT><CLASSES/><PEOPLE>%5</PEOPLE><NOTES/></XML>")
-        .arg(Pole(QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("8"), {}, szablon),
-            Grafika(QStringLiteral("1"), QStringLiteral("2"))
-                + Grafika(QStringLiteral("0"), QStringLiteral("godlo.png"))
-                + Grafika(QStringLiteral("0"), QStringLiteral("../poza.png")),
-            Pole(QStringLiteral("10"), QStringLiteral("20"))
-                + Pole(QStringLiteral("60"), QStringLiteral("30"))
-                + Pole(QStringLiteral("11"), QStringLiteral("40"))
-                + Pole(QStringLiteral("16"), QStringLiteral("50"))
-                + Pole(QStringLiteral("20"), QStringLiteral("60"))
-                + Pole(QStringLiteral("90"), QStringLiteral("70"), QStringLiteral("20"), QStringLiteral("5"))
-                + Pole(QStringLiteral("18"), QStringLiteral("100"))
-                + Pole(QStringLiteral("19"), QStringLiteral("110"))
-                + Pole(QStringLiteral("92"), QStringLiteral("120"))
-                + Pole(QStringLiteral("13"), QStringLiteral("130")),
-            Pole(QStringLiteral("10"), QStringLiteral("20"))
-                + Pole(QStringLiteral("16"), QStringLiteral("30"))
-                + Pole(QStringLiteral("13"), QStringLiteral("40")),
-            ludzie);
+        ludzie += BudowaSwiadectwa::OsobaXml(osoby[i], QString::number(i + 1), u"M"_s,
+            { { osoby[i], {}, u"y"_s, u"-"_s, u"2025/2026"_s, {}, u"-"_s, u"ę"_s, {}, u"2017"_s },
+                { osoby[i], u"-"_s, u"2017"_s } });
+    const QString strona1
+        = BudowaSwiadectwa::StronaXml(1, QString(), Pole(u"0"_s, u"10"_s, u"8"_s, {}, szablon),
+            Grafika(u"1"_s, u"2"_s) + Grafika(u"0"_s, u"godlo.png"_s) + Grafika(u"0"_s, u"../poza.png"_s),
+            Pole(u"10"_s, u"20"_s) + Pole(u"60"_s, u"30"_s) + Pole(u"11"_s, u"40"_s) + Pole(u"16"_s, u"50"_s)
+                + Pole(u"20"_s, u"60"_s) + Pole(u"90"_s, u"70"_s, u"20"_s, u"5"_s) + Pole(u"18"_s, u"100"_s)
+                + Pole(u"19"_s, u"110"_s) + Pole(u"92"_s, u"120"_s) + Pole(u"13"_s, u"130"_s));
+    const QString strona2 = BudowaSwiadectwa::StronaXml(2, u"Strona druga"_s, QString(), QString(),
+        Pole(u"10"_s, u"20"_s) + Pole(u"16"_s, u"30"_s) + Pole(u"13"_s, u"40"_s));
+    return BudowaSwiadectwa::DokumentXml(u"T"_s, 2, QString(),
+        u"<LAYL id=\"1\">Pełny</LAYL><LAYL id=\"2\">Przesunięty</LAYL>"_s, strona1 + strona2,
+        u"<CLASSES/><PEOPLE>"_s + ludzie + u"</PEOPLE><NOTES/>"_s);
 }
 
 } // namespace dokumenttestowy

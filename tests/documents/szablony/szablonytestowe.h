@@ -2,6 +2,8 @@
 // Tiny template files for the tests of the template list: valid by the
 // template grammar, with the descriptive attributes the test gives.
 
+#include "../budowaswiadectwa.h"
+
 #include "core/pliki/kontenery.h"
 #include "core/xml/xml.h"
 
@@ -19,9 +21,7 @@ inline bool ZapiszSzablonTestowy(const QString& sciezka, const QStringList& atry
         p += QStringLiteral(" p%1=\"%2\"").arg(i + 1).arg(atrybuty.at(i));
     XmlDokument szablon;
     return QDir().mkpath(QFileInfo(sciezka).path())
-        && szablon.WczytajTekst(
-            QStringLiteral("<XML><DOCUMENT type=\"1\" numpages=\"1\" width=\"210\" "
-                           "height=\"297\"%1><LAYOUTLIST/><PAGES/></DOCUMENT><CLASSES/></XML>")
-                .arg(p))
+        && szablon.WczytajTekst(BudowaSwiadectwa::DokumentXml(
+            QStringLiteral("1"), 1, p, QString(), QString(), QStringLiteral("<CLASSES/>")))
         && ZapiszKontenerSzablonu(szablon, sciezka);
 }

@@ -8,6 +8,7 @@
 #include "core/ui/okno/oknaplikow.h"
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/xml/dtd.h"
@@ -25,6 +26,8 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -70,6 +73,7 @@ TBazaFORM::TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijan
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(Strony);
     UtworzMenuDrzewa();
+    NazwijKontrolki();
     PolaczPanel();
     SledzZmiany();
     PrawyPC->Wyczysc();
@@ -94,6 +98,17 @@ TBazaFORM::~TBazaFORM()
 }
 
 int TBazaFORM::AktywnaZakladka() const { return Strony->currentIndex(); }
+
+void TBazaFORM::NazwijKontrolki()
+{
+    // The page "Dodatki" keeps the name it gives itself.
+    ::NazwijKontrolki({ { Strony, "Strony" }, { SchematTV, "SchematTV" }, { DodajPodrzBB, "DodajPodrzBB" },
+        { DodajRownBB, "DodajRownBB" }, { EksportujB, "EksportujB" }, { PrawyPC, "PrawyPC" },
+        { SchematPM, "SchematPM" }, { DodajPodMI, "DodajPodMI" }, { DodajRownMI, "DodajRownMI" },
+        { PoziomyMI, "PoziomyMI" }, { GalazKopiujMI, "GalazKopiujMI" }, { GalazWklejMI, "GalazWklejMI" },
+        { InfoGalazMI, "InfoGalazMI" }, { DoGoryMI, "DoGoryMI" }, { WDolMI, "WDolMI" },
+        { UsunGalazMI, "UsunGalazMI" } });
+}
 
 PoleceniaOkna TBazaFORM::Polecenia() const
 {

@@ -72,16 +72,23 @@ public:
     // The close query; true when the window may go.
     bool ZamknijSchemat();
 
-    // Reports ---------------------------------------------------------------
-
     // The schema report through the print window.
     void DrukujSchemat();
+
+    const StanSchematu& Stan() const { return stan; }
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    // Reports ---------------------------------------------------------------
+
     // The schema report saved as a page.
     void EksportujBClick();
     // The report of the current branch's gaps through the print window.
     void InfoBBClick();
-
-    const StanSchematu& Stan() const { return stan; }
 
     // The tree -----------------------------------------------------------
 
@@ -114,33 +121,9 @@ public:
     void GalazKopiujMIClick();
     void GalazWklejMIClick();
 
-    QTabWidget* Strony;
-    QTreeWidget* SchematTV;
-    QPushButton* DodajPodrzBB;
-    QPushButton* DodajRownBB;
-    QPushButton* EksportujB;
-    PanelGalezi* PrawyPC;
-    StronaDodatki* Dodatki;
-
-    QMenu* SchematPM;
-    QAction* DodajPodMI;
-    QAction* DodajRownMI;
-    QMenu* PoziomyMI;
-    QAction* GalazKopiujMI;
-    QAction* GalazWklejMI;
-    QAction* InfoGalazMI;
-    QAction* DoGoryMI;
-    QAction* WDolMI;
-    QAction* UsunGalazMI;
-
-protected:
-    void closeEvent(QCloseEvent* zdarzenie) override;
-    void showEvent(QShowEvent* zdarzenie) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
-private:
     QWidget* UtworzStroneStruktury();
     void UtworzMenuDrzewa();
+    void NazwijKontrolki();
     void PolaczPanel();
     void PolaczDodatki();
     bool Wczytaj(const QString& sciezka, bool jakoNowy);
@@ -167,6 +150,27 @@ private:
     std::optional<ZakresWydruku> ZakresRaportu(bool html);
     QString RaportSchematu(const ZakresWydruku& zakres);
     void DrukujHtml(const QString& html);
+
+    // The controls, each named after its member for the tests, which find
+    // them by that name (NazwijKontrolki).
+    QTabWidget* Strony;
+    QTreeWidget* SchematTV;
+    QPushButton* DodajPodrzBB;
+    QPushButton* DodajRownBB;
+    QPushButton* EksportujB;
+    PanelGalezi* PrawyPC;
+    StronaDodatki* Dodatki;
+
+    QMenu* SchematPM;
+    QAction* DodajPodMI;
+    QAction* DodajRownMI;
+    QMenu* PoziomyMI;
+    QAction* GalazKopiujMI;
+    QAction* GalazWklejMI;
+    QAction* InfoGalazMI;
+    QAction* DoGoryMI;
+    QAction* WDolMI;
+    QAction* UsunGalazMI;
 
     TMainFORM& glowne;
     std::unique_ptr<DialogiSchematu> wlasneDialogi; // when none were given

@@ -1,6 +1,8 @@
 #pragma once
 // What the tests of the schema window do with its windows and its tree.
 
+#include "kontrolkischematu.h"
+
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wspolne/drzewogalezi.h"
 #include "schema/ui/tbazaform.h"
@@ -18,7 +20,7 @@ inline TBazaFORM* OstatnieOknoSchematu(const TMainFORM& glowne)
 // The tree's node of the Branch ID path; null for none.
 inline QTreeWidgetItem* WezelSchematu(const TBazaFORM* okno, const QString& sciezka)
 {
-    return ZnajdzWezelWgSciezki(okno->SchematTV->topLevelItem(0), sciezka);
+    return ZnajdzWezelWgSciezki(Kontrolki(okno).SchematTV()->topLevelItem(0), sciezka);
 }
 
 // Selects the node of the path with a click, as the user does.
@@ -26,8 +28,8 @@ inline void WybierzWDrzewie(TBazaFORM* okno, const QString& sciezka)
 {
     QTreeWidgetItem* wezel = WezelSchematu(okno, sciezka);
     QVERIFY(wezel);
-    okno->SchematTV->scrollToItem(wezel);
-    QTest::mouseClick(
-        okno->SchematTV->viewport(), Qt::LeftButton, {}, okno->SchematTV->visualItemRect(wezel).center());
-    QCOMPARE(okno->WybranyWezel(), wezel);
+    Kontrolki(okno).SchematTV()->scrollToItem(wezel);
+    QTest::mouseClick(Kontrolki(okno).SchematTV()->viewport(), Qt::LeftButton, {},
+        Kontrolki(okno).SchematTV()->visualItemRect(wezel).center());
+    QCOMPARE(Kontrolki(okno).WybranyWezel(), wezel);
 }

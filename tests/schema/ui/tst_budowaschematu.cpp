@@ -2,6 +2,7 @@
 // program's own dialogs, saved, and found again in a window of its own.
 
 #include "../regulyschematu.h"
+#include "kontrolkischematu.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
@@ -124,21 +125,21 @@ TBazaFORM* TestBudowaSchematu::Ostatnie() const
 
 void TestBudowaSchematu::Wybierz(const QString& sciezka)
 {
-    QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(okno->SchematTV->topLevelItem(0), sciezka);
+    QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(Kontrolki(okno).SchematTV()->topLevelItem(0), sciezka);
     QVERIFY(wezel);
-    okno->SchematTV->scrollToItem(wezel);
-    QTest::mouseClick(
-        okno->SchematTV->viewport(), Qt::LeftButton, {}, okno->SchematTV->visualItemRect(wezel).center());
-    QCOMPARE(okno->WybranyWezel(), wezel);
+    Kontrolki(okno).SchematTV()->scrollToItem(wezel);
+    QTest::mouseClick(Kontrolki(okno).SchematTV()->viewport(), Qt::LeftButton, {},
+        Kontrolki(okno).SchematTV()->visualItemRect(wezel).center());
+    QCOMPARE(Kontrolki(okno).WybranyWezel(), wezel);
 }
 
 QAction* TestBudowaSchematu::PolecenieDrzewa(int poziom, int polecenie)
 {
-    QTreeWidget* drzewo = okno->SchematTV;
-    QTest::mousePress(
-        drzewo->viewport(), Qt::RightButton, {}, drzewo->visualItemRect(okno->WybranyWezel()).center());
-    okno->SchematPM->hide();
-    return okno->PoziomyMI->actions().at(poziom)->menu()->actions().at(polecenie);
+    QTreeWidget* drzewo = Kontrolki(okno).SchematTV();
+    QTest::mousePress(drzewo->viewport(), Qt::RightButton, {},
+        drzewo->visualItemRect(Kontrolki(okno).WybranyWezel()).center());
+    Kontrolki(okno).SchematPM()->hide();
+    return Kontrolki(okno).PoziomyMI()->actions().at(poziom)->menu()->actions().at(polecenie);
 }
 
 void TestBudowaSchematu::DodajPoziom(const QString& nazwa)
@@ -148,14 +149,14 @@ void TestBudowaSchematu::DodajPoziom(const QString& nazwa)
         Wpisz(dialog->TekstE, nazwa);
         QTest::mouseClick(dialog->OkB, Qt::LeftButton);
     });
-    QTest::mouseClick(okno->Dodatki->UtworzPunktB, Qt::LeftButton);
+    QTest::mouseClick(Kontrolki(okno).Dodatki()->UtworzPunktB, Qt::LeftButton);
 }
 
 void TestBudowaSchematu::DodajGalaz(QPushButton* przycisk, const QString& nazwa)
 {
     QTest::mouseClick(przycisk, Qt::LeftButton);
-    Wpisz(okno->PrawyPC->NazwaGaleziE, nazwa);
-    QCOMPARE(okno->WybranyWezel()->text(0), nazwa);
+    Wpisz(Kontrolki(okno).PrawyPC()->NazwaGaleziE, nazwa);
+    QCOMPARE(Kontrolki(okno).WybranyWezel()->text(0), nazwa);
 }
 
 void TestBudowaSchematu::DodajWyrazenie(const QString& szablon, int stopien)
@@ -166,7 +167,7 @@ void TestBudowaSchematu::DodajWyrazenie(const QString& szablon, int stopien)
         edycja->OcenaCB->setCurrentIndex(stopien);
         QTest::mouseClick(edycja->OkBB, Qt::LeftButton);
     });
-    QTest::mouseClick(okno->PrawyPC->DodajOceneB, Qt::LeftButton);
+    QTest::mouseClick(Kontrolki(okno).PrawyPC()->DodajOceneB, Qt::LeftButton);
 }
 
 void TestBudowaSchematu::budowaZapisIOtwarcie()
@@ -175,7 +176,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     okno = Ostatnie();
     QVERIFY(okno);
     const XmlDokument& dokument = okno->Stan().DokumentSchematu;
-    StronaDodatki* dodatki = okno->Dodatki;
+    StronaDodatki* dodatki = Kontrolki(okno).Dodatki();
 
     GdyPokaze<TSkalaOcenFORM>([](TSkalaOcenFORM* skala) {
         Wpisz(skala->NazwaSkaliE, u"Dwustopniowa"_s);
@@ -194,11 +195,11 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     Wybierz(QString());
     PolecenieDrzewa(0, 0)->trigger();
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
-    DodajGalaz(okno->DodajPodrzBB, u"Czytanie"_s);
-    DodajGalaz(okno->DodajPodrzBB, u"Płynność"_s);
-    DodajGalaz(okno->DodajRownBB, u"Rozumienie"_s);
+    DodajGalaz(Kontrolki(okno).DodajPodrzBB(), u"Czytanie"_s);
+    DodajGalaz(Kontrolki(okno).DodajPodrzBB(), u"Płynność"_s);
+    DodajGalaz(Kontrolki(okno).DodajRownBB(), u"Rozumienie"_s);
     Wybierz(u"1|"_s);
-    DodajGalaz(okno->DodajRownBB, u"Liczenie"_s);
+    DodajGalaz(Kontrolki(okno).DodajRownBB(), u"Liczenie"_s);
     QCOMPARE(NaruszenieRegul(dokument), QString());
     for (const QString& sciezka : { u"1|"_s, u"1|1|"_s }) {
         Wybierz(sciezka);
@@ -210,7 +211,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     PolecenieDrzewa(0, 0)->trigger();
     DodajWyrazenie(u"#M czyta płynnie"_s, 2);
     DodajWyrazenie(u"#M czyta wolno"_s, 0);
-    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
     QCOMPARE(lista->count(), 2);
     lista->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
     GdyPokaze<TUstawPunktyFORM>([](TUstawPunktyFORM* punkty) {
@@ -253,8 +254,9 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     QVERIFY(!otwarte->Stan().Zmieniony());
     const XmlDokument& wczytany = otwarte->Stan().DokumentSchematu;
     QCOMPARE(NaruszenieRegul(wczytany), QString());
-    QCOMPARE(TekstyListy(otwarte->Dodatki->PunktyOcenyLB), QStringList({ u"Klasa I"_s, u"Klasa II"_s }));
-    QCOMPARE(otwarte->Dodatki->OkreslenieUczniaOnE->text(), u"uczeń"_s);
+    QCOMPARE(TekstyListy(Kontrolki(otwarte).Dodatki()->PunktyOcenyLB),
+        QStringList({ u"Klasa I"_s, u"Klasa II"_s }));
+    QCOMPARE(Kontrolki(otwarte).Dodatki()->OkreslenieUczniaOnE->text(), u"uczeń"_s);
     const XmlWezel czytanie = WezlyGL(WezelKorzenia(wczytany)).constFirst();
     QCOMPARE(WezlyGL(czytanie).size(), 2);
     QVERIFY(PPoziomu(czytanie, u"2"_s));
@@ -275,7 +277,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
         zapis->selectFile(strona);
         QMetaObject::invokeMethod(zapis, "accept");
     });
-    otwarte->EksportujB->click();
+    Kontrolki(otwarte).EksportujB()->click();
     QVERIFY(Dialogi().Wykonane());
     QVERIFY(CzytajPlik(strona).contains("Dane dla poziomu odniesienia: <b>Klasa II</b>"));
 }

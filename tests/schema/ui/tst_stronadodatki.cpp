@@ -1,4 +1,5 @@
 #include "dialogischematutestowe.h"
+#include "kontrolkischematu.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "programtestowy.h"
@@ -93,7 +94,7 @@ private:
     // A new schema with the levels "A", "B", "C" added through the page.
     TBazaFORM* ZTrzemaPoziomami();
     const XmlDokument& Dokument() const { return okno->Stan().DokumentSchematu; }
-    StronaDodatki* Strona() const { return okno->Dodatki; }
+    StronaDodatki* Strona() const { return Kontrolki(okno).Dodatki(); }
 
     DialogiTestowe dialogi;
     TBazaFORM* okno = nullptr;
@@ -146,7 +147,7 @@ TBazaFORM* TestStronaDodatki::ZTrzemaPoziomami()
 
 void TestStronaDodatki::nowySchemat()
 {
-    QCOMPARE(okno->Strony->currentWidget(), Strona());
+    QCOMPARE(Kontrolki(okno).Strony()->currentWidget(), Strona());
     QCOMPARE(TekstyListy(Strona()->SkaleOcenLB), QStringList { u"Trójstopniowa skala naturalna"_s });
     QCOMPARE(Strona()->PunktyOcenyLB->count(), 0);
     QCOMPARE(Strona()->TypFrazyCB->currentIndex(), 0);
@@ -173,8 +174,8 @@ void TestStronaDodatki::nowyPoziom()
     QCOMPARE(Strona()->WybranyPoziom(), u"1"_s);
     QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(!PPoziomu(WezelKorzenia(Dokument()), u"1"_s).isNull());
-    QCOMPARE(okno->PoziomyMI->actions().size(), 1);
-    QCOMPARE(okno->PoziomyMI->actions().at(0)->text(), u"Klasa I"_s);
+    QCOMPARE(Kontrolki(okno).PoziomyMI()->actions().size(), 1);
+    QCOMPARE(Kontrolki(okno).PoziomyMI()->actions().at(0)->text(), u"Klasa I"_s);
 
     // The same name in other letters is refused and asked again as typed;
     // blanks alone are asked again too; cancel adds nothing.
@@ -205,7 +206,7 @@ void TestStronaDodatki::zmianaNazwyPoziomu()
     QFETCH(bool, odmowa);
     ZTrzemaPoziomami();
     Strona()->PunktyOcenyLB->setCurrentRow(1);
-    okno->PunktyOcenyLBClick();
+    emit Kontrolki(okno).Dodatki()->KliknietoPoziom();
     WpiszWMonicie(u"Nowa nazwa poziomu:"_s, u"B"_s, nazwa);
     if (odmowa)
         WpiszWMonicie(u"Nowa nazwa poziomu:"_s, nazwa, std::nullopt);
@@ -214,7 +215,7 @@ void TestStronaDodatki::zmianaNazwyPoziomu()
         odmowa ? QStringList { u"Podana nazwa poziomu odniesienia została już użyta!"_s } : QStringList());
     QCOMPARE(TekstyListy(Strona()->PunktyOcenyLB), QStringList({ u"A"_s, wynik, u"C"_s }));
     QCOMPARE(Nazwy(WezelPunkty(Dokument()).Dzieci(), false), QStringList({ u"A"_s, wynik, u"C"_s }));
-    QCOMPARE(okno->PoziomyMI->actions().at(1)->text(), wynik);
+    QCOMPARE(Kontrolki(okno).PoziomyMI()->actions().at(1)->text(), wynik);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"2"_s);
 }
 
@@ -222,14 +223,14 @@ void TestStronaDodatki::przesuniecieWGore()
 {
     ZTrzemaPoziomami();
     Strona()->PunktyOcenyLB->setCurrentRow(1);
-    okno->PunktyOcenyLBClick();
+    emit Kontrolki(okno).Dodatki()->KliknietoPoziom();
     Strona()->PrzesunPoziom(true);
     QCOMPARE(TekstyListy(Strona()->PunktyOcenyLB), QStringList({ u"B"_s, u"A"_s, u"C"_s }));
     QCOMPARE(WezelPunkty(Dokument()).Dziecko(0).Atrybut(u"ID"_s), u"2"_s);
     // The row stays; its level, the former first one, is current now.
     QCOMPARE(Strona()->PunktyOcenyLB->currentRow(), 1);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
-    QCOMPARE(okno->PoziomyMI->actions().at(0)->text(), u"B"_s);
+    QCOMPARE(Kontrolki(okno).PoziomyMI()->actions().at(0)->text(), u"B"_s);
 }
 
 void TestStronaDodatki::menuPoziomow()
@@ -271,7 +272,7 @@ void TestStronaDodatki::nowaSkala()
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa skali została już użyta!"_s });
     QCOMPARE(TekstyListy(Strona()->SkaleOcenLB),
         QStringList({ u"Trójstopniowa skala naturalna"_s, u"Dwustopniowa"_s }));
-    QCOMPARE(okno->PrawyPC->SkalaOcenCB->count(), 2);
+    QCOMPARE(Kontrolki(okno).PrawyPC()->SkalaOcenCB->count(), 2);
     QCOMPARE(WezelSkale(Dokument()).Dziecko(1).Atrybut(u"ID"_s), u"2"_s);
     QCOMPARE(WezelSkale(Dokument()).Atrybut(u"MID"_s), u"2"_s);
 }
@@ -283,7 +284,7 @@ void TestStronaDodatki::zmianaSkali()
     dialogi.skale << Skala(u"TRÓJSTOPNIOWA skala naturalna"_s);
     Strona()->ModyfikujSkale();
     QCOMPARE(TekstyListy(Strona()->SkaleOcenLB), QStringList { u"TRÓJSTOPNIOWA skala naturalna"_s });
-    QCOMPARE(okno->PrawyPC->SkalaOcenCB->itemText(0), u"TRÓJSTOPNIOWA skala naturalna"_s);
+    QCOMPARE(Kontrolki(okno).PrawyPC()->SkalaOcenCB->itemText(0), u"TRÓJSTOPNIOWA skala naturalna"_s);
     QCOMPARE(WezelSkale(Dokument()).Dziecko(0).Atrybut(u"ID"_s), u"1"_s);
     QCOMPARE(okno->Stan().BiezacaSkala.element, WezelSkale(Dokument()).Dziecko(0));
 

@@ -239,7 +239,7 @@ TBazaFORM* TestTBazaForm::OtworzWPoziomie2(const QString& sciezkaGalezi)
 {
     TBazaFORM* okno = Otworz(ZapiszPlan());
     if (okno) {
-        okno->PrzejdzDoPoziomu(1);
+        Kontrolki(okno).PrzejdzDoPoziomuMI(1)->trigger();
         Wybierz(okno, sciezkaGalezi);
     }
     return okno;
@@ -264,7 +264,7 @@ void TestTBazaForm::Sprawdz(TBazaFORM* okno)
     // The tree shows the document: one node per branch, with its name.
     const QList<XmlWezel> galezie = Galezie(WezelKorzenia(okno->Stan().DokumentSchematu));
     int wezly = 0;
-    for (QTreeWidgetItemIterator it(okno->SchematTV); *it; ++it)
+    for (QTreeWidgetItemIterator it(Kontrolki(okno).SchematTV()); *it; ++it)
         ++wezly;
     QCOMPARE(wezly, galezie.size());
     for (const XmlWezel& galaz : galezie) {
@@ -281,21 +281,22 @@ void TestTBazaForm::nowySchemat()
     TBazaFORM* okno = Nowy();
     QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);
-    QCOMPARE(okno->Strony->currentIndex(), 1);
-    QCOMPARE(okno->SchematTV->topLevelItemCount(), 1);
-    QCOMPARE(okno->SchematTV->topLevelItem(0)->text(0), u"Schemat"_s);
-    QCOMPARE(okno->SchematTV->topLevelItem(0)->childCount(), 0);
-    QVERIFY(okno->SchematTV->selectedItems().isEmpty());
-    QCOMPARE(TekstyListy(okno->Dodatki->SkaleOcenLB), QStringList { u"Trójstopniowa skala naturalna"_s });
-    QCOMPARE(okno->Dodatki->PunktyOcenyLB->count(), 0);
+    QCOMPARE(Kontrolki(okno).Strony()->currentIndex(), 1);
+    QCOMPARE(Kontrolki(okno).SchematTV()->topLevelItemCount(), 1);
+    QCOMPARE(Kontrolki(okno).SchematTV()->topLevelItem(0)->text(0), u"Schemat"_s);
+    QCOMPARE(Kontrolki(okno).SchematTV()->topLevelItem(0)->childCount(), 0);
+    QVERIFY(Kontrolki(okno).SchematTV()->selectedItems().isEmpty());
+    QCOMPARE(TekstyListy(Kontrolki(okno).Dodatki()->SkaleOcenLB),
+        QStringList { u"Trójstopniowa skala naturalna"_s });
+    QCOMPARE(Kontrolki(okno).Dodatki()->PunktyOcenyLB->count(), 0);
     QVERIFY(Kontrolka<QAction>(glowne.get(), "ZapiszSB")->isEnabled());
     QVERIFY(okno->minimumSize() == QSize(777, 460));
-    okno->Strony->setCurrentIndex(0);
+    Kontrolki(okno).Strony()->setCurrentIndex(0);
     Wybierz(okno, QString());
-    QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::BrakPoziomow));
-    QVERIFY(!okno->UsunGalazMI->isEnabled());
-    QVERIFY(!okno->DodajRownBB->isEnabled());
-    QVERIFY(okno->DodajPodrzBB->isEnabled());
+    QCOMPARE(Kontrolki(okno).PrawyPC()->currentIndex(), int(PanelGalezi::BrakPoziomow));
+    QVERIFY(!Kontrolki(okno).UsunGalazMI()->isEnabled());
+    QVERIFY(!Kontrolki(okno).DodajRownBB()->isEnabled());
+    QVERIFY(Kontrolki(okno).DodajPodrzBB()->isEnabled());
     // Nothing changed: no question.
     QVERIFY(okno->ZamknijSchemat());
     QVERIFY(komunikaty->WezPytania().isEmpty());
@@ -308,14 +309,15 @@ void TestTBazaForm::dwaPrzyciskiDodaj()
     TBazaFORM* okno = Nowy();
     QVERIFY(okno);
     const auto obraz = [](const QIcon& ikona) { return ikona.pixmap(16, 16).toImage(); };
-    QCOMPARE(okno->DodajPodrzBB->text(), u"Dodaj"_s);
-    QCOMPARE(okno->DodajRownBB->text(), u"Dodaj"_s);
-    QVERIFY(!okno->DodajPodrzBB->icon().isNull());
-    QVERIFY(!okno->DodajRownBB->icon().isNull());
-    QVERIFY(obraz(okno->DodajPodrzBB->icon()) != obraz(okno->DodajRownBB->icon()));
-    QCOMPARE(obraz(okno->DodajPodMI->icon()), obraz(okno->DodajPodrzBB->icon()));
-    QCOMPARE(obraz(okno->DodajRownMI->icon()), obraz(okno->DodajRownBB->icon()));
-    QVERIFY(ZapiszObraz(okno->DodajPodrzBB->parentWidget()->grab(), u"schemat_przyciski_dodaj"_s));
+    QCOMPARE(Kontrolki(okno).DodajPodrzBB()->text(), u"Dodaj"_s);
+    QCOMPARE(Kontrolki(okno).DodajRownBB()->text(), u"Dodaj"_s);
+    QVERIFY(!Kontrolki(okno).DodajPodrzBB()->icon().isNull());
+    QVERIFY(!Kontrolki(okno).DodajRownBB()->icon().isNull());
+    QVERIFY(obraz(Kontrolki(okno).DodajPodrzBB()->icon()) != obraz(Kontrolki(okno).DodajRownBB()->icon()));
+    QCOMPARE(obraz(Kontrolki(okno).DodajPodMI()->icon()), obraz(Kontrolki(okno).DodajPodrzBB()->icon()));
+    QCOMPARE(obraz(Kontrolki(okno).DodajRownMI()->icon()), obraz(Kontrolki(okno).DodajRownBB()->icon()));
+    QVERIFY(
+        ZapiszObraz(Kontrolki(okno).DodajPodrzBB()->parentWidget()->grab(), u"schemat_przyciski_dodaj"_s));
 }
 
 void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
@@ -325,11 +327,11 @@ void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
     QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), sciezka);
     QCOMPARE(Program().OstatniePliki.value(0), sciezka);
-    QCOMPARE(okno->Strony->currentIndex(), 0);
+    QCOMPARE(Kontrolki(okno).Strony()->currentIndex(), 0);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
     // Level 2 through the levels submenu, then the branch A1.
     Wybierz(okno, u"1|1|"_s);
-    okno->PrzejdzDoPoziomu(1);
+    Kontrolki(okno).PrzejdzDoPoziomuMI(1)->trigger();
     QCOMPARE(okno->Stan().BiezacyPoziom, u"2"_s);
     QVERIFY(okno->ZapiszPlClick());
     QVERIFY(okno->ZamknijSchemat());
@@ -340,15 +342,15 @@ void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
 
     TBazaFORM* drugie = Otworz(sciezka);
     QVERIFY(drugie && drugie != okno);
-    QCOMPARE(drugie->Dodatki->WybranyPoziom(), u"2"_s);
+    QCOMPARE(Kontrolki(drugie).Dodatki()->WybranyPoziom(), u"2"_s);
     QCOMPARE(drugie->Stan().BiezacyPoziom, u"2"_s);
-    QCOMPARE(drugie->WybranyWezel(), Wezel(drugie, u"1|1|"_s));
+    QCOMPARE(Kontrolki(drugie).WybranyWezel(), Wezel(drugie, u"1|1|"_s));
     QCOMPARE(drugie->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"A1"_s);
     // Icons for level 2: A1 is complete, A2 incomplete, A summary.
     QCOMPARE(ObrazWezla(Wezel(drugie, u"1|1|"_s)), 0);
     QCOMPARE(ObrazWezla(Wezel(drugie, u"1|2|"_s)), 1);
     QCOMPARE(ObrazWezla(Wezel(drugie, u"1|"_s)), 2);
-    QCOMPARE(drugie->PrawyPC->currentIndex(), int(PanelGalezi::Koncowa));
+    QCOMPARE(Kontrolki(drugie).PrawyPC()->currentIndex(), int(PanelGalezi::Koncowa));
     QVERIFY(!drugie->Stan().Zmieniony());
 }
 
@@ -362,7 +364,7 @@ void TestTBazaForm::otwarcieJakoNowy()
     QVERIFY(okno->Stan().SciezkaPliku.isEmpty());
     QVERIFY(Program().OstatniePliki.isEmpty());
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
-    QCOMPARE(okno->WybranyWezel(), okno->SchematTV->topLevelItem(0));
+    QCOMPARE(Kontrolki(okno).WybranyWezel(), Kontrolki(okno).SchematTV()->topLevelItem(0));
     QVERIFY(okno->Stan().Zmieniony());
     komunikaty->odpowiedzi << Odpowiedz::Anuluj;
     QVERIFY(!okno->ZamknijSchemat());
@@ -392,10 +394,10 @@ void TestTBazaForm::nieznanyPoziomZapisany()
     TBazaFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     // The first level for the panel and the icons alike.
-    QCOMPARE(okno->Dodatki->WybranyPoziom(), u"1"_s);
+    QCOMPARE(Kontrolki(okno).Dodatki()->WybranyPoziom(), u"1"_s);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"B"_s);
-    QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::Koncowa));
+    QCOMPARE(Kontrolki(okno).PrawyPC()->currentIndex(), int(PanelGalezi::Koncowa));
     QCOMPARE(ObrazWezla(Wezel(okno, u"2|"_s)), 1);
 }
 
@@ -419,7 +421,7 @@ void TestTBazaForm::zamkniecie()
     TBazaFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     Wybierz(okno, u"2|"_s);
-    okno->DodajPodrzBB->click();
+    Kontrolki(okno).DodajPodrzBB()->click();
     komunikaty->odpowiedzi << odpowiedz;
     // The frame's close box goes through the same query.
     qobject_cast<QMdiSubWindow*>(okno->parentWidget())->close();
@@ -470,7 +472,7 @@ void TestTBazaForm::nieudanyZapisZostawiaStaryPlik()
     const QByteArray przed = CzytajPlik(sciezka);
     TBazaFORM* okno = Otworz(sciezka);
     Wybierz(okno, u"2|"_s);
-    okno->DodajPodrzBB->click();
+    Kontrolki(okno).DodajPodrzBB()->click();
     const QString tymczasowy = Program().PlikTymczasowy1;
     Program().PlikTymczasowy1 = Program().KatalogTymczasowy + u"brak/plik.tmp"_s;
     const bool zapisany = okno->ZapiszPlClick();
@@ -494,15 +496,15 @@ void TestTBazaForm::oknoSledziZmiany()
     QVERIFY(okno);
     const QString sciezka = okno->windowTitle();
     QVERIFY(!okno->isWindowModified());
-    QTest::keyClicks(okno->PrawyPC->NazwaGaleziE, u"!"_s);
+    QTest::keyClicks(Kontrolki(okno).PrawyPC()->NazwaGaleziE, u"!"_s);
     QCOMPARE(Wezel(okno, u"1|1|"_s)->text(0), u"A1!"_s);
     QVERIFY(okno->isWindowModified());
     QVERIFY(okno->ZapiszPlClick());
     QVERIFY(!okno->isWindowModified());
     QCOMPARE(okno->windowTitle(), sciezka);
 
-    okno->Strony->setCurrentIndex(1);
-    QTest::keyClicks(okno->Dodatki->AutorzyM, u"Ewa"_s);
+    Kontrolki(okno).Strony()->setCurrentIndex(1);
+    QTest::keyClicks(Kontrolki(okno).Dodatki()->AutorzyM, u"Ewa"_s);
     QVERIFY(okno->isWindowModified());
     const QString tymczasowy = Program().PlikTymczasowy1;
     Program().PlikTymczasowy1 = Program().KatalogTymczasowy + u"brak/plik.tmp"_s;
@@ -527,80 +529,82 @@ void TestTBazaForm::poleceniaGalezi()
     // A sub-branch under B, which is assessing without expectations: B
     // turns summary at both levels.
     Wybierz(okno, u"2|"_s);
-    okno->DodajPodrzBB->click();
+    Kontrolki(okno).DodajPodrzBB()->click();
     Sprawdz(okno);
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Nowa gałąź"_s);
-    QCOMPARE(SciezkaWezla(okno->WybranyWezel()), u"2|1|"_s);
+    QCOMPARE(SciezkaWezla(Kontrolki(okno).WybranyWezel()), u"2|1|"_s);
     QCOMPARE(ObrazWezla(Wezel(okno, u"2|"_s)), 2);
     QVERIFY(okno->Stan().Zmieniony());
 
     // A sibling of it, through the popup's second "Dodaj".
-    okno->DodajRownMI->trigger();
+    Kontrolki(okno).DodajRownMI()->trigger();
     Sprawdz(okno);
-    QCOMPARE(SciezkaWezla(okno->WybranyWezel()), u"2|2|"_s);
+    QCOMPARE(SciezkaWezla(Kontrolki(okno).WybranyWezel()), u"2|2|"_s);
 
     // Moves: the last sibling cannot go down; up puts it first.
-    QVERIFY(!okno->WDolMI->isEnabled());
-    QVERIFY(okno->DoGoryMI->isEnabled());
-    okno->DoGoryMI->trigger();
+    QVERIFY(!Kontrolki(okno).WDolMI()->isEnabled());
+    QVERIFY(Kontrolki(okno).DoGoryMI()->isEnabled());
+    Kontrolki(okno).DoGoryMI()->trigger();
     Sprawdz(okno);
     QCOMPARE(WezlyGL(Podgalaz(korzen, 1)).constFirst().Atrybut(u"ID"_s), u"2"_s);
-    QCOMPARE(okno->WybranyWezel()->parent()->indexOfChild(okno->WybranyWezel()), 0);
-    QVERIFY(!okno->DoGoryMI->isEnabled());
-    okno->WDolMI->trigger();
+    QCOMPARE(Kontrolki(okno).WybranyWezel()->parent()->indexOfChild(Kontrolki(okno).WybranyWezel()), 0);
+    QVERIFY(!Kontrolki(okno).DoGoryMI()->isEnabled());
+    Kontrolki(okno).WDolMI()->trigger();
     Sprawdz(okno);
     QCOMPARE(WezlyGL(Podgalaz(korzen, 1)).constFirst().Atrybut(u"ID"_s), u"1"_s);
 
     // Out of level 1, interactively: one of two, so the loss is confirmed.
     komunikaty->odpowiedzi << Odpowiedz::Tak;
-    okno->ZmienPoziom(0, false);
+    Kontrolki(okno).UsunZPoziomuMI(0)->trigger();
     Sprawdz(okno);
     QCOMPARE(komunikaty->WezPytania().constLast(), PytanieUtratyDanych);
     QVERIFY(!PPoziomu(okno->Stan().BiezacaGalaz, u"1"_s));
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
-    QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::BrakWybranegoPoziomu));
+    QCOMPARE(Kontrolki(okno).PrawyPC()->currentIndex(), int(PanelGalezi::BrakWybranegoPoziomu));
     QVERIFY(okno->Stan().BiezacaGalaz.isNull() == false);
     // ... and back in.
-    okno->ZmienPoziom(0, true);
+    Kontrolki(okno).DodajDoPoziomuMI(0)->trigger();
     Sprawdz(okno);
     QVERIFY(PPoziomu(okno->Stan().BiezacaGalaz, u"1"_s));
 
     // The root cannot be deleted, moved or given a sibling.
     Wybierz(okno, QString());
-    QVERIFY(!okno->UsunGalazMI->isEnabled());
-    QVERIFY(!okno->DodajRownMI->isEnabled());
-    QVERIFY(!okno->DoGoryMI->isEnabled());
-    QVERIFY(!okno->WDolMI->isEnabled());
+    QVERIFY(!Kontrolki(okno).UsunGalazMI()->isEnabled());
+    QVERIFY(!Kontrolki(okno).DodajRownMI()->isEnabled());
+    QVERIFY(!Kontrolki(okno).DoGoryMI()->isEnabled());
+    QVERIFY(!Kontrolki(okno).WDolMI()->isEnabled());
 
     // Delete A, answered No, then Yes: it leaves every level first.
     Wybierz(okno, u"1|"_s);
     komunikaty->odpowiedzi << Odpowiedz::Nie;
-    okno->UsunGalazMI->trigger();
+    Kontrolki(okno).UsunGalazMI()->trigger();
     QCOMPARE(WezlyGL(korzen).size(), 2);
     komunikaty->odpowiedzi << Odpowiedz::Tak;
-    okno->UsunGalazMI->trigger();
+    Kontrolki(okno).UsunGalazMI()->trigger();
     Sprawdz(okno);
     QCOMPARE(komunikaty->WezPytania().constLast(),
         u"Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"_s);
     QCOMPARE(WezlyGL(korzen).size(), 1);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
-    QCOMPARE(okno->Stan().BiezacaGalaz, okno->WezelGalezi(okno->WybranyWezel()));
+    QCOMPARE(okno->Stan().BiezacaGalaz,
+        ZnajdzGalazWgSciezki(
+            WezelKorzenia(okno->Stan().DokumentSchematu), SciezkaWezla(Kontrolki(okno).WybranyWezel())));
 }
 
 void TestTBazaForm::menuDrzewaIPoziomy()
 {
     TBazaFORM* okno = Otworz(ZapiszPlan());
     QTreeWidgetItem* a2 = Wezel(okno, u"1|2|"_s);
-    QTest::mousePress(
-        okno->SchematTV->viewport(), Qt::RightButton, {}, okno->SchematTV->visualItemRect(a2).center());
-    QCOMPARE(okno->WybranyWezel(), a2);
-    QVERIFY(okno->SchematPM->isVisible());
-    okno->SchematPM->hide();
-    QVERIFY(okno->DoGoryMI->isEnabled());
-    QVERIFY(!okno->WDolMI->isEnabled());
-    QVERIFY(okno->UsunGalazMI->isEnabled());
+    QTest::mousePress(Kontrolki(okno).SchematTV()->viewport(), Qt::RightButton, {},
+        Kontrolki(okno).SchematTV()->visualItemRect(a2).center());
+    QCOMPARE(Kontrolki(okno).WybranyWezel(), a2);
+    QVERIFY(Kontrolki(okno).SchematPM()->isVisible());
+    Kontrolki(okno).SchematPM()->hide();
+    QVERIFY(Kontrolki(okno).DoGoryMI()->isEnabled());
+    QVERIFY(!Kontrolki(okno).WDolMI()->isEnabled());
+    QVERIFY(Kontrolki(okno).UsunGalazMI()->isEnabled());
     // One item per level, ticked where the branch is; its commands by that.
-    const QList<QAction*> poziomy = okno->PoziomyMI->actions();
+    const QList<QAction*> poziomy = Kontrolki(okno).PoziomyMI()->actions();
     QCOMPARE(poziomy.size(), 2);
     QCOMPARE(poziomy.at(1)->text(), u"Klasa II"_s);
     QVERIFY(poziomy.at(0)->isChecked());
@@ -610,18 +614,18 @@ void TestTBazaForm::menuDrzewaIPoziomy()
     QVERIFY(polecenia.at(3)->isEnabled());
     polecenia.at(0)->trigger();
     QCOMPARE(okno->Stan().BiezacyPoziom, u"2"_s);
-    QCOMPARE(okno->Dodatki->WybranyPoziom(), u"2"_s);
+    QCOMPARE(Kontrolki(okno).Dodatki()->WybranyPoziom(), u"2"_s);
     // A right press with Shift, or off the nodes, does nothing.
     Wybierz(okno, u"2|"_s);
-    QTest::mousePress(okno->SchematTV->viewport(), Qt::RightButton, Qt::ShiftModifier,
-        okno->SchematTV->visualItemRect(a2).center());
-    QCOMPARE(okno->WybranyWezel(), Wezel(okno, u"2|"_s));
-    QVERIFY(!okno->SchematPM->isVisible());
+    QTest::mousePress(Kontrolki(okno).SchematTV()->viewport(), Qt::RightButton, Qt::ShiftModifier,
+        Kontrolki(okno).SchematTV()->visualItemRect(a2).center());
+    QCOMPARE(Kontrolki(okno).WybranyWezel(), Wezel(okno, u"2|"_s));
+    QVERIFY(!Kontrolki(okno).SchematPM()->isVisible());
     // A schema without levels has the one disabled item.
     TBazaFORM* nowy = Nowy();
-    QCOMPARE(nowy->PoziomyMI->actions().size(), 1);
-    QCOMPARE(nowy->PoziomyMI->actions().constFirst()->text(), u"(brak)"_s);
-    QVERIFY(!nowy->PoziomyMI->actions().constFirst()->isEnabled());
+    QCOMPARE(Kontrolki(nowy).PoziomyMI()->actions().size(), 1);
+    QCOMPARE(Kontrolki(nowy).PoziomyMI()->actions().constFirst()->text(), u"(brak)"_s);
+    QVERIFY(!Kontrolki(nowy).PoziomyMI()->actions().constFirst()->isEnabled());
 }
 
 void TestTBazaForm::aktywacjaOkna()
@@ -642,14 +646,14 @@ void TestTBazaForm::klawiszDeleteUsuwaGalaz()
     TBazaFORM* okno = Otworz(ZapiszPlan());
     Wybierz(okno, u"2|"_s);
     komunikaty->odpowiedzi << Odpowiedz::Tak;
-    QTest::keyClick(okno->SchematTV, Qt::Key_Delete);
+    QTest::keyClick(Kontrolki(okno).SchematTV(), Qt::Key_Delete);
     QCOMPARE(komunikaty->WezPytania(),
         QStringList { u"Czy usunąć gałąź wraz ze wszystkimi elementami podrzędnymi?"_s });
     QCOMPARE(WezlyGL(WezelKorzenia(okno->Stan().DokumentSchematu)).size(), 1);
     Sprawdz(okno);
     // On the root the key asks nothing.
     Wybierz(okno, QString());
-    QTest::keyClick(okno->SchematTV, Qt::Key_Delete);
+    QTest::keyClick(Kontrolki(okno).SchematTV(), Qt::Key_Delete);
     QCOMPARE(komunikaty->WezPytania(), QStringList());
 }
 
@@ -659,9 +663,9 @@ void TestTBazaForm::zmianaNazwyWDrzewie()
     Wybierz(okno, u"2|"_s);
     Wezel(okno, u"2|"_s)->setText(0, u"Matematyka"_s);
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Matematyka"_s);
-    QCOMPARE(okno->PrawyPC->NazwaGaleziE->text(), u"Matematyka"_s);
+    QCOMPARE(Kontrolki(okno).PrawyPC()->NazwaGaleziE->text(), u"Matematyka"_s);
     // And the other way, from the panel's name field.
-    QTest::keyClicks(okno->PrawyPC->NazwaGaleziE, u"!"_s);
+    QTest::keyClicks(Kontrolki(okno).PrawyPC()->NazwaGaleziE, u"!"_s);
     QCOMPARE(Wezel(okno, u"2|"_s)->text(0), u"Matematyka!"_s);
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Matematyka!"_s);
     komunikaty->odpowiedzi << Odpowiedz::Nie;
@@ -676,14 +680,14 @@ void TestTBazaForm::nazwaSchematuPoOtwarciu()
     const QString sciezka = ZapiszPlan();
     const QString tytul = u"Schemat próbny klas I-III"_s;
     TBazaFORM* okno = Otworz(sciezka);
-    okno->SchematTV->topLevelItem(0)->setText(0, tytul);
+    Kontrolki(okno).SchematTV()->topLevelItem(0)->setText(0, tytul);
     QCOMPARE(WezelKorzenia(okno->Stan().DokumentSchematu).Atrybut(u"NAZWA"_s), tytul);
     QVERIFY(okno->ZapiszPlClick());
     QVERIFY(okno->ZamknijSchemat());
 
     TBazaFORM* drugie = Otworz(sciezka);
     QVERIFY(drugie);
-    QCOMPARE(drugie->SchematTV->topLevelItem(0)->text(0), tytul);
+    QCOMPARE(Kontrolki(drugie).SchematTV()->topLevelItem(0)->text(0), tytul);
     QVERIFY(!drugie->Stan().Zmieniony());
     QVERIFY(drugie->ZapiszPlClick());
     QVERIFY(drugie->ZamknijSchemat());
@@ -698,7 +702,7 @@ void TestTBazaForm::nazwaSchematuPoOtwarciu()
 void TestTBazaForm::stronaPodsumowujacej()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|"_s);
-    PanelGalezi* panel = okno->PrawyPC;
+    PanelGalezi* panel = Kontrolki(okno).PrawyPC();
     QCOMPARE(panel->currentIndex(), int(PanelGalezi::Posrednia));
     QCOMPARE(panel->NazwaGaleziGPE->text(), u"A"_s);
     QCOMPARE(panel->PoziomOdniesieniaKPCB->currentText(), u"Klasa II"_s);
@@ -713,14 +717,14 @@ void TestTBazaForm::stronaPodsumowujacej()
     panel->PoziomOdniesieniaKPCB->setCurrentIndex(0);
     emit panel->PoziomOdniesieniaKPCB->activated(0);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
-    QCOMPARE(okno->Dodatki->WybranyPoziom(), u"1"_s);
+    QCOMPARE(Kontrolki(okno).Dodatki()->WybranyPoziom(), u"1"_s);
 }
 
 void TestTBazaForm::wagaZSiatki()
 {
     TBazaFORM* okno = Otworz(ZapiszPlan());
     Wybierz(okno, QString());
-    emit okno->PrawyPC->WagiPoziomuWG->OnBarChanged(1, 70);
+    emit Kontrolki(okno).PrawyPC()->WagiPoziomuWG->OnBarChanged(1, 70);
     QCOMPARE(PPoziomu(Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 1), u"1"_s).Atrybut(u"WAGA"_s),
         u"70"_s);
     QVERIFY(okno->Stan().Zmieniony());
@@ -734,11 +738,11 @@ void TestTBazaForm::wagaPrzeciagnietaWPoziomie()
     const XmlWezel a = Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 0);
     Wybierz(okno, u"1|1|"_s);
     komunikaty->odpowiedzi << Odpowiedz::Tak;
-    okno->ZmienPoziom(0, false);
+    Kontrolki(okno).UsunZPoziomuMI(0)->trigger();
     QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyDanych });
     const QByteArray a1 = Podgalaz(a, 0).Dziecko(0).Xml();
     Wybierz(okno, u"1|"_s);
-    TWeightGrid* siatka = okno->PrawyPC->WagiPoziomuWG;
+    TWeightGrid* siatka = Kontrolki(okno).PrawyPC()->WagiPoziomuWG;
     QCOMPARE(siatka->RowCount(), 2);
     QCOMPARE(siatka->Wiersz(1), (QStringList { u"A2"_s, u"50"_s }));
     QVERIFY(QTest::qWaitForWindowExposed(siatka));
@@ -765,7 +769,7 @@ void TestTBazaForm::wagaNowejPodgalezi()
     PPoziomu(Podgalaz(a, 0), u"2"_s).UstawAtrybut(u"WAGA"_s, u"80"_s);
     QVERIFY(UsunGalazZPoziomu(Podgalaz(a, 1), u"2"_s, false, false, {}));
     Wybierz(okno, u"1|"_s);
-    okno->DodajPodrzBB->click();
+    Kontrolki(okno).DodajPodrzBB()->click();
     Sprawdz(okno);
     const XmlWezel nowa = okno->Stan().BiezacaGalaz;
     QCOMPARE(SciezkaElementu(nowa), u"1|3|"_s);
@@ -776,12 +780,12 @@ void TestTBazaForm::wagaNowejPodgalezi()
 void TestTBazaForm::listaWyrazen()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
-    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
     QCOMPARE(TekstyListy(lista),
         (QStringList { u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s,
             u"~Uczeń~ czyta wolno (20,0 pkt. - poniżej oczekiwań)"_s }));
     dialogi.wyrazenia << DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, u"pomóż"_s, 80 };
-    QTest::mouseClick(okno->PrawyPC->DodajOceneB, Qt::LeftButton);
+    QTest::mouseClick(Kontrolki(okno).PrawyPC()->DodajOceneB, Qt::LeftButton);
     QCOMPARE(dialogi.edytowane, QList<DaneWyrazenia> { DaneWyrazenia() });
     QCOMPARE(lista->item(0)->text(), u"~Uczeń~ liczy (80,0 pkt. - powyżej oczekiwań)"_s);
     QVERIFY(lista->item(0)->isSelected());
@@ -804,9 +808,9 @@ void TestTBazaForm::listaWyrazen()
 void TestTBazaForm::usuwanieWyrazen()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
-    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
     dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
-    okno->PrawyPC->DodajOceneB->click();
+    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
     const XmlWezel p = okno->Stan().BiezacyP;
     // One phrase selected while another is current: the selected one goes.
     lista->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
@@ -819,7 +823,7 @@ void TestTBazaForm::usuwanieWyrazen()
     // Several through the popup's "Usuń".
     lista->selectAll();
     dialogi.wyrazenia << DaneWyrazenia { u"czwarte"_s, {}, {}, 0 };
-    okno->PrawyPC->DodajOceneB->click();
+    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
     lista->selectAll();
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     QTest::mousePress(lista->viewport(), Qt::RightButton, {}, lista->visualItemRect(lista->item(0)).center());
@@ -839,9 +843,9 @@ void TestTBazaForm::kopiujWklejMiedzyOknami()
 {
     const QString sciezka = ZapiszPlan();
     TBazaFORM* zrodlo = Otworz(sciezka);
-    zrodlo->PrzejdzDoPoziomu(1);
+    Kontrolki(zrodlo).PrzejdzDoPoziomuMI(1)->trigger();
     Wybierz(zrodlo, u"1|1|"_s);
-    ListaWyrazen* lista = zrodlo->PrawyPC->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(zrodlo).PrawyPC()->OcenyLB;
     lista->selectAll();
     QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(SchowekWyrazenPelny());
@@ -854,20 +858,20 @@ void TestTBazaForm::kopiujWklejMiedzyOknami()
     QVERIFY(cel && cel != zrodlo);
     Wybierz(cel, u"2|"_s);
     XmlWezel(cel->Stan().BiezacyP).UstawAtrybut(u"MID"_s, u"7"_s);
-    QTest::keyClick(cel->PrawyPC->OcenyLB, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Kontrolki(cel).PrawyPC()->OcenyLB, Qt::Key_V, Qt::ControlModifier);
     const XmlWezel p = cel->Stan().BiezacyP;
     QCOMPARE(IdDzieci(p), (QStringList { u"8"_s, u"9"_s }));
     QCOMPARE(p.Atrybut(u"MID"_s), u"9"_s);
-    QCOMPARE(cel->PrawyPC->OcenyLB->count(), 2);
+    QCOMPARE(Kontrolki(cel).PrawyPC()->OcenyLB->count(), 2);
     QVERIFY(cel->Stan().Zmieniony());
 }
 
 void TestTBazaForm::zmienWartosc()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
-    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
     dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
-    okno->PrawyPC->DodajOceneB->click();
+    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
     lista->selectAll();
     dialogi.punkty_ << 60;
     lista->ZmienWartoscMI->trigger();
@@ -889,8 +893,8 @@ void TestTBazaForm::dialogiProgramuWyrazen()
         nullptr);
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
     QVERIFY(okno);
-    ListaWyrazen* lista = okno->PrawyPC->OcenyLB;
-    QVERIFY(okno->PrawyPC->DodajOceneB->isEnabled());
+    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
+    QVERIFY(Kontrolki(okno).PrawyPC()->DodajOceneB->isEnabled());
     GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* edycja) {
         QCOMPARE(edycja->OcenaCB->count(), 3);
         edycja->WyrazenieRE->setPlainText(u"#M liczy"_s);
@@ -898,7 +902,7 @@ void TestTBazaForm::dialogiProgramuWyrazen()
         edycja->OcenaCB->setCurrentIndex(2);
         edycja->OkBB->click();
     });
-    okno->PrawyPC->DodajOceneB->click();
+    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
     const XmlWezel p = okno->Stan().BiezacyP;
     QCOMPARE(DaneZWyrazenia(p.Dziecko(2)), (DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, {}, 88 }));
     QVERIFY(okno->Stan().Zmieniony());
@@ -934,7 +938,7 @@ void TestTBazaForm::skalaPrzezEdytorProgramu()
         skala->NazwaSkaliE->setText(u"Dwustopniowa"_s);
         skala->OkBB->click();
     });
-    okno->Dodatki->UtworzSkaleOcenB->click();
+    Kontrolki(okno).Dodatki()->UtworzSkaleOcenB->click();
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa skali została już użyta!"_s });
     const XmlWezel so = WezelSkale(okno->Stan().DokumentSchematu).OstatnieDziecko();
     QCOMPARE(so.Atrybut(u"NAZWA"_s), u"Dwustopniowa"_s);
@@ -947,9 +951,9 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|2|"_s);
     dialogi.wyrazenia << DaneWyrazenia { u"coś"_s, {}, {}, 10 };
-    okno->PrawyPC->DodajOceneB->click();
+    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
     QCOMPARE(ObrazWezla(Wezel(okno, u"1|2|"_s)), 1);
-    QPlainTextEdit* memo = okno->PrawyPC->WymaganiaM;
+    QPlainTextEdit* memo = Kontrolki(okno).PrawyPC()->WymaganiaM;
     QLabel podpowiedz(nullptr, Qt::ToolTip);
     UstawOknoPodpowiedzi(&podpowiedz);
     glowne->activateWindow();
@@ -958,7 +962,7 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
     QVERIFY(QTest::qWaitFor([memo] { return memo->hasFocus(); }));
     QTest::keyClicks(memo, u"pisze "_s);
     // The insert menu's first case puts its placeholder at the cursor.
-    okno->PrawyPC->WstawPM->actions().at(1)->trigger();
+    Kontrolki(okno).PrawyPC()->WstawPM->actions().at(1)->trigger();
     QTest::keyClicks(memo, u"list"_s);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"OST"_s), u"T:pisze #M list"_s);
     QCOMPARE(memo->toPlainText(), u"pisze #M list"_s);
@@ -966,13 +970,13 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
         u"Ostateczna postać wyrażeń\n\nO nim:      pisze ~Uczeń~ list\nO niej:      (ona) pisze ~Uczeń~ list\n"_s);
     QVERIFY(podpowiedz.isVisible());
     // It stands beside the panel, over none of the controls it goes with.
-    const PanelGalezi* panel = okno->PrawyPC;
+    const PanelGalezi* panel = Kontrolki(okno).PrawyPC();
     QCOMPARE(Zakryte(&podpowiedz,
                  { panel->NazwaGaleziE, panel->PoziomOdniesieniaGKCB, memo, panel->WstawDoOCB,
                      panel->SkalaOcenCB, panel->DodajOceneB, panel->OcenyLB }),
         QStringList());
     QTest::keyClick(memo, Qt::Key_Escape);
-    QVERIFY(QTest::qWaitFor([okno] { return okno->SchematTV->hasFocus(); }));
+    QVERIFY(QTest::qWaitFor([okno] { return Kontrolki(okno).SchematTV()->hasFocus(); }));
     QCOMPARE(memo->toPlainText(), u"pisze ~Uczeń~ list"_s);
     QCOMPARE(ObrazWezla(Wezel(okno, u"1|2|"_s)), 0);
     QVERIFY(!podpowiedz.isVisible());
@@ -985,15 +989,15 @@ void TestTBazaForm::skalaNieznana()
     XmlWezel(okno->Stan().BiezacyP).UstawAtrybut(u"SO"_s, u"9"_s);
     Wybierz(okno, u"1|2|"_s);
     Wybierz(okno, u"1|1|"_s);
-    QCOMPARE(okno->PrawyPC->SkalaOcenCB->currentIndex(), -1);
-    QCOMPARE(okno->PrawyPC->OcenyLB->item(0)->text(), u"~Uczeń~ czyta płynnie (50,0 pkt. - )"_s);
+    QCOMPARE(Kontrolki(okno).PrawyPC()->SkalaOcenCB->currentIndex(), -1);
+    QCOMPARE(Kontrolki(okno).PrawyPC()->OcenyLB->item(0)->text(), u"~Uczeń~ czyta płynnie (50,0 pkt. - )"_s);
     // New P elements still get the scale that was current.
     QCOMPARE(okno->Stan().BiezacaSkala.id, u"1"_s);
     // Choosing the scale in the box writes it into the branch.
-    okno->PrawyPC->SkalaOcenCB->setCurrentIndex(0);
-    emit okno->PrawyPC->SkalaOcenCB->activated(0);
+    Kontrolki(okno).PrawyPC()->SkalaOcenCB->setCurrentIndex(0);
+    emit Kontrolki(okno).PrawyPC()->SkalaOcenCB->activated(0);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"SO"_s), u"1"_s);
-    QCOMPARE(okno->PrawyPC->OcenyLB->item(0)->text(),
+    QCOMPARE(Kontrolki(okno).PrawyPC()->OcenyLB->item(0)->text(),
         u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s);
     QVERIFY(okno->Stan().Zmieniony());
 }
@@ -1030,7 +1034,7 @@ void TestTBazaForm::eksportStrony()
     const QString sciezka = ZapiszPlanRaportu();
     TBazaFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
-    QVERIFY(okno->EksportujB->isEnabled());
+    QVERIFY(Kontrolki(okno).EksportujB()->isEnabled());
     const QString cel = Program().KatalogOcen + u"eksport.html"_s;
     QFileDialog* dialog = glowne->Dialogi().Pliki().ZapiszHtmlSD();
     QStringList zaproponowany;
@@ -1040,7 +1044,7 @@ void TestTBazaForm::eksportStrony()
         QMetaObject::invokeMethod(dialog, "accept");
     });
     dialogi.zakresy << ZakresWydruku { WszystkiePoziomy, true };
-    okno->EksportujB->click();
+    Kontrolki(okno).EksportujB()->click();
     QCOMPARE(dialogi.zakresyHtml, QList<bool> { true });
     QCOMPARE(zaproponowany, QStringList { Program().KatalogOcen + u"plan.html"_s });
     QVERIFY(komunikaty->WezBledy().isEmpty());
@@ -1088,7 +1092,7 @@ void TestTBazaForm::eksportAnulowany()
         dialogi.zakresy << std::nullopt;
     }
     const QStringList przed = QDir(Program().KatalogOcen).entryList(QDir::Files);
-    okno->EksportujBClick();
+    Kontrolki(okno).EksportujB()->click();
     QCOMPARE(dialogi.zakresyHtml, QList<bool> { true });
     QVERIFY(komunikaty->WezBledy().isEmpty());
     QCOMPARE(QDir(Program().KatalogOcen).entryList(QDir::Files), przed);
@@ -1132,7 +1136,7 @@ void TestTBazaForm::nieudanyEksportZostawiaStaryPlik()
     dialogi.zakresy << ZakresWydruku { WszystkiePoziomy, true };
     if (folderTylkoDoOdczytu)
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    okno->EksportujBClick();
+    Kontrolki(okno).EksportujB()->click();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Zapis pliku zakończył się niepowodzeniem!"_s });
     QCOMPARE(CzytajPlik(cel), QByteArray("stara strona"));
@@ -1145,12 +1149,13 @@ void TestTBazaForm::brakiGalezi()
     TBazaFORM* okno = Otworz(sciezka);
     QVERIFY(okno);
     // Without a branch the command does nothing.
-    okno->SchematTV->clearSelection();
-    QVERIFY(!okno->InfoGalazMI->isEnabled());
-    okno->InfoBBClick();
+    Kontrolki(okno).SchematTV()->clearSelection();
+    QVERIFY(!Kontrolki(okno).InfoGalazMI()->isEnabled());
+    // Past the item that is off, to the command itself.
+    emit Kontrolki(okno).InfoGalazMI()->triggered();
     Wybierz(okno, u"1|1|"_s);
-    QVERIFY(okno->InfoGalazMI->isEnabled());
-    const QString strona = StronaWydruku([okno] { okno->InfoGalazMI->trigger(); });
+    QVERIFY(Kontrolki(okno).InfoGalazMI()->isEnabled());
+    const QString strona = StronaWydruku([okno] { Kontrolki(okno).InfoGalazMI()->trigger(); });
     StanSchematu oczekiwany;
     WczytajStan(oczekiwany, sciezka);
     const XmlWezel a1 = Podgalaz(Podgalaz(WezelKorzenia(oczekiwany.DokumentSchematu), 0), 0);

@@ -136,7 +136,7 @@ TBazaFORM* TestTBazaFormSchowek::PrzygotujWklejenie()
     if (!zrodlo || !cel)
         return nullptr;
     WybierzWDrzewie(zrodlo, u"1|"_s);
-    QTest::keyClick(zrodlo->SchematTV, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Kontrolki(zrodlo).SchematTV(), Qt::Key_C, Qt::ControlModifier);
     WybierzWDrzewie(cel, u"2|"_s);
     return cel;
 }
@@ -146,28 +146,28 @@ void TestTBazaFormSchowek::poleceniaSchowka()
     TBazaFORM* okno = Otworz(Zapisz(u"zrodlo.schemat2"_s, { u"Klasa I"_s }, true));
     QVERIFY(okno);
     const auto menu = [okno](const QString& sciezka) {
-        QTest::mousePress(okno->SchematTV->viewport(), Qt::RightButton, {},
-            okno->SchematTV->visualItemRect(WezelSchematu(okno, sciezka)).center());
-        QVERIFY(okno->SchematPM->isVisible());
-        okno->SchematPM->hide();
+        QTest::mousePress(Kontrolki(okno).SchematTV()->viewport(), Qt::RightButton, {},
+            Kontrolki(okno).SchematTV()->visualItemRect(WezelSchematu(okno, sciezka)).center());
+        QVERIFY(Kontrolki(okno).SchematPM()->isVisible());
+        Kontrolki(okno).SchematPM()->hide();
     };
     menu(u"2|"_s);
-    QVERIFY(okno->GalazKopiujMI->isEnabled());
-    QVERIFY(!okno->GalazWklejMI->isEnabled());
+    QVERIFY(Kontrolki(okno).GalazKopiujMI()->isEnabled());
+    QVERIFY(!Kontrolki(okno).GalazWklejMI()->isEnabled());
     // Ctrl+V with nothing copied does nothing.
-    QTest::keyClick(okno->SchematTV, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Kontrolki(okno).SchematTV(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!okno->Stan().Zmieniony());
 
-    okno->GalazKopiujMI->trigger();
+    Kontrolki(okno).GalazKopiujMI()->trigger();
     QVERIFY(SchowekGaleziPelny());
     QCOMPARE(SchowekGalezi().galaz.Atrybut(u"NAZWA"_s), u"B"_s);
     QVERIFY(!okno->Stan().Zmieniony());
     menu(u"1|1|"_s);
-    QVERIFY(okno->GalazWklejMI->isEnabled());
+    QVERIFY(Kontrolki(okno).GalazWklejMI()->isEnabled());
     // Into its own schema: every level and scale pairs, nothing is asked.
-    okno->GalazWklejMI->trigger();
+    Kontrolki(okno).GalazWklejMI()->trigger();
     QCOMPARE(WezelSchematu(okno, u"1|1|1|"_s)->text(0), u"B"_s);
-    QCOMPARE(okno->WybranyWezel(), WezelSchematu(okno, u"1|1|"_s));
+    QCOMPARE(Kontrolki(okno).WybranyWezel(), WezelSchematu(okno, u"1|1|"_s));
     QVERIFY(okno->Stan().Zmieniony());
     QCOMPARE(NaruszenieRegul(okno->Stan().DokumentSchematu), QString());
     // The clipboard survives its window.
@@ -191,23 +191,23 @@ void TestTBazaFormSchowek::wklejenieMiedzyOknami()
         okno->OkBB->click();
     });
     komunikaty->odpowiedzi << Odpowiedz::Tak;
-    QTest::keyClick(cel->SchematTV, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Kontrolki(cel).SchematTV(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyPrzyWklejaniu });
 
     QVERIFY(cel->Stan().Zmieniony());
-    QCOMPARE(cel->WybranyWezel(), WezelSchematu(cel, u"2|"_s));
+    QCOMPARE(Kontrolki(cel).WybranyWezel(), WezelSchematu(cel, u"2|"_s));
     QCOMPARE(cel->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"B"_s);
     QCOMPARE(WezelSchematu(cel, u"2|1|"_s)->text(0), u"A"_s);
     QCOMPARE(WezelSchematu(cel, u"2|1|2|"_s)->text(0), u"A2"_s);
-    QCOMPARE(TekstyListy(cel->Dodatki->PunktyOcenyLB), (QStringList { u"Inny"_s, u"Klasa I"_s }));
-    QCOMPARE(Podpisy(cel->PoziomyMI->actions()), (QStringList { u"Inny"_s, u"Klasa I"_s }));
-    QCOMPARE(cel->Dodatki->WybranyPoziom(), u"1"_s);
-    QCOMPARE(TekstyListy(cel->Dodatki->SkaleOcenLB),
+    QCOMPARE(TekstyListy(Kontrolki(cel).Dodatki()->PunktyOcenyLB), (QStringList { u"Inny"_s, u"Klasa I"_s }));
+    QCOMPARE(Podpisy(Kontrolki(cel).PoziomyMI()->actions()), (QStringList { u"Inny"_s, u"Klasa I"_s }));
+    QCOMPARE(Kontrolki(cel).Dodatki()->WybranyPoziom(), u"1"_s);
+    QCOMPARE(TekstyListy(Kontrolki(cel).Dodatki()->SkaleOcenLB),
         (QStringList { u"Trójstopniowa skala naturalna"_s, u"Punkty 0-6"_s }));
-    QCOMPARE(cel->PrawyPC->SkalaOcenCB->findText(u"Punkty 0-6"_s), 1);
+    QCOMPARE(Kontrolki(cel).PrawyPC()->SkalaOcenCB->findText(u"Punkty 0-6"_s), 1);
     // B is a summary branch at "Inny" now, so the panel shows its weights.
-    QCOMPARE(cel->PrawyPC->currentIndex(), int(PanelGalezi::Posrednia));
+    QCOMPARE(Kontrolki(cel).PrawyPC()->currentIndex(), int(PanelGalezi::Posrednia));
     QCOMPARE(NaruszenieRegul(cel->Stan().DokumentSchematu), QString());
 }
 
@@ -239,16 +239,16 @@ void TestTBazaFormSchowek::przerwaneWklejenie()
         });
     if (przerwanie == Przerwanie::Utrata)
         komunikaty->odpowiedzi << Odpowiedz::Nie;
-    cel->GalazWklejMIClick();
+    QTest::keyClick(Kontrolki(cel).SchematTV(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(Dialogi().Wykonane());
 
     QCOMPARE(WezelSchematu(cel, u"2|"_s)->childCount(), 0);
     QCOMPARE(WezlyGL(Podgalaz(WezelKorzenia(cel->Stan().DokumentSchematu), 1)).size(), 0);
     // The levels the mapping created stay, shown and to be saved.
-    QCOMPARE(TekstyListy(cel->Dodatki->PunktyOcenyLB), poziomy);
-    QCOMPARE(Podpisy(cel->PoziomyMI->actions()), poziomy);
+    QCOMPARE(TekstyListy(Kontrolki(cel).Dodatki()->PunktyOcenyLB), poziomy);
+    QCOMPARE(Podpisy(Kontrolki(cel).PoziomyMI()->actions()), poziomy);
     QCOMPARE(cel->Stan().Zmieniony(), poziomy.size() > 1);
-    QCOMPARE(cel->WybranyWezel(), WezelSchematu(cel, u"2|"_s));
+    QCOMPARE(Kontrolki(cel).WybranyWezel(), WezelSchematu(cel, u"2|"_s));
     QCOMPARE(NaruszenieRegul(cel->Stan().DokumentSchematu), QString());
     QCOMPARE(komunikaty->WezPytania(),
         przerwanie == Przerwanie::Utrata ? QStringList { PytanieUtratyPrzyWklejaniu } : QStringList());

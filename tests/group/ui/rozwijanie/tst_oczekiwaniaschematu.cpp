@@ -1,4 +1,5 @@
 #include "../../../schema/regulyschematu.h"
+#include "../../../schema/ui/kontrolkischematu.h"
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
 #include "programtestowy.h"
@@ -108,11 +109,11 @@ void TestOczekiwaniaSchematu::Otworz(const QString& oczekiwania)
     auto* podokno = qobject_cast<QMdiSubWindow*>(okno->parentWidget());
     QVERIFY(podokno);
     QVERIFY(QTest::qWaitFor([podokno] { return podokno->isMaximized(); }));
-    QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(okno->SchematTV->topLevelItem(0), u"1|"_s);
+    QTreeWidgetItem* wezel = ZnajdzWezelWgSciezki(Kontrolki(okno).SchematTV()->topLevelItem(0), u"1|"_s);
     QVERIFY(wezel);
-    okno->SchematTV->setCurrentItem(wezel);
-    QCOMPARE(okno->PrawyPC->currentIndex(), int(PanelGalezi::Koncowa));
-    memo = okno->PrawyPC->WymaganiaM;
+    Kontrolki(okno).SchematTV()->setCurrentItem(wezel);
+    QCOMPARE(Kontrolki(okno).PrawyPC()->currentIndex(), int(PanelGalezi::Koncowa));
+    memo = Kontrolki(okno).PrawyPC()->WymaganiaM;
     memo->setFocus();
     QVERIFY(QTest::qWaitFor([this] { return memo->hasFocus(); }));
     memo->moveCursor(QTextCursor::End);
@@ -128,10 +129,10 @@ void TestOczekiwaniaSchematu::WrocDoOkna()
 // An item of the insert menu, the button "Wstaw" clicked with the mouse.
 void TestOczekiwaniaSchematu::Wstaw(int pozycja)
 {
-    QTest::mouseClick(okno->PrawyPC->WstawDoOCB, Qt::LeftButton);
-    QVERIFY(okno->PrawyPC->WstawPM->isVisible());
-    QAction* akcja = okno->PrawyPC->WstawPM->actions().at(pozycja);
-    okno->PrawyPC->WstawPM->close();
+    QTest::mouseClick(Kontrolki(okno).PrawyPC()->WstawDoOCB, Qt::LeftButton);
+    QVERIFY(Kontrolki(okno).PrawyPC()->WstawPM->isVisible());
+    QAction* akcja = Kontrolki(okno).PrawyPC()->WstawPM->actions().at(pozycja);
+    Kontrolki(okno).PrawyPC()->WstawPM->close();
     akcja->trigger();
 }
 
@@ -150,9 +151,9 @@ void TestOczekiwaniaSchematu::formaRodzajowaWMiejscuKursora()
         QTest::keyClicks(d->ZenskaE, u"b"_s);
         d->OkBB->click();
     });
-    QAction* forma = okno->PrawyPC->WstawPM->actions().constLast();
+    QAction* forma = Kontrolki(okno).PrawyPC()->WstawPM->actions().constLast();
     QCOMPARE(forma->text(), u"&Formę rodzajową"_s);
-    Wstaw(int(okno->PrawyPC->WstawPM->actions().size()) - 1);
+    Wstaw(int(Kontrolki(okno).PrawyPC()->WstawPM->actions().size()) - 1);
     QVERIFY(Dialogi().Wykonane());
     QVERIFY(otwarty);
     WrocDoOkna();
@@ -160,7 +161,7 @@ void TestOczekiwaniaSchematu::formaRodzajowaWMiejscuKursora()
     QCOMPARE(memo->toPlainText(), u"pisze [a/b] list"_s);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"OST"_s), u"T:pisze [a/b] list"_s);
     QVERIFY2(podpowiedz->text().contains(u"O niej:      Pisze b list."_s), qPrintable(podpowiedz->text()));
-    QVERIFY(okno->PrawyPC->WstawDoOCB->isEnabled());
+    QVERIFY(Kontrolki(okno).PrawyPC()->WstawDoOCB->isEnabled());
 }
 
 void TestOczekiwaniaSchematu::anulowaneOkreslenie_data()

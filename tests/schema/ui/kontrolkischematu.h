@@ -1,0 +1,54 @@
+#pragma once
+// The controls of the schema window that the tests drive. They are the
+// window's own; the tests find them by the names the window gives them.
+
+#include "kontrolkitestowe.h"
+
+#include "schema/ui/panelgalezi.h"
+#include "schema/ui/stronadodatki.h"
+#include "schema/ui/tbazaform.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+struct KontrolkiSchematu {
+    const TBazaFORM* okno = nullptr;
+
+    QTabWidget* Strony() const { return Kontrolka<QTabWidget>(okno, "Strony"); }
+    PanelGalezi* PrawyPC() const { return Kontrolka<PanelGalezi>(okno, "PrawyPC"); }
+    StronaDodatki* Dodatki() const { return Kontrolka<StronaDodatki>(okno, "StronaDodatki"); }
+
+    // The tree, its buttons and its menu.
+    QTreeWidget* SchematTV() const { return Kontrolka<QTreeWidget>(okno, "SchematTV"); }
+    QTreeWidgetItem* WybranyWezel() const { return SchematTV()->selectedItems().value(0); }
+    QPushButton* DodajPodrzBB() const { return Kontrolka<QPushButton>(okno, "DodajPodrzBB"); }
+    QPushButton* DodajRownBB() const { return Kontrolka<QPushButton>(okno, "DodajRownBB"); }
+    QPushButton* EksportujB() const { return Kontrolka<QPushButton>(okno, "EksportujB"); }
+    QMenu* SchematPM() const { return Kontrolka<QMenu>(okno, "SchematPM"); }
+    QAction* DodajPodMI() const { return Kontrolka<QAction>(okno, "DodajPodMI"); }
+    QAction* DodajRownMI() const { return Kontrolka<QAction>(okno, "DodajRownMI"); }
+    QMenu* PoziomyMI() const { return Kontrolka<QMenu>(okno, "PoziomyMI"); }
+    QAction* GalazKopiujMI() const { return Kontrolka<QAction>(okno, "GalazKopiujMI"); }
+    QAction* GalazWklejMI() const { return Kontrolka<QAction>(okno, "GalazWklejMI"); }
+    QAction* InfoGalazMI() const { return Kontrolka<QAction>(okno, "InfoGalazMI"); }
+    QAction* DoGoryMI() const { return Kontrolka<QAction>(okno, "DoGoryMI"); }
+    QAction* WDolMI() const { return Kontrolka<QAction>(okno, "WDolMI"); }
+    QAction* UsunGalazMI() const { return Kontrolka<QAction>(okno, "UsunGalazMI"); }
+
+    // The commands of a level in the levels submenu, by the level's index.
+    QAction* PrzejdzDoPoziomuMI(int poziom) const { return PolecenieMenuPoziomu(poziom, 0); }
+    QAction* DodajDoPoziomuMI(int poziom) const { return PolecenieMenuPoziomu(poziom, 2); }
+    QAction* UsunZPoziomuMI(int poziom) const { return PolecenieMenuPoziomu(poziom, 3); }
+
+private:
+    // "Przejdź do poziomu", a separator, "Dodaj do poziomu", "Usuń z poziomu".
+    QAction* PolecenieMenuPoziomu(int poziom, int polecenie) const
+    {
+        return PoziomyMI()->actions().at(poziom)->menu()->actions().at(polecenie);
+    }
+};
+
+inline KontrolkiSchematu Kontrolki(const TBazaFORM* okno) { return { okno }; }

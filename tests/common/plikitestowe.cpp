@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
 
 QByteArray CzytajPlik(const QString& sciezka)
 {
@@ -15,6 +17,27 @@ bool ZapiszPlik(const QString& sciezka, const QByteArray& dane)
     QDir().mkpath(QFileInfo(sciezka).path());
     QFile plik(sciezka);
     return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(dane) == dane.size();
+}
+
+PelnyDysk::PelnyDysk(qint64 bajty)
+{
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    poprzedniLimit = limit.rlim_cur;
+    // The write then fails with EFBIG instead of the signal ending the test.
+    poprzedniaObsluga = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bajty);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("the size of files could not be limited");
+}
+
+PelnyDysk::~PelnyDysk()
+{
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(poprzedniLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, poprzedniaObsluga);
 }
 
 QByteArray ZEncjaWAtrybucie(const QByteArray& xml, const QByteArray& znacznik)

@@ -9,6 +9,21 @@ QByteArray CzytajPlik(const QString& sciezka);
 // Writes the file whole, making its folder first; false when it could not.
 bool ZapiszPlik(const QString& sciezka, const QByteArray& dane);
 
+// While it lives, no file this process writes grows beyond the given number
+// of bytes: a write past that fails, as on a full disk. It stops root too,
+// whom no folder's permissions stop.
+class PelnyDysk {
+public:
+    explicit PelnyDysk(qint64 bajty);
+    ~PelnyDysk();
+    PelnyDysk(const PelnyDysk&) = delete;
+    PelnyDysk& operator=(const PelnyDysk&) = delete;
+
+private:
+    unsigned long long poprzedniLimit;
+    void (*poprzedniaObsluga)(int);
+};
+
 // The attack of some kilobytes on a reader of other people's files: the XML
 // text (with or without its declaration) given a document type that
 // declares one entity of 50 KB, and every occurrence of the marker in it

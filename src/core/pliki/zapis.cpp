@@ -8,7 +8,10 @@ bool ZapiszAtomowo(const QString& sciezka, const QByteArray& bajty)
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly))
         return false;
-    if (plik.write(bajty) != bajty.size()) {
+    // A disk that fills up takes part of the buffered bytes without the file
+    // reporting an error, and commit would put that short file in place: the
+    // bytes are pushed out first, and any shortfall cancels the save.
+    if (plik.write(bajty) != bajty.size() || !plik.flush()) {
         plik.cancelWriting();
         return false;
     }

@@ -1,6 +1,6 @@
 #include "controls/kolorysiatki.h"
 
-#include "controls/liczbykomorek.h"
+#include "core/wspolne/liczby.h"
 #include "core/wspolne/rampakolorow.h"
 
 #include <QFontMetrics>

@@ -3,10 +3,6 @@
 #include "core/program/srodowisko.h"
 #include "core/wspolne/liczby.h"
 
-#include <cmath>
-
-int ZaokraglijDoParzystej(double x) { return static_cast<int>(std::nearbyint(x)); }
-
 bool CzytajLiczbe(const QString& tekst, int& wartosc)
 {
     // A failed reading gives the default, so two different defaults come
@@ -42,10 +38,10 @@ QList<int> LiczbyKomorki(const QString& tekst)
 
 QString FormatujLiczbe(double x)
 {
-    const long long setne = static_cast<long long>(std::nearbyint(x * 100));
+    const long long setne = ZaokraglijDoParzystej<long long>(x * 100);
     if (setne % 10 != 0)
         return FormatStaly(setne / 100.0, 2);
     if (setne % 100 != 0)
         return FormatStaly(setne / 100.0, 1);
-    return QString::number(static_cast<long long>(std::nearbyint(x)));
+    return QString::number(ZaokraglijDoParzystej<long long>(x));
 }

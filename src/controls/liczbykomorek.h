@@ -1,13 +1,11 @@
 #pragma once
 // Numbers as the program's controls read and show them: cell texts of the
 // grids hold several numbers, each followed by "|"; shown numbers use the
-// system's decimal separator; rounding sends halves to the even neighbour.
+// system's decimal separator; rounding sends halves to the even neighbour
+// (ZaokraglijDoParzystej, core/wspolne/liczby.h).
 
 #include <QList>
 #include <QString>
-
-// The nearest integer, halves to the even neighbour.
-int ZaokraglijDoParzystej(double x);
 
 // A whole number as TekstNaLiczbe reads it (core/wspolne/liczby.h); false when
 // the text is none.

@@ -1,7 +1,6 @@
 #include "controls/siatkawag.h"
 
 #include "controls/kolorysiatki.h"
-#include "controls/liczbykomorek.h"
 #include "controls/prostokaty.h"
 #include "core/wspolne/liczby.h"
 

@@ -1,7 +1,7 @@
 #include "controls/twarz.h"
 
 #include "controls/kolorysiatki.h"
-#include "controls/liczbykomorek.h"
+#include "core/wspolne/liczby.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -2,8 +2,6 @@
 
 #include "core/wspolne/liczby.h"
 
-#include <cmath>
-
 QStringList GraniceSkali(const SkalaSchematu& skala)
 {
     QStringList granice { QStringLiteral("0") };
@@ -41,7 +39,7 @@ QStringList UlozGranice(int n)
     double s = 0;
     for (int k = 1; k < n; ++k) {
         s += Potega(q, k - 1) / suma;
-        granice.append(QString::number(int(std::nearbyint(100.0 * s))));
+        granice.append(QString::number(ZaokraglijDoParzystej(100.0 * s)));
     }
     granice.append(QStringLiteral("100"));
     return granice;

@@ -1,8 +1,11 @@
 #pragma once
 // State of the program that every part reads: its folders, the temporary
 // files, the user's name and the other values the main window sets up at
-// start. The main window fills it (set-up steps 2-14); nothing else writes
-// the folders. Folder paths end in "/" unless they are empty.
+// start. The main window fills it in its set-up (UstawProgram,
+// core/program/start.h: the version, the decimal separator, the folders and
+// temporary files, the counters, the initial folder, the settings and the
+// month names); nothing else writes the folders. Folder paths end in "/"
+// unless they are empty.
 
 #include "core/pliki/polaczenieftp.h"
 

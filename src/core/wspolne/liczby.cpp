@@ -64,7 +64,7 @@ QString FormatStaly(double x, int miejsca, QChar separator)
 {
     const QChar kropka = separator.isNull() ? Program().SeparatorDziesietny : separator;
     const double skala = std::pow(10.0, miejsca);
-    const double zaokraglone = std::nearbyint(x * skala);
+    const double zaokraglone = ZaokraglijDoParzystej<double>(x * skala);
     // Beyond the range of 64-bit integers (and for infinities and NaN) a
     // double of one or two decimals holds no fraction: its own digits serve.
     constexpr double granica = 9223372036854775808.0; // 2 to the 63rd
@@ -83,7 +83,7 @@ QString LiczbaZKropka(double wartosc) { return FormatStaly(wartosc, 2, QLatin1Ch
 
 QString LiczbaDwaMiejsca(double wartosc) { return FormatStaly(wartosc, 2); }
 
-double ZaokraglijDo2(double wartosc) { return std::nearbyint(wartosc * 100.0) / 100.0; }
+double ZaokraglijDo2(double wartosc) { return ZaokraglijDoParzystej<double>(wartosc * 100.0) / 100.0; }
 
 QString FormatJednegoMiejsca(double wartosc) { return FormatStaly(wartosc, 1); }
 

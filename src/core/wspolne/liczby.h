@@ -4,6 +4,7 @@
 // suffixes of templates, and the points a percentage stands for.
 
 #include <QString>
+#include <cmath>
 
 // The text as a signed 32-bit decimal integer; leading blanks are skipped,
 // anything after the digits (a trailing blank too) makes it fail. An empty
@@ -27,6 +28,15 @@ QString LiczbaZKropka(double wartosc);
 
 // Two decimals with the system's decimal separator, for showing.
 QString LiczbaDwaMiejsca(double wartosc);
+
+// The nearest whole number, an exact half going to the even neighbour (the
+// floating-point rounding mode, which the program never changes); given as
+// Liczba, which holds it. The one rounding to the nearest of the program:
+// qRound and std::round send halves away from zero.
+template <typename Liczba = int> Liczba ZaokraglijDoParzystej(double x)
+{
+    return static_cast<Liczba>(std::nearbyint(x));
+}
 
 // Rounded to two decimals; an exact half goes to the even neighbour.
 double ZaokraglijDo2(double wartosc);

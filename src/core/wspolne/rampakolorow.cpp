@@ -1,20 +1,19 @@
 #include "core/wspolne/rampakolorow.h"
 
+#include "core/wspolne/liczby.h"
+
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-int Rozjasnij(int kanal, double udzial)
-{
-    return 255 - static_cast<int>(std::nearbyint((255 - kanal) * udzial));
-}
+int Rozjasnij(int kanal, double udzial) { return 255 - ZaokraglijDoParzystej((255 - kanal) * udzial); }
 
 } // namespace
 
 QColor KolorRampy(int a, double udzialBarwy)
 {
-    const int t = static_cast<int>(std::nearbyint(std::sqrt(std::abs(100 - a) / 100.0) * 100));
+    const int t = ZaokraglijDoParzystej(std::sqrt(std::abs(100 - a) / 100.0) * 100);
     const int w = 255 + 765 * t / 100;
     int r = 0, g = 255, b = 255;
     if (w <= 255) {

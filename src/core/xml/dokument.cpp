@@ -4,7 +4,6 @@
 #include "core/wspolne/rampakolorow.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -99,7 +98,7 @@ int ProcentStopnia(int stopien, int liczbaStopni)
         return -1;
     if (stopien == 0)
         return 0;
-    return int(std::nearbyint(double(stopien) * 100.0 / double(liczbaStopni - 1)));
+    return ZaokraglijDoParzystej(double(stopien) * 100.0 / double(liczbaStopni - 1));
 }
 
 QString SredniaWaga(const XmlWezel& galaz, const QString& idPoziomu)

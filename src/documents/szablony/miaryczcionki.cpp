@@ -7,14 +7,11 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr double PikseleNaCal = 300.0;
 constexpr double MmNaCal = 25.4;
-
-int ZaokraglijDoParzystej(double wartosc) { return static_cast<int>(std::nearbyint(wartosc)); }
 
 double PikseleNaMm(double piksele) { return piksele / PikseleNaCal * MmNaCal; }
 
@@ -36,7 +33,7 @@ namespace {
 template <class Pomiar> auto NaPlotnie(const QString& rodzina, const QString& rozmiar, Pomiar pomiar)
 {
     QImage plotno(1, 1, QImage::Format_RGB32);
-    const int punktyNaMetr = static_cast<int>(std::lround(PikseleNaCal / MmNaCal * 1000.0));
+    const int punktyNaMetr = ZaokraglijDoParzystej(PikseleNaCal / MmNaCal * 1000.0);
     plotno.setDotsPerMeterX(punktyNaMetr);
     plotno.setDotsPerMeterY(punktyNaMetr);
     QFont czcionka(rodzina);

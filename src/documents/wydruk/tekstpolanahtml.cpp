@@ -8,10 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int Zaokraglij(double wartosc)
-{
-    return std::isfinite(wartosc) ? static_cast<int>(std::nearbyint(wartosc)) : 0;
-}
+int Zaokraglij(double wartosc) { return std::isfinite(wartosc) ? ZaokraglijDoParzystej(wartosc) : 0; }
 
 // How many lines of dashes the field takes; the text is made ready for
 // them.

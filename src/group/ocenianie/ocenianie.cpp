@@ -11,7 +11,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -41,7 +40,7 @@ QString Wynik(double suma, int dzielnik, bool jedenStopien)
     if (dzielnik <= 0)
         return QStringLiteral("-1");
     const double iloraz = jedenStopien ? 100.0 * suma / dzielnik : suma / dzielnik;
-    return QString::number(qint64(std::nearbyint(iloraz)));
+    return QString::number(ZaokraglijDoParzystej<qint64>(iloraz));
 }
 
 } // namespace

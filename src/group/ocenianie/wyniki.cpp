@@ -8,7 +8,6 @@
 
 #include <QStringList>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -52,7 +51,7 @@ void PrzeliczWynikGalezi(const XmlWezel& galaz, int ocena, int osoba, const QStr
         return;
     const QString wynik = sumaWag == 0
         ? QStringLiteral("-1")
-        : QString::number(qint64(std::nearbyint(double(suma) / double(sumaWag))));
+        : QString::number(ZaokraglijDoParzystej<qint64>(double(suma) / double(sumaWag)));
     wlasna.UstawAtrybut(QStringLiteral("PTS"), wynik);
 }
 

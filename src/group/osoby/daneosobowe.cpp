@@ -1,5 +1,6 @@
 #include "group/osoby/daneosobowe.h"
 
+#include "core/pliki/zapis.h"
 #include "core/slowniki/slowniki.h"
 #include "core/wspolne/daty.h"
 #include "core/wspolne/kalendarz.h"
@@ -8,7 +9,6 @@
 #include "group/osoby/listyslownikow.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -184,11 +184,10 @@ ListyDanychOsobowych WczytajListyDanychOsobowych(const QString& katalog)
 void ZapiszListyDanychOsobowych(const ListyDanychOsobowych& listy, const QString& katalog)
 {
     for (int i = 0; i < int(listy.size()); ++i) {
-        QSaveFile plik(katalog + PlikiListDanychOsobowych().at(i));
         QByteArray tekst;
         for (const QString& wartosc : listy.at(i))
             tekst += wartosc.toUtf8() + '\n';
-        if (!plik.open(QIODevice::WriteOnly) || plik.write(tekst) != tekst.size() || !plik.commit())
+        if (!ZapiszAtomowo(katalog + PlikiListDanychOsobowych().at(i), tekst))
             PokazBlad(QStringLiteral("Błąd zapisu pliku!"));
     }
 }

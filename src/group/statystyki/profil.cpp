@@ -5,8 +5,6 @@
 #include "core/xml/dokument.h"
 #include "group/statystyki/statystyki.h"
 
-#include <cmath>
-
 namespace {
 
 const QString Brak = QStringLiteral("-1");
@@ -28,7 +26,7 @@ QString SredniWynikGrupy(const XmlWezel& galaz, int ocena)
     }
     if (liczba == 0)
         return Brak;
-    return QString::number(qint64(std::nearbyint(double(suma) / double(liczba))));
+    return QString::number(ZaokraglijDoParzystej<qint64>(double(suma) / double(liczba)));
 }
 
 QString SkalaGalezi(const XmlWezel& galaz, const QString& poziom, int ocena, const QString& idOsoby)

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void formatStalyPozaZakresem();
     void liczbyDwaMiejsca_data();
     void liczbyDwaMiejsca();
+    void zaokraglijDoParzystej_data();
+    void zaokraglijDoParzystej();
     void zaokraglijDo2_data();
     void zaokraglijDo2();
     void obetnijOdMm_data();
@@ -144,6 +146,30 @@ void TestLiczby::liczbyDwaMiejsca()
     QCOMPARE(LiczbaDwaMiejsca(wartosc), zPrzecinkiem);
     Program().SeparatorDziesietny = QLatin1Char('.');
     QCOMPARE(LiczbaDwaMiejsca(wartosc), zKropka);
+}
+
+void TestLiczby::zaokraglijDoParzystej_data()
+{
+    QTest::addColumn<double>("wartosc");
+    QTest::addColumn<int>("wynik");
+    QTest::newRow("polowa do zera") << 0.5 << 0;
+    QTest::newRow("polowa w gore") << 1.5 << 2;
+    QTest::newRow("polowa w dol") << 2.5 << 2;
+    QTest::newRow("ujemna polowa w dol") << -1.5 << -2;
+    QTest::newRow("ujemna polowa w gore") << -2.5 << -2;
+    QTest::newRow("tuz ponizej polowy") << 2.4999 << 2;
+    QTest::newRow("tuz powyzej polowy") << 2.5001 << 3;
+}
+
+void TestLiczby::zaokraglijDoParzystej()
+{
+    QFETCH(double, wartosc);
+    QFETCH(int, wynik);
+    QCOMPARE(ZaokraglijDoParzystej(wartosc), wynik);
+    // The same rounding into a wider type, for sums beyond an int.
+    constexpr qint64 miliard = 1000000000;
+    QCOMPARE(ZaokraglijDoParzystej<qint64>(wartosc + 4.0 * miliard), wynik + 4 * miliard);
+    QCOMPARE(ZaokraglijDoParzystej<double>(wartosc), double(wynik));
 }
 
 void TestLiczby::zaokraglijDo2_data()

@@ -1,3 +1,4 @@
+#include "plikitestowe.h"
 #include "testsrodowisko.h"
 
 #include "core/slowniki/slowniki.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void zapamietaj_data();
     void zapamietaj();
     void listyWPlikach();
+    void nieudanyZapisZostawiaListy();
 };
 
 void TestDaneOsobowe::poprawnyPESEL_data()
@@ -314,6 +316,28 @@ void TestDaneOsobowe::listyWPlikach()
     obcy.write("gmina\r\n\r\nkuratorium\r\n");
     obcy.close();
     QCOMPARE(WczytajListyDanychOsobowych(folder)[1], (QStringList { u"gmina"_s, u"kuratorium"_s }));
+}
+
+// The disk takes no more: each list file stays as it was, and the user is
+// told of each.
+void TestDaneOsobowe::nieudanyZapisZostawiaListy()
+{
+    QTemporaryDir katalog;
+    const QString folder = katalog.path() + u"/"_s;
+    const ListyDanychOsobowych stare { QStringList { u"rodzice"_s }, QStringList { u"gmina"_s },
+        QStringList { u"brak"_s } };
+    ZapiszListyDanychOsobowych(stare, folder);
+    ListyDanychOsobowych nowe;
+    for (QStringList& lista : nowe)
+        lista = QStringList(50, u"wpis dłuższy niż cały dysk"_s);
+    KomunikatyTestowe komunikaty;
+    {
+        const PelnyDysk dysk(64);
+        ZapiszListyDanychOsobowych(nowe, folder);
+    }
+    QCOMPARE(komunikaty.WezBledy(), QStringList(3, u"Błąd zapisu pliku!"_s));
+    QCOMPARE(WczytajListyDanychOsobowych(folder), stare);
+    QCOMPARE(CzytajPlik(folder + u"Sprzeciwy.txt"_s), QByteArray("brak\n"));
 }
 
 TERVINA_TEST_MAIN(TestDaneOsobowe)

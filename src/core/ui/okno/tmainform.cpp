@@ -13,6 +13,7 @@
 #include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/ui/wspolne/podpowiedziokna.h"
+#include "core/wspolne/liczby.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
-#include <cmath>
 
 namespace {
 
@@ -56,7 +56,7 @@ WarunkiStartu ZmierzWarunki()
     // 96-DPI desktop of the same size would show.
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
         const qreal skala = ekran->devicePixelRatio();
-        const auto piksele = [skala](qreal wartosc) { return int(std::nearbyint(wartosc * skala)); };
+        const auto piksele = [skala](qreal wartosc) { return ZaokraglijDoParzystej(wartosc * skala); };
         w.szerokoscEkranu = piksele(ekran->geometry().width());
         w.wysokoscEkranu = piksele(ekran->geometry().height());
         w.dpi = piksele(ekran->logicalDotsPerInch());

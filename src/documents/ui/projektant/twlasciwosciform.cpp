@@ -337,7 +337,7 @@ void TWlasciwosciFORM::OdswiezPodglad()
     if (!widoczny)
         return;
     QFont pismo(czcionka->text());
-    pismo.setPointSizeF(std::max(1.0, std::nearbyint(rozmiar)));
+    pismo.setPointSizeF(std::max(1.0, ZaokraglijDoParzystej<double>(rozmiar)));
     pismo.setBold(BoldCB->isChecked());
     pismo.setItalic(ItalicCB->isChecked());
     pismo.setUnderline(UnderlineCB->isChecked());

@@ -1,5 +1,6 @@
 #include "documents/ui/strona/stronadokumentu.h"
 
+#include "core/pliki/zapis.h"
 #include "core/program/srodowisko.h"
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/przegladarka/mostkowanywidok.h"
@@ -21,13 +22,11 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -191,10 +190,7 @@ QString PlikStrony()
 
 bool ZapiszStrone(const QString& sciezka, const QString& html)
 {
-    if (sciezka.isEmpty())
-        return false;
-    QSaveFile plik(sciezka);
-    return plik.open(QIODevice::WriteOnly) && plik.write(html.toUtf8()) >= 0 && plik.commit();
+    return !sciezka.isEmpty() && ZapiszAtomowo(sciezka, html.toUtf8());
 }
 
 } // namespace
@@ -468,7 +464,7 @@ void StronaDokumentu::EdytujPoleDokumentu()
         = WstawTwardeSpacje(ZnakiHtml(pole.value(QStringLiteral("tekst")).toString().trimmed()), slowa);
     // A height that is no number counts as none: the editor then warns at once.
     const XmlWezel layf = UkladElementu(field, miejsce.uklad);
-    const int piksele = static_cast<int>(std::nearbyint(CzytajUkladPola(layf).Wysokosc / 10 / 2.54 * 96));
+    const int piksele = ZaokraglijDoParzystej(CzytajUkladPola(layf).Wysokosc / 10 / 2.54 * 96);
     Element element(*this, id);
     const std::optional<WynikEdycjiPola> nowy = dialogi.Dialog<TEdycjaPolaFORM>().EdytujPole(
         PoleEdytora { tekst, piksele, NazwaPolaDokumentu(typ), slowa }, element,

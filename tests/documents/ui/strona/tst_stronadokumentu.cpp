@@ -4,6 +4,7 @@
 #include "../../strona/dokumenttestowy.h"
 #include "../rejestracjaraportow.h"
 #include "oknatestowe.h"
+#include "plikitestowe.h"
 
 #include "core/ui/okno/rejestrokien.h"
 #include "core/ui/okno/tmainform.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void otwarcieIZamkniecieBezZmian();
     void osobaBezDokumentuDajePustaStrone();
     void bladZapisuStronyZwalniaBudowe();
+    void nieudanyZapisStronyZostawiaPlik();
     void edytorPolaZapisujePoleWprost();
     void znakSterujacyWPoluNieNiszczyDokumentu();
     void prawyPrzyciskOtwieraEdytor();
@@ -408,6 +410,23 @@ void TestStronaDokumentu::bladZapisuStronyZwalniaBudowe()
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
     QVERIFY(!strona->BudowanieStrony());
     QVERIFY(QDir(Program().KatalogTymczasowy + u"strona.html"_s).removeRecursively());
+    strona->BudujObrazStrony();
+    QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Jan Kowalski"_s);
+}
+
+// The disk takes no more: a page file left from before stays whole.
+void TestStronaDokumentu::nieudanyZapisStronyZostawiaPlik()
+{
+    TOcenyFORM* okno = Otworz();
+    QVERIFY(okno);
+    const QString plik = Program().KatalogTymczasowy + u"strona.html"_s;
+    QVERIFY(ZapiszPlik(plik, "poprzednia strona"));
+    {
+        const PelnyDysk dysk(64);
+        strona->BudujObrazStrony();
+    }
+    QCOMPARE(komunikaty->WezBledy(), QStringList { u"Błąd zapisu pliku!"_s });
+    QCOMPARE(CzytajPlik(plik), QByteArray("poprzednia strona"));
     strona->BudujObrazStrony();
     QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Jan Kowalski"_s);
 }

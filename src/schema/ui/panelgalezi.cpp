@@ -2,6 +2,7 @@
 
 #include "controls/ui/tweightgrid.h"
 #include "core/ui/okno/tmainform.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wspolne/menuwstawiania.h"
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 #include "core/wspolne/liczby.h"
@@ -68,6 +69,18 @@ PanelGalezi::PanelGalezi(StanSchematu& stan, QWidget* rodzic)
     addWidget(UtworzStroneKoncowa());
     addWidget(UtworzStroneBrakuPoziomow());
     setCurrentIndex(Koncowa);
+    NazwijKontrolki();
+}
+
+void PanelGalezi::NazwijKontrolki()
+{
+    ::NazwijKontrolki(
+        { { WybranyPoziomL, "WybranyPoziomL" }, { PoziomOdniesieniaBGCB, "PoziomOdniesieniaBGCB" },
+            { NazwaGaleziGPE, "NazwaGaleziGPE" }, { PoziomOdniesieniaKPCB, "PoziomOdniesieniaKPCB" },
+            { OczekiwaniaGPM, "OczekiwaniaGPM" }, { WagiPoziomuWG, "WagiPoziomuWG" },
+            { NazwaGaleziE, "NazwaGaleziE" }, { PoziomOdniesieniaGKCB, "PoziomOdniesieniaGKCB" },
+            { WymaganiaM, "WymaganiaM" }, { WstawDoOCB, "WstawDoOCB" }, { WstawPM, "WstawPM" },
+            { SkalaOcenCB, "SkalaOcenCB" }, { OcenyLB, "OcenyLB" }, { DodajOceneB, "DodajOceneB" } });
 }
 
 QWidget* PanelGalezi::UtworzStroneBrakuPoziomu()

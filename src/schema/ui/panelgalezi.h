@@ -42,24 +42,6 @@ public:
     // The final form of an expectations text below the memo.
     void PokazPostacKoncowa(const QString& tekst);
 
-    // Page 0
-    QLabel* WybranyPoziomL;
-    QComboBox* PoziomOdniesieniaBGCB;
-    // Page 1
-    QLineEdit* NazwaGaleziGPE;
-    QComboBox* PoziomOdniesieniaKPCB;
-    QTextEdit* OczekiwaniaGPM;
-    TWeightGrid* WagiPoziomuWG;
-    // Page 2
-    QLineEdit* NazwaGaleziE;
-    QComboBox* PoziomOdniesieniaGKCB;
-    QPlainTextEdit* WymaganiaM;
-    QToolButton* WstawDoOCB;
-    QMenu* WstawPM;
-    QComboBox* SkalaOcenCB;
-    ListaWyrazen* OcenyLB;
-    QPushButton* DodajOceneB;
-
 Q_SIGNALS:
     // The user chose a level in one of the level boxes.
     void WybranoPoziom(const QString& idPoziomu);
@@ -81,6 +63,7 @@ private:
     QWidget* UtworzStroneKoncowa();
     QWidget* UtworzStroneBrakuPoziomow();
     void UtworzMenuWstaw();
+    void NazwijKontrolki();
 
     void OdswiezBrakPoziomu();
     void OdswiezPosrednia();
@@ -101,6 +84,25 @@ private:
     void WstawTekst(const QString& tekst);
     void WstawOkreslenie(const QString& znacznik);
     void WstawFormeRodzajowa();
+
+    // The controls, each named after its member for the tests.
+    // Page 0
+    QLabel* WybranyPoziomL;
+    QComboBox* PoziomOdniesieniaBGCB;
+    // Page 1
+    QLineEdit* NazwaGaleziGPE;
+    QComboBox* PoziomOdniesieniaKPCB;
+    QTextEdit* OczekiwaniaGPM;
+    TWeightGrid* WagiPoziomuWG;
+    // Page 2
+    QLineEdit* NazwaGaleziE;
+    QComboBox* PoziomOdniesieniaGKCB;
+    QPlainTextEdit* WymaganiaM;
+    QToolButton* WstawDoOCB;
+    QMenu* WstawPM;
+    QComboBox* SkalaOcenCB;
+    ListaWyrazen* OcenyLB;
+    QPushButton* DodajOceneB;
 
     StanSchematu& stan;
     DialogiSchematu* dialogi = nullptr;

@@ -4,14 +4,22 @@
 
 #include "kontrolkitestowe.h"
 
+#include "controls/ui/tweightgrid.h"
+#include "schema/ui/listawyrazen.h"
 #include "schema/ui/panelgalezi.h"
 #include "schema/ui/stronadodatki.h"
 #include "schema/ui/tbazaform.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 struct KontrolkiSchematu {
@@ -37,6 +45,23 @@ struct KontrolkiSchematu {
     QAction* DoGoryMI() const { return Kontrolka<QAction>(okno, "DoGoryMI"); }
     QAction* WDolMI() const { return Kontrolka<QAction>(okno, "WDolMI"); }
     QAction* UsunGalazMI() const { return Kontrolka<QAction>(okno, "UsunGalazMI"); }
+
+    // The branch panel's pages: the level the branch is not at, the summary
+    // branch and the assessing branch.
+    QLabel* WybranyPoziomL() const { return Kontrolka<QLabel>(okno, "WybranyPoziomL"); }
+    QComboBox* PoziomOdniesieniaBGCB() const { return Kontrolka<QComboBox>(okno, "PoziomOdniesieniaBGCB"); }
+    QLineEdit* NazwaGaleziGPE() const { return Kontrolka<QLineEdit>(okno, "NazwaGaleziGPE"); }
+    QComboBox* PoziomOdniesieniaKPCB() const { return Kontrolka<QComboBox>(okno, "PoziomOdniesieniaKPCB"); }
+    QTextEdit* OczekiwaniaGPM() const { return Kontrolka<QTextEdit>(okno, "OczekiwaniaGPM"); }
+    TWeightGrid* WagiPoziomuWG() const { return Kontrolka<TWeightGrid>(okno, "WagiPoziomuWG"); }
+    QLineEdit* NazwaGaleziE() const { return Kontrolka<QLineEdit>(okno, "NazwaGaleziE"); }
+    QComboBox* PoziomOdniesieniaGKCB() const { return Kontrolka<QComboBox>(okno, "PoziomOdniesieniaGKCB"); }
+    QPlainTextEdit* WymaganiaM() const { return Kontrolka<QPlainTextEdit>(okno, "WymaganiaM"); }
+    QToolButton* WstawDoOCB() const { return Kontrolka<QToolButton>(okno, "WstawDoOCB"); }
+    QMenu* WstawPM() const { return Kontrolka<QMenu>(okno, "WstawPM"); }
+    QComboBox* SkalaOcenCB() const { return Kontrolka<QComboBox>(okno, "SkalaOcenCB"); }
+    ListaWyrazen* OcenyLB() const { return Kontrolka<ListaWyrazen>(okno, "OcenyLB"); }
+    QPushButton* DodajOceneB() const { return Kontrolka<QPushButton>(okno, "DodajOceneB"); }
 
     // The commands of a level in the levels submenu, by the level's index.
     QAction* PrzejdzDoPoziomuMI(int poziom) const { return PolecenieMenuPoziomu(poziom, 0); }

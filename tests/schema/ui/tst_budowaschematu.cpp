@@ -155,7 +155,7 @@ void TestBudowaSchematu::DodajPoziom(const QString& nazwa)
 void TestBudowaSchematu::DodajGalaz(QPushButton* przycisk, const QString& nazwa)
 {
     QTest::mouseClick(przycisk, Qt::LeftButton);
-    Wpisz(Kontrolki(okno).PrawyPC()->NazwaGaleziE, nazwa);
+    Wpisz(Kontrolki(okno).NazwaGaleziE(), nazwa);
     QCOMPARE(Kontrolki(okno).WybranyWezel()->text(0), nazwa);
 }
 
@@ -167,7 +167,7 @@ void TestBudowaSchematu::DodajWyrazenie(const QString& szablon, int stopien)
         edycja->OcenaCB->setCurrentIndex(stopien);
         QTest::mouseClick(edycja->OkBB, Qt::LeftButton);
     });
-    QTest::mouseClick(Kontrolki(okno).PrawyPC()->DodajOceneB, Qt::LeftButton);
+    QTest::mouseClick(Kontrolki(okno).DodajOceneB(), Qt::LeftButton);
 }
 
 void TestBudowaSchematu::budowaZapisIOtwarcie()
@@ -211,7 +211,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     PolecenieDrzewa(0, 0)->trigger();
     DodajWyrazenie(u"#M czyta płynnie"_s, 2);
     DodajWyrazenie(u"#M czyta wolno"_s, 0);
-    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).OcenyLB();
     QCOMPARE(lista->count(), 2);
     lista->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
     GdyPokaze<TUstawPunktyFORM>([](TUstawPunktyFORM* punkty) {

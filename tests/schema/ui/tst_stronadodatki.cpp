@@ -272,7 +272,7 @@ void TestStronaDodatki::nowaSkala()
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa skali została już użyta!"_s });
     QCOMPARE(TekstyListy(Strona()->SkaleOcenLB),
         QStringList({ u"Trójstopniowa skala naturalna"_s, u"Dwustopniowa"_s }));
-    QCOMPARE(Kontrolki(okno).PrawyPC()->SkalaOcenCB->count(), 2);
+    QCOMPARE(Kontrolki(okno).SkalaOcenCB()->count(), 2);
     QCOMPARE(WezelSkale(Dokument()).Dziecko(1).Atrybut(u"ID"_s), u"2"_s);
     QCOMPARE(WezelSkale(Dokument()).Atrybut(u"MID"_s), u"2"_s);
 }
@@ -284,7 +284,7 @@ void TestStronaDodatki::zmianaSkali()
     dialogi.skale << Skala(u"TRÓJSTOPNIOWA skala naturalna"_s);
     Strona()->ModyfikujSkale();
     QCOMPARE(TekstyListy(Strona()->SkaleOcenLB), QStringList { u"TRÓJSTOPNIOWA skala naturalna"_s });
-    QCOMPARE(Kontrolki(okno).PrawyPC()->SkalaOcenCB->itemText(0), u"TRÓJSTOPNIOWA skala naturalna"_s);
+    QCOMPARE(Kontrolki(okno).SkalaOcenCB()->itemText(0), u"TRÓJSTOPNIOWA skala naturalna"_s);
     QCOMPARE(WezelSkale(Dokument()).Dziecko(0).Atrybut(u"ID"_s), u"1"_s);
     QCOMPARE(okno->Stan().BiezacaSkala.element, WezelSkale(Dokument()).Dziecko(0));
 

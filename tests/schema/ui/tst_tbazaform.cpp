@@ -496,7 +496,7 @@ void TestTBazaForm::oknoSledziZmiany()
     QVERIFY(okno);
     const QString sciezka = okno->windowTitle();
     QVERIFY(!okno->isWindowModified());
-    QTest::keyClicks(Kontrolki(okno).PrawyPC()->NazwaGaleziE, u"!"_s);
+    QTest::keyClicks(Kontrolki(okno).NazwaGaleziE(), u"!"_s);
     QCOMPARE(Wezel(okno, u"1|1|"_s)->text(0), u"A1!"_s);
     QVERIFY(okno->isWindowModified());
     QVERIFY(okno->ZapiszPlClick());
@@ -663,9 +663,9 @@ void TestTBazaForm::zmianaNazwyWDrzewie()
     Wybierz(okno, u"2|"_s);
     Wezel(okno, u"2|"_s)->setText(0, u"Matematyka"_s);
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Matematyka"_s);
-    QCOMPARE(Kontrolki(okno).PrawyPC()->NazwaGaleziE->text(), u"Matematyka"_s);
+    QCOMPARE(Kontrolki(okno).NazwaGaleziE()->text(), u"Matematyka"_s);
     // And the other way, from the panel's name field.
-    QTest::keyClicks(Kontrolki(okno).PrawyPC()->NazwaGaleziE, u"!"_s);
+    QTest::keyClicks(Kontrolki(okno).NazwaGaleziE(), u"!"_s);
     QCOMPARE(Wezel(okno, u"2|"_s)->text(0), u"Matematyka!"_s);
     QCOMPARE(okno->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"Matematyka!"_s);
     komunikaty->odpowiedzi << Odpowiedz::Nie;
@@ -702,20 +702,20 @@ void TestTBazaForm::nazwaSchematuPoOtwarciu()
 void TestTBazaForm::stronaPodsumowujacej()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|"_s);
-    PanelGalezi* panel = Kontrolki(okno).PrawyPC();
-    QCOMPARE(panel->currentIndex(), int(PanelGalezi::Posrednia));
-    QCOMPARE(panel->NazwaGaleziGPE->text(), u"A"_s);
-    QCOMPARE(panel->PoziomOdniesieniaKPCB->currentText(), u"Klasa II"_s);
-    QCOMPARE(panel->WagiPoziomuWG->RowCount(), 3);
-    QCOMPARE(panel->WagiPoziomuWG->Wiersz(1), (QStringList { u"A1"_s, u"50"_s }));
-    QCOMPARE(panel->OczekiwaniaGPM->toPlainText(), u"A1\nUczeń czyta\nA2\n(Nie określono oczekiwań)"_s);
-    QTextCursor kursor(panel->OczekiwaniaGPM->document());
+    const KontrolkiSchematu panel = Kontrolki(okno);
+    QCOMPARE(panel.PrawyPC()->currentIndex(), int(PanelGalezi::Posrednia));
+    QCOMPARE(panel.NazwaGaleziGPE()->text(), u"A"_s);
+    QCOMPARE(panel.PoziomOdniesieniaKPCB()->currentText(), u"Klasa II"_s);
+    QCOMPARE(panel.WagiPoziomuWG()->RowCount(), 3);
+    QCOMPARE(panel.WagiPoziomuWG()->Wiersz(1), (QStringList { u"A1"_s, u"50"_s }));
+    QCOMPARE(panel.OczekiwaniaGPM()->toPlainText(), u"A1\nUczeń czyta\nA2\n(Nie określono oczekiwań)"_s);
+    QTextCursor kursor(panel.OczekiwaniaGPM()->document());
     kursor.movePosition(QTextCursor::Right);
     QCOMPARE(kursor.charFormat().foreground().color(), QColor(255, 102, 102));
     QCOMPARE(kursor.charFormat().fontWeight(), int(QFont::Bold));
     // A level chosen in the panel's box becomes current.
-    panel->PoziomOdniesieniaKPCB->setCurrentIndex(0);
-    emit panel->PoziomOdniesieniaKPCB->activated(0);
+    panel.PoziomOdniesieniaKPCB()->setCurrentIndex(0);
+    emit panel.PoziomOdniesieniaKPCB()->activated(0);
     QCOMPARE(okno->Stan().BiezacyPoziom, u"1"_s);
     QCOMPARE(Kontrolki(okno).Dodatki()->WybranyPoziom(), u"1"_s);
 }
@@ -724,7 +724,7 @@ void TestTBazaForm::wagaZSiatki()
 {
     TBazaFORM* okno = Otworz(ZapiszPlan());
     Wybierz(okno, QString());
-    emit Kontrolki(okno).PrawyPC()->WagiPoziomuWG->OnBarChanged(1, 70);
+    emit Kontrolki(okno).WagiPoziomuWG()->OnBarChanged(1, 70);
     QCOMPARE(PPoziomu(Podgalaz(WezelKorzenia(okno->Stan().DokumentSchematu), 1), u"1"_s).Atrybut(u"WAGA"_s),
         u"70"_s);
     QVERIFY(okno->Stan().Zmieniony());
@@ -742,7 +742,7 @@ void TestTBazaForm::wagaPrzeciagnietaWPoziomie()
     QCOMPARE(komunikaty->WezPytania(), QStringList { PytanieUtratyDanych });
     const QByteArray a1 = Podgalaz(a, 0).Dziecko(0).Xml();
     Wybierz(okno, u"1|"_s);
-    TWeightGrid* siatka = Kontrolki(okno).PrawyPC()->WagiPoziomuWG;
+    TWeightGrid* siatka = Kontrolki(okno).WagiPoziomuWG();
     QCOMPARE(siatka->RowCount(), 2);
     QCOMPARE(siatka->Wiersz(1), (QStringList { u"A2"_s, u"50"_s }));
     QVERIFY(QTest::qWaitForWindowExposed(siatka));
@@ -780,12 +780,12 @@ void TestTBazaForm::wagaNowejPodgalezi()
 void TestTBazaForm::listaWyrazen()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
-    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).OcenyLB();
     QCOMPARE(TekstyListy(lista),
         (QStringList { u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s,
             u"~Uczeń~ czyta wolno (20,0 pkt. - poniżej oczekiwań)"_s }));
     dialogi.wyrazenia << DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, u"pomóż"_s, 80 };
-    QTest::mouseClick(Kontrolki(okno).PrawyPC()->DodajOceneB, Qt::LeftButton);
+    QTest::mouseClick(Kontrolki(okno).DodajOceneB(), Qt::LeftButton);
     QCOMPARE(dialogi.edytowane, QList<DaneWyrazenia> { DaneWyrazenia() });
     QCOMPARE(lista->item(0)->text(), u"~Uczeń~ liczy (80,0 pkt. - powyżej oczekiwań)"_s);
     QVERIFY(lista->item(0)->isSelected());
@@ -808,9 +808,9 @@ void TestTBazaForm::listaWyrazen()
 void TestTBazaForm::usuwanieWyrazen()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
-    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).OcenyLB();
     dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
-    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
+    Kontrolki(okno).DodajOceneB()->click();
     const XmlWezel p = okno->Stan().BiezacyP;
     // One phrase selected while another is current: the selected one goes.
     lista->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
@@ -823,7 +823,7 @@ void TestTBazaForm::usuwanieWyrazen()
     // Several through the popup's "Usuń".
     lista->selectAll();
     dialogi.wyrazenia << DaneWyrazenia { u"czwarte"_s, {}, {}, 0 };
-    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
+    Kontrolki(okno).DodajOceneB()->click();
     lista->selectAll();
     komunikaty->odpowiedzi << Odpowiedz::Tak;
     QTest::mousePress(lista->viewport(), Qt::RightButton, {}, lista->visualItemRect(lista->item(0)).center());
@@ -845,7 +845,7 @@ void TestTBazaForm::kopiujWklejMiedzyOknami()
     TBazaFORM* zrodlo = Otworz(sciezka);
     Kontrolki(zrodlo).PrzejdzDoPoziomuMI(1)->trigger();
     Wybierz(zrodlo, u"1|1|"_s);
-    ListaWyrazen* lista = Kontrolki(zrodlo).PrawyPC()->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(zrodlo).OcenyLB();
     lista->selectAll();
     QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(SchowekWyrazenPelny());
@@ -858,20 +858,20 @@ void TestTBazaForm::kopiujWklejMiedzyOknami()
     QVERIFY(cel && cel != zrodlo);
     Wybierz(cel, u"2|"_s);
     XmlWezel(cel->Stan().BiezacyP).UstawAtrybut(u"MID"_s, u"7"_s);
-    QTest::keyClick(Kontrolki(cel).PrawyPC()->OcenyLB, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Kontrolki(cel).OcenyLB(), Qt::Key_V, Qt::ControlModifier);
     const XmlWezel p = cel->Stan().BiezacyP;
     QCOMPARE(IdDzieci(p), (QStringList { u"8"_s, u"9"_s }));
     QCOMPARE(p.Atrybut(u"MID"_s), u"9"_s);
-    QCOMPARE(Kontrolki(cel).PrawyPC()->OcenyLB->count(), 2);
+    QCOMPARE(Kontrolki(cel).OcenyLB()->count(), 2);
     QVERIFY(cel->Stan().Zmieniony());
 }
 
 void TestTBazaForm::zmienWartosc()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
-    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
+    ListaWyrazen* lista = Kontrolki(okno).OcenyLB();
     dialogi.wyrazenia << DaneWyrazenia { u"trzecie"_s, {}, {}, 10 };
-    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
+    Kontrolki(okno).DodajOceneB()->click();
     lista->selectAll();
     dialogi.punkty_ << 60;
     lista->ZmienWartoscMI->trigger();
@@ -893,8 +893,8 @@ void TestTBazaForm::dialogiProgramuWyrazen()
         nullptr);
     TBazaFORM* okno = OtworzWPoziomie2(u"1|1|"_s);
     QVERIFY(okno);
-    ListaWyrazen* lista = Kontrolki(okno).PrawyPC()->OcenyLB;
-    QVERIFY(Kontrolki(okno).PrawyPC()->DodajOceneB->isEnabled());
+    ListaWyrazen* lista = Kontrolki(okno).OcenyLB();
+    QVERIFY(Kontrolki(okno).DodajOceneB()->isEnabled());
     GdyPokaze<TEdycjaFrazyFORM>([](TEdycjaFrazyFORM* edycja) {
         QCOMPARE(edycja->OcenaCB->count(), 3);
         edycja->WyrazenieRE->setPlainText(u"#M liczy"_s);
@@ -902,7 +902,7 @@ void TestTBazaForm::dialogiProgramuWyrazen()
         edycja->OcenaCB->setCurrentIndex(2);
         edycja->OkBB->click();
     });
-    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
+    Kontrolki(okno).DodajOceneB()->click();
     const XmlWezel p = okno->Stan().BiezacyP;
     QCOMPARE(DaneZWyrazenia(p.Dziecko(2)), (DaneWyrazenia { u"#M liczy"_s, u"ćwicz"_s, {}, 88 }));
     QVERIFY(okno->Stan().Zmieniony());
@@ -951,9 +951,9 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
 {
     TBazaFORM* okno = OtworzWPoziomie2(u"1|2|"_s);
     dialogi.wyrazenia << DaneWyrazenia { u"coś"_s, {}, {}, 10 };
-    Kontrolki(okno).PrawyPC()->DodajOceneB->click();
+    Kontrolki(okno).DodajOceneB()->click();
     QCOMPARE(ObrazWezla(Wezel(okno, u"1|2|"_s)), 1);
-    QPlainTextEdit* memo = Kontrolki(okno).PrawyPC()->WymaganiaM;
+    QPlainTextEdit* memo = Kontrolki(okno).WymaganiaM();
     QLabel podpowiedz(nullptr, Qt::ToolTip);
     UstawOknoPodpowiedzi(&podpowiedz);
     glowne->activateWindow();
@@ -962,7 +962,7 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
     QVERIFY(QTest::qWaitFor([memo] { return memo->hasFocus(); }));
     QTest::keyClicks(memo, u"pisze "_s);
     // The insert menu's first case puts its placeholder at the cursor.
-    Kontrolki(okno).PrawyPC()->WstawPM->actions().at(1)->trigger();
+    Kontrolki(okno).WstawPM()->actions().at(1)->trigger();
     QTest::keyClicks(memo, u"list"_s);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"OST"_s), u"T:pisze #M list"_s);
     QCOMPARE(memo->toPlainText(), u"pisze #M list"_s);
@@ -970,10 +970,10 @@ void TestTBazaForm::oczekiwaniaZmieniajaIkone()
         u"Ostateczna postać wyrażeń\n\nO nim:      pisze ~Uczeń~ list\nO niej:      (ona) pisze ~Uczeń~ list\n"_s);
     QVERIFY(podpowiedz.isVisible());
     // It stands beside the panel, over none of the controls it goes with.
-    const PanelGalezi* panel = Kontrolki(okno).PrawyPC();
+    const KontrolkiSchematu panel = Kontrolki(okno);
     QCOMPARE(Zakryte(&podpowiedz,
-                 { panel->NazwaGaleziE, panel->PoziomOdniesieniaGKCB, memo, panel->WstawDoOCB,
-                     panel->SkalaOcenCB, panel->DodajOceneB, panel->OcenyLB }),
+                 { panel.NazwaGaleziE(), panel.PoziomOdniesieniaGKCB(), memo, panel.WstawDoOCB(),
+                     panel.SkalaOcenCB(), panel.DodajOceneB(), panel.OcenyLB() }),
         QStringList());
     QTest::keyClick(memo, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([okno] { return Kontrolki(okno).SchematTV()->hasFocus(); }));
@@ -989,15 +989,15 @@ void TestTBazaForm::skalaNieznana()
     XmlWezel(okno->Stan().BiezacyP).UstawAtrybut(u"SO"_s, u"9"_s);
     Wybierz(okno, u"1|2|"_s);
     Wybierz(okno, u"1|1|"_s);
-    QCOMPARE(Kontrolki(okno).PrawyPC()->SkalaOcenCB->currentIndex(), -1);
-    QCOMPARE(Kontrolki(okno).PrawyPC()->OcenyLB->item(0)->text(), u"~Uczeń~ czyta płynnie (50,0 pkt. - )"_s);
+    QCOMPARE(Kontrolki(okno).SkalaOcenCB()->currentIndex(), -1);
+    QCOMPARE(Kontrolki(okno).OcenyLB()->item(0)->text(), u"~Uczeń~ czyta płynnie (50,0 pkt. - )"_s);
     // New P elements still get the scale that was current.
     QCOMPARE(okno->Stan().BiezacaSkala.id, u"1"_s);
     // Choosing the scale in the box writes it into the branch.
-    Kontrolki(okno).PrawyPC()->SkalaOcenCB->setCurrentIndex(0);
-    emit Kontrolki(okno).PrawyPC()->SkalaOcenCB->activated(0);
+    Kontrolki(okno).SkalaOcenCB()->setCurrentIndex(0);
+    emit Kontrolki(okno).SkalaOcenCB()->activated(0);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"SO"_s), u"1"_s);
-    QCOMPARE(Kontrolki(okno).PrawyPC()->OcenyLB->item(0)->text(),
+    QCOMPARE(Kontrolki(okno).OcenyLB()->item(0)->text(),
         u"~Uczeń~ czyta płynnie (50,0 pkt. - zgodnie z oczekiwaniami)"_s);
     QVERIFY(okno->Stan().Zmieniony());
 }

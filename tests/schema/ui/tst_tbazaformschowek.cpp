@@ -205,7 +205,7 @@ void TestTBazaFormSchowek::wklejenieMiedzyOknami()
     QCOMPARE(Kontrolki(cel).Dodatki()->WybranyPoziom(), u"1"_s);
     QCOMPARE(TekstyListy(Kontrolki(cel).Dodatki()->SkaleOcenLB),
         (QStringList { u"Trójstopniowa skala naturalna"_s, u"Punkty 0-6"_s }));
-    QCOMPARE(Kontrolki(cel).PrawyPC()->SkalaOcenCB->findText(u"Punkty 0-6"_s), 1);
+    QCOMPARE(Kontrolki(cel).SkalaOcenCB()->findText(u"Punkty 0-6"_s), 1);
     // B is a summary branch at "Inny" now, so the panel shows its weights.
     QCOMPARE(Kontrolki(cel).PrawyPC()->currentIndex(), int(PanelGalezi::Posrednia));
     QCOMPARE(NaruszenieRegul(cel->Stan().DokumentSchematu), QString());

@@ -113,7 +113,7 @@ void TestOczekiwaniaSchematu::Otworz(const QString& oczekiwania)
     QVERIFY(wezel);
     Kontrolki(okno).SchematTV()->setCurrentItem(wezel);
     QCOMPARE(Kontrolki(okno).PrawyPC()->currentIndex(), int(PanelGalezi::Koncowa));
-    memo = Kontrolki(okno).PrawyPC()->WymaganiaM;
+    memo = Kontrolki(okno).WymaganiaM();
     memo->setFocus();
     QVERIFY(QTest::qWaitFor([this] { return memo->hasFocus(); }));
     memo->moveCursor(QTextCursor::End);
@@ -129,10 +129,10 @@ void TestOczekiwaniaSchematu::WrocDoOkna()
 // An item of the insert menu, the button "Wstaw" clicked with the mouse.
 void TestOczekiwaniaSchematu::Wstaw(int pozycja)
 {
-    QTest::mouseClick(Kontrolki(okno).PrawyPC()->WstawDoOCB, Qt::LeftButton);
-    QVERIFY(Kontrolki(okno).PrawyPC()->WstawPM->isVisible());
-    QAction* akcja = Kontrolki(okno).PrawyPC()->WstawPM->actions().at(pozycja);
-    Kontrolki(okno).PrawyPC()->WstawPM->close();
+    QTest::mouseClick(Kontrolki(okno).WstawDoOCB(), Qt::LeftButton);
+    QVERIFY(Kontrolki(okno).WstawPM()->isVisible());
+    QAction* akcja = Kontrolki(okno).WstawPM()->actions().at(pozycja);
+    Kontrolki(okno).WstawPM()->close();
     akcja->trigger();
 }
 
@@ -151,9 +151,9 @@ void TestOczekiwaniaSchematu::formaRodzajowaWMiejscuKursora()
         QTest::keyClicks(d->ZenskaE, u"b"_s);
         d->OkBB->click();
     });
-    QAction* forma = Kontrolki(okno).PrawyPC()->WstawPM->actions().constLast();
+    QAction* forma = Kontrolki(okno).WstawPM()->actions().constLast();
     QCOMPARE(forma->text(), u"&Formę rodzajową"_s);
-    Wstaw(int(Kontrolki(okno).PrawyPC()->WstawPM->actions().size()) - 1);
+    Wstaw(int(Kontrolki(okno).WstawPM()->actions().size()) - 1);
     QVERIFY(Dialogi().Wykonane());
     QVERIFY(otwarty);
     WrocDoOkna();
@@ -161,7 +161,7 @@ void TestOczekiwaniaSchematu::formaRodzajowaWMiejscuKursora()
     QCOMPARE(memo->toPlainText(), u"pisze [a/b] list"_s);
     QCOMPARE(okno->Stan().BiezacyP.Atrybut(u"OST"_s), u"T:pisze [a/b] list"_s);
     QVERIFY2(podpowiedz->text().contains(u"O niej:      Pisze b list."_s), qPrintable(podpowiedz->text()));
-    QVERIFY(Kontrolki(okno).PrawyPC()->WstawDoOCB->isEnabled());
+    QVERIFY(Kontrolki(okno).WstawDoOCB()->isEnabled());
 }
 
 void TestOczekiwaniaSchematu::anulowaneOkreslenie_data()

@@ -12,6 +12,7 @@ PAKIETY=(
   qt6-translations-l10n
   poppler-utils python3 openssl fonts-dejavu-core fonts-liberation2
   python3-pyftpdlib python3-openssl
+  clang-format git
 )
 
 brakujace=()

@@ -3,4 +3,4 @@
 # build-sanitizer/ and runs the whole test suite there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PRESET=sanitizer exec scripts/testuj.sh
+PRESET=sanitizer exec scripts/testuj-preset.sh

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and runs the whole test suite
-# ($PRESET and $BUILD_DIR as for zbuduj.sh). Warnings are errors here, so a
-# change that brings one does not pass.
+# Installs what is missing and runs every check the project has, as CI runs
+# it: the source format, then the normal build with the whole test suite,
+# then the build with the address and undefined-behaviour sanitizers with
+# the whole suite again. Warnings are errors in both builds, so a change
+# that brings one does not pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CMAKE_ARGS="-DCMAKE_COMPILE_WARNING_AS_ERROR=ON ${CMAKE_ARGS:-}" scripts/zbuduj.sh
-ctest --preset "${PRESET:-normal}" ${BUILD_DIR:+--test-dir "$BUILD_DIR"} \
-  --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+source scripts/pakiety.sh
+scripts/sprawdz-format.sh
+PRESET=normal scripts/testuj-preset.sh
+PRESET=sanitizer scripts/testuj-preset.sh

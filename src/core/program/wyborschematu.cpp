@@ -1,8 +1,8 @@
 #include "core/program/wyborschematu.h"
 
 #include "core/wspolne/daty.h"
-#include "core/wspolne/teksty.h"
 #include "core/wspolne/sortowanie.h"
+#include "core/wspolne/teksty.h"
 
 #include <QDate>
 #include <QDir>

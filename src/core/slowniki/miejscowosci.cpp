@@ -1,7 +1,7 @@
 #include "core/slowniki/miejscowosci.h"
 
-#include "core/wspolne/komunikaty.h"
 #include "core/slowniki/slowniki.h"
+#include "core/wspolne/komunikaty.h"
 #include "core/wspolne/liczby.h"
 #include "core/wspolne/teksty.h"
 

@@ -23,8 +23,8 @@ void Podlacz()
     auto* dyspozytor = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
     if (!dyspozytor)
         return;
-    QObject::connect(dyspozytor, &QAbstractEventDispatcher::aboutToBlock, dyspozytor,
-                     &UruchomObslugeBezczynnosci);
+    QObject::connect(
+        dyspozytor, &QAbstractEventDispatcher::aboutToBlock, dyspozytor, &UruchomObslugeBezczynnosci);
     podlaczony = true;
 }
 

@@ -12,9 +12,11 @@ public:
     {
         Wypisz("Pytanie", tekst);
         switch (przyciski) {
-        case Pytanie::TakNie: return Odpowiedz::Nie;
+        case Pytanie::TakNie:
+            return Odpowiedz::Nie;
         case Pytanie::TakNieAnuluj:
-        case Pytanie::OkAnuluj: return Odpowiedz::Anuluj;
+        case Pytanie::OkAnuluj:
+            return Odpowiedz::Anuluj;
         }
         return Odpowiedz::Anuluj;
     }

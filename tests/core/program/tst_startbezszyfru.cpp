@@ -1,8 +1,8 @@
 #include "testsrodowisko.h"
 
+#include "core/pliki/szyfr.h"
 #include "core/program/srodowisko.h"
 #include "core/program/start.h"
-#include "core/pliki/szyfr.h"
 
 #include <QDir>
 #include <QTemporaryDir>

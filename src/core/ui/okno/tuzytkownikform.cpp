@@ -1,8 +1,8 @@
 #include "core/ui/okno/tuzytkownikform.h"
 
-#include "core/wspolne/komunikaty.h"
 #include "core/program/srodowisko.h"
 #include "core/program/ustawienia.h"
+#include "core/wspolne/komunikaty.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,8 +1,8 @@
 #include "core/ui/slowniki/tmswnikiform.h"
 
-#include "core/wspolne/komunikaty.h"
 #include "core/slowniki/miejscowosci.h"
 #include "core/ui/wspolne/przyciskiokanuluj.h"
+#include "core/wspolne/komunikaty.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

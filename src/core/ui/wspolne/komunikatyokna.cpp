@@ -32,14 +32,24 @@ Odpowiedz KomunikatyOkna::Zapytaj(const QString& tekst, Pytanie przyciski)
 {
     QMessageBox::StandardButtons b;
     switch (przyciski) {
-    case Pytanie::TakNie: b = QMessageBox::Yes | QMessageBox::No; break;
-    case Pytanie::TakNieAnuluj: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case Pytanie::OkAnuluj: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Pytanie::TakNie:
+        b = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case Pytanie::TakNieAnuluj:
+        b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    case Pytanie::OkAnuluj:
+        b = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
     }
     switch (Pokaz(QMessageBox::Question, tekst, b)) {
-    case QMessageBox::Yes: return Odpowiedz::Tak;
-    case QMessageBox::No: return Odpowiedz::Nie;
-    case QMessageBox::Ok: return Odpowiedz::Ok;
-    default: return Odpowiedz::Anuluj;
+    case QMessageBox::Yes:
+        return Odpowiedz::Tak;
+    case QMessageBox::No:
+        return Odpowiedz::Nie;
+    case QMessageBox::Ok:
+        return Odpowiedz::Ok;
+    default:
+        return Odpowiedz::Anuluj;
     }
 }

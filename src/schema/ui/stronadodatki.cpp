@@ -4,6 +4,7 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/slowniki/todmiananazwiskaform.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wspolne/ttekstform.h"
 #include "core/wspolne/daty.h"
 #include "core/wspolne/komunikaty.h"
@@ -91,6 +92,21 @@ StronaDodatki::StronaDodatki(
     uklad->addWidget(UtworzWyrazenia(), 0, 1, 2, 1);
     uklad->addWidget(UtworzInformacje(), 0, 2);
     uklad->addWidget(UtworzOkreslenie(), 1, 2);
+    NazwijKontrolki();
+}
+
+void StronaDodatki::NazwijKontrolki()
+{
+    ::NazwijKontrolki({ { SkaleOcenLB, "SkaleOcenLB" }, { UtworzSkaleOcenB, "UtworzSkaleOcenB" },
+        { SkaleOcenPM, "SkaleOcenPM" }, { PunktyOcenyLB, "PunktyOcenyLB" }, { UtworzPunktB, "UtworzPunktB" },
+        { PunktyOcenyPM, "PunktyOcenyPM" }, { PoziomDoGoryMI, "PoziomDoGoryMI" },
+        { PoziomWDolMI, "PoziomWDolMI" }, { AutorzyM, "AutorzyM" }, { TypFrazyCB, "TypFrazyCB" },
+        { FrazyPomocniczeLB, "FrazyPomocniczeLB" }, { DodajFrazePB, "DodajFrazePB" },
+        { Mezczyzni2SB, "Mezczyzni2SB" }, { Kobiety2SB, "Kobiety2SB" },
+        { FrazyPomocniczePM, "FrazyPomocniczePM" }, { UsunFrazeMI, "UsunFrazeMI" }, { DataUL, "DataUL" },
+        { DataML, "DataML" }, { KomentarzM, "KomentarzM" }, { OkreslenieUczniaOnE, "OkreslenieUczniaOnE" },
+        { OkreslenieUczniaOnaE, "OkreslenieUczniaOnaE" }, { PrzypadkiOnB, "PrzypadkiOnB" },
+        { PrzypadkiOnaB, "PrzypadkiOnaB" } });
 }
 
 QWidget* StronaDodatki::UtworzSkale()
@@ -123,14 +139,14 @@ QWidget* StronaDodatki::UtworzPoziomy()
     PunktyOcenyPM = UtworzMenu(
         PunktyOcenyLB, UtworzPunktB, &StronaDodatki::UtworzPunktBClick, &StronaDodatki::ZmienNazwePoziomu);
     PunktyOcenyPM->addSeparator();
-    DoGoryMI
+    PoziomDoGoryMI
         = PunktyOcenyPM->addAction(QStringLiteral("Przesuń do góry"), this, [this] { PrzesunPoziom(true); });
-    WDolMI
+    PoziomWDolMI
         = PunktyOcenyPM->addAction(QStringLiteral("Przesuń w dół"), this, [this] { PrzesunPoziom(false); });
     MenuListy(PunktyOcenyLB, PunktyOcenyPM, [this] {
         const int wiersz = PunktyOcenyLB->currentRow();
-        DoGoryMI->setEnabled(wiersz > 0);
-        WDolMI->setEnabled(wiersz < PunktyOcenyLB->count() - 1);
+        PoziomDoGoryMI->setEnabled(wiersz > 0);
+        PoziomWDolMI->setEnabled(wiersz < PunktyOcenyLB->count() - 1);
         emit KliknietoPoziom();
     });
     connect(PunktyOcenyLB, &QListWidget::itemClicked, this, &StronaDodatki::KliknietoPoziom);
@@ -165,7 +181,7 @@ QWidget* StronaDodatki::UtworzWyrazenia()
     FrazyPomocniczePM = UtworzMenu(
         FrazyPomocniczeLB, DodajFrazePB, &StronaDodatki::DodajFrazePBClick, &StronaDodatki::ModyfikujFraze);
     FrazyPomocniczePM->addSeparator();
-    FrazyPomocniczePM->addAction(QStringLiteral("Usuń"), this, &StronaDodatki::UsunFraze);
+    UsunFrazeMI = FrazyPomocniczePM->addAction(QStringLiteral("Usuń"), this, &StronaDodatki::UsunFraze);
     MenuListy(FrazyPomocniczeLB, FrazyPomocniczePM);
     connect(TypFrazyCB, &QComboBox::activated, this, &StronaDodatki::WypelnijFrazyPomocnicze);
 

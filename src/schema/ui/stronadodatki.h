@@ -58,41 +58,6 @@ public:
     // The scale commands need the scale editor.
     void WlaczEdycjeSkal(bool wlacz);
 
-    void UtworzSkaleOcenBClick();
-    void ModyfikujSkale();
-    void UtworzPunktBClick();
-    void ZmienNazwePoziomu();
-    void PrzesunPoziom(bool wGore);
-    void WypelnijFrazyPomocnicze();
-    void OznaczRodzajFraz(int rodzaj);
-    void DodajFrazePBClick();
-    void ModyfikujFraze();
-    void UsunFraze();
-    void Przypadki(bool meski);
-
-    QListWidget* SkaleOcenLB;
-    QPushButton* UtworzSkaleOcenB;
-    QMenu* SkaleOcenPM;
-    QListWidget* PunktyOcenyLB;
-    QPushButton* UtworzPunktB;
-    QMenu* PunktyOcenyPM;
-    QAction* DoGoryMI;
-    QAction* WDolMI;
-    QPlainTextEdit* AutorzyM;
-    QComboBox* TypFrazyCB;
-    QListWidget* FrazyPomocniczeLB;
-    QPushButton* DodajFrazePB;
-    QToolButton* Mezczyzni2SB;
-    QToolButton* Kobiety2SB;
-    QMenu* FrazyPomocniczePM;
-    QLabel* DataUL;
-    QLabel* DataML;
-    QPlainTextEdit* KomentarzM;
-    QLineEdit* OkreslenieUczniaOnE;
-    QLineEdit* OkreslenieUczniaOnaE;
-    QPushButton* PrzypadkiOnB;
-    QPushButton* PrzypadkiOnaB;
-
 Q_SIGNALS:
     // The user clicked a level (PunktyOcenyLBClick) or a scale.
     void KliknietoPoziom();
@@ -114,6 +79,7 @@ private:
     QWidget* UtworzWyrazenia();
     QWidget* UtworzInformacje();
     QWidget* UtworzOkreslenie();
+    void NazwijKontrolki();
     using Polecenie = void (StronaDodatki::*)();
     // The popup with "Dodaj" and "Modyfikuj" (the default), which the
     // button and an activated item run too.
@@ -128,6 +94,43 @@ private:
     void PokazWpisy(const QString& wybraneId);
     void DopilnujPrzycisku(QToolButton* przycisk, bool wlaczony);
     XmlWezel Okreslenie(bool meski) const;
+
+    void UtworzSkaleOcenBClick();
+    void ModyfikujSkale();
+    void UtworzPunktBClick();
+    void ZmienNazwePoziomu();
+    void PrzesunPoziom(bool wGore);
+    void WypelnijFrazyPomocnicze();
+    void OznaczRodzajFraz(int rodzaj);
+    void DodajFrazePBClick();
+    void ModyfikujFraze();
+    void UsunFraze();
+    void Przypadki(bool meski);
+
+    // The controls, each named after its member for the tests.
+    QListWidget* SkaleOcenLB;
+    QPushButton* UtworzSkaleOcenB;
+    QMenu* SkaleOcenPM;
+    QListWidget* PunktyOcenyLB;
+    QPushButton* UtworzPunktB;
+    QMenu* PunktyOcenyPM;
+    QAction* PoziomDoGoryMI;
+    QAction* PoziomWDolMI;
+    QPlainTextEdit* AutorzyM;
+    QComboBox* TypFrazyCB;
+    QListWidget* FrazyPomocniczeLB;
+    QPushButton* DodajFrazePB;
+    QToolButton* Mezczyzni2SB;
+    QToolButton* Kobiety2SB;
+    QMenu* FrazyPomocniczePM;
+    QAction* UsunFrazeMI;
+    QLabel* DataUL;
+    QLabel* DataML;
+    QPlainTextEdit* KomentarzM;
+    QLineEdit* OkreslenieUczniaOnE;
+    QLineEdit* OkreslenieUczniaOnaE;
+    QPushButton* PrzypadkiOnB;
+    QPushButton* PrzypadkiOnaB;
 
     StanSchematu& stan;
     DialogiProgramu& dialogi;

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +63,32 @@ struct KontrolkiSchematu {
     QComboBox* SkalaOcenCB() const { return Kontrolka<QComboBox>(okno, "SkalaOcenCB"); }
     ListaWyrazen* OcenyLB() const { return Kontrolka<ListaWyrazen>(okno, "OcenyLB"); }
     QPushButton* DodajOceneB() const { return Kontrolka<QPushButton>(okno, "DodajOceneB"); }
+
+    // The page "Dodatki": the scales, the levels, the auxiliary word lists,
+    // the information and the designation of the assessed.
+    QListWidget* SkaleOcenLB() const { return Kontrolka<QListWidget>(okno, "SkaleOcenLB"); }
+    QPushButton* UtworzSkaleOcenB() const { return Kontrolka<QPushButton>(okno, "UtworzSkaleOcenB"); }
+    QMenu* SkaleOcenPM() const { return Kontrolka<QMenu>(okno, "SkaleOcenPM"); }
+    QListWidget* PunktyOcenyLB() const { return Kontrolka<QListWidget>(okno, "PunktyOcenyLB"); }
+    QPushButton* UtworzPunktB() const { return Kontrolka<QPushButton>(okno, "UtworzPunktB"); }
+    QMenu* PunktyOcenyPM() const { return Kontrolka<QMenu>(okno, "PunktyOcenyPM"); }
+    QAction* PoziomDoGoryMI() const { return Kontrolka<QAction>(okno, "PoziomDoGoryMI"); }
+    QAction* PoziomWDolMI() const { return Kontrolka<QAction>(okno, "PoziomWDolMI"); }
+    QComboBox* TypFrazyCB() const { return Kontrolka<QComboBox>(okno, "TypFrazyCB"); }
+    QListWidget* FrazyPomocniczeLB() const { return Kontrolka<QListWidget>(okno, "FrazyPomocniczeLB"); }
+    QPushButton* DodajFrazePB() const { return Kontrolka<QPushButton>(okno, "DodajFrazePB"); }
+    QToolButton* Mezczyzni2SB() const { return Kontrolka<QToolButton>(okno, "Mezczyzni2SB"); }
+    QToolButton* Kobiety2SB() const { return Kontrolka<QToolButton>(okno, "Kobiety2SB"); }
+    QMenu* FrazyPomocniczePM() const { return Kontrolka<QMenu>(okno, "FrazyPomocniczePM"); }
+    QAction* UsunFrazeMI() const { return Kontrolka<QAction>(okno, "UsunFrazeMI"); }
+    QPlainTextEdit* AutorzyM() const { return Kontrolka<QPlainTextEdit>(okno, "AutorzyM"); }
+    QLabel* DataUL() const { return Kontrolka<QLabel>(okno, "DataUL"); }
+    QLabel* DataML() const { return Kontrolka<QLabel>(okno, "DataML"); }
+    QPlainTextEdit* KomentarzM() const { return Kontrolka<QPlainTextEdit>(okno, "KomentarzM"); }
+    QLineEdit* OkreslenieUczniaOnE() const { return Kontrolka<QLineEdit>(okno, "OkreslenieUczniaOnE"); }
+    QLineEdit* OkreslenieUczniaOnaE() const { return Kontrolka<QLineEdit>(okno, "OkreslenieUczniaOnaE"); }
+    QPushButton* PrzypadkiOnB() const { return Kontrolka<QPushButton>(okno, "PrzypadkiOnB"); }
+    QPushButton* PrzypadkiOnaB() const { return Kontrolka<QPushButton>(okno, "PrzypadkiOnaB"); }
 
     // The commands of a level in the levels submenu, by the level's index.
     QAction* PrzejdzDoPoziomuMI(int poziom) const { return PolecenieMenuPoziomu(poziom, 0); }

@@ -149,7 +149,7 @@ void TestBudowaSchematu::DodajPoziom(const QString& nazwa)
         Wpisz(dialog->TekstE, nazwa);
         QTest::mouseClick(dialog->OkB, Qt::LeftButton);
     });
-    QTest::mouseClick(Kontrolki(okno).Dodatki()->UtworzPunktB, Qt::LeftButton);
+    QTest::mouseClick(Kontrolki(okno).UtworzPunktB(), Qt::LeftButton);
 }
 
 void TestBudowaSchematu::DodajGalaz(QPushButton* przycisk, const QString& nazwa)
@@ -176,20 +176,20 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     okno = Ostatnie();
     QVERIFY(okno);
     const XmlDokument& dokument = okno->Stan().DokumentSchematu;
-    StronaDodatki* dodatki = Kontrolki(okno).Dodatki();
+    const KontrolkiSchematu dodatki = Kontrolki(okno);
 
     GdyPokaze<TSkalaOcenFORM>([](TSkalaOcenFORM* skala) {
         Wpisz(skala->NazwaSkaliE, u"Dwustopniowa"_s);
         QTest::mouseClick(skala->DodajOceneSB, Qt::LeftButton);
         QTest::mouseClick(skala->OkBB, Qt::LeftButton);
     });
-    QTest::mouseClick(dodatki->UtworzSkaleOcenB, Qt::LeftButton);
-    QCOMPARE(TekstyListy(dodatki->SkaleOcenLB),
+    QTest::mouseClick(dodatki.UtworzSkaleOcenB(), Qt::LeftButton);
+    QCOMPARE(TekstyListy(dodatki.SkaleOcenLB()),
         QStringList({ u"Trójstopniowa skala naturalna"_s, u"Dwustopniowa"_s }));
 
     DodajPoziom(u"Klasa I"_s);
     DodajPoziom(u"Klasa II"_s);
-    QCOMPARE(TekstyListy(dodatki->PunktyOcenyLB), QStringList({ u"Klasa I"_s, u"Klasa II"_s }));
+    QCOMPARE(TekstyListy(dodatki.PunktyOcenyLB()), QStringList({ u"Klasa I"_s, u"Klasa II"_s }));
 
     // Built at the first level; the reading branches go to the second too.
     Wybierz(QString());
@@ -224,7 +224,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     Wybierz(u"2|"_s);
     DodajWyrazenie(u"#M liczy do stu"_s, 1);
 
-    Wpisz(dodatki->OkreslenieUczniaOnE, u"uczeń"_s);
+    Wpisz(dodatki.OkreslenieUczniaOnE(), u"uczeń"_s);
     const QStringList formy { u"uczeń"_s, u"ucznia"_s, u"uczniowi"_s, u"ucznia"_s, u"uczniem"_s, u"uczniu"_s,
         u"uczniu"_s };
     GdyPokaze<TOdmianaNazwiskaFORM>([formy](TOdmianaNazwiskaFORM* dialog) {
@@ -233,7 +233,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
             Wpisz(dialog->Formy.at(i), formy.at(i));
         QTest::mouseClick(dialog->OkBB, Qt::LeftButton);
     });
-    QTest::mouseClick(dodatki->PrzypadkiOnB, Qt::LeftButton);
+    QTest::mouseClick(dodatki.PrzypadkiOnB(), Qt::LeftButton);
     const XmlWezel on = WezelListy(dokument).Dziecko(5).Dziecko(0);
     for (int i = 0; i < formy.size(); ++i)
         QCOMPARE(on.Atrybut(AtrybutyOkreslenia().at(i)), formy.at(i));
@@ -254,9 +254,8 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     QVERIFY(!otwarte->Stan().Zmieniony());
     const XmlDokument& wczytany = otwarte->Stan().DokumentSchematu;
     QCOMPARE(NaruszenieRegul(wczytany), QString());
-    QCOMPARE(TekstyListy(Kontrolki(otwarte).Dodatki()->PunktyOcenyLB),
-        QStringList({ u"Klasa I"_s, u"Klasa II"_s }));
-    QCOMPARE(Kontrolki(otwarte).Dodatki()->OkreslenieUczniaOnE->text(), u"uczeń"_s);
+    QCOMPARE(TekstyListy(Kontrolki(otwarte).PunktyOcenyLB()), QStringList({ u"Klasa I"_s, u"Klasa II"_s }));
+    QCOMPARE(Kontrolki(otwarte).OkreslenieUczniaOnE()->text(), u"uczeń"_s);
     const XmlWezel czytanie = WezlyGL(WezelKorzenia(wczytany)).constFirst();
     QCOMPARE(WezlyGL(czytanie).size(), 2);
     QVERIFY(PPoziomu(czytanie, u"2"_s));

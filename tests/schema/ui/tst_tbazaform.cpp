@@ -286,9 +286,8 @@ void TestTBazaForm::nowySchemat()
     QCOMPARE(Kontrolki(okno).SchematTV()->topLevelItem(0)->text(0), u"Schemat"_s);
     QCOMPARE(Kontrolki(okno).SchematTV()->topLevelItem(0)->childCount(), 0);
     QVERIFY(Kontrolki(okno).SchematTV()->selectedItems().isEmpty());
-    QCOMPARE(TekstyListy(Kontrolki(okno).Dodatki()->SkaleOcenLB),
-        QStringList { u"Trójstopniowa skala naturalna"_s });
-    QCOMPARE(Kontrolki(okno).Dodatki()->PunktyOcenyLB->count(), 0);
+    QCOMPARE(TekstyListy(Kontrolki(okno).SkaleOcenLB()), QStringList { u"Trójstopniowa skala naturalna"_s });
+    QCOMPARE(Kontrolki(okno).PunktyOcenyLB()->count(), 0);
     QVERIFY(Kontrolka<QAction>(glowne.get(), "ZapiszSB")->isEnabled());
     QVERIFY(okno->minimumSize() == QSize(777, 460));
     Kontrolki(okno).Strony()->setCurrentIndex(0);
@@ -504,7 +503,7 @@ void TestTBazaForm::oknoSledziZmiany()
     QCOMPARE(okno->windowTitle(), sciezka);
 
     Kontrolki(okno).Strony()->setCurrentIndex(1);
-    QTest::keyClicks(Kontrolki(okno).Dodatki()->AutorzyM, u"Ewa"_s);
+    QTest::keyClicks(Kontrolki(okno).AutorzyM(), u"Ewa"_s);
     QVERIFY(okno->isWindowModified());
     const QString tymczasowy = Program().PlikTymczasowy1;
     Program().PlikTymczasowy1 = Program().KatalogTymczasowy + u"brak/plik.tmp"_s;
@@ -938,7 +937,7 @@ void TestTBazaForm::skalaPrzezEdytorProgramu()
         skala->NazwaSkaliE->setText(u"Dwustopniowa"_s);
         skala->OkBB->click();
     });
-    Kontrolki(okno).Dodatki()->UtworzSkaleOcenB->click();
+    Kontrolki(okno).UtworzSkaleOcenB()->click();
     QCOMPARE(komunikaty->WezBledy(), QStringList { u"Podana nazwa skali została już użyta!"_s });
     const XmlWezel so = WezelSkale(okno->Stan().DokumentSchematu).OstatnieDziecko();
     QCOMPARE(so.Atrybut(u"NAZWA"_s), u"Dwustopniowa"_s);

@@ -200,10 +200,10 @@ void TestTBazaFormSchowek::wklejenieMiedzyOknami()
     QCOMPARE(cel->Stan().BiezacaGalaz.Atrybut(u"NAZWA"_s), u"B"_s);
     QCOMPARE(WezelSchematu(cel, u"2|1|"_s)->text(0), u"A"_s);
     QCOMPARE(WezelSchematu(cel, u"2|1|2|"_s)->text(0), u"A2"_s);
-    QCOMPARE(TekstyListy(Kontrolki(cel).Dodatki()->PunktyOcenyLB), (QStringList { u"Inny"_s, u"Klasa I"_s }));
+    QCOMPARE(TekstyListy(Kontrolki(cel).PunktyOcenyLB()), (QStringList { u"Inny"_s, u"Klasa I"_s }));
     QCOMPARE(Podpisy(Kontrolki(cel).PoziomyMI()->actions()), (QStringList { u"Inny"_s, u"Klasa I"_s }));
     QCOMPARE(Kontrolki(cel).Dodatki()->WybranyPoziom(), u"1"_s);
-    QCOMPARE(TekstyListy(Kontrolki(cel).Dodatki()->SkaleOcenLB),
+    QCOMPARE(TekstyListy(Kontrolki(cel).SkaleOcenLB()),
         (QStringList { u"Trójstopniowa skala naturalna"_s, u"Punkty 0-6"_s }));
     QCOMPARE(Kontrolki(cel).SkalaOcenCB()->findText(u"Punkty 0-6"_s), 1);
     // B is a summary branch at "Inny" now, so the panel shows its weights.
@@ -245,7 +245,7 @@ void TestTBazaFormSchowek::przerwaneWklejenie()
     QCOMPARE(WezelSchematu(cel, u"2|"_s)->childCount(), 0);
     QCOMPARE(WezlyGL(Podgalaz(WezelKorzenia(cel->Stan().DokumentSchematu), 1)).size(), 0);
     // The levels the mapping created stay, shown and to be saved.
-    QCOMPARE(TekstyListy(Kontrolki(cel).Dodatki()->PunktyOcenyLB), poziomy);
+    QCOMPARE(TekstyListy(Kontrolki(cel).PunktyOcenyLB()), poziomy);
     QCOMPARE(Podpisy(Kontrolki(cel).PoziomyMI()->actions()), poziomy);
     QCOMPARE(cel->Stan().Zmieniony(), poziomy.size() > 1);
     QCOMPARE(Kontrolki(cel).WybranyWezel(), WezelSchematu(cel, u"2|"_s));

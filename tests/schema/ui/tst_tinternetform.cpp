@@ -237,7 +237,7 @@ void TestTInternetForm::pobranieOtwieraNowySchemat()
     QCOMPARE(schemat->windowTitle(), u"bez nazwy"_s);
     QVERIFY(schemat->Stan().SciezkaPliku.isEmpty());
     QVERIFY(schemat->Stan().Zmieniony());
-    QCOMPARE(Kontrolki(schemat).Dodatki()->AutorzyM->toPlainText(), u"Jan Kowalski"_s);
+    QCOMPARE(Kontrolki(schemat).AutorzyM()->toPlainText(), u"Jan Kowalski"_s);
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
     QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(komunikaty->WezInformacje().isEmpty());
@@ -416,7 +416,7 @@ void TestTInternetForm::publikacja()
     QVERIFY(Uruchom());
     TBazaFORM* schemat = NowySchemat();
     QVERIFY(schemat);
-    Kontrolki(schemat).Dodatki()->AutorzyM->setPlainText(u"Anna Nowak"_s);
+    Kontrolki(schemat).AutorzyM()->setPlainText(u"Anna Nowak"_s);
     GdyPokaze<TZgodaFORM>(Zgoda);
     GdyPokaze<TInternetFORM>([this](TInternetFORM* okno) {
         QCOMPARE(okno->windowTitle(), u"Wybór nazwy publikowanego pliku"_s);
@@ -470,8 +470,8 @@ void TestTInternetForm::publikacja()
     QCOMPARE(CzytajOpis(opis)->autorzy, u"Anna Nowak\nJan Kowalski"_s);
     QCOMPARE(CzytajOpis(opis)->dataU, OpisDoPublikacji(schemat->Stan().DokumentSchematu).dataU);
     // The window shows what was published and has it to save.
-    QCOMPARE(Kontrolki(schemat).Dodatki()->AutorzyM->toPlainText(), u"Anna Nowak\nJan Kowalski"_s);
-    QCOMPARE(Kontrolki(schemat).Dodatki()->KomentarzM->toPlainText(), u"Dla <klasy> 1"_s);
+    QCOMPARE(Kontrolki(schemat).AutorzyM()->toPlainText(), u"Anna Nowak\nJan Kowalski"_s);
+    QCOMPARE(Kontrolki(schemat).KomentarzM()->toPlainText(), u"Dla <klasy> 1"_s);
     QVERIFY(schemat->Stan().Zmieniony());
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy3));
@@ -574,8 +574,8 @@ void TestTInternetForm::nieudanaPublikacjaPokazujeInfo()
     QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Błąd transmisji!"_s });
     // INFO took the texts before the upload: the window shows them and
     // knows it has a change to save.
-    QCOMPARE(Kontrolki(schemat).Dodatki()->AutorzyM->toPlainText(), u"Nowi autorzy"_s);
-    QCOMPARE(Kontrolki(schemat).Dodatki()->KomentarzM->toPlainText(), u"Nowy opis"_s);
+    QCOMPARE(Kontrolki(schemat).AutorzyM()->toPlainText(), u"Nowi autorzy"_s);
+    QCOMPARE(Kontrolki(schemat).KomentarzM()->toPlainText(), u"Nowy opis"_s);
     QVERIFY(schemat->Stan().Zmieniony());
     QVERIFY(!QFile::exists(serwer->Katalog() + u"nowy.schemat2.opis"_s));
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));

@@ -99,8 +99,8 @@ void TOcenyFORM::RozeslijWybor()
     zakladkaKlasyfikacji->UstawOceny(oceny);
     zakladkaPodsumowania->UstawOceny(oceny);
     const int osoba = zakladkaOcen->Widok().Osoba;
-    WybierzPozycjeCombo(zakladkaProfilu->Osoby_ProfilCB->Lista, osoba);
-    WybierzPozycjeCombo(zakladkaNotatek->Notatki_OsobyCB->Lista, osoba);
+    zakladkaProfilu->ZaznaczOsobe(osoba);
+    zakladkaNotatek->ZaznaczOsobe(osoba);
     if (poziomZakladek != stan.BiezacyPoziom) {
         poziomZakladek = stan.BiezacyPoziom;
         zakladkaProfilu->OdswiezDrzewo();

@@ -83,7 +83,7 @@ void TOcenyFORM::DrukujProfile()
 {
     const std::optional<WyborWydrukuProfilu> wybor
         = glowne.Dialogi().Dialog<TTypWydruku4FORM>().WybierzWydrukProfilu(
-            TekstyOsob(zakladkaGrupy->Osoby()), zakladkaNotatek->Notatki_OsobyCB->Lista->currentIndex());
+            TekstyOsob(zakladkaGrupy->Osoby()), zakladkaNotatek->PozycjaOsoby());
     if (wybor)
         zakladkaProfilu->DrukujProfile(*wybor);
 }
@@ -92,7 +92,7 @@ void TOcenyFORM::DrukujNotatki()
 {
     const std::optional<WyborWydrukuNotatek> wybor
         = glowne.Dialogi().Dialog<TTypWydruku2FORM>().WybierzWydrukNotatek(
-            TekstyOsob(zakladkaGrupy->Osoby()), zakladkaNotatek->Notatki_OsobyCB->Lista->currentIndex());
+            TekstyOsob(zakladkaGrupy->Osoby()), zakladkaNotatek->PozycjaOsoby());
     if (!wybor)
         return;
     KursorKlepsydry();

@@ -2,6 +2,7 @@
 
 #include "controls/ui/tstatgrid2.h"
 #include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "core/xml/dokument.h"
@@ -79,6 +80,16 @@ ZakladkaKlasyfikacji::ZakladkaKlasyfikacji(TStanGrupy& stan, DialogiProgramu& di
     connect(SpeedButton10, &QToolButton::clicked, this, [this] { KrokWidoczny(false); });
     connect(SpeedButton13, &QToolButton::clicked, this, [this] { KrokWidoczny(true); });
     NarysujIkonySkal();
+    NazwijKontrolki();
+}
+
+void ZakladkaKlasyfikacji::NazwijKontrolki()
+{
+    ::NazwijKontrolki({ { Klasyfikacja_OcenyCB, "Klasyfikacja_OcenyCB" },
+        { Klasyfikacja_SchematTV, "Klasyfikacja_SchematTV" }, { SpeedButton15, "SpeedButton15" },
+        { SpeedButton10, "SpeedButton10" }, { SpeedButton13, "SpeedButton13" },
+        { SpeedButton19, "SpeedButton19" }, { RozkladDlaOsobSG, "RozkladDlaOsobSG" },
+        { RozkladLacznySG, "RozkladLacznySG" } });
 }
 
 void ZakladkaKlasyfikacji::NarysujIkonySkal()

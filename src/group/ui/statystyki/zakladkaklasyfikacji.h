@@ -43,16 +43,25 @@ public:
     // The tab became the active one: the nodes marked for the current pupil
     // and assessment, no node selected, the classification of no branch.
     void Pokaz();
-    // Each node's icon from its branch's state (IkonaKlasyfikacji).
-    void OznaczDrzewoKlasyfikacji();
-    void PokazKlasyfikacje(QTreeWidgetItem* wezel);
     // The classification summary of the current assessment, through the
     // print window.
     void DrukujKlasyfikacje(RodzajWydruku rodzaj = RodzajWydruku::Podglad);
 
     const NumeracjaSkal& Numeracja() const { return numeracja; }
-    QIcon IkonaWezla(const QTreeWidgetItem* wezel);
 
+Q_SIGNALS:
+    void WybranoOcene(int pozycja);
+
+private:
+    void NazwijKontrolki();
+    // Each node's icon from its branch's state (IkonaKlasyfikacji).
+    void OznaczDrzewoKlasyfikacji();
+    QIcon IkonaWezla(const QTreeWidgetItem* wezel);
+    void PokazKlasyfikacje(QTreeWidgetItem* wezel);
+    void KrokWidoczny(bool wPrzod);
+    void Wypelnij(const Klasyfikacja& k);
+
+    // The controls, each named after its member for the tests.
     QComboBox* Klasyfikacja_OcenyCB;
     QTreeWidget* Klasyfikacja_SchematTV;
     QToolButton* SpeedButton15; // first node
@@ -61,13 +70,6 @@ public:
     QToolButton* SpeedButton19; // last node
     TStatGrid2* RozkladDlaOsobSG;
     TStatGrid2* RozkladLacznySG;
-
-Q_SIGNALS:
-    void WybranoOcene(int pozycja);
-
-private:
-    void KrokWidoczny(bool wPrzod);
-    void Wypelnij(const Klasyfikacja& k);
 
     TStanGrupy& stan;
     DialogiProgramu& dialogi;

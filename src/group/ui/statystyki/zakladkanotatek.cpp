@@ -1,6 +1,7 @@
 #include "group/ui/statystyki/zakladkanotatek.h"
 
 #include "controls/kolorysiatki.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/xml/dokument.h"
 #include "group/stangrupy.h"
 #include "group/statystyki/zalecenia.h"
@@ -66,6 +67,13 @@ ZakladkaNotatek::ZakladkaNotatek(
         osoba.UstawTekst(Notatki_OcenianyM->toPlainText());
         this->stan.OznaczZmiane(ZmianaGrupy::Notatki);
     });
+    NazwijKontrolki();
+}
+
+void ZakladkaNotatek::NazwijKontrolki()
+{
+    ::NazwijKontrolki({ { Notatki_GrupaM, "Notatki_GrupaM" }, { Notatki_OsobyCB, "Notatki_OsobyCB" },
+        { Notatki_OcenianyM, "Notatki_OcenianyM" }, { ZaleceniaNotM, "ZaleceniaNotM" } });
 }
 
 void ZakladkaNotatek::UstawOsoby(const QList<WierszOsoby>& osoby) { Notatki_OsobyCB->UstawOsoby(osoby); }
@@ -75,6 +83,10 @@ void ZakladkaNotatek::WybierzOsobe(int pozycja)
     WybierzPozycjeCombo(Notatki_OsobyCB->Lista, pozycja);
     Notatki_OsobyCBChange();
 }
+
+void ZakladkaNotatek::ZaznaczOsobe(int pozycja) { WybierzPozycjeCombo(Notatki_OsobyCB->Lista, pozycja); }
+
+int ZakladkaNotatek::PozycjaOsoby() const { return Notatki_OsobyCB->Lista->currentIndex(); }
 
 XmlWezel ZakladkaNotatek::WybranaOsoba() const
 {

@@ -32,10 +32,11 @@ public:
     // and recommendations, or an empty and disabled memo with no pupil.
     void Notatki_OsobyCBChange();
 
-    QPlainTextEdit* Notatki_GrupaM;
-    WyborOsoby* Notatki_OsobyCB;
-    QPlainTextEdit* Notatki_OcenianyM;
-    QTextEdit* ZaleceniaNotM;
+    // Selects the pupil at that position of the list (-1 none) and fills
+    // nothing: the window fills the page it shows.
+    void ZaznaczOsobe(int pozycja);
+    // The chosen pupil's position in the list, -1 for none.
+    int PozycjaOsoby() const;
 
 Q_SIGNALS:
     void WybranoOsobe(int pozycja);
@@ -43,6 +44,13 @@ Q_SIGNALS:
 private:
     void PokazZalecenia(const QString& idOsoby);
     XmlWezel WybranaOsoba() const;
+    void NazwijKontrolki();
+
+    // The controls, each named after its member for the tests.
+    QPlainTextEdit* Notatki_GrupaM;
+    WyborOsoby* Notatki_OsobyCB;
+    QPlainTextEdit* Notatki_OcenianyM;
+    QTextEdit* ZaleceniaNotM;
 
     TStanGrupy& stan;
     std::function<KontekstRozwijania()> kontekst;

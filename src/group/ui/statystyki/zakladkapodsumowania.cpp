@@ -3,6 +3,7 @@
 #include "controls/kolorysiatki.h"
 #include "controls/ui/tstatgrid2.h"
 #include "core/ui/wspolne/drzewogalezi.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/xml/dokument.h"
 #include "group/ocenianie/ocenianie.h"
 #include "group/stangrupy.h"
@@ -69,6 +70,16 @@ ZakladkaPodsumowania::ZakladkaPodsumowania(
         &ZakladkaPodsumowania::Podsumowanie_SchematTVChange);
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { KrokDoOceniajacej(-1); });
     connect(SpeedButton9, &QToolButton::clicked, this, [this] { KrokDoOceniajacej(1); });
+    NazwijKontrolki();
+}
+
+void ZakladkaPodsumowania::NazwijKontrolki()
+{
+    ::NazwijKontrolki({ { Podsumowanie_OcenyCB, "Podsumowanie_OcenyCB" },
+        { Podsumowanie_SchematTV, "Podsumowanie_SchematTV" }, { SpeedButton11, "SpeedButton11" },
+        { SpeedButton8, "SpeedButton8" }, { SpeedButton9, "SpeedButton9" },
+        { SpeedButton12, "SpeedButton12" }, { Podsumowanie_OczekiwaniaM, "Podsumowanie_OczekiwaniaM" },
+        { RozkladWyrazenSG, "RozkladWyrazenSG" }, { RozkladStopniSG, "RozkladStopniSG" } });
 }
 
 QWidget* ZakladkaPodsumowania::UtworzLewyPanel()

@@ -36,21 +36,6 @@ public:
     // The tab became the active one: the tree marked for the current pupil
     // and assessment, the selected branch shown again.
     void Pokaz();
-    // The tree's nodes marked with the branches' states, what is left to
-    // assess counting as assessed (IkonaPodsumowania).
-    void OznaczDrzewoPodsumowania();
-    // Fills the tab for the assessing branch at the path.
-    void PokazPodsumowanie(const QString& sciezka);
-
-    QComboBox* Podsumowanie_OcenyCB;
-    QTreeWidget* Podsumowanie_SchematTV;
-    QToolButton* SpeedButton11; // first branch
-    QToolButton* SpeedButton8; // previous assessing branch
-    QToolButton* SpeedButton9; // next assessing branch
-    QToolButton* SpeedButton12; // last branch
-    QTextEdit* Podsumowanie_OczekiwaniaM;
-    TStatGrid2* RozkladWyrazenSG;
-    TStatGrid2* RozkladStopniSG;
 
 Q_SIGNALS:
     // The assessment at that position was chosen on the tab.
@@ -62,6 +47,23 @@ private:
     void Podsumowanie_SchematTVChange();
     void KrokDoOceniajacej(int krok);
     void Wyczysc();
+    void NazwijKontrolki();
+    // The tree's nodes marked with the branches' states, what is left to
+    // assess counting as assessed (IkonaPodsumowania).
+    void OznaczDrzewoPodsumowania();
+    // Fills the tab for the assessing branch at the path.
+    void PokazPodsumowanie(const QString& sciezka);
+
+    // The controls, each named after its member for the tests.
+    QComboBox* Podsumowanie_OcenyCB;
+    QTreeWidget* Podsumowanie_SchematTV;
+    QToolButton* SpeedButton11; // first branch
+    QToolButton* SpeedButton8; // previous assessing branch
+    QToolButton* SpeedButton9; // next assessing branch
+    QToolButton* SpeedButton12; // last branch
+    QTextEdit* Podsumowanie_OczekiwaniaM;
+    TStatGrid2* RozkladWyrazenSG;
+    TStatGrid2* RozkladStopniSG;
 
     TStanGrupy& stan;
     std::function<KontekstRozwijania()> kontekst;

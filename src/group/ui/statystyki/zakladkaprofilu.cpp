@@ -2,6 +2,7 @@
 
 #include "controls/ui/tscalegrid.h"
 #include "core/ui/okno/dialogiprogramu.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "group/stangrupy.h"
@@ -87,6 +88,14 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
     connect(Prawa_ProfilSG, &TSiatka::OnResize, this,
         [this] { Prawa_ProfilSG->SetColWidth(0, Prawa_ProfilSG->width() - 2); });
     PrzygotujSkaleProfilu();
+    NazwijKontrolki();
+}
+
+void ZakladkaProfilu::NazwijKontrolki()
+{
+    ::NazwijKontrolki({ { Oceny_ProfilCB, "Oceny_ProfilCB" }, { Schemat_ProfilTV, "Schemat_ProfilTV" },
+        { Osoby_ProfilCB, "Osoby_ProfilCB" }, { WstawDoOCB, "WstawDoOCB" }, { SkalePM, "SkalePM" },
+        { Prawa_ProfilSG, "Prawa_ProfilSG" } });
 }
 
 void ZakladkaProfilu::PrzygotujSkaleProfilu()
@@ -130,6 +139,8 @@ void ZakladkaProfilu::WybierzOsobe(int pozycja)
     WybierzPozycjeCombo(Osoby_ProfilCB->Lista, pozycja);
     WypelnijProfil();
 }
+
+void ZakladkaProfilu::ZaznaczOsobe(int pozycja) { WybierzPozycjeCombo(Osoby_ProfilCB->Lista, pozycja); }
 
 void ZakladkaProfilu::OdswiezDrzewo()
 {

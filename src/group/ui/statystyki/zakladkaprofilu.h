@@ -42,24 +42,17 @@ public:
     // The tree of the current level anew, the last branches collapsed, the
     // rows numbered and filled.
     void OdswiezDrzewo();
-    // The rows for the current pupil and assessment.
-    void WypelnijProfil();
     // The tab became the active one, or the pupil or the assessment changed
     // while it is: the tree marked with the branches' states for them, the
     // rows filled, the root expanded.
     void Pokaz();
-    // The mixed-branch scale at that position of SKALE, -1 for none.
-    void WybierzSkaleNiejednorodnych(int pozycja);
+    // Selects the pupil at that position of the list (-1 none) and fills
+    // nothing: the window fills the page it shows.
+    void ZaznaczOsobe(int pozycja);
+    // The mixed-branch scale's position in SKALE, -1 for none.
     int SkalaNiejednorodnych() const { return skalaNiejednorodnych; }
     // The profiles chosen, through the print window.
     void DrukujProfile(const WyborWydrukuProfilu& wybor, RodzajWydruku rodzaj = RodzajWydruku::Podglad);
-
-    QComboBox* Oceny_ProfilCB;
-    QTreeWidget* Schemat_ProfilTV;
-    WyborOsoby* Osoby_ProfilCB;
-    QPushButton* WstawDoOCB;
-    QMenu* SkalePM;
-    TScaleGrid* Prawa_ProfilSG;
 
 Q_SIGNALS:
     void WybranoOcene(int pozycja);
@@ -67,6 +60,11 @@ Q_SIGNALS:
     void WybranoOsobe(int pozycja);
 
 private:
+    void NazwijKontrolki();
+    // The rows for the current pupil and assessment.
+    void WypelnijProfil();
+    // The mixed-branch scale at that position of SKALE, -1 for none.
+    void WybierzSkaleNiejednorodnych(int pozycja);
     OpcjeProfilu Opcje() const;
     QList<WierszDrzewaProfilu> WidoczneWiersze() const;
     QList<QTreeWidgetItem*> WidoczneWezlyDrzewa() const;
@@ -76,6 +74,14 @@ private:
     void PrzewinSiatke();
     void UstawWysokoscWierszy();
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+    // The controls, each named after its member for the tests.
+    QComboBox* Oceny_ProfilCB;
+    QTreeWidget* Schemat_ProfilTV;
+    WyborOsoby* Osoby_ProfilCB;
+    QPushButton* WstawDoOCB;
+    QMenu* SkalePM;
+    TScaleGrid* Prawa_ProfilSG;
 
     TStanGrupy& stan;
     DialogiProgramu& dialogi;

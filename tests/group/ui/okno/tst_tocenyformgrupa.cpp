@@ -1,4 +1,5 @@
 #include "../ocenianie/kontrolkiocen.h"
+#include "../statystyki/kontrolkistatystyk.h"
 #include "fikstury.h"
 #include "kontrolkitestowe.h"
 #include "oknatestowe.h"
@@ -158,7 +159,7 @@ void TestTOcenyFormGrupa::oknoSledziZmiany()
     QCOMPARE(okno->windowTitle(), okno->Stan().SciezkaPliku);
 
     PokazStrone(okno, TOcenyFORM::NotatkiTS);
-    QPlainTextEdit* notatki = okno->findChild<ZakladkaNotatek*>()->Notatki_GrupaM;
+    QPlainTextEdit* notatki = KontrolkiNotatek { okno }.Notatki_GrupaM();
     notatki->setFocus();
     QVERIFY(QTest::qWaitFor([notatki] { return notatki->hasFocus(); }));
     QTest::keyClicks(notatki, u"x"_s);

@@ -1,6 +1,7 @@
 #include "../../grupastatystyk.h"
 #include "../ocenianie/kontrolkiocen.h"
 #include "../ocenianie/wyrazeniatestowe.h"
+#include "../statystyki/kontrolkistatystyk.h"
 #include "komunikatytestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
@@ -158,10 +159,10 @@ private:
     TOcenyFORM* okno = nullptr;
     ZakladkaOcen* oceny = nullptr;
     KontrolkiOcen ocen;
-    ZakladkaProfilu* profil = nullptr;
-    ZakladkaKlasyfikacji* klasyfikacja = nullptr;
-    ZakladkaPodsumowania* podsumowanie = nullptr;
-    ZakladkaNotatek* notatki = nullptr;
+    KontrolkiProfilu profil;
+    KontrolkiKlasyfikacji klasyfikacja;
+    KontrolkiPodsumowania podsumowanie;
+    KontrolkiNotatek notatki;
 };
 
 void TestTOcenyFormStatystyki::initTestCase() { UtworzPrototypyWezlow(); }
@@ -172,17 +173,17 @@ void TestTOcenyFormStatystyki::init()
     okno = Otworz();
     QVERIFY(okno);
     ZnajdzZakladki();
-    QVERIFY(oceny && profil && klasyfikacja && podsumowanie && notatki);
+    QVERIFY(oceny && profil.okno && klasyfikacja.okno && podsumowanie.okno && notatki.okno);
 }
 
 void TestTOcenyFormStatystyki::ZnajdzZakladki()
 {
     oceny = okno->findChild<ZakladkaOcen*>();
     ocen = { oceny };
-    profil = okno->findChild<ZakladkaProfilu*>();
-    klasyfikacja = okno->findChild<ZakladkaKlasyfikacji*>();
-    podsumowanie = okno->findChild<ZakladkaPodsumowania*>();
-    notatki = okno->findChild<ZakladkaNotatek*>();
+    profil = { okno->findChild<ZakladkaProfilu*>() };
+    klasyfikacja = { okno->findChild<ZakladkaKlasyfikacji*>() };
+    podsumowanie = { okno->findChild<ZakladkaPodsumowania*>() };
+    notatki = { okno->findChild<ZakladkaNotatek*>() };
 }
 
 void TestTOcenyFormStatystyki::cleanup()
@@ -233,16 +234,16 @@ void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
             ocen.SpeedButton2()->click();
             break;
         case TOcenyFORM::ProfilTS:
-            profil->Osoby_ProfilCB->Nastepny->click();
+            profil.Osoby_ProfilCB()->Nastepny->click();
             break;
         default:
-            notatki->Notatki_OsobyCB->Nastepny->click();
+            notatki.Notatki_OsobyCB()->Nastepny->click();
         }
     } else {
         QComboBox* lista = strona == TOcenyFORM::WynikiTS ? ocen.ListaOcenCB()
-            : strona == TOcenyFORM::ProfilTS              ? profil->Oceny_ProfilCB
-            : strona == TOcenyFORM::WynikiStatTS          ? klasyfikacja->Klasyfikacja_OcenyCB
-                                                          : podsumowanie->Podsumowanie_OcenyCB;
+            : strona == TOcenyFORM::ProfilTS              ? profil.Oceny_ProfilCB()
+            : strona == TOcenyFORM::WynikiStatTS          ? klasyfikacja.Klasyfikacja_OcenyCB()
+                                                          : podsumowanie.Podsumowanie_OcenyCB();
         Aktywuj(lista, 1);
         if (lista == ocen.ListaOcenCB())
             oceny->WybierzOcene(1);
@@ -250,11 +251,11 @@ void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
     // The list holds Adamczyk, Mazur, Zając; OSOBY Zając, Adamczyk, Mazur.
     QCOMPARE(okno->Stan().IndeksOsoby, osoba + 1);
     QCOMPARE(ocen.Osoby_2CB()->currentIndex(), osoba);
-    QCOMPARE(profil->Osoby_ProfilCB->Lista->currentIndex(), osoba);
-    QCOMPARE(notatki->Notatki_OsobyCB->Lista->currentIndex(), osoba);
+    QCOMPARE(profil.Osoby_ProfilCB()->Lista->currentIndex(), osoba);
+    QCOMPARE(notatki.Notatki_OsobyCB()->Lista->currentIndex(), osoba);
     QCOMPARE(okno->Stan().IndeksOceny, ocena);
-    for (QComboBox* lista : { ocen.ListaOcenCB(), profil->Oceny_ProfilCB, klasyfikacja->Klasyfikacja_OcenyCB,
-             podsumowanie->Podsumowanie_OcenyCB })
+    for (QComboBox* lista : { ocen.ListaOcenCB(), profil.Oceny_ProfilCB(),
+             klasyfikacja.Klasyfikacja_OcenyCB(), podsumowanie.Podsumowanie_OcenyCB() })
         QCOMPARE(lista->currentIndex(), ocena);
     QCOMPARE(okno->AktywnaZakladka(), strona);
     QVERIFY(!okno->Stan().Zmieniony());
@@ -267,29 +268,29 @@ void TestTOcenyFormStatystyki::stronyPokazujaGrupeBezZmian()
     const QByteArray przed = okno->Stan().DokumentGrupy.Korzen().Xml();
 
     PokazStrone(okno, TOcenyFORM::StatystykaTS);
-    podsumowanie->Podsumowanie_SchematTV->setCurrentItem(
-        ZnajdzWezelWgSciezki(podsumowanie->Podsumowanie_SchematTV->topLevelItem(0), G::Czytanie));
+    podsumowanie.Podsumowanie_SchematTV()->setCurrentItem(
+        ZnajdzWezelWgSciezki(podsumowanie.Podsumowanie_SchematTV()->topLevelItem(0), G::Czytanie));
     // 7 choices: 3 slabo, 2 dobrze, 2 bardzo dobrze; the highest degree first.
-    QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
+    QCOMPARE(KolumnaSiatki(podsumowanie.RozkladStopniSG(), 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
 
     PokazStrone(okno, TOcenyFORM::WynikiStatTS);
-    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladDlaOsobSG, 1),
+    QCOMPARE(KolumnaSiatki(klasyfikacja.RozkladDlaOsobSG(), 1),
         (QStringList { u"Adamczyk "_s, u"Mazur "_s, u"Zając "_s }));
-    klasyfikacja->SpeedButton15->click(); // the root
-    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 4);
-    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladLacznySG, 2), QStringList { u"3|2|2|"_s });
+    klasyfikacja.SpeedButton15()->click(); // the root
+    QCOMPARE(klasyfikacja.RozkladDlaOsobSG()->ColCount(), 4);
+    QCOMPARE(KolumnaSiatki(klasyfikacja.RozkladLacznySG(), 2), QStringList { u"3|2|2|"_s });
 
     PokazStrone(okno, TOcenyFORM::ProfilTS);
-    profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
+    profil.Osoby_ProfilCB()->Nastepny->click(); // Mazur
     // Root, Polski (collapsed) and Matematyka: Mazur's 40 there beside the
     // group's mean of its one score.
-    QCOMPARE(profil->Prawa_ProfilSG->RowCount(), 3);
-    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 2), u"40|40||1|"_s);
+    QCOMPARE(profil.Prawa_ProfilSG()->RowCount(), 3);
+    QCOMPARE(profil.Prawa_ProfilSG()->Cell(0, 2), u"40|40||1|"_s);
 
     PokazStrone(okno, TOcenyFORM::NotatkiTS);
-    QCOMPARE(notatki->Notatki_GrupaM->toPlainText(), u"Wycieczka & <i>basen</i>"_s);
-    QCOMPARE(notatki->Notatki_OcenianyM->toPlainText(), u"Notatka Mazura"_s);
-    QVERIFY(notatki->ZaleceniaNotM->toPlainText().contains(u"<b>Czytać</b>"_s));
+    QCOMPARE(notatki.Notatki_GrupaM()->toPlainText(), u"Wycieczka & <i>basen</i>"_s);
+    QCOMPARE(notatki.Notatki_OcenianyM()->toPlainText(), u"Notatka Mazura"_s);
+    QVERIFY(notatki.ZaleceniaNotM()->toPlainText().contains(u"<b>Czytać</b>"_s));
 
     PokazStrone(okno, TOcenyFORM::DaneUczniowTS);
     QVERIFY(komunikaty->WezBledy().isEmpty());
@@ -308,24 +309,24 @@ void TestTOcenyFormStatystyki::ikonyStanowNaZakladkach()
     QCOMPARE(IkonyWezlow(ocen.SchematTV()), adamczyk);
 
     PokazStrone(okno, TOcenyFORM::ProfilTS);
-    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), adamczyk);
+    QCOMPARE(IkonyWezlow(profil.Schemat_ProfilTV()), adamczyk);
     // Mazur chose in Czytanie and Matematyka only; the tree follows him.
-    profil->Osoby_ProfilCB->Nastepny->click();
+    profil.Osoby_ProfilCB()->Nastepny->click();
     const QMap<QString, int> mazur { { QString(), 2 }, { G::Polski, 2 }, { G::Czytanie, 0 },
         { G::Pisanie, 1 }, { G::Matematyka, 0 } };
     QCOMPARE(IkonyWezlow(ocen.SchematTV()), mazur);
-    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), mazur);
+    QCOMPARE(IkonyWezlow(profil.Schemat_ProfilTV()), mazur);
 
     // The summary tree counts what is left to assess as assessed.
     PokazStrone(okno, TOcenyFORM::StatystykaTS);
-    QCOMPARE(IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(mazur));
+    QCOMPARE(IkonyWezlow(podsumowanie.Podsumowanie_SchematTV()), IkonyPodsumowania(mazur));
     // In the second assessment nobody chose anything.
-    Aktywuj(podsumowanie->Podsumowanie_OcenyCB, 1);
+    Aktywuj(podsumowanie.Podsumowanie_OcenyCB(), 1);
     QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 1);
     QCOMPARE(
-        IkonyWezlow(podsumowanie->Podsumowanie_SchematTV), IkonyPodsumowania(IkonyWezlow(ocen.SchematTV())));
+        IkonyWezlow(podsumowanie.Podsumowanie_SchematTV()), IkonyPodsumowania(IkonyWezlow(ocen.SchematTV())));
     PokazStrone(okno, TOcenyFORM::ProfilTS);
-    QCOMPARE(IkonyWezlow(profil->Schemat_ProfilTV), IkonyWezlow(ocen.SchematTV()));
+    QCOMPARE(IkonyWezlow(profil.Schemat_ProfilTV()), IkonyWezlow(ocen.SchematTV()));
 }
 
 // Printing ------------------------------------------------------------------------------
@@ -442,7 +443,7 @@ void TestTOcenyFormStatystyki::profilBezWybranejOsoby()
 {
     // One pupil's profile asked for with no pupil chosen prints every
     // pupil's, in the order of the pupils list, and says nothing.
-    notatki->Notatki_OsobyCB->Lista->setCurrentIndex(-1);
+    notatki.Notatki_OsobyCB()->Lista->setCurrentIndex(-1);
     PokazStrone(okno, TOcenyFORM::ProfilTS);
     GdyPokaze<TTypWydruku4FORM>([](TTypWydruku4FORM* d) {
         QVERIFY(d->OsobaRG->isChecked());
@@ -477,16 +478,16 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
     // The profile: root, Polski, Muzyka (both collapsed) and Matematyka;
     // Muzyka's row has no scale.
     PokazStrone(okno, TOcenyFORM::ProfilTS);
-    QCOMPARE(SciezkiWezlow(profil->Schemat_ProfilTV), wszystkie);
-    QVERIFY(!Wezel(profil->Schemat_ProfilTV, G::Muzyka)->isExpanded());
-    profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
-    QCOMPARE(profil->Prawa_ProfilSG->RowCount(), 4);
-    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 2), u"-1|-1|||"_s);
-    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 3), u"40|40||1|"_s);
-    Wezel(profil->Schemat_ProfilTV, G::Muzyka)->setExpanded(true);
-    QCOMPARE(profil->Prawa_ProfilSG->RowCount(), 5);
-    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 3), u"-1|-1|||"_s);
-    QCOMPARE(profil->Prawa_ProfilSG->Cell(0, 4), u"40|40||1|"_s);
+    QCOMPARE(SciezkiWezlow(profil.Schemat_ProfilTV()), wszystkie);
+    QVERIFY(!Wezel(profil.Schemat_ProfilTV(), G::Muzyka)->isExpanded());
+    profil.Osoby_ProfilCB()->Nastepny->click(); // Mazur
+    QCOMPARE(profil.Prawa_ProfilSG()->RowCount(), 4);
+    QCOMPARE(profil.Prawa_ProfilSG()->Cell(0, 2), u"-1|-1|||"_s);
+    QCOMPARE(profil.Prawa_ProfilSG()->Cell(0, 3), u"40|40||1|"_s);
+    Wezel(profil.Schemat_ProfilTV(), G::Muzyka)->setExpanded(true);
+    QCOMPARE(profil.Prawa_ProfilSG()->RowCount(), 5);
+    QCOMPARE(profil.Prawa_ProfilSG()->Cell(0, 3), u"-1|-1|||"_s);
+    QCOMPARE(profil.Prawa_ProfilSG()->Cell(0, 4), u"40|40||1|"_s);
     // ... and so does its printout, row by row.
     GdyPokaze<TTypWydruku4FORM>([](TTypWydruku4FORM* d) {
         d->OsobyCB->setCurrentIndex(1);
@@ -504,7 +505,7 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
     // The classification: the two branches marked as outside the level,
     // with no scale to count in; the root counts as before.
     PokazStrone(okno, TOcenyFORM::WynikiStatTS);
-    QTreeWidget* drzewo = klasyfikacja->Klasyfikacja_SchematTV;
+    QTreeWidget* drzewo = klasyfikacja.Klasyfikacja_SchematTV();
     QCOMPARE(SciezkiWezlow(drzewo), wszystkie);
     const auto obraz
         = [&](const QString& sciezka) { return Wezel(drzewo, sciezka)->icon(0).pixmap(16).toImage(); };
@@ -512,27 +513,27 @@ void TestTOcenyFormStatystyki::galeziePozaPoziomemNaZakladkach()
     QVERIFY(obraz(G::Muzyka) != obraz(G::Polski));
     QVERIFY(obraz(G::Muzyka) != obraz(G::Matematyka));
     drzewo->setCurrentItem(Wezel(drzewo, G::Muzyka));
-    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 2);
-    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladDlaOsobSG, 0), (QStringList { u"-1"_s, u"-1"_s, u"-1"_s }));
-    klasyfikacja->SpeedButton15->click();
-    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 4);
-    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->Cell(2, 0), u"(1) Skala szkolna"_s);
-    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->Cell(3, 0), u"(2) Trójstopniowa skala naturalna"_s);
-    QCOMPARE(KolumnaSiatki(klasyfikacja->RozkladLacznySG, 2), QStringList { u"3|2|2|"_s });
+    QCOMPARE(klasyfikacja.RozkladDlaOsobSG()->ColCount(), 2);
+    QCOMPARE(KolumnaSiatki(klasyfikacja.RozkladDlaOsobSG(), 0), (QStringList { u"-1"_s, u"-1"_s, u"-1"_s }));
+    klasyfikacja.SpeedButton15()->click();
+    QCOMPARE(klasyfikacja.RozkladDlaOsobSG()->ColCount(), 4);
+    QCOMPARE(klasyfikacja.RozkladDlaOsobSG()->Cell(2, 0), u"(1) Skala szkolna"_s);
+    QCOMPARE(klasyfikacja.RozkladDlaOsobSG()->Cell(3, 0), u"(2) Trójstopniowa skala naturalna"_s);
+    QCOMPARE(KolumnaSiatki(klasyfikacja.RozkladLacznySG(), 2), QStringList { u"3|2|2|"_s });
 
     // The summary: nothing to count there, and the buttons pass them by.
     PokazStrone(okno, TOcenyFORM::StatystykaTS);
-    drzewo = podsumowanie->Podsumowanie_SchematTV;
+    drzewo = podsumowanie.Podsumowanie_SchematTV();
     QCOMPARE(SciezkiWezlow(drzewo), wszystkie);
     QCOMPARE(IkonyWezlow(drzewo).value(G::Muzyka), 4);
     drzewo->setCurrentItem(Wezel(drzewo, G::Pisanie));
-    QVERIFY(!PustaSiatka(podsumowanie->RozkladWyrazenSG));
-    podsumowanie->SpeedButton9->click();
+    QVERIFY(!PustaSiatka(podsumowanie.RozkladWyrazenSG()));
+    podsumowanie.SpeedButton9()->click();
     QCOMPARE(SciezkaWezla(drzewo->currentItem()), G::Matematyka);
     drzewo->setCurrentItem(Wezel(drzewo, G::Muzyka));
-    QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
-    QVERIFY(PustaSiatka(podsumowanie->RozkladStopniSG));
-    QVERIFY(podsumowanie->Podsumowanie_OczekiwaniaM->toPlainText().isEmpty());
+    QVERIFY(PustaSiatka(podsumowanie.RozkladWyrazenSG()));
+    QVERIFY(PustaSiatka(podsumowanie.RozkladStopniSG()));
+    QVERIFY(podsumowanie.Podsumowanie_OczekiwaniaM()->toPlainText().isEmpty());
     QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(!okno->Stan().Zmieniony());
 }
@@ -548,12 +549,12 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
     ocen.NiePodlegajaOcenieMI()->trigger();
     QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 4);
     PokazStrone(okno, TOcenyFORM::StatystykaTS);
-    QTreeWidget* drzewo = podsumowanie->Podsumowanie_SchematTV;
+    QTreeWidget* drzewo = podsumowanie.Podsumowanie_SchematTV();
     drzewo->setCurrentItem(Wezel(drzewo, G::Czytanie));
     QCOMPARE(ObrazWezla(drzewo->currentItem()), 4);
-    QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
-    QVERIFY(PustaSiatka(podsumowanie->RozkladStopniSG));
-    QVERIFY(podsumowanie->Podsumowanie_OczekiwaniaM->toPlainText().isEmpty());
+    QVERIFY(PustaSiatka(podsumowanie.RozkladWyrazenSG()));
+    QVERIFY(PustaSiatka(podsumowanie.RozkladStopniSG()));
+    QVERIFY(podsumowanie.Podsumowanie_OczekiwaniaM()->toPlainText().isEmpty());
 
     // Adamczyk assessed there again: the node counts as assessing, and
     // every pupil's choices are summed up.
@@ -562,7 +563,7 @@ void TestTOcenyFormStatystyki::podsumowanieWedlugIkony()
     QCOMPARE(IkonyWezlow(ocen.SchematTV()).value(G::Czytanie), 0);
     PokazStrone(okno, TOcenyFORM::StatystykaTS);
     QCOMPARE(ObrazWezla(drzewo->currentItem()), 0);
-    QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
+    QCOMPARE(KolumnaSiatki(podsumowanie.RozkladStopniSG(), 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
     QVERIFY(komunikaty->WezPytania().isEmpty());
     okno->Stan().OznaczZapisany();
 }
@@ -572,12 +573,12 @@ void TestTOcenyFormStatystyki::podsumowanieOdKorzenia()
     // The tree built when the group opened has its root selected, so the
     // next assessing branch is there to go to before any click.
     PokazStrone(okno, TOcenyFORM::StatystykaTS);
-    QTreeWidget* drzewo = podsumowanie->Podsumowanie_SchematTV;
+    QTreeWidget* drzewo = podsumowanie.Podsumowanie_SchematTV();
     QCOMPARE(drzewo->currentItem(), drzewo->topLevelItem(0));
-    QVERIFY(PustaSiatka(podsumowanie->RozkladWyrazenSG));
-    podsumowanie->SpeedButton9->click();
+    QVERIFY(PustaSiatka(podsumowanie.RozkladWyrazenSG()));
+    podsumowanie.SpeedButton9()->click();
     QCOMPARE(SciezkaWezla(drzewo->currentItem()), G::Czytanie);
-    QCOMPARE(KolumnaSiatki(podsumowanie->RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
+    QCOMPARE(KolumnaSiatki(podsumowanie.RozkladStopniSG(), 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
 }
 
 // The classification ----------------------------------------------------------------------
@@ -587,12 +588,13 @@ void TestTOcenyFormStatystyki::numerySkalWNaglowkach()
     // A header's number is the scale's place in the order the tree met the
     // scales, whatever column it gets: Matematyka alone shows "(2)".
     PokazStrone(okno, TOcenyFORM::WynikiStatTS);
-    QTreeWidget* drzewo = klasyfikacja->Klasyfikacja_SchematTV;
-    QCOMPARE(klasyfikacja->Numeracja().KolejnoscSkal, (QStringList { u"2"_s, u"1"_s }));
+    QTreeWidget* drzewo = klasyfikacja.Klasyfikacja_SchematTV();
+    QCOMPARE(okno->findChild<ZakladkaKlasyfikacji*>()->Numeracja().KolejnoscSkal,
+        (QStringList { u"2"_s, u"1"_s }));
     drzewo->setCurrentItem(Wezel(drzewo, G::Matematyka));
-    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->ColCount(), 3);
-    QCOMPARE(klasyfikacja->RozkladDlaOsobSG->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
-    QCOMPARE(klasyfikacja->RozkladLacznySG->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
+    QCOMPARE(klasyfikacja.RozkladDlaOsobSG()->ColCount(), 3);
+    QCOMPARE(klasyfikacja.RozkladDlaOsobSG()->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
+    QCOMPARE(klasyfikacja.RozkladLacznySG()->Cell(2, 0), u"(2) Trójstopniowa skala naturalna"_s);
 }
 
 // The profile ----------------------------------------------------------------------------
@@ -602,8 +604,8 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
     // Every row of the chart stands level with its node in the tree, as
     // high as it, and the hint over a bar names that row's branch.
     PokazStrone(okno, TOcenyFORM::ProfilTS);
-    QTreeWidget* drzewo = profil->Schemat_ProfilTV;
-    TScaleGrid* siatka = profil->Prawa_ProfilSG;
+    QTreeWidget* drzewo = profil.Schemat_ProfilTV();
+    TScaleGrid* siatka = profil.Prawa_ProfilSG();
     QVERIFY(QTest::qWaitForWindowExposed(drzewo->window()));
     // Polski collapsed: the third row is Matematyka's.
     QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, 2).center());
@@ -619,7 +621,7 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
         QCOMPARE(siatka->viewport()->mapToGlobal(wiersz.topLeft()).y(),
             drzewo->viewport()->mapToGlobal(wezel.topLeft()).y());
     }
-    profil->Osoby_ProfilCB->Nastepny->click(); // Mazur
+    profil.Osoby_ProfilCB()->Nastepny->click(); // Mazur
     for (int r : { 1, 4 }) {
         QTest::mouseMove(siatka->viewport(), siatka->CellRect(0, r).center());
         QVERIFY2(siatka->viewport()->toolTip().contains(wezly.at(r)->text(0) + u'\n'),
@@ -649,13 +651,13 @@ void TestTOcenyFormStatystyki::profilWierszeObokDrzewa()
 void TestTOcenyFormStatystyki::notatkaZeZnakiemSterujacym()
 {
     PokazStrone(okno, TOcenyFORM::NotatkiTS);
-    notatki->Notatki_OsobyCB->Nastepny->click(); // Mazur
-    const QString id = notatki->Notatki_OsobyCB->IdWybranej();
-    QCOMPARE(notatki->Notatki_OcenianyM->toPlainText(), u"Notatka Mazura"_s);
+    notatki.Notatki_OsobyCB()->Nastepny->click(); // Mazur
+    const QString id = notatki.Notatki_OsobyCB()->IdWybranej();
+    QCOMPARE(notatki.Notatki_OcenianyM()->toPlainText(), u"Notatka Mazura"_s);
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
-    notatki->Notatki_OcenianyM->setFocus();
-    notatki->Notatki_OcenianyM->moveCursor(QTextCursor::End);
-    notatki->Notatki_OcenianyM->insertPlainText(u"\u000Bpo feriach"_s);
+    notatki.Notatki_OcenianyM()->setFocus();
+    notatki.Notatki_OcenianyM()->moveCursor(QTextCursor::End);
+    notatki.Notatki_OcenianyM()->insertPlainText(u"\u000Bpo feriach"_s);
     QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(okno->ZapiszGrupe(false));
 

@@ -1,4 +1,5 @@
 #include "../../grupastatystyk.h"
+#include "kontrolkistatystyk.h"
 #include "oknatestowe.h"
 #include "zmianytestowe.h"
 
@@ -72,8 +73,9 @@ void TestZakladkiStatystyk::koloryPaskow()
     // bluish and the degree bars reddish, also as drawn.
     Grupa g;
     ZakladkaPodsumowania z(g.stan, [&g] { return g.Kontekst(); });
-    QCOMPARE(z.RozkladWyrazenSG->BarColor(), QColor(0x44, 0x44, 0xFF));
-    QCOMPARE(z.RozkladStopniSG->BarColor(), QColor(0xFF, 0x44, 0x44));
+    const KontrolkiPodsumowania k { &z };
+    QCOMPARE(k.RozkladWyrazenSG()->BarColor(), QColor(0x44, 0x44, 0xFF));
+    QCOMPARE(k.RozkladStopniSG()->BarColor(), QColor(0xFF, 0x44, 0x44));
     QCOMPARE(KolorZapisany(16729156), QColor(0x44, 0x44, 0xFF));
 }
 
@@ -85,35 +87,36 @@ void TestZakladkiStatystyk::podsumowanie()
     g.Wybierz(G::Czytanie, g.osoby.at(2).id, u"3|"_s, u"90|"_s);
     g.stan.IndeksOsoby = 0; // the icons are the current pupil's
     ZakladkaPodsumowania z(g.stan, [&g] { return g.Kontekst(); });
+    const KontrolkiPodsumowania k { &z };
     z.UstawOceny({ u"Semestr I, koniec semestru"_s });
-    QCOMPARE(z.Podsumowanie_OcenyCB->currentIndex(), 0);
+    QCOMPARE(k.Podsumowanie_OcenyCB()->currentIndex(), 0);
     z.OdswiezDrzewo();
     // The root is selected, a summary branch with nothing to show; the next
     // assessing branch from it is Czytanie.
-    QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), QString());
-    QCOMPARE(z.Podsumowanie_SchematTV->currentItem(), z.Podsumowanie_SchematTV->topLevelItem(0));
-    QCOMPARE(z.RozkladWyrazenSG->RowCount(), 2); // the header and one empty row
-    z.SpeedButton9->click();
-    QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), G::Czytanie);
+    QCOMPARE(SciezkaWezla(k.Podsumowanie_SchematTV()->currentItem()), QString());
+    QCOMPARE(k.Podsumowanie_SchematTV()->currentItem(), k.Podsumowanie_SchematTV()->topLevelItem(0));
+    QCOMPARE(k.RozkladWyrazenSG()->RowCount(), 2); // the header and one empty row
+    k.SpeedButton9()->click();
+    QCOMPARE(SciezkaWezla(k.Podsumowanie_SchematTV()->currentItem()), G::Czytanie);
     // Sorted by the face column: the highest degree first.
-    QCOMPARE(KolumnaSiatki(z.RozkladStopniSG, 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
+    QCOMPARE(KolumnaSiatki(k.RozkladStopniSG(), 1), (QStringList { u"28"_s, u"28"_s, u"42"_s }));
     QCOMPARE(
-        KolumnaSiatki(z.RozkladStopniSG, 2), (QStringList { u"bardzo dobrze"_s, u"dobrze"_s, u"słabo"_s }));
-    QCOMPARE(KolumnaSiatki(z.RozkladWyrazenSG, 1).size(), 3);
-    QCOMPARE(z.Podsumowanie_OczekiwaniaM->toPlainText(), u"Oczekiwania: Czytanie. "_s);
+        KolumnaSiatki(k.RozkladStopniSG(), 2), (QStringList { u"bardzo dobrze"_s, u"dobrze"_s, u"słabo"_s }));
+    QCOMPARE(KolumnaSiatki(k.RozkladWyrazenSG(), 1).size(), 3);
+    QCOMPARE(k.Podsumowanie_OczekiwaniaM()->toPlainText(), u"Oczekiwania: Czytanie. "_s);
     // Back from Czytanie there is no assessing branch: the selection stays.
-    z.SpeedButton8->click();
-    QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), G::Czytanie);
-    z.SpeedButton12->click();
-    QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), G::Matematyka);
-    z.SpeedButton8->click();
-    QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), G::Pisanie);
-    z.SpeedButton11->click();
-    QCOMPARE(SciezkaWezla(z.Podsumowanie_SchematTV->currentItem()), QString());
-    QCOMPARE(z.RozkladWyrazenSG->RowCount(), 2);
+    k.SpeedButton8()->click();
+    QCOMPARE(SciezkaWezla(k.Podsumowanie_SchematTV()->currentItem()), G::Czytanie);
+    k.SpeedButton12()->click();
+    QCOMPARE(SciezkaWezla(k.Podsumowanie_SchematTV()->currentItem()), G::Matematyka);
+    k.SpeedButton8()->click();
+    QCOMPARE(SciezkaWezla(k.Podsumowanie_SchematTV()->currentItem()), G::Pisanie);
+    k.SpeedButton11()->click();
+    QCOMPARE(SciezkaWezla(k.Podsumowanie_SchematTV()->currentItem()), QString());
+    QCOMPARE(k.RozkladWyrazenSG()->RowCount(), 2);
 
     QSignalSpy ocena(&z, &ZakladkaPodsumowania::WybranoOcene);
-    z.Podsumowanie_OcenyCB->activated(0);
+    k.Podsumowanie_OcenyCB()->activated(0);
     QCOMPARE(ocena.size(), 1);
 }
 
@@ -124,28 +127,29 @@ void TestZakladkiStatystyk::klasyfikacja()
     g.Wybierz(G::Matematyka, g.osoby.at(2).id, u"1|"_s, u"40|"_s, u"40"_s);
     DialogiProgramu dialogi(nullptr);
     ZakladkaKlasyfikacji z(g.stan, dialogi);
+    const KontrolkiKlasyfikacji k { &z };
     z.UstawOsoby(g.osoby);
     z.OdswiezDrzewo();
     QVERIFY(z.Numeracja().NumerujSkale);
     // The last branches are collapsed, Polski's parent is not.
-    QVERIFY(z.Klasyfikacja_SchematTV->topLevelItem(0)->isExpanded());
-    QVERIFY(!Wezel(z.Klasyfikacja_SchematTV, G::Polski)->isExpanded());
+    QVERIFY(k.Klasyfikacja_SchematTV()->topLevelItem(0)->isExpanded());
+    QVERIFY(!Wezel(k.Klasyfikacja_SchematTV(), G::Polski)->isExpanded());
 
     z.Pokaz();
-    QCOMPARE(KolumnaSiatki(z.RozkladDlaOsobSG, 0), (QStringList { u"-1"_s, u"-1"_s, u"-1"_s }));
-    QCOMPARE(z.RozkladDlaOsobSG->ColCount(), 2);
+    QCOMPARE(KolumnaSiatki(k.RozkladDlaOsobSG(), 0), (QStringList { u"-1"_s, u"-1"_s, u"-1"_s }));
+    QCOMPARE(k.RozkladDlaOsobSG()->ColCount(), 2);
 
-    z.SpeedButton13->click(); // nothing selected: the first node
-    QCOMPARE(z.RozkladDlaOsobSG->ColCount(), 4);
-    QCOMPARE(z.RozkladDlaOsobSG->Cell(2, 0), u"(1) Skala szkolna"_s);
-    QCOMPARE(z.RozkladDlaOsobSG->Cell(3, 0), u"(2) Trójstopniowa skala naturalna"_s);
-    QCOMPARE(KolumnaSiatki(z.RozkladDlaOsobSG, 1),
+    k.SpeedButton13()->click(); // nothing selected: the first node
+    QCOMPARE(k.RozkladDlaOsobSG()->ColCount(), 4);
+    QCOMPARE(k.RozkladDlaOsobSG()->Cell(2, 0), u"(1) Skala szkolna"_s);
+    QCOMPARE(k.RozkladDlaOsobSG()->Cell(3, 0), u"(2) Trójstopniowa skala naturalna"_s);
+    QCOMPARE(KolumnaSiatki(k.RozkladDlaOsobSG(), 1),
         (QStringList { u"Adamczyk Anna"_s, u"Mazur Marek"_s, u"Zając Zofia"_s }));
-    QCOMPARE(KolumnaSiatki(z.RozkladDlaOsobSG, 2), (QStringList { u"0|0|0|"_s, u"0|0|0|"_s, u"1|0|1|"_s }));
-    QCOMPARE(KolumnaSiatki(z.RozkladLacznySG, 1), QStringList { u"Łącznie"_s });
-    QCOMPARE(KolumnaSiatki(z.RozkladLacznySG, 3), QStringList { u"1|0|0|"_s });
+    QCOMPARE(KolumnaSiatki(k.RozkladDlaOsobSG(), 2), (QStringList { u"0|0|0|"_s, u"0|0|0|"_s, u"1|0|1|"_s }));
+    QCOMPARE(KolumnaSiatki(k.RozkladLacznySG(), 1), QStringList { u"Łącznie"_s });
+    QCOMPARE(KolumnaSiatki(k.RozkladLacznySG(), 3), QStringList { u"1|0|0|"_s });
     // Numbered icons mark the assessing branches.
-    QVERIFY(!Wezel(z.Klasyfikacja_SchematTV, G::Czytanie)->icon(0).isNull());
+    QVERIFY(!Wezel(k.Klasyfikacja_SchematTV(), G::Czytanie)->icon(0).isNull());
 }
 
 void TestZakladkiStatystyk::profil()
@@ -154,47 +158,48 @@ void TestZakladkiStatystyk::profil()
     g.Wybierz(G::Matematyka, g.osoby.at(1).id, u"1|"_s, u"40|"_s, u"40"_s);
     DialogiProgramu dialogi(nullptr);
     ZakladkaProfilu z(g.stan, dialogi);
+    const KontrolkiProfilu k { &z };
     QCOMPARE(
-        z.WstawDoOCB->text(), u"W gałęziach niejednorodnych użyj skali: Trójstopniowa skala naturalna"_s);
-    QCOMPARE(z.SkalePM->actions().size(), 3);
+        k.WstawDoOCB()->text(), u"W gałęziach niejednorodnych użyj skali: Trójstopniowa skala naturalna"_s);
+    QCOMPARE(k.SkalePM()->actions().size(), 3);
     z.UstawOsoby(g.osoby);
     z.OdswiezDrzewo();
     // Root, Polski (collapsed) and Matematyka.
-    QCOMPARE(z.Prawa_ProfilSG->RowCount(), 3);
+    QCOMPARE(k.Prawa_ProfilSG()->RowCount(), 3);
     z.WybierzOsobe(1);
-    QCOMPARE(z.Prawa_ProfilSG->Cell(0, 2), u"40|40||1|"_s);
-    QCOMPARE(z.Prawa_ProfilSG->Cell(0, 0).section(u'|', 3, 3), u"1"_s); // mixed root, first scale
+    QCOMPARE(k.Prawa_ProfilSG()->Cell(0, 2), u"40|40||1|"_s);
+    QCOMPARE(k.Prawa_ProfilSG()->Cell(0, 0).section(u'|', 3, 3), u"1"_s); // mixed root, first scale
     // Expanding Polski puts its two rows right below it.
-    Wezel(z.Schemat_ProfilTV, G::Polski)->setExpanded(true);
-    QCOMPARE(z.Prawa_ProfilSG->RowCount(), 5);
-    QCOMPARE(z.Prawa_ProfilSG->Cell(0, 4), u"40|40||1|"_s);
+    Wezel(k.Schemat_ProfilTV(), G::Polski)->setExpanded(true);
+    QCOMPARE(k.Prawa_ProfilSG()->RowCount(), 5);
+    QCOMPARE(k.Prawa_ProfilSG()->Cell(0, 4), u"40|40||1|"_s);
     // "(bez skali)" leaves mixed branches at -1.
-    z.SkalePM->actions().at(0)->trigger();
+    k.SkalePM()->actions().at(0)->trigger();
     QCOMPARE(z.SkalaNiejednorodnych(), -1);
-    QCOMPARE(z.WstawDoOCB->text(), u"W gałęziach niejednorodnych użyj skali: (bez skali)"_s);
-    QCOMPARE(z.Prawa_ProfilSG->Cell(0, 0).section(u'|', 3, 3), u"-1"_s);
+    QCOMPARE(k.WstawDoOCB()->text(), u"W gałęziach niejednorodnych użyj skali: (bez skali)"_s);
+    QCOMPARE(k.Prawa_ProfilSG()->Cell(0, 0).section(u'|', 3, 3), u"-1"_s);
 
     // Shown nodes of odd row numbers are banded at 95 % of the window
     // colour; the tree's hint is the row's beside it.
-    QVERIFY(z.Schemat_ProfilTV->alternatingRowColors());
-    const QColor okno = z.Schemat_ProfilTV->palette().color(QPalette::Base);
-    QCOMPARE(z.Schemat_ProfilTV->palette().color(QPalette::AlternateBase).red(), qRound(okno.red() * 0.95));
+    QVERIFY(k.Schemat_ProfilTV()->alternatingRowColors());
+    const QColor okno = k.Schemat_ProfilTV()->palette().color(QPalette::Base);
+    QCOMPARE(k.Schemat_ProfilTV()->palette().color(QPalette::AlternateBase).red(), qRound(okno.red() * 0.95));
     z.resize(600, 400);
     z.show();
     QVERIFY(QTest::qWaitForWindowExposed(&z));
-    QCOMPARE(z.Prawa_ProfilSG->DefaultRowHeight(),
-        z.Schemat_ProfilTV->visualItemRect(z.Schemat_ProfilTV->topLevelItem(0)).height());
-    const QRect matematyka = z.Schemat_ProfilTV->visualItemRect(Wezel(z.Schemat_ProfilTV, G::Matematyka));
-    QTest::mouseMove(z.Schemat_ProfilTV->viewport(), matematyka.center());
-    QVERIFY2(
-        z.Schemat_ProfilTV->toolTip().contains(u"Matematyka"_s), qPrintable(z.Schemat_ProfilTV->toolTip()));
+    QCOMPARE(k.Prawa_ProfilSG()->DefaultRowHeight(),
+        k.Schemat_ProfilTV()->visualItemRect(k.Schemat_ProfilTV()->topLevelItem(0)).height());
+    const QRect matematyka = k.Schemat_ProfilTV()->visualItemRect(Wezel(k.Schemat_ProfilTV(), G::Matematyka));
+    QTest::mouseMove(k.Schemat_ProfilTV()->viewport(), matematyka.center());
+    QVERIFY2(k.Schemat_ProfilTV()->toolTip().contains(u"Matematyka"_s),
+        qPrintable(k.Schemat_ProfilTV()->toolTip()));
 
     // The previous pupil on the first pupil does nothing.
     QSignalSpy osoba(&z, &ZakladkaProfilu::WybranoOsobe);
     z.WybierzOsobe(0);
-    z.Osoby_ProfilCB->Poprzedni->click();
+    k.Osoby_ProfilCB()->Poprzedni->click();
     QCOMPARE(osoba.size(), 0);
-    z.Osoby_ProfilCB->Nastepny->click();
+    k.Osoby_ProfilCB()->Nastepny->click();
     QCOMPARE(osoba.size(), 1);
     QCOMPARE(osoba.at(0).at(0).toInt(), 1);
 }
@@ -207,16 +212,17 @@ void TestZakladkiStatystyk::notatki()
     PPoziomu(g.Galaz(G::Czytanie), G::Poziom).Dziecko(0).UstawAtrybut(u"T2"_s, u"<b>Czytać</b>"_s);
     g.Wybierz(G::Czytanie, g.osoby.at(1).id, u"1|"_s, u"20|"_s);
     ZakladkaNotatek z(g.stan, [&g] { return g.Kontekst(); });
+    const KontrolkiNotatek k { &z };
     z.UstawOsoby(g.osoby);
     z.Notatki_OsobyCBChange();
-    QCOMPARE(z.Notatki_GrupaM->toPlainText(), u"Wycieczka"_s);
-    QVERIFY(!z.Notatki_OcenianyM->isEnabled());
+    QCOMPARE(k.Notatki_GrupaM()->toPlainText(), u"Wycieczka"_s);
+    QVERIFY(!k.Notatki_OcenianyM()->isEnabled());
 
     // Position 1 of the sorted list is Mazur, made second.
     z.WybierzOsobe(1);
-    QCOMPARE(z.Notatki_OcenianyM->toPlainText(), u"Notatka Mazura"_s);
-    QVERIFY(z.ZaleceniaNotM->toPlainText().startsWith(u"Semestr I, koniec semestru"_s));
-    QVERIFY(z.ZaleceniaNotM->toPlainText().contains(u"<b>Czytać</b>"_s));
+    QCOMPARE(k.Notatki_OcenianyM()->toPlainText(), u"Notatka Mazura"_s);
+    QVERIFY(k.ZaleceniaNotM()->toPlainText().startsWith(u"Semestr I, koniec semestru"_s));
+    QVERIFY(k.ZaleceniaNotM()->toPlainText().contains(u"<b>Czytać</b>"_s));
 
     // Typing into the memo writes the pupil's notes and marks the state
     // once a key; filling it does not.
@@ -224,16 +230,16 @@ void TestZakladkiStatystyk::notatki()
     ZmianyTestowe<ZmianaGrupy> zmiana(g.stan);
     z.show();
     QVERIFY(QTest::qWaitForWindowActive(&z));
-    z.Notatki_OcenianyM->setFocus();
-    z.Notatki_OcenianyM->moveCursor(QTextCursor::End);
-    QTest::keyClicks(z.Notatki_OcenianyM, u"!"_s);
+    k.Notatki_OcenianyM()->setFocus();
+    k.Notatki_OcenianyM()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(k.Notatki_OcenianyM(), u"!"_s);
     QCOMPARE(ZnajdzWezelWgId(g.stan.WezelOSOBY, g.osoby.at(1).id).Tekst(), u"Notatka Mazura!"_s);
     QVERIFY(g.stan.Zmieniony());
     QCOMPARE(zmiana.co, QList { ZmianaGrupy::Notatki });
     z.WybierzOsobe(2);
     QCOMPARE(zmiana.co.size(), 1);
-    z.Notatki_GrupaM->setFocus();
-    QTest::keyClicks(z.Notatki_GrupaM, u"x"_s);
+    k.Notatki_GrupaM()->setFocus();
+    QTest::keyClicks(k.Notatki_GrupaM(), u"x"_s);
     QVERIFY(g.stan.WezelGRUPA.Dziecko(u"NOTATKI"_s).Tekst().contains(u'x'));
     QCOMPARE(zmiana.co, QList<ZmianaGrupy>(2, ZmianaGrupy::Notatki));
 }

@@ -280,8 +280,11 @@ std::optional<qint64> PolaczenieFtp::Rozmiar(const QString& nazwa)
 
 bool PolaczenieFtp::Pobierz(const QString& nazwa, const QString& sciezka, qint64 limit)
 {
-    if (!PrzyjmijNazwe(nazwa))
+    // Refused before the file is opened, which would empty it.
+    if (!PrzyjmijNazwe(nazwa)) {
+        blad = BladFtp::Inny;
         return false;
+    }
     QFile plik(sciezka);
     Przebieg przebieg;
     przebieg.plik = &plik;

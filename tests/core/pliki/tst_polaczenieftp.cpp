@@ -126,6 +126,12 @@ void TestPolaczenieFtp::zleHaslo()
     QVERIFY(!ftp.Polaczone());
     QVERIFY(!ftp.ListaNazw());
 
+    // A name refused before anything goes to the server says so, instead of
+    // leaving the account's refusal as the reason.
+    QCOMPARE(ftp.OstatniBlad(), BladFtp::Logowanie);
+    QVERIFY(!ftp.Pobierz(u"../a.schemat2"_s, Lokalny(u"pobrany"_s)));
+    QCOMPARE(ftp.OstatniBlad(), BladFtp::Inny);
+
     // Nor does a closed port answer.
     SerwerFtp nikt = serwer.Serwer();
     nikt.port = 1;

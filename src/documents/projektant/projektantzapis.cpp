@@ -17,23 +17,6 @@ bool Rowne(double a, double b) { return std::abs(a - b) < TolerancjaMm; }
 
 double Mm(const QString& dlugosc) { return DlugoscMm(ObetnijOdMm(dlugosc)); }
 
-// The browser may write a family name as a CSS string.
-QString Rodzina(const QString& styl)
-{
-    const QString tekst = styl.trimmed();
-    if (tekst.size() < 2 || (tekst.front() != QLatin1Char('"') && tekst.front() != QLatin1Char('\''))
-        || tekst.back() != tekst.front())
-        return tekst;
-    QString wynik;
-    const QString srodek = tekst.mid(1, tekst.size() - 2);
-    for (qsizetype i = 0; i < srodek.size(); ++i) {
-        if (srodek[i] == QLatin1Char('\\') && i + 1 < srodek.size())
-            ++i;
-        wynik += srodek[i];
-    }
-    return wynik;
-}
-
 bool Pogrubiony(const QString& grubosc)
 {
     return grubosc == u"bold"_s || grubosc == u"bolder"_s || TekstNaLiczbe(grubosc, 0) >= 600;
@@ -72,7 +55,7 @@ bool PoleZmienione(const XmlWezel& layf, const PoleStronyProjektanta& d, const M
         || !Rowne(u.Szerokosc, Mm(d.szerokosc)) || !Rowne(u.Wysokosc, Mm(d.wysokosc))
         || LiteryStylu(u.Pogrubienie, u.Kursywa, u.Podkreslenie) != LiteryStylu(d)
         || WyrownanieTekstu(u.Wyrownanie) != d.wyrownanie || d.html != d.htmlPoczatkowy
-        || u.Czcionka != Rodzina(d.rodzina)
+        || u.Czcionka != RodzinaZeStylu(d.rodzina)
         || !RowneRozmiary(u.Rozmiar, ParsujRozmiarPisma(RozmiarZeStylu(d)))
         || !Rowne(u.Wciecie, Mm(d.wciecie)) || !Rowne(u.Interlinia, Mm(d.interlinia));
 }
@@ -80,7 +63,7 @@ bool PoleZmienione(const XmlWezel& layf, const PoleStronyProjektanta& d, const M
 void ZapiszPole(XmlWezel layf, XmlWezel pole, const PoleStronyProjektanta& d, const MiernikCzcionki& miernik)
 {
     const QString rozmiar = RozmiarZeStylu(d);
-    const MiaryCzcionki miary = miernik(Rodzina(d.rodzina), rozmiar);
+    const MiaryCzcionki miary = miernik(RodzinaZeStylu(d.rodzina), rozmiar);
     layf.UstawAtrybut(u"l"_s, ObetnijOdMm(d.lewo));
     // The box top was the baseline less the ascent to two decimals; adding
     // the same gives the stored baseline back to the digit.
@@ -93,7 +76,7 @@ void ZapiszPole(XmlWezel layf, XmlWezel pole, const PoleStronyProjektanta& d, co
     // template's own spelling.
     if (d.html != d.htmlPoczatkowy)
         pole.UstawAtrybut(u"content"_s, d.html);
-    layf.UstawAtrybut(u"f"_s, Rodzina(d.rodzina));
+    layf.UstawAtrybut(u"f"_s, RodzinaZeStylu(d.rodzina));
     layf.UstawAtrybut(u"s"_s, rozmiar);
     layf.UstawAtrybut(u"i"_s, LiczbaZKropka(Mm(d.wciecie)));
     const QString interlinia = ObetnijOdMm(d.interlinia);
@@ -121,6 +104,22 @@ QList<PoleDoZapisu> PolaDoZapisu(const XmlWezel& strona, int uklad, const StanSt
 }
 
 } // namespace
+
+QString RodzinaZeStylu(const QString& styl)
+{
+    const QString tekst = styl.trimmed();
+    if (tekst.size() < 2 || (tekst.front() != QLatin1Char('"') && tekst.front() != QLatin1Char('\''))
+        || tekst.back() != tekst.front())
+        return tekst;
+    QString wynik;
+    const QString srodek = tekst.mid(1, tekst.size() - 2);
+    for (qsizetype i = 0; i < srodek.size(); ++i) {
+        if (srodek[i] == QLatin1Char('\\') && i + 1 < srodek.size())
+            ++i;
+        wynik += srodek[i];
+    }
+    return wynik;
+}
 
 StanStronyProjektanta StanStronyZJson(const QJsonArray& pola)
 {

@@ -34,6 +34,10 @@ using StanStronyProjektanta = QHash<QString, PoleStronyProjektanta>;
 // The page script's report, one object per data field block.
 StanStronyProjektanta StanStronyZJson(const QJsonArray& pola);
 
+// The family a block's style names, as the template keeps it: the browser
+// may write it as a CSS string, quoted and with backslash escapes.
+QString RodzinaZeStylu(const QString& styl);
+
 // The size attribute a block stands for: the font size without "pt", "|"
 // and the pixels its letters are set closer; the size alone without a
 // letter spacing.

@@ -9,19 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The page may quote a family with blanks in its name.
-QString Rodzina(const QString& tekst)
-{
-    const QString r = tekst.trimmed();
-    if (r.size() >= 2 && (r.front() == u'"' || r.front() == u'\'') && r.back() == r.front())
-        return r.mid(1, r.size() - 2);
-    return r;
-}
-
 WlasciwosciPol Wlasciwosci(const PoleStronyProjektanta& pole)
 {
     WlasciwosciPol w;
-    w.czcionka = Rodzina(pole.rodzina);
+    w.czcionka = RodzinaZeStylu(pole.rodzina);
     w.rozmiar = RozmiarZeStylu(pole);
     w.wciecie = ObetnijOdMm(pole.wciecie);
     w.interlinia = ObetnijOdMm(pole.interlinia);
@@ -38,7 +29,7 @@ QString Styl(bool okreslony, bool wartosc, const QString& nazwa)
 
 MiaryCzcionki Miary(const PoleStronyProjektanta& styl, const MiernikCzcionki& miernik)
 {
-    return miernik(Rodzina(styl.rodzina), RozmiarZeStylu(styl));
+    return miernik(RodzinaZeStylu(styl.rodzina), RozmiarZeStylu(styl));
 }
 
 void UstawRozmiar(PoleStronyProjektanta& styl, const QString& rozmiar)

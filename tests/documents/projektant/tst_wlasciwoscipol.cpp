@@ -27,6 +27,7 @@ private slots:
     void JednoPole();
     void RozneCzcionkiTenSamRozmiar();
     void RozneAtrybuty();
+    void CzcionkaJakoNapisCss();
     void Pary_data();
     void Pary();
     void Rozmiar_data();
@@ -75,6 +76,15 @@ void TestWlasciwosciPol::RozneAtrybuty()
     QVERIFY(!w.okreslone.pogrubienie);
     QVERIFY(!w.okreslone.wciecie);
     QVERIFY(w.okreslone.kursywa);
+}
+
+// The browser writes a family whose name holds quotes or backslashes as an
+// escaped CSS string; the dialog shows the name the template keeps, as the
+// save writes it back.
+void TestWlasciwosciPol::CzcionkaJakoNapisCss()
+{
+    const WlasciwosciPol w = ZbierzWlasciwosci({ Pole(u"\"Font \\\"X\\\" \\\\ 2\""_s, u"10pt"_s, {}) });
+    QCOMPARE(w.czcionka, u"Font \"X\" \\ 2"_s);
 }
 
 void TestWlasciwosciPol::Pary_data()

@@ -1,6 +1,7 @@
 #include "core/wydruk/stronahtml.h"
 
 #include "core/pliki/kodowanie.h"
+#include "core/wspolne/teksty.h"
 
 #include <QRegularExpression>
 
@@ -17,12 +18,8 @@ QString RegulaStylu(const QString& znacznik, const QString& czcionka)
 QString TytulJakoTekst(const NaglowekStrony& n)
 {
     const QString tytul = n.tytul2.isEmpty() ? n.tytul1 : n.tytul1 + QStringLiteral(" – ") + n.tytul2;
-    return tytul.toHtmlEscaped();
+    return ZnakiHtml(tytul);
 }
-
-} // namespace
-
-namespace {
 
 // One pass: a line break becomes "<BR/>" whichever form it has, and a run of
 // blanks starts a paragraph for every whole five of it. Appended where the

@@ -18,19 +18,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-namespace {
-
-// Every node, depth first, the root included.
-QList<QTreeWidgetItem*> WezlyWKolejnosci(QTreeWidget* drzewo)
-{
-    QList<QTreeWidgetItem*> wezly;
-    for (QTreeWidgetItemIterator it(drzewo); *it; ++it)
-        wezly.append(*it);
-    return wezly;
-}
-
-} // namespace
-
 PanelDrzewaOcen::PanelDrzewaOcen(const TStanGrupy& stan, QWidget* rodzic)
     : QWidget(rodzic)
     , stan(stan)
@@ -183,14 +170,9 @@ void PanelDrzewaOcen::OznaczWszystkieGalezie()
 
 // The selection -----------------------------------------------------------------
 
-XmlWezel PanelDrzewaOcen::GalazWezla(const QTreeWidgetItem* wezel) const
-{
-    return wezel ? ZnajdzGalazWgSciezki(stan.WezelKorzenia, SciezkaWezla(wezel)) : XmlWezel();
-}
-
 QTreeWidgetItem* PanelDrzewaOcen::WybranyWezel() const { return SchematTV->selectedItems().value(0); }
 
-XmlWezel PanelDrzewaOcen::WybranaGalaz() const { return GalazWezla(WybranyWezel()); }
+XmlWezel PanelDrzewaOcen::WybranaGalaz() const { return GalazWezla(stan, WybranyWezel()); }
 
 bool PanelDrzewaOcen::WybranaPodrzedna() const
 {
@@ -230,12 +212,7 @@ void PanelDrzewaOcen::Pierwszy()
         SchematTV->setCurrentItem(SchematTV->topLevelItem(0));
 }
 
-void PanelDrzewaOcen::Ostatni()
-{
-    const QList<QTreeWidgetItem*> wezly = WezlyWKolejnosci(SchematTV);
-    if (!wezly.isEmpty())
-        SchematTV->setCurrentItem(wezly.constLast());
-}
+void PanelDrzewaOcen::Ostatni() { WybierzSkrajnyWezel(SchematTV, true); }
 
 void PanelDrzewaOcen::Nadrzedny()
 {
@@ -245,13 +222,13 @@ void PanelDrzewaOcen::Nadrzedny()
 
 void PanelDrzewaOcen::WybierzGalazOceniajaca(bool wPrzod)
 {
-    const QList<QTreeWidgetItem*> wezly = WezlyWKolejnosci(SchematTV);
+    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(SchematTV);
     const int od = int(wezly.indexOf(WybranyWezel()));
     if (od < 0)
         return;
     const int krok = wPrzod ? 1 : -1;
     for (int i = od + krok; i >= 0 && i < wezly.size(); i += krok) {
-        if (GalazOceniajaca(GalazWezla(wezly.at(i)), stan.BiezacyPoziom)) {
+        if (GalazOceniajaca(GalazWezla(stan, wezly.at(i)), stan.BiezacyPoziom)) {
             SchematTV->setCurrentItem(wezly.at(i));
             return;
         }
@@ -285,6 +262,6 @@ void PanelDrzewaOcen::MenuWezla(const QPoint& punkt)
         return;
     SchematTV->setCurrentItem(wezel);
     UstalWagiMI->setEnabled(wezel->childCount() > 0);
-    if (GalazNalezyDoPoziomu(GalazWezla(wezel), stan.BiezacyPoziom))
+    if (GalazNalezyDoPoziomu(GalazWezla(stan, wezel), stan.BiezacyPoziom))
         SchematPM->popup(SchematTV->viewport()->mapToGlobal(punkt));
 }

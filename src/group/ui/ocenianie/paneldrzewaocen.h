@@ -83,7 +83,6 @@ private:
     void UtworzMenu();
     void ZbudujDrzewo();
     void OznaczWszystkieGalezie();
-    XmlWezel GalazWezla(const QTreeWidgetItem* wezel) const;
     QTreeWidgetItem* WybranyWezel() const;
     void Pierwszy();
     void Ostatni();

@@ -9,9 +9,9 @@
 #include "core/ui/okno/tmainform.h"
 #include "core/ui/wspolne/kontrolki.h"
 #include "group/ui/ocenianie/zakladkaocen.h"
-#include "group/ui/okno/zakladkaraportow.h"
+#include "group/ui/okno/stronaraportow.h"
+#include "group/ui/okno/stronystatystyk.h"
 #include "group/ui/okno/zakladkiokna.h"
-#include "group/ui/rozwijanie/uzupelnianieformdialogami.h"
 #include "group/uslugiraportow.h"
 #include "schema/schemat.h"
 
@@ -46,10 +46,9 @@ TOcenyFORM::TOcenyFORM(TMainFORM& glowne, QWidget* rodzic)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(PrzelacznikStron);
     connect(PrzelacznikStron, &QTabWidget::currentChanged, this, &TOcenyFORM::PrzelaczStrone);
-    UtworzZakladkeOcen();
+    ZakladkaOcen& oceny = UtworzZakladkeOcen();
     UtworzZakladkeGrupy();
-    UtworzZakladkiStatystyk();
-    UtworzStroneRaportow();
+    UtworzStronyStatystykIRaportow(oceny);
     SledzZmiany();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
         [this](QMdiSubWindow* okno) { Aktywacja(okno && okno->widget() == this); });
@@ -60,15 +59,12 @@ TOcenyFORM::~TOcenyFORM()
 {
     disconnect(glowne.Obszar(), nullptr, this, nullptr);
     disconnect(PrzelacznikStron, nullptr, this, nullptr);
-    // The tabs hold the state: they go while it is still there.
+    // The tabs hold the state: they go while it is still there, the pages'
+    // connections first.
+    raporty.reset();
+    statystyki.reset();
     zakladkaOcen = nullptr;
     zakladkaGrupy = nullptr;
-    zakladkaPodsumowania = nullptr;
-    zakladkaKlasyfikacji = nullptr;
-    zakladkaProfilu = nullptr;
-    zakladkaNotatek = nullptr;
-    zakladkaRaportow = nullptr;
-    stan.PoPodpieciuWezlow = nullptr;
     delete PrzelacznikStron;
     WymazTekst(stan.KluczPliku);
 }
@@ -113,7 +109,7 @@ void TOcenyFORM::UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka)
     zakladkaOcen = &zakladka;
 }
 
-void TOcenyFORM::UtworzZakladkeOcen()
+ZakladkaOcen& TOcenyFORM::UtworzZakladkeOcen()
 {
     auto* oceny = new ZakladkaOcen(stan, glowne.Dialogi());
     oceny->UstawUslugiRaportow(uslugiRaportow.get());
@@ -123,6 +119,7 @@ void TOcenyFORM::UtworzZakladkeOcen()
     connect(oceny, &ZakladkaOcen::EksportujSchemat, this, &TOcenyFORM::EksportujSchematBClick);
     connect(oceny, &ZakladkaOcen::PokazInformacje, this, &TOcenyFORM::Button4Click);
     connect(oceny, &ZakladkaOcen::UstalWagi, this, &TOcenyFORM::UstalWagiMIClick);
+    return *oceny;
 }
 
 void TOcenyFORM::UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladka)
@@ -131,10 +128,31 @@ void TOcenyFORM::UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladk
     zakladkaGrupy = &zakladka;
 }
 
+void TOcenyFORM::UtworzStronyStatystykIRaportow(ZakladkaOcen& oceny)
+{
+    statystyki
+        = std::make_unique<StronyStatystyk>(stan, glowne.Dialogi(), PrzelacznikStron, oceny, *zakladkaGrupy);
+    // The reports tab's lists are copies of the "Oceny" tab's: a choice made
+    // there is made on the "Oceny" tab, which tells the window.
+    OknoZakladkiRaportow okno;
+    okno.wybranoOcene = [this](int pozycja) { zakladkaOcen->WybierzOcene(pozycja); };
+    okno.wybranoOsobe = [this](int pozycja) { zakladkaOcen->WybierzOsobe(pozycja); };
+    okno.odswiezOsoby = [this] { ZmienionoListeOsob(); };
+    raporty = StronaRaportow::Utworz(stan, uslugiRaportow.get(), glowne.Dialogi(), okno,
+        PrzelacznikStron->widget(RaportyTS), oceny, *zakladkaGrupy);
+}
+
 void TOcenyFORM::ZmienionoWybor()
 {
     RozeslijWybor();
     emit WybranoOceneLubOsobe();
+}
+
+void TOcenyFORM::RozeslijWybor()
+{
+    // The tabs may tell of a choice while the window is still being made.
+    if (statystyki)
+        statystyki->RozeslijWybor(biezacaStrona);
 }
 
 void TOcenyFORM::PodepnijZakladki()
@@ -142,8 +160,9 @@ void TOcenyFORM::PodepnijZakladki()
     zakladkaGrupy->PodepnijDokument();
     zakladkaOcen->PodepnijDokument();
     zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
-    PodepnijZakladkiStatystyk();
-    PodepnijZakladkeRaportow();
+    statystyki->PodepnijDokument(biezacaStrona);
+    if (raporty)
+        raporty->PodepnijDokument();
 }
 
 void TOcenyFORM::ZapiszBiezacyRaport()

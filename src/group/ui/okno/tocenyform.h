@@ -5,8 +5,6 @@
 // main window reaches it as an OknoGrupy.
 
 #include "core/ui/okno/oknodokumentu.h"
-#include "group/osoby/osobygrupy.h"
-#include "group/rozwijanie/rozwijanie.h"
 #include "group/stangrupy.h"
 
 #include <QList>
@@ -14,16 +12,13 @@
 #include <memory>
 
 class QTabWidget;
+class StronaRaportow;
+class StronyStatystyk;
 class TMainFORM;
 class UslugiRaportow;
-class UzupelnianieGrupy;
 class ZakladkaGrupyOkna;
-class ZakladkaKlasyfikacji;
-class ZakladkaNotatek;
+class ZakladkaOcen;
 class ZakladkaOcenOkna;
-class ZakladkaPodsumowania;
-class ZakladkaProfilu;
-class ZakladkaRaportow;
 
 class TOcenyFORM : public QWidget, public OknoGrupy {
     Q_OBJECT
@@ -126,35 +121,18 @@ private:
 
     void UtworzStrony();
     // The "Oceny" tab of the program, in its page.
-    void UtworzZakladkeOcen();
+    ZakladkaOcen& UtworzZakladkeOcen();
     void UtworzZakladkeGrupy();
-    // The "Profile", "Klasyfikacja", "Podsumowanie" and "Notatki" tabs.
-    void UtworzZakladkiStatystyk();
-    // The state took in a document: the scales' icons and the profile's
-    // scales anew, the trees of the level and the lists as the window has
-    // them.
-    void PodepnijZakladkiStatystyk();
+    // The statistics pages' and the reports page's tabs (stronystatystyk.h,
+    // stronaraportow.h), which follow the "Oceny" and "Grupa" tabs.
+    void UtworzStronyStatystykIRaportow(ZakladkaOcen& oceny);
     // The window's assessments, assessment and pupil to the statistics
-    // tabs, the trees anew when the level changed, the page shown refilled;
-    // the pupils' lists only move to the pupil chosen.
+    // pages, the page shown refilled.
     void RozeslijWybor();
-    // The pupils changed: their rows, built in one pass, to the statistics
-    // tabs' lists.
-    void RozeslijOsoby();
-    // The statistics page became the active one.
-    void PokazStroneStatystyk(int strona);
-    QList<WierszOsoby> WierszeListyOsob() const;
-    KontekstRozwijania Kontekst() const;
     // The printouts of the pages (tocenyformwydruki.cpp).
     void DrukujDaneOsobowe();
     void DrukujProfile();
     void DrukujNotatki();
-    // The reports tab, when the reports subsystem provides one, in its page
-    // (tocenyformraporty.cpp); it follows the "Oceny" tab's choices.
-    void UtworzStroneRaportow();
-    void PodepnijZakladkeRaportow();
-    void OdswiezOsobyRaportow();
-    void PokazStroneRaportow();
     // The file's dictionary entries into the global dictionaries; the
     // other group windows are told of those that were new.
     void ScalSlownikiGrupy();
@@ -186,15 +164,8 @@ private:
     std::unique_ptr<UslugiRaportow> uslugiRaportow; // null where no reports are provided
     ZakladkaOcenOkna* zakladkaOcen = nullptr;
     ZakladkaGrupyOkna* zakladkaGrupy = nullptr;
-    // The name-form questions of the expanding done by the statistics and
-    // notes tabs.
-    std::unique_ptr<UzupelnianieGrupy> uzupelnianie;
-    ZakladkaPodsumowania* zakladkaPodsumowania = nullptr;
-    ZakladkaKlasyfikacji* zakladkaKlasyfikacji = nullptr;
-    ZakladkaProfilu* zakladkaProfilu = nullptr;
-    ZakladkaNotatek* zakladkaNotatek = nullptr;
-    QString poziomZakladek; // the level the statistics trees were built for
-    ZakladkaRaportow* zakladkaRaportow = nullptr; // its widget is its page's; null without the subsystem
+    std::unique_ptr<StronyStatystyk> statystyki;
+    std::unique_ptr<StronaRaportow> raporty; // null without the reports subsystem
     int biezacaStrona = DaneUczniowTS;
     bool przelaczanie = false; // a guard is putting the page back
     bool aktywne = false;

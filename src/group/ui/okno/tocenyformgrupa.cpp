@@ -8,6 +8,8 @@
 #include "core/ui/okno/dialogiprogramu.h"
 #include "core/ui/okno/tmainform.h"
 #include "group/grupa.h"
+#include "group/ui/okno/stronaraportow.h"
+#include "group/ui/okno/stronystatystyk.h"
 #include "group/ui/osoby/zakladkagrupy.h"
 
 void TOcenyFORM::UtworzZakladkeGrupy()
@@ -26,8 +28,9 @@ void TOcenyFORM::UtworzZakladkeGrupy()
 void TOcenyFORM::ZmienionoListeOsob()
 {
     zakladkaOcen->UstawOsoby(zakladkaGrupy->Osoby());
-    OdswiezOsobyRaportow();
-    RozeslijOsoby();
+    if (raporty)
+        raporty->OdswiezOsoby();
+    statystyki->RozeslijOsoby();
     ZmienionoWybor();
 }
 

@@ -11,8 +11,9 @@
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
 #include "group/ui/ocenianie/twagigaleziform.h"
+#include "group/ui/okno/stronaraportow.h"
+#include "group/ui/okno/stronystatystyk.h"
 #include "group/ui/okno/tinformacjeform.h"
-#include "group/ui/okno/zakladkaraportow.h"
 #include "group/ui/okno/zakladkiokna.h"
 #include "group/uslugiraportow.h"
 
@@ -37,8 +38,8 @@ void TOcenyFORM::PrzelaczStrone(int strona)
 bool TOcenyFORM::PrzelacznikStronChanging()
 {
     // The reports tab is left: its page's field being edited goes into the document.
-    if (biezacaStrona == RaportyTS && zakladkaRaportow)
-        zakladkaRaportow->PobierzPolaDokumentu(true);
+    if (biezacaStrona == RaportyTS && raporty)
+        raporty->Opuszczana();
     if (stan.WezelOSOBY.LiczbaDzieci() == 0) {
         PokazBlad(QStringLiteral("Nie opisano żadnej osoby!"));
         return false;
@@ -65,9 +66,9 @@ void TOcenyFORM::PrzelacznikStronChange(int strona)
     biezacaStrona = strona;
     if (strona == WynikiTS)
         zakladkaOcen->PokazGalaz();
-    else if (strona == RaportyTS)
-        PokazStroneRaportow();
-    PokazStroneStatystyk(strona);
+    else if (strona == RaportyTS && raporty)
+        raporty->Pokaz();
+    statystyki->Pokaz(strona);
     ZmienionoPolecenia();
 }
 

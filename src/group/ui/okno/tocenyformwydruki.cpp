@@ -9,19 +9,14 @@
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
 #include "group/statystyki/zalecenia.h"
-#include "group/ui/ocenianie/zakladkaocen.h"
-#include "group/ui/okno/zakladkaraportow.h"
+#include "group/ui/okno/stronaraportow.h"
+#include "group/ui/okno/stronystatystyk.h"
 #include "group/ui/okno/zakladkiokna.h"
-#include "group/ui/statystyki/drzewostatystyk.h"
-#include "group/ui/statystyki/zakladkaklasyfikacji.h"
-#include "group/ui/statystyki/zakladkanotatek.h"
-#include "group/ui/statystyki/zakladkaprofilu.h"
 #include "group/ui/wydruk/ttypwydruku2form.h"
 #include "group/ui/wydruk/ttypwydruku4form.h"
 #include "group/ui/wydruk/ttypwydruku5form.h"
 #include "group/wydrukigrupy.h"
 
-#include <QComboBox>
 #include <QDate>
 #include <QTabWidget>
 
@@ -45,15 +40,15 @@ void TOcenyFORM::DrukujZakladke()
         DrukujDaneOsobowe();
         break;
     case RaportyTS:
-        if (zakladkaRaportow)
-            zakladkaRaportow->DrukujRaport();
+        if (raporty)
+            raporty->Drukuj();
         break;
     case ProfilTS:
         DrukujProfile();
         break;
     case WynikiStatTS:
         if (zakladkaOcen->Widok().Ocena >= 0)
-            zakladkaKlasyfikacji->DrukujKlasyfikacje();
+            statystyki->DrukujKlasyfikacje();
         break;
     case NotatkiTS:
         DrukujNotatki();
@@ -83,19 +78,18 @@ void TOcenyFORM::DrukujProfile()
 {
     const std::optional<WyborWydrukuProfilu> wybor
         = glowne.Dialogi().Dialog<TTypWydruku4FORM>().WybierzWydrukProfilu(
-            TekstyOsob(zakladkaGrupy->Osoby()), zakladkaNotatek->PozycjaOsoby());
+            TekstyOsob(zakladkaGrupy->Osoby()), statystyki->PozycjaOsoby());
     if (wybor)
-        zakladkaProfilu->DrukujProfile(*wybor);
+        statystyki->DrukujProfile(*wybor);
 }
 
 void TOcenyFORM::DrukujNotatki()
 {
     const std::optional<WyborWydrukuNotatek> wybor
         = glowne.Dialogi().Dialog<TTypWydruku2FORM>().WybierzWydrukNotatek(
-            TekstyOsob(zakladkaGrupy->Osoby()), zakladkaNotatek->PozycjaOsoby());
+            TekstyOsob(zakladkaGrupy->Osoby()), statystyki->PozycjaOsoby());
     if (!wybor)
         return;
     KursorKlepsydry();
-    glowne.Dialogi().Dialog<TWydrukFORM>().DrukujTekstHtml(
-        HtmlNotatek(stan, Kontekst(), WierszeListyOsob(), *wybor));
+    glowne.Dialogi().Dialog<TWydrukFORM>().DrukujTekstHtml(statystyki->HtmlNotatek(*wybor));
 }

@@ -15,6 +15,7 @@
 #include "../documents/swiadectwotestowe.h"
 #include "../group/ui/okno/stronyokna.h"
 #include "dostawcytestowe.h"
+#include "kontrolkitestowe.h"
 #include "najlepszyczas.h"
 #include "oknatestowe.h"
 
@@ -262,7 +263,7 @@ TOcenyFORM* OstatnieOkno(const TMainFORM& glowne)
 void Zamknij(TMainFORM& glowne, TOcenyFORM* okno)
 {
     okno->Stan().OznaczZapisany();
-    glowne.ZamknijMIClick();
+    WybierzPolecenie(glowne, "ZamknijMI");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -115,7 +115,7 @@ PoleceniaOkna TBazaFORM::Polecenia() const
     PoleceniaOkna polecenia;
     if (stan.DokumentSchematu.Pusty())
         return polecenia;
-    polecenia.zapisz = polecenia.zapiszJako = polecenia.zamknij = true;
+    polecenia.dokument = true;
     polecenia.drukuj = polecenia.publikacja = true;
     return polecenia;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What window tests read off the controls of a dialog, and type into them.
 
+#include <QAction>
 #include <QAnyStringView>
 #include <QList>
 #include <QObject>
@@ -25,6 +26,13 @@ template <class T> T* Kontrolka(const QObject* okno, QAnyStringView nazwa)
     if (znalezione.size() != 1)
         BrakKontrolki(okno, nazwa.toString(), T::staticMetaObject.className(), znalezione.size());
     return znalezione.constFirst();
+}
+
+// Chooses the window's menu or tool bar item of that name, as a user would:
+// an item switched off does nothing.
+inline void WybierzPolecenie(const QObject& okno, QAnyStringView nazwa)
+{
+    Kontrolka<QAction>(&okno, nazwa)->trigger();
 }
 
 // The texts of the list's entries, in order.

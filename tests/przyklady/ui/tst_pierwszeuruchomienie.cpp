@@ -6,6 +6,7 @@
 #include "../../group/ui/okno/stronyokna.h"
 #include "budowaprzykladow.h"
 #include "fikstury.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
 
@@ -86,7 +87,7 @@ void TestPierwszeUruchomienie::przykladyINowaGrupa()
         pokazany = okno->NazwaSchematuE->text();
         okno->OkB->click();
     });
-    glowne.NoweOcenyOddzialuMIClick();
+    WybierzPolecenie(glowne, "NoweOcenyOddzialuMI");
     QCOMPARE(pokazany, QStringLiteral("Ocena opisowa w klasach I-III SP (Wrocław)"));
     QCOMPARE(glowne.OknaDokumentow().size(), 1);
     auto* nowa = dynamic_cast<TOcenyFORM*>(glowne.OknaDokumentow().constLast());

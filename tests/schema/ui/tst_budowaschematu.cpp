@@ -172,7 +172,7 @@ void TestBudowaSchematu::DodajWyrazenie(const QString& szablon, int stopien)
 
 void TestBudowaSchematu::budowaZapisIOtwarcie()
 {
-    glowne->NowySchMIClick();
+    WybierzPolecenie(*glowne, "NowySchMI");
     okno = Ostatnie();
     QVERIFY(okno);
     const XmlDokument& dokument = okno->Stan().DokumentSchematu;

@@ -134,7 +134,7 @@ void TestStronaDodatki::cleanup()
 
 TBazaFORM* TestStronaDodatki::Nowy()
 {
-    glowne->NowySchMIClick();
+    WybierzPolecenie(*glowne, "NowySchMI");
     const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
     return okna.isEmpty() ? nullptr : dynamic_cast<TBazaFORM*>(okna.constLast());
 }

@@ -247,7 +247,7 @@ TBazaFORM* TestTBazaForm::OtworzWPoziomie2(const QString& sciezkaGalezi)
 
 TBazaFORM* TestTBazaForm::Nowy()
 {
-    glowne->NowySchMIClick();
+    WybierzPolecenie(*glowne, "NowySchMI");
     return OstatnieOknoSchematu(*glowne);
 }
 
@@ -356,7 +356,7 @@ void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
 void TestTBazaForm::otwarcieJakoNowy()
 {
     const QString sciezka = ZapiszPlan();
-    glowne->NowySchMIClick();
+    WybierzPolecenie(*glowne, "NowySchMI");
     auto* okno = dynamic_cast<TBazaFORM*>(glowne->OknaDokumentow().constLast());
     QVERIFY(okno->WczytajSchematJakoNowy(sciezka));
     QCOMPARE(okno->windowTitle(), u"bez nazwy"_s);

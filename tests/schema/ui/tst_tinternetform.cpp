@@ -1,4 +1,5 @@
 #include "kontrolkischematu.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "programtestowy.h"
 #include "serwerftptestowy.h"
@@ -155,7 +156,7 @@ bool TestTInternetForm::Uruchom(OpcjeSerweraFtp opcje)
 
 TBazaFORM* TestTInternetForm::NowySchemat()
 {
-    glowne->NowySchMIClick();
+    WybierzPolecenie(*glowne, "NowySchMI");
     const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
     return okna.isEmpty() ? nullptr : dynamic_cast<TBazaFORM*>(okna.constLast());
 }
@@ -228,7 +229,7 @@ void TestTInternetForm::pobranieOtwieraNowySchemat()
         okno->OkBB->click();
         QVERIFY(!okno->isVisible());
     });
-    glowne->InternetPobierzMIClick();
+    WybierzPolecenie(*glowne, "InternetPobierzMI");
 
     const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
     QCOMPARE(okna.size(), 1);
@@ -455,7 +456,7 @@ void TestTInternetForm::publikacja()
         okno->OkBB->click();
         QVERIFY(!okno->isVisible());
     });
-    glowne->InternetOpublikujMIClick();
+    WybierzPolecenie(*glowne, "InternetOpublikujMI");
 
     QCOMPARE(komunikaty->WezBledy(), QStringList({ u"Należy określić nazwę pliku!"_s }));
     QCOMPARE(komunikaty->WezInformacje(),
@@ -570,7 +571,7 @@ void TestTInternetForm::nieudanaPublikacjaPokazujeInfo()
         okno->OkBB->click();
         QVERIFY(!okno->isVisible());
     });
-    glowne->InternetOpublikujMIClick();
+    WybierzPolecenie(*glowne, "InternetOpublikujMI");
     QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Błąd transmisji!"_s });
     // INFO took the texts before the upload: the window shows them and
     // knows it has a change to save.

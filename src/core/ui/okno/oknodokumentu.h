@@ -24,9 +24,9 @@ struct MenuOkna {
 // window comes to the front and whenever the window says its answer
 // changed; no document window touches the main window's commands itself.
 struct PoleceniaOkna {
-    bool zapisz = false; // "&Zapisz" and the tool bar's "Zapisz"
-    bool zapiszJako = false; // "Zapisz j&ako ..."
-    bool zamknij = false; // "Za&mknij"
+    // "&Zapisz", the tool bar's "Zapisz", "Zapisz j&ako ..." and "Za&mknij":
+    // a window holding a document saves and closes it.
+    bool dokument = false;
     bool drukuj = false; // "&Drukuj" and the tool bar's "Drukuj"
     bool haslo = false; // "Zabezpiecz hasłem ...", which for a file
     bool zmianaHasla = false; // protected already reads "Zmień hasło ..."

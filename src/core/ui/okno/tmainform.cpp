@@ -320,10 +320,8 @@ void TMainFORM::OdswiezPolecenia()
 {
     const OknoDokumentu* okno = AktywneOkno();
     const PoleceniaOkna polecenia = okno ? okno->Polecenia() : PoleceniaOkna();
-    ZapiszMI->setEnabled(polecenia.zapisz);
-    ZapiszSB->setEnabled(polecenia.zapisz);
-    ZapiszJakoMI->setEnabled(polecenia.zapiszJako);
-    ZamknijMI->setEnabled(polecenia.zamknij);
+    for (QAction* polecenie : { ZapiszMI, ZapiszSB, ZapiszJakoMI, ZamknijMI })
+        polecenie->setEnabled(polecenia.dokument);
     DrukujMI->setEnabled(polecenia.drukuj);
     DrukujSB->setEnabled(polecenia.drukuj);
     HasloMI->setEnabled(polecenia.haslo);
@@ -350,6 +348,7 @@ void TMainFORM::OdswiezOstatniePliki()
     for (int i = 0; i < pliki.size(); ++i) {
         auto* element = new QAction(PodpisOstatniegoPliku(i, pliki.at(i)), PlikiMI);
         element->setData(i + 10);
+        element->setObjectName(QStringLiteral("OstatniPlik%1").arg(i));
         connect(element, &QAction::triggered, this, [this, i] { OstatniPlikClick(i); });
         PlikiMI->insertAction(ZakonczMI, element);
         elementyOstatnich.append(element);

@@ -47,35 +47,6 @@ public:
     // The program's dialogs, for the commands and the document windows.
     DialogiProgramu& Dialogi() const { return *dialogi; }
 
-    // Commands of the menu and the tool bar ------------------------------
-
-    void NowaBaza();
-    void NoweOcenyOddzialuMIClick();
-    void NowySchMIClick();
-    void NowySchematClick();
-    void OtworzPlik();
-    void OtworzSchMIClick();
-    void ZapiszMIClick();
-    void ZapiszSBClick();
-    void ZapiszJakoMIClick();
-    void ZamknijMIClick();
-    void DrukujSBClick();
-    void HasloMIClick();
-    void InternetPobierzMIClick();
-    void InternetOpublikujMIClick();
-    void CzcionkaMIClick();
-    void OstatniPlikClick(int pozycja);
-    void Wybierzdomylnyschematoceniania1Click();
-    void Kaskada1Click();
-    void Sownikmiejscowoci1Click();
-    void PoleceniaMenuMIClick();
-    void EtykietyTekstoweMIClick();
-    void HintyWyrMIClick();
-    void KolorujWyrazeniaMIClick();
-    void Tematypomocy1Click();
-    void Aktualizacjaprogramu1Click();
-    void Porady1Click();
-    void Oprogramie1Click();
     // The exit, the one path of every way of ending the program (the menu,
     // the window's close button, the session's end). False when a document
     // window refused to close: the program goes on with nothing taken down.
@@ -127,6 +98,36 @@ protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
+    // Commands of the menu and the tool bar, run by their items (tests
+    // trigger the items by name, as a user would choose them) ------------
+
+    void NowaBaza();
+    void NoweOcenyOddzialuMIClick();
+    void NowySchMIClick();
+    void NowySchematClick();
+    void OtworzPlik();
+    void OtworzSchMIClick();
+    void ZapiszMIClick();
+    void ZapiszSBClick();
+    void ZapiszJakoMIClick();
+    void ZamknijMIClick();
+    void DrukujSBClick();
+    void HasloMIClick();
+    void InternetPobierzMIClick();
+    void InternetOpublikujMIClick();
+    void CzcionkaMIClick();
+    void OstatniPlikClick(int pozycja);
+    void Wybierzdomylnyschematoceniania1Click();
+    void Kaskada1Click();
+    void Sownikmiejscowoci1Click();
+    void PoleceniaMenuMIClick();
+    void EtykietyTekstoweMIClick();
+    void HintyWyrMIClick();
+    void KolorujWyrazeniaMIClick();
+    void Tematypomocy1Click();
+    void Aktualizacjaprogramu1Click();
+    void Porady1Click();
+    void Oprogramie1Click();
     void UtworzPasekNarzedzi();
     void UtworzLinieStatusu();
     void UtworzMenu();

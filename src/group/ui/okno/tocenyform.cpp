@@ -184,7 +184,7 @@ PoleceniaOkna TOcenyFORM::Polecenia() const
     PoleceniaOkna polecenia;
     if (stan.DokumentGrupy.Pusty())
         return polecenia;
-    polecenia.zapisz = polecenia.zapiszJako = polecenia.zamknij = true;
+    polecenia.dokument = true;
     polecenia.drukuj = DrukowanieNaStronie(PrzelacznikStron->currentIndex());
     polecenia.haslo = SzyfrowanieDostepne();
     polecenia.zmianaHasla = stan.Szyfrowany;

@@ -96,7 +96,7 @@ public:
     int zakladka = 0;
     QList<MenuOkna> menu;
     // As the program's windows of the kind answer once they hold a document.
-    PoleceniaOkna polecenia { true, true, true, true, std::is_same_v<Interfejs, OknoGrupy>, false,
+    PoleceniaOkna polecenia { true, true, std::is_same_v<Interfejs, OknoGrupy>, false,
         std::is_same_v<Interfejs, OknoSchematu> };
 
 protected:

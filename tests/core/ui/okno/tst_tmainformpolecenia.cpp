@@ -1,3 +1,4 @@
+#include "kontrolkitestowe.h"
 #include "ramatestowa.h"
 
 class TestTMainFORMPolecenia : public QObject, public RamaTestowa {
@@ -155,8 +156,8 @@ void TestTMainFORMPolecenia::ostatniPlikOtwiera()
     Utworz(k + QStringLiteral("Schemat.SCHEMAT2"));
     okno->DodajOstatniPlik(k + QStringLiteral("Klasa.Grupa2"));
     okno->DodajOstatniPlik(k + QStringLiteral("Schemat.SCHEMAT2"));
-    okno->OstatniPlikClick(1);
-    okno->OstatniPlikClick(0);
+    WybierzPolecenie(*okno, "OstatniPlik1");
+    WybierzPolecenie(*okno, "OstatniPlik0");
     QCOMPARE(dziennik,
         QStringList({ QStringLiteral("G1:OtworzPlik Klasa.Grupa2"),
             QStringLiteral("S1:OtworzPlik Schemat.SCHEMAT2") }));
@@ -171,8 +172,10 @@ void TestTMainFORMPolecenia::ostatniPlikInneRozszerzenie()
     const QString plik = Program().KatalogOcen + QStringLiteral("notatki.txt");
     Utworz(plik);
     Program().OstatniePliki = { plik };
-    okno->OstatniPlikClick(0);
-    okno->OstatniPlikClick(7); // no such entry
+    okno->OdswiezOstatniePliki();
+    WybierzPolecenie(*okno, "OstatniPlik0");
+    // The menu offers no item past the list's end.
+    QVERIFY(okno->findChildren<QAction*>(QStringLiteral("OstatniPlik1")).isEmpty());
     QVERIFY(dziennik.isEmpty() && czekanie.isEmpty());
     QVERIFY(komunikaty->WezBledy().isEmpty() && komunikaty->WezInformacje().isEmpty());
 }
@@ -202,7 +205,7 @@ void TestTMainFORMPolecenia::otwarcieZOkna()
     QCOMPARE(Program().KatalogOdczytywany, Program().KatalogOcen);
     // A cancelled dialog holds no file: the folder is not written at exit.
     GdyPokaze<QFileDialog>([](QFileDialog*) {});
-    okno->OtworzPlik();
+    WybierzPolecenie(*okno, "OtworzMI");
     QCOMPARE(Program().KatalogOdczytywany, QString());
     QCOMPARE(okno->OknaDokumentow().size(), 2);
 }
@@ -215,7 +218,7 @@ void TestTMainFORMPolecenia::otwarcieZlegoRozszerzenia()
         d->selectFile(plik);
         QMetaObject::invokeMethod(d, "accept");
     });
-    okno->OtworzPlik();
+    WybierzPolecenie(*okno, "OtworzMI");
     QCOMPARE(komunikaty->WezBledy(),
         QStringList { QStringLiteral("Wybrano plik o niewłaściwym rozszerzeniu w nazwie.") });
     QVERIFY(dziennik.isEmpty() && czekanie.isEmpty());
@@ -230,7 +233,7 @@ void TestTMainFORMPolecenia::otwarcieNiedostepnegoRodzaju()
     Utworz(schemat);
     Program().SchematDomyslny = schemat;
     GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
-    okno->NowaBaza();
+    WybierzPolecenie(*okno, "NowySB");
     const QString niedostepne = QStringLiteral("Okna tego rodzaju nie są dostępne w tej wersji programu.");
     QCOMPARE(komunikaty->WezInformacje(), QStringList({ niedostepne, niedostepne }));
     QVERIFY(okno->OknaDokumentow().isEmpty());
@@ -291,7 +294,7 @@ void TestTMainFORMPolecenia::hasloTylkoGrupie()
     Polecenie("HasloMI")->setEnabled(true);
     dziennik.clear();
     okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
-    okno->HasloMIClick();
+    WybierzPolecenie(*okno, "HasloMI");
     QVERIFY(dziennik.isEmpty());
     okno->Obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(g->parentWidget()));
     Polecenie("HasloMI")->trigger();
@@ -375,14 +378,14 @@ void TestTMainFORMPolecenia::pobieranieIPublikacja()
     // A schema that does not load: the window goes, the file goes too.
     dziennik.clear();
     przygotuj << [](OknoDokumentu& o) { static_cast<SchematTestowy&>(o).otwiera = false; };
-    okno->InternetPobierzMIClick();
+    WybierzPolecenie(*okno, "InternetPobierzMI");
     QCOMPARE(dziennik.size(), 2);
     QVERIFY(!QFile::exists(Program().PlikTymczasowy2));
     QTRY_COMPARE(okno->OknaDokumentow().size(), 1);
     // The download dialog cancelled: no window.
     dziennik.clear();
     biblioteka.pobiera = false;
-    okno->InternetPobierzMIClick();
+    WybierzPolecenie(*okno, "InternetPobierzMI");
     QCOMPARE(dziennik, QStringList { QStringLiteral("biblioteka:PobierzSchemat") });
 
     // Publishing: only a schema window, only after the user agreed.
@@ -390,10 +393,10 @@ void TestTMainFORMPolecenia::pobieranieIPublikacja()
     Polecenie("InternetOpublikujMI")->setEnabled(true);
     Polecenie("InternetOpublikujMI")->trigger();
     biblioteka.zgoda = false;
-    okno->InternetOpublikujMIClick();
+    WybierzPolecenie(*okno, "InternetOpublikujMI");
     Grupa(QStringLiteral("g.grupa2"));
     dziennik.clear();
-    okno->InternetOpublikujMIClick();
+    WybierzPolecenie(*okno, "InternetOpublikujMI");
     QVERIFY(dziennik.isEmpty());
 }
 
@@ -463,7 +466,7 @@ void TestTMainFORMPolecenia::czcionka()
         d->RozmiarCB->setCurrentIndex(2);
         d->OkB->click();
     });
-    okno->CzcionkaMIClick();
+    WybierzPolecenie(*okno, "CzcionkaMI");
     QCOMPARE(Program().CzcionkaWydruku.pointSize(), 8);
     QVERIFY(!Program().CzcionkaWydruku.bold());
 }
@@ -483,7 +486,7 @@ void TestTMainFORMPolecenia::domyslnySchemat()
     Polecenie("WybierzSchematMI")->trigger();
     QCOMPARE(QFileInfo(Program().SchematDomyslny), QFileInfo(inny));
     GdyPokaze<TWyborSchematuFORM>([](TWyborSchematuFORM* d) { d->AnulujB->click(); });
-    okno->Wybierzdomylnyschematoceniania1Click();
+    WybierzPolecenie(*okno, "WybierzSchematMI");
     QCOMPARE(QFileInfo(Program().SchematDomyslny), QFileInfo(inny));
 }
 

@@ -3,6 +3,7 @@
 #include "../../klasatestowa.h"
 #include "../../strona/dokumenttestowy.h"
 #include "../rejestracjaraportow.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
 
@@ -175,7 +176,7 @@ void TestStronaDokumentu::wpisanyTekstPrzetrwaZmianeOsobyIZamkniecie()
     QCOMPARE(Wykonaj(u"pola['itemv1'].innerText"_s).toString(), u"Ala Nowak"_s);
     Wpisz(u"itemv9"_s, u"dobra"_s);
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
-    glowne->ZamknijMIClick();
+    WybierzPolecenie(*glowne, "ZamknijMI");
     QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
@@ -221,7 +222,7 @@ void TestStronaDokumentu::wpisanyTekstZapisanyKazdaDroga()
         return;
     } else {
         komunikaty->odpowiedzi = { Odpowiedz::Tak };
-        glowne->ZamknijMIClick();
+        WybierzPolecenie(*glowne, "ZamknijMI");
         QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
         QVERIFY(glowne->OknaDokumentow().isEmpty());
         QCOMPARE(WartoscWPliku(sciezka, 0, 0, 8), u"wzorowy"_s);
@@ -380,7 +381,7 @@ void TestStronaDokumentu::otwarcieIZamkniecieBezZmian()
         strona->Str[1]->click();
         QCOMPARE(okno->Stan().StronaDokumentu, 2);
         QVERIFY(!okno->Stan().Zmieniony());
-        glowne->ZamknijMIClick();
+        WybierzPolecenie(*glowne, "ZamknijMI");
         QVERIFY(glowne->OknaDokumentow().isEmpty());
     }
     QVERIFY(komunikaty->WezPytania().isEmpty());
@@ -469,7 +470,7 @@ void TestStronaDokumentu::znakSterujacyWPoluNieNiszczyDokumentu()
         ZdarzenieDokumentu { ZdarzenieDokumentu::Rodzaj::MenuKontekstowe, {}, {} });
     QVERIFY(Dialogi().Wykonane());
     komunikaty->odpowiedzi = { Odpowiedz::Tak };
-    glowne->ZamknijMIClick();
+    WybierzPolecenie(*glowne, "ZamknijMI");
     QCOMPARE(komunikaty->WezPytania(), QStringList { u"Czy zapisać zmiany?"_s });
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QCOMPARE(WartoscWPliku(sciezka, 0, 0, 5), u"<p>Ala ma kota</p>"_s);

@@ -94,7 +94,7 @@ void TestZakladkaOcenEdycja::Otworz()
     QVERIFY(ZapiszDokument(WczytajFiksture(u"schemat.xml"_s), sciezka));
     Program().SchematDomyslny = sciezka;
     GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
-    glowne->NoweOcenyOddzialuMIClick();
+    WybierzPolecenie(*glowne, "NoweOcenyOddzialuMI");
     okno = dynamic_cast<TOcenyFORM*>(glowne->OknaDokumentow().value(0));
     QVERIFY(okno);
     stan = &okno->Stan();

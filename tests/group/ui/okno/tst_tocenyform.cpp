@@ -2,6 +2,7 @@
 #include "../ocenianie/kontrolkiocen.h"
 #include "../ocenianie/wyrazeniatestowe.h"
 #include "fikstury.h"
+#include "kontrolkitestowe.h"
 #include "oknatestowe.h"
 #include "plikitestowe.h"
 #include "programtestowy.h"
@@ -210,7 +211,7 @@ TOcenyFORM* TestTOcenyForm::Nowa()
 {
     Program().SchematDomyslny = ZapiszSchemat();
     GdyPokaze<TNowyPlikFORM>([](TNowyPlikFORM* d) { d->OkB->click(); });
-    glowne->NoweOcenyOddzialuMIClick();
+    WybierzPolecenie(*glowne, "NoweOcenyOddzialuMI");
     const QList<OknoDokumentu*> okna = glowne->OknaDokumentow();
     return okna.isEmpty() ? nullptr : dynamic_cast<TOcenyFORM*>(okna.constLast());
 }
@@ -314,7 +315,7 @@ void TestTOcenyForm::nazwaProponowanaIRozszerzenie()
     okno->Stan().WezelGRUPA.UstawAtrybut(u"NAZWA"_s, grupa);
     QString zaproponowana;
     ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), wybrana, &zaproponowana);
-    glowne->ZapiszMIClick();
+    WybierzPolecenie(*glowne, "ZapiszMI");
     QCOMPARE(zaproponowana, proponowana);
     const QString sciezka = Program().KatalogOcen + plik;
     QCOMPARE(okno->windowTitle(), sciezka);
@@ -392,7 +393,7 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
         d->OkBB->click();
     });
     ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"tajna"_s);
-    glowne->HasloMIClick();
+    WybierzPolecenie(*glowne, "HasloMI");
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(komunikaty->WezPytania(), QStringList { OstrzezenieHasla });
     QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Zabezpieczenie pliku hasłem zostało włączone."_s });
@@ -491,7 +492,7 @@ void TestTOcenyForm::zamkniecie()
         okno->Stan().OznaczZmiane(ZmianaGrupy::Osoby);
     komunikaty->odpowiedzi = odpowiedzi;
     // The frame's close box and "Zamknij" go through the same query.
-    glowne->ZamknijMIClick();
+    WybierzPolecenie(*glowne, "ZamknijMI");
     const QStringList pytania = komunikaty->WezPytania();
     QCOMPARE(pytania.size(), odpowiedzi.size());
     if (zmieniony)
@@ -756,7 +757,7 @@ void TestTOcenyForm::zakladkaOcenPrzezSzew()
     QCOMPARE(zapisany.Ocena, 1);
     QCOMPARE(zapisany.Osoba, 2);
     QCOMPARE(zapisany.Galaz, u"2|"_s);
-    glowne->ZamknijMIClick();
+    WybierzPolecenie(*glowne, "ZamknijMI");
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     ZakladkaOcenTestowa::osobPrzyZamknieciu = -1;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -810,7 +811,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
         d->OkBB->click();
     });
     ZapiszJako(glowne->Dialogi().Pliki().ZapiszOSD(), u"klasa"_s);
-    glowne->HasloMIClick();
+    WybierzPolecenie(*glowne, "HasloMI");
     QVERIFY(Dialogi().Wykonane());
     QCOMPARE(komunikaty->WezPytania(), QStringList { OstrzezenieHasla });
     QCOMPARE(komunikaty->WezInformacje(), QStringList { u"Zabezpieczenie pliku hasłem zostało włączone."_s });

@@ -119,7 +119,7 @@ void TestTOcenyFormGrupa::otwarciePoZapisieBezZmian()
     QTest::keyClicks(Zakladka(okno).NazwaZespoluE, u"!"_s);
     QVERIFY(okno->Stan().Zmieniony());
     QVERIFY(okno->ZapiszGrupe(false));
-    glowne->ZamknijMIClick();
+    WybierzPolecenie(*glowne, "ZamknijMI");
     QVERIFY(glowne->OknaDokumentow().isEmpty());
 
     glowne->OtworzWNowymOknie(sciezka);
@@ -139,7 +139,7 @@ void TestTOcenyFormGrupa::otwarciePoZapisieBezZmian()
     QVERIFY(komunikaty->WezBledy().isEmpty());
     QVERIFY(okno->Stan().IndeksOsoby >= 0);
     QVERIFY(!okno->Stan().Zmieniony());
-    glowne->ZamknijMIClick();
+    WybierzPolecenie(*glowne, "ZamknijMI");
     QVERIFY(glowne->OknaDokumentow().isEmpty());
     QVERIFY(komunikaty->WezPytania().isEmpty());
 }
@@ -166,7 +166,7 @@ void TestTOcenyFormGrupa::oknoSledziZmiany()
     QVERIFY(okno->isWindowModified());
     QVERIFY(okno->ZapiszGrupe(false));
     QVERIFY(!okno->isWindowModified());
-    glowne->ZamknijMIClick();
+    WybierzPolecenie(*glowne, "ZamknijMI");
     QVERIFY(komunikaty->WezPytania().isEmpty());
 }
 

@@ -1,4 +1,5 @@
-// The schema window's frame and life: new, open, save, close, activation.
+// The schema window's frame and life: new, open, save, close, activation,
+// and the wiring of its panels.
 
 #include "schema/ui/tbazaform.h"
 
@@ -16,6 +17,7 @@
 #include "schema/rozwijanieogolne.h"
 #include "schema/ui/dialogischematu.h"
 #include "schema/ui/panelgalezi.h"
+#include "schema/ui/panelstruktury.h"
 #include "schema/ui/stronadodatki.h"
 #include "schema/ui/tinternetform.h"
 
@@ -26,11 +28,8 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,23 +63,24 @@ TBazaFORM::TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijan
     setMinimumSize(777, 460);
     PrawyPC = new PanelGalezi(stan);
     PrawyPC->UstawDialogi(dialogi);
+    Struktura = new PanelStruktury(stan, *PrawyPC, glowne.Dialogi());
     Dodatki = new StronaDodatki(stan, glowne.Dialogi(), *dialogi);
+    Dodatki->UstawObrazy(PanelStruktury::ObrazyGalezi());
     Dodatki->WlaczEdycjeSkal(dialogi->EdycjaWyrazen());
     Strony = new QTabWidget;
-    Strony->addTab(UtworzStroneStruktury(), QStringLiteral("Struktura"));
+    Strony->addTab(Struktura, QStringLiteral("Struktura"));
     Strony->addTab(Dodatki, QStringLiteral("Dodatki"));
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(Strony);
-    UtworzMenuDrzewa();
     NazwijKontrolki();
-    PolaczPanel();
+    PolaczStrukture();
     SledzZmiany();
     PrawyPC->Wyczysc();
     connect(Strony, &QTabWidget::currentChanged, this, [this](int strona) {
         UkryjPodpowiedz();
         if (strona == 0)
-            SchematTVChange();
+            Struktura->OdswiezWybor();
     });
     PolaczDodatki();
     connect(glowne.Obszar(), &QMdiArea::subWindowActivated, this,
@@ -93,7 +93,7 @@ TBazaFORM::~TBazaFORM()
     // The controls are freed after the state they show: from here on
     // nothing of theirs may reach it or this window.
     PrawyPC->Odlacz();
-    disconnect(SchematTV, nullptr, this, nullptr);
+    Struktura->Odlacz();
     disconnect(glowne.Obszar(), nullptr, this, nullptr);
 }
 
@@ -101,13 +101,8 @@ int TBazaFORM::AktywnaZakladka() const { return Strony->currentIndex(); }
 
 void TBazaFORM::NazwijKontrolki()
 {
-    // The page "Dodatki" keeps the name it gives itself.
-    ::NazwijKontrolki({ { Strony, "Strony" }, { SchematTV, "SchematTV" }, { DodajPodrzBB, "DodajPodrzBB" },
-        { DodajRownBB, "DodajRownBB" }, { EksportujB, "EksportujB" }, { PrawyPC, "PrawyPC" },
-        { SchematPM, "SchematPM" }, { DodajPodMI, "DodajPodMI" }, { DodajRownMI, "DodajRownMI" },
-        { PoziomyMI, "PoziomyMI" }, { GalazKopiujMI, "GalazKopiujMI" }, { GalazWklejMI, "GalazWklejMI" },
-        { InfoGalazMI, "InfoGalazMI" }, { DoGoryMI, "DoGoryMI" }, { WDolMI, "WDolMI" },
-        { UsunGalazMI, "UsunGalazMI" } });
+    // The pages and the branch panel name what is in them.
+    ::NazwijKontrolki({ { Strony, "Strony" }, { PrawyPC, "PrawyPC" } });
 }
 
 PoleceniaOkna TBazaFORM::Polecenia() const
@@ -120,19 +115,12 @@ PoleceniaOkna TBazaFORM::Polecenia() const
     return polecenia;
 }
 
-void TBazaFORM::PolaczPanel()
+void TBazaFORM::PolaczStrukture()
 {
-    connect(PrawyPC, &PanelGalezi::WybranoPoziom, this, [this](const QString& id) {
-        UstawBiezacyPoziom(id);
-        SchematTVChange();
-    });
-    connect(PrawyPC, &PanelGalezi::ZmienionoNazwe, this, [this](const QString& nazwa) {
-        if (QTreeWidgetItem* wezel = WybranyWezel())
-            wezel->setText(0, nazwa);
-    });
-    connect(PrawyPC, &PanelGalezi::OdswiezIkone, this, &TBazaFORM::OdswiezBiezacaIkone);
-    connect(PrawyPC, &PanelGalezi::Odswiez, this, &TBazaFORM::SchematTVChange);
-    connect(PrawyPC, &PanelGalezi::DoDrzewa, this, [this] { SchematTV->setFocus(); });
+    connect(Struktura, &PanelStruktury::WybranoPoziom, this, &TBazaFORM::UstawBiezacyPoziom);
+    connect(Struktura, &PanelStruktury::WklejonoGalaz, this, &TBazaFORM::OdswiezListyPoWklejeniu);
+    connect(Struktura, &PanelStruktury::Eksportuj, this, &TBazaFORM::EksportujBClick);
+    connect(Struktura, &PanelStruktury::PokazBraki, this, &TBazaFORM::InfoBBClick);
 }
 
 void TBazaFORM::PolaczDodatki()
@@ -141,7 +129,7 @@ void TBazaFORM::PolaczDodatki()
     connect(
         Dodatki, &StronaDodatki::KliknietoSkale, this, [this](const QString& id) { stan.WybierzSkale(id); });
     connect(Dodatki, &StronaDodatki::NowyPoziom, this, [this](const QString& nazwa) {
-        const QString id = DodajPoziom(stan.DokumentSchematu, nazwa, Kontekst());
+        const QString id = DodajPoziom(stan.DokumentSchematu, nazwa, Struktura->Kontekst());
         stan.OznaczZmiane(ZmianaSchematu::Dodatki);
         WypelnijPoziomy();
         UstawBiezacyPoziom(id);
@@ -163,10 +151,6 @@ void TBazaFORM::UstawPodpis() { setWindowTitle(stan.SciezkaPliku.isEmpty() ? Bez
 void TBazaFORM::SledzZmiany()
 {
     sledzenieZnacznika = stan.ObserwujZnacznik([this](bool zmieniony) { setWindowModified(zmieniony); });
-    sledzenieZmian = stan.ObserwujZmiany([this](ZmianaSchematu co) {
-        if (co == ZmianaSchematu::Galaz)
-            OdswiezBiezacaIkone();
-    });
 }
 
 // New and open -----------------------------------------------------------------
@@ -198,7 +182,7 @@ bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
     if (!WczytajSchemat(sciezka, dokument))
         return false;
     stan.DokumentSchematu = std::move(dokument);
-    PokazKorzenSchematu();
+    Struktura->PokazKorzen();
     if (!jakoNowy) {
         stan.SciezkaPliku = sciezka;
         glowne.DodajOstatniPlik(sciezka);
@@ -215,24 +199,62 @@ bool TBazaFORM::Wczytaj(const QString& sciezka, bool jakoNowy)
                                    .Dziecko(QStringLiteral("ZAPSCHEM"))
                                    .Atrybut(QStringLiteral("PT")));
     PunktyOcenyLBClick();
-    ZbudujDrzewoSchematu(Dodatki->WybranyPoziom());
-    SchematTV->expandAll();
-    SchematTV->scrollToTop();
+    Struktura->ZbudujDrzewo(Dodatki->WybranyPoziom());
+    Struktura->RozwinDrzewo();
     ZmienionoPolecenia();
-    QTreeWidgetItem* korzen = SchematTV->topLevelItem(0);
-    QTreeWidgetItem* wybrany = jakoNowy ? korzen
-                                        : ZnajdzWezelWgSciezki(korzen,
-                                            WezelInfo(stan.DokumentSchematu)
-                                                .Dziecko(QStringLiteral("ZAPSCHEM"))
-                                                .Atrybut(QStringLiteral("GZ")));
-    SchematTV->setCurrentItem(wybrany);
-    if (!wybrany)
-        SchematTV->clearSelection();
-    SchematTVChange();
+    // The root for a schema taken in as new.
+    Struktura->WybierzWezel(jakoNowy ? QString()
+                                     : WezelInfo(stan.DokumentSchematu)
+                                           .Dziecko(QStringLiteral("ZAPSCHEM"))
+                                           .Atrybut(QStringLiteral("GZ")));
     stan.OznaczZapisany();
     if (jakoNowy)
         stan.OznaczZmiane(ZmianaSchematu::Calosc);
     return true;
+}
+
+// The scale and level lists of the panels -------------------------------------------
+
+void TBazaFORM::WypelnijSkale()
+{
+    Dodatki->WypelnijSkale();
+    PrawyPC->WypelnijSkale();
+    const XmlWezel pierwsza = WezelSkale(stan.DokumentSchematu).Dziecko(0);
+    if (pierwsza)
+        stan.WybierzSkale(pierwsza.Atrybut(QStringLiteral("ID")));
+    else
+        stan.BiezacaSkala = {};
+}
+
+void TBazaFORM::WypelnijPoziomy()
+{
+    Dodatki->WypelnijPoziomy();
+    Struktura->WypelnijMenuPoziomow();
+}
+
+void TBazaFORM::PunktyOcenyLBClick()
+{
+    const QString id = Dodatki->WybranyPoziom();
+    if (!id.isEmpty())
+        Struktura->UstawPoziom(id);
+}
+
+void TBazaFORM::UstawBiezacyPoziom(const QString& idPoziomu)
+{
+    Dodatki->WybierzPoziom(idPoziomu);
+    Struktura->UstawPoziom(idPoziomu);
+}
+
+// A pasted branch may bring levels and scales; the level selected before
+// stays selected.
+void TBazaFORM::OdswiezListyPoWklejeniu()
+{
+    const QString poziom = Dodatki->WybranyPoziom();
+    Dodatki->WypelnijSkale();
+    PrawyPC->WypelnijSkale();
+    WypelnijPoziomy();
+    Dodatki->WybierzPoziom(poziom);
+    PunktyOcenyLBClick();
 }
 
 // Save ------------------------------------------------------------------------------
@@ -249,7 +271,7 @@ bool TBazaFORM::ZapiszPod(QString& sciezka, bool jako)
             sciezka += QStringLiteral(".schemat2");
     }
     PrzygotujZapisSchematu(
-        stan.DokumentSchematu, QDate::currentDate(), stan.BiezacyPoziom, SciezkaWezla(WybranyWezel()));
+        stan.DokumentSchematu, QDate::currentDate(), stan.BiezacyPoziom, Struktura->SciezkaWybranego());
     Dodatki->PokazDaty();
     if (!ZapiszDokument(stan.DokumentSchematu, sciezka))
         return false;

@@ -1,11 +1,15 @@
 #pragma once
-// TBazaFORM: the document window of one assessment schema. It owns the
-// schema's state (schema/stanschematu.h) and composes the branch tree of
-// the page "Struktura", the branch panel beside it and the page "Dodatki";
-// the main window reaches it as an OknoSchematu.
+// TBazaFORM: the document window of one assessment schema; the main window
+// reaches it as an OknoSchematu. It owns the schema's state
+// (schema/stanschematu.h), the file commands (new, open, save, close,
+// publish) and the reports, and composes three panels on that state: the
+// page "Struktura" (PanelStruktury, the branch tree), the branch panel that
+// page places beside the tree and drives (PanelGalezi) and the page
+// "Dodatki" (StronaDodatki). The tree and "Dodatki" do not know each other:
+// what one asks of the other goes through the window, which keeps the
+// current level of both as one and refills the lists of scales and levels.
 
 #include "core/ui/okno/oknodokumentu.h"
-#include "core/ui/wspolne/drzewogalezi.h"
 #include "schema/stanschematu.h"
 
 #include <QWidget>
@@ -15,14 +19,8 @@
 
 class DialogiSchematu;
 class PanelGalezi;
-class QAction;
-class QKeyEvent;
-class QMenu;
-class QPushButton;
-class QSplitter;
+class PanelStruktury;
 class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 class RozwijanieOgolne;
 class StronaDodatki;
 class TMainFORM;
@@ -34,7 +32,7 @@ struct ZakresWydruku;
 using FabrykaRozwijania = std::function<std::unique_ptr<RozwijanieOgolne>(
     TMainFORM& glowne, std::function<void()> poUzupelnieniu)>;
 
-class TBazaFORM : public QWidget, public OknoSchematu, public WlascicielDrzewaSchematu {
+class TBazaFORM : public QWidget, public OknoSchematu {
     Q_OBJECT
 public:
     // The dialogs are not owned; null ones are the program's own.
@@ -59,10 +57,6 @@ public:
     void ZapiszSchemat(const QString& nazwa, bool jako) override;
     void OpublikujSchemat() override;
 
-    // WlascicielDrzewaSchematu
-    void OznaczGalazSchematu(
-        QTreeWidgetItem* wezel, const XmlWezel& galaz, const QString& idPoziomu) override;
-
     bool OtworzSchemat(const QString& sciezka);
     // Saves to the path, asking for it first when it is empty or with
     // jako; the path comes back as chosen. False when cancelled or failed.
@@ -80,7 +74,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
     void showEvent(QShowEvent* zdarzenie) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     // Reports ---------------------------------------------------------------
@@ -89,97 +82,40 @@ private:
     void EksportujBClick();
     // The report of the current branch's gaps through the print window.
     void InfoBBClick();
-
-    // The tree -----------------------------------------------------------
-
-    void ZbudujDrzewoSchematu(const QString& idPoziomu);
-    void PokazKorzenSchematu();
-    void SchematTVChange();
-    XmlWezel WezelGalezi(const QTreeWidgetItem* wezel) const;
-    void OznaczWszystkieGalezie(const QString& idPoziomu);
-    QTreeWidgetItem* WybranyWezel() const;
-
-    // Lists of the page "Dodatki" ------------------------------------------
-
-    void WypelnijSkale();
-    void WypelnijPoziomy();
-    void PunktyOcenyLBClick();
-
-    // Branch commands ------------------------------------------------------
-
-    void DodajPodrzBBClick();
-    void DodajRownBBClick();
-    void UsunGalazMIClick();
-    void DoGoryMIClick();
-    void WDolMIClick();
-    // The levels submenu, by the level's index in the level list.
-    void PrzejdzDoPoziomu(int indeks);
-    void ZmienPoziom(int indeks, bool dodaj);
-
-    // The branch clipboard ----------------------------------------------------
-
-    void GalazKopiujMIClick();
-    void GalazWklejMIClick();
-
-    QWidget* UtworzStroneStruktury();
-    void UtworzMenuDrzewa();
-    void NazwijKontrolki();
-    void PolaczPanel();
-    void PolaczDodatki();
-    bool Wczytaj(const QString& sciezka, bool jakoNowy);
-    void UstawPodpis();
-    void Aktywacja(bool aktywne);
-    KontekstSchematu Kontekst();
-    void OdswiezIkoneGalezi(const XmlWezel& galaz);
-    void OdswiezBiezacaIkone();
-    // The window follows its state: its modified property the flag, the
-    // selected branch's icon what its panel changed.
-    void SledzZmiany();
-    void UstawPrzesuwanie(const QTreeWidgetItem* wezel);
-    void PrzesunWezel(bool wGore);
-    void ZaznaczPoziomyGalezi(bool zwykla);
-    void UstawBiezacyPoziom(const QString& idPoziomu);
-    void DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica);
-    void ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel);
-    QTreeWidgetItem* WezelDla(const XmlWezel& galaz) const;
-    void PolaczSchowekGalezi();
-    void WlaczSchowekGalezi();
-    bool KlawiszSchowkaGalezi(const QKeyEvent* klawisz);
-    void OdswiezPoWklejeniu(const QString& poziom, const QString& sciezka);
-    void PokazMenuDrzewa(const QPoint& punkt);
     std::optional<ZakresWydruku> ZakresRaportu(bool html);
     QString RaportSchematu(const ZakresWydruku& zakres);
     void DrukujHtml(const QString& html);
 
+    // The scale and level lists of the panels --------------------------------
+
+    void WypelnijSkale();
+    void WypelnijPoziomy();
+    void PunktyOcenyLBClick();
+    void UstawBiezacyPoziom(const QString& idPoziomu);
+    void OdswiezListyPoWklejeniu();
+
+    void NazwijKontrolki();
+    void PolaczStrukture();
+    void PolaczDodatki();
+    bool Wczytaj(const QString& sciezka, bool jakoNowy);
+    void UstawPodpis();
+    void Aktywacja(bool aktywne);
+    // The window's modified property follows the state's flag.
+    void SledzZmiany();
+
     // The controls, each named after its member for the tests, which find
-    // them by that name (NazwijKontrolki).
+    // them by that name (NazwijKontrolki); the panels name what is in them.
     QTabWidget* Strony;
-    QTreeWidget* SchematTV;
-    QPushButton* DodajPodrzBB;
-    QPushButton* DodajRownBB;
-    QPushButton* EksportujB;
+    PanelStruktury* Struktura;
     PanelGalezi* PrawyPC;
     StronaDodatki* Dodatki;
-
-    QMenu* SchematPM;
-    QAction* DodajPodMI;
-    QAction* DodajRownMI;
-    QMenu* PoziomyMI;
-    QAction* GalazKopiujMI;
-    QAction* GalazWklejMI;
-    QAction* InfoGalazMI;
-    QAction* DoGoryMI;
-    QAction* WDolMI;
-    QAction* UsunGalazMI;
 
     TMainFORM& glowne;
     std::unique_ptr<DialogiSchematu> wlasneDialogi; // when none were given
     DialogiSchematu* dialogi; // the given ones or wlasneDialogi
     std::unique_ptr<RozwijanieOgolne> rozwijanie;
     StanSchematu stan;
-    Subskrypcja sledzenieZmian;
     Subskrypcja sledzenieZnacznika;
-    bool ObslugaZmianyDrzewa = true;
     bool aktywne = false;
     bool pokazane = false; // the first showing has maximized the window
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the schema window that the tests drive. They are the
-// window's own; the tests find them by the names the window gives them.
+// window's and its panels' own; the tests find them by the names they give
+// them.
 
 #include "kontrolkitestowe.h"
 

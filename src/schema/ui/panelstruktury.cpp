@@ -1,19 +1,19 @@
-// The schema window's branch tree: its page, the selection handler, the
-// branch and level commands and the tree's popup.
+// The page "Struktura": the branch tree, its buttons and popup, the
+// selection handler that drives the branch panel, and the branch and level
+// commands.
 
-#include "schema/ui/tbazaform.h"
+#include "schema/ui/panelstruktury.h"
 
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/xml/dokument.h"
 #include "core/xml/drzewo.h"
 #include "schema/ui/panelgalezi.h"
-#include "schema/ui/stronadodatki.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,14 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The pictures of the four states: a complete and an incomplete assessing
-// branch, a summary branch, a branch out of the level.
-QList<QIcon> ObrazyGalezi()
-{
-    return ObrazyStanowGalezi(
-        { QColor(60, 170, 60), QColor(230, 170, 30), QColor(70, 110, 200), QColor(170, 170, 170) });
-}
 
 // The pictures that tell the two "Dodaj" apart: the selected branch at the
 // top and the new one (green, with a plus) joined to it, one step in (a
@@ -84,22 +76,87 @@ void UstawEdycje(QTreeWidgetItem* wezel)
 
 } // namespace
 
-QWidget* TBazaFORM::UtworzStroneStruktury()
+PanelStruktury::PanelStruktury(
+    StanSchematu& stan, PanelGalezi& galaz, DialogiProgramu& dialogi, QWidget* rodzic)
+    : QWidget(rodzic)
+    , PrawyPC(galaz)
+    , stan(stan)
+    , dialogi(dialogi)
+{
+    setObjectName(QStringLiteral("PanelStruktury"));
+    auto* Splitter = new QSplitter;
+    Splitter->addWidget(UtworzDrzewo());
+    Splitter->addWidget(&PrawyPC);
+    PrawyPC.setMinimumWidth(300);
+    Splitter->setChildrenCollapsible(false);
+    Splitter->setStretchFactor(1, 1);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(Splitter);
+    UtworzMenuDrzewa();
+    NazwijKontrolki();
+    PolaczPanelGalezi();
+    sledzenieGalezi = stan.ObserwujZmiany([this](ZmianaSchematu co) {
+        if (co == ZmianaSchematu::Galaz)
+            OdswiezBiezacaIkone();
+    });
+}
+
+// The pictures of the four states: a complete and an incomplete assessing
+// branch, a summary branch, a branch out of the level.
+QList<QIcon> PanelStruktury::ObrazyGalezi()
+{
+    return ObrazyStanowGalezi(
+        { QColor(60, 170, 60), QColor(230, 170, 30), QColor(70, 110, 200), QColor(170, 170, 170) });
+}
+
+void PanelStruktury::NazwijKontrolki()
+{
+    ::NazwijKontrolki({ { SchematTV, "SchematTV" }, { DodajPodrzBB, "DodajPodrzBB" },
+        { DodajRownBB, "DodajRownBB" }, { EksportujB, "EksportujB" }, { SchematPM, "SchematPM" },
+        { DodajPodMI, "DodajPodMI" }, { DodajRownMI, "DodajRownMI" }, { PoziomyMI, "PoziomyMI" },
+        { GalazKopiujMI, "GalazKopiujMI" }, { GalazWklejMI, "GalazWklejMI" }, { InfoGalazMI, "InfoGalazMI" },
+        { DoGoryMI, "DoGoryMI" }, { WDolMI, "WDolMI" }, { UsunGalazMI, "UsunGalazMI" } });
+}
+
+void PanelStruktury::PolaczPanelGalezi()
+{
+    connect(&PrawyPC, &PanelGalezi::WybranoPoziom, this, [this](const QString& id) {
+        emit WybranoPoziom(id);
+        SchematTVChange();
+    });
+    connect(&PrawyPC, &PanelGalezi::ZmienionoNazwe, this, [this](const QString& nazwa) {
+        if (QTreeWidgetItem* wezel = WybranyWezel())
+            wezel->setText(0, nazwa);
+    });
+    connect(&PrawyPC, &PanelGalezi::OdswiezIkone, this, &PanelStruktury::OdswiezBiezacaIkone);
+    connect(&PrawyPC, &PanelGalezi::Odswiez, this, &PanelStruktury::SchematTVChange);
+    connect(&PrawyPC, &PanelGalezi::DoDrzewa, this, [this] { SchematTV->setFocus(); });
+}
+
+void PanelStruktury::Odlacz()
+{
+    sledzenieGalezi.Odlacz();
+    SchematTV->removeEventFilter(this);
+    SchematTV->viewport()->removeEventFilter(this);
+    disconnect(SchematTV, nullptr, this, nullptr);
+    disconnect(&PrawyPC, nullptr, this, nullptr);
+}
+
+QWidget* PanelStruktury::UtworzDrzewo()
 {
     SchematTV = new QTreeWidget;
     SchematTV->setHeaderHidden(true);
     SchematTV->setIndentation(23);
     SchematTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     SchematTV->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    const QList<QIcon> obrazy = ObrazyGalezi();
-    SchematTV->setItemDelegate(new ObrazyDrzewaDelegate(obrazy, {}, SchematTV));
-    Dodatki->UstawObrazy(obrazy);
+    SchematTV->setItemDelegate(new ObrazyDrzewaDelegate(ObrazyGalezi(), {}, SchematTV));
     auto* korzen = new QTreeWidgetItem(SchematTV, { QStringLiteral("Schemat") });
     korzen->setFlags(korzen->flags() | Qt::ItemIsEditable);
     SchematTV->installEventFilter(this);
     SchematTV->viewport()->installEventFilter(this);
-    connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &TBazaFORM::SchematTVChange);
-    connect(SchematTV, &QTreeWidget::itemChanged, this, &TBazaFORM::ZmianaNazwyWDrzewie);
+    connect(SchematTV, &QTreeWidget::itemSelectionChanged, this, &PanelStruktury::SchematTVChange);
+    connect(SchematTV, &QTreeWidget::itemChanged, this, &PanelStruktury::ZmianaNazwyWDrzewie);
 
     DodajPodrzBB = new QPushButton(ObrazDodawania(true), QStringLiteral("Dodaj"));
     DodajPodrzBB->setToolTip(QStringLiteral("Dodaj gałąź podrzędną"));
@@ -107,11 +164,11 @@ QWidget* TBazaFORM::UtworzStroneStruktury()
     DodajRownBB->setToolTip(QStringLiteral("Dodaj gałąź równorzędną"));
     EksportujB = new QPushButton(QStringLiteral("Eksportuj"));
     EksportujB->setToolTip(QStringLiteral("Zapisz schemat w pliku HTML"));
-    connect(EksportujB, &QPushButton::clicked, this, &TBazaFORM::EksportujBClick);
+    connect(EksportujB, &QPushButton::clicked, this, &PanelStruktury::Eksportuj);
     DodajPodrzBB->setEnabled(false);
     DodajRownBB->setEnabled(false);
-    connect(DodajPodrzBB, &QPushButton::clicked, this, &TBazaFORM::DodajPodrzBBClick);
-    connect(DodajRownBB, &QPushButton::clicked, this, &TBazaFORM::DodajRownBBClick);
+    connect(DodajPodrzBB, &QPushButton::clicked, this, &PanelStruktury::DodajPodrzBBClick);
+    connect(DodajRownBB, &QPushButton::clicked, this, &PanelStruktury::DodajRownBBClick);
 
     auto* LewyP = new QWidget;
     auto* uklad = new QVBoxLayout(LewyP);
@@ -123,38 +180,31 @@ QWidget* TBazaFORM::UtworzStroneStruktury()
     przyciski->addStretch();
     przyciski->addWidget(EksportujB);
     uklad->addLayout(przyciski);
-
-    auto* Splitter = new QSplitter;
-    Splitter->addWidget(LewyP);
-    Splitter->addWidget(PrawyPC);
-    PrawyPC->setMinimumWidth(300);
-    Splitter->setChildrenCollapsible(false);
-    Splitter->setStretchFactor(1, 1);
-    return Splitter;
+    return LewyP;
 }
 
-void TBazaFORM::UtworzMenuDrzewa()
+void PanelStruktury::UtworzMenuDrzewa()
 {
     SchematPM = new QMenu(this);
     DodajPodMI = SchematPM->addAction(
-        ObrazDodawania(true), QStringLiteral("Dodaj"), this, &TBazaFORM::DodajPodrzBBClick);
+        ObrazDodawania(true), QStringLiteral("Dodaj"), this, &PanelStruktury::DodajPodrzBBClick);
     DodajRownMI = SchematPM->addAction(
-        ObrazDodawania(false), QStringLiteral("Dodaj"), this, &TBazaFORM::DodajRownBBClick);
+        ObrazDodawania(false), QStringLiteral("Dodaj"), this, &PanelStruktury::DodajRownBBClick);
     SchematPM->addSeparator();
     PoziomyMI = SchematPM->addMenu(QStringLiteral("Poziomy odniesienia"));
     SchematPM->addSeparator();
     GalazKopiujMI = SchematPM->addAction(QStringLiteral("Kopiuj"));
     GalazWklejMI = SchematPM->addAction(QStringLiteral("Wklej"));
     SchematPM->addSeparator();
-    InfoGalazMI
-        = SchematPM->addAction(QStringLiteral("Pokaż braki / oczekiwania"), this, &TBazaFORM::InfoBBClick);
+    InfoGalazMI = SchematPM->addAction(
+        QStringLiteral("Pokaż braki / oczekiwania"), this, &PanelStruktury::PokazBraki);
     for (QAction* polecenie : { GalazKopiujMI, GalazWklejMI, InfoGalazMI })
         polecenie->setEnabled(false);
     SchematPM->addSeparator();
-    DoGoryMI = SchematPM->addAction(QStringLiteral("Przesuń do góry"), this, &TBazaFORM::DoGoryMIClick);
-    WDolMI = SchematPM->addAction(QStringLiteral("Przesuń w dół"), this, &TBazaFORM::WDolMIClick);
+    DoGoryMI = SchematPM->addAction(QStringLiteral("Przesuń do góry"), this, &PanelStruktury::DoGoryMIClick);
+    WDolMI = SchematPM->addAction(QStringLiteral("Przesuń w dół"), this, &PanelStruktury::WDolMIClick);
     SchematPM->addSeparator();
-    UsunGalazMI = SchematPM->addAction(QStringLiteral("Usuń"), this, &TBazaFORM::UsunGalazMIClick);
+    UsunGalazMI = SchematPM->addAction(QStringLiteral("Usuń"), this, &PanelStruktury::UsunGalazMIClick);
     for (QAction* polecenie : { DodajPodMI, DodajRownMI, DoGoryMI, WDolMI, UsunGalazMI })
         polecenie->setEnabled(false);
     PolaczSchowekGalezi();
@@ -162,7 +212,8 @@ void TBazaFORM::UtworzMenuDrzewa()
 
 // Icons ----------------------------------------------------------------------------
 
-void TBazaFORM::OznaczGalazSchematu(QTreeWidgetItem* wezel, const XmlWezel& galaz, const QString& idPoziomu)
+void PanelStruktury::OznaczGalazSchematu(
+    QTreeWidgetItem* wezel, const XmlWezel& galaz, const QString& idPoziomu)
 {
     if (!wezel)
         return;
@@ -170,43 +221,43 @@ void TBazaFORM::OznaczGalazSchematu(QTreeWidgetItem* wezel, const XmlWezel& gala
     UstawObrazyWezla(wezel, obraz, obraz, obraz);
 }
 
-QTreeWidgetItem* TBazaFORM::WezelDla(const XmlWezel& galaz) const
+QTreeWidgetItem* PanelStruktury::WezelDla(const XmlWezel& galaz) const
 {
     return ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), SciezkaElementu(galaz));
 }
 
-void TBazaFORM::OdswiezIkoneGalezi(const XmlWezel& galaz)
+void PanelStruktury::OdswiezIkoneGalezi(const XmlWezel& galaz)
 {
     OznaczGalazSchematu(WezelDla(galaz), galaz, stan.BiezacyPoziom);
 }
 
-void TBazaFORM::OdswiezBiezacaIkone()
+void PanelStruktury::OdswiezBiezacaIkone()
 {
     if (stan.BiezacaGalaz)
         OznaczGalazSchematu(WybranyWezel(), stan.BiezacaGalaz, stan.BiezacyPoziom);
 }
 
-void TBazaFORM::OznaczWszystkieGalezie(const QString& idPoziomu)
+void PanelStruktury::OznaczWszystkieGalezie(const QString& idPoziomu)
 {
     const XmlWezel korzen = WezelKorzenia(stan.DokumentSchematu);
     for (QTreeWidgetItemIterator it(SchematTV); *it; ++it)
         OznaczGalazSchematu(*it, ZnajdzGalazWgSciezki(korzen, SciezkaWezla(*it)), idPoziomu);
 }
 
-KontekstSchematu TBazaFORM::Kontekst()
+KontekstSchematu PanelStruktury::Kontekst()
 {
     return stan.Kontekst([this](const XmlWezel& galaz) { OdswiezIkoneGalezi(galaz); });
 }
 
 // The tree ----------------------------------------------------------------------
 
-QTreeWidgetItem* TBazaFORM::WybranyWezel() const
+QTreeWidgetItem* PanelStruktury::WybranyWezel() const
 {
     const QList<QTreeWidgetItem*> wybrane = SchematTV->selectedItems();
     return wybrane.isEmpty() ? nullptr : wybrane.constFirst();
 }
 
-XmlWezel TBazaFORM::WezelGalezi(const QTreeWidgetItem* wezel) const
+XmlWezel PanelStruktury::WezelGalezi(const QTreeWidgetItem* wezel) const
 {
     return wezel ? ZnajdzGalazWgSciezki(WezelKorzenia(stan.DokumentSchematu), SciezkaWezla(wezel))
                  : XmlWezel();
@@ -215,7 +266,7 @@ XmlWezel TBazaFORM::WezelGalezi(const QTreeWidgetItem* wezel) const
 // The tree of a document just taken in, before anything marks its nodes:
 // a node still named as a branch of the document before would pass for a
 // rename of this one's branch as soon as its icon changes.
-void TBazaFORM::PokazKorzenSchematu()
+void PanelStruktury::PokazKorzen()
 {
     ObslugaZmianyDrzewa = false;
     QTreeWidgetItem* korzen = SchematTV->topLevelItem(0);
@@ -225,7 +276,7 @@ void TBazaFORM::PokazKorzenSchematu()
     ObslugaZmianyDrzewa = true;
 }
 
-void TBazaFORM::ZbudujDrzewoSchematu(const QString& idPoziomu)
+void PanelStruktury::ZbudujDrzewo(const QString& idPoziomu)
 {
     stan.BiezacaGalaz = {};
     stan.BiezacyP = {};
@@ -237,17 +288,17 @@ void TBazaFORM::ZbudujDrzewoSchematu(const QString& idPoziomu)
     SchematTVChange();
 }
 
-void TBazaFORM::SchematTVChange()
+void PanelStruktury::SchematTVChange()
 {
     if (!ObslugaZmianyDrzewa)
         return;
     // An edit field of the panel being left finishes its work on the branch
-    // it edited before the panel turns to another.
-    if (Strony->currentIndex() == 0 && isVisible())
+    // it edited before the panel turns to another (while the page shows).
+    if (isVisible())
         SchematTV->setFocus();
     QTreeWidgetItem* wezel = WybranyWezel();
     if (!wezel) {
-        PrawyPC->Wyczysc();
+        PrawyPC.Wyczysc();
         stan.BiezacyP = {};
         stan.BiezacaGalaz = {};
         stan.BiezacaSkala.element = {};
@@ -266,17 +317,17 @@ void TBazaFORM::SchematTVChange()
         : !stan.BiezacyP                                               ? PanelGalezi::BrakWybranegoPoziomu
         : stan.BiezacyP.Atrybut(QStringLiteral("OST")) == QLatin1String("N") ? PanelGalezi::Posrednia
                                                                              : PanelGalezi::Koncowa;
-    PrawyPC->setCurrentIndex(strona);
+    PrawyPC.setCurrentIndex(strona);
     const bool zwykla = !JestKorzeniem(stan.BiezacaGalaz);
     DodajRownBB->setEnabled(zwykla);
     DodajRownMI->setEnabled(zwykla);
     UsunGalazMI->setEnabled(zwykla);
     ZaznaczPoziomyGalezi(zwykla);
     UstawPrzesuwanie(wezel);
-    PrawyPC->OdswiezPanelGalezi();
+    PrawyPC.OdswiezPanelGalezi();
 }
 
-void TBazaFORM::ZaznaczPoziomyGalezi(bool zwykla)
+void PanelStruktury::ZaznaczPoziomyGalezi(bool zwykla)
 {
     const QList<XmlWezel> poziomy = WezelPunkty(stan.DokumentSchematu).Dzieci();
     const QList<QAction*> elementy = PoziomyMI->actions();
@@ -291,7 +342,7 @@ void TBazaFORM::ZaznaczPoziomyGalezi(bool zwykla)
     }
 }
 
-void TBazaFORM::UstawPrzesuwanie(const QTreeWidgetItem* wezel)
+void PanelStruktury::UstawPrzesuwanie(const QTreeWidgetItem* wezel)
 {
     const QTreeWidgetItem* rodzic = wezel ? wezel->parent() : nullptr;
     DoGoryMI->setEnabled(rodzic && rodzic->indexOfChild(const_cast<QTreeWidgetItem*>(wezel)) > 0);
@@ -299,22 +350,35 @@ void TBazaFORM::UstawPrzesuwanie(const QTreeWidgetItem* wezel)
         rodzic && rodzic->indexOfChild(const_cast<QTreeWidgetItem*>(wezel)) < rodzic->childCount() - 1);
 }
 
-// Lists of the page "Dodatki" ------------------------------------------------------
-
-void TBazaFORM::WypelnijSkale()
+void PanelStruktury::RozwinDrzewo()
 {
-    Dodatki->WypelnijSkale();
-    PrawyPC->WypelnijSkale();
-    const XmlWezel pierwsza = WezelSkale(stan.DokumentSchematu).Dziecko(0);
-    if (pierwsza)
-        stan.WybierzSkale(pierwsza.Atrybut(QStringLiteral("ID")));
-    else
-        stan.BiezacaSkala = {};
+    SchematTV->expandAll();
+    SchematTV->scrollToTop();
 }
 
-void TBazaFORM::WypelnijPoziomy()
+void PanelStruktury::WybierzWezel(const QString& sciezka)
 {
-    Dodatki->WypelnijPoziomy();
+    QTreeWidgetItem* wybrany = ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), sciezka);
+    SchematTV->setCurrentItem(wybrany);
+    if (!wybrany)
+        SchematTV->clearSelection();
+    SchematTVChange();
+}
+
+QString PanelStruktury::SciezkaWybranego() const { return SciezkaWezla(WybranyWezel()); }
+
+void PanelStruktury::OdswiezWybor() { SchematTVChange(); }
+
+// Levels --------------------------------------------------------------------------
+
+void PanelStruktury::UstawPoziom(const QString& idPoziomu)
+{
+    stan.BiezacyPoziom = idPoziomu;
+    OznaczWszystkieGalezie(idPoziomu);
+}
+
+void PanelStruktury::WypelnijMenuPoziomow()
+{
     PoziomyMI->clear();
     const QList<XmlWezel> poziomy = WezelPunkty(stan.DokumentSchematu).Dzieci();
     if (poziomy.isEmpty())
@@ -329,25 +393,9 @@ void TBazaFORM::WypelnijPoziomy()
     }
 }
 
-void TBazaFORM::PunktyOcenyLBClick()
-{
-    const QString id = Dodatki->WybranyPoziom();
-    if (id.isEmpty())
-        return;
-    stan.BiezacyPoziom = id;
-    OznaczWszystkieGalezie(id);
-}
-
-void TBazaFORM::UstawBiezacyPoziom(const QString& idPoziomu)
-{
-    Dodatki->WybierzPoziom(idPoziomu);
-    stan.BiezacyPoziom = idPoziomu;
-    OznaczWszystkieGalezie(idPoziomu);
-}
-
 // Branch commands ---------------------------------------------------------------------
 
-void TBazaFORM::DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica)
+void PanelStruktury::DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica)
 {
     if (!rodzic || !wezelRodzica)
         return;
@@ -363,13 +411,13 @@ void TBazaFORM::DodajGalaz(const XmlWezel& rodzic, QTreeWidgetItem* wezelRodzica
     stan.OznaczZmiane(ZmianaSchematu::Drzewo);
 }
 
-void TBazaFORM::DodajPodrzBBClick()
+void PanelStruktury::DodajPodrzBBClick()
 {
     if (stan.BiezacaGalaz)
         DodajGalaz(stan.BiezacaGalaz, WybranyWezel());
 }
 
-void TBazaFORM::DodajRownBBClick()
+void PanelStruktury::DodajRownBBClick()
 {
     QTreeWidgetItem* wezel = WybranyWezel();
     if (!stan.BiezacaGalaz || JestKorzeniem(stan.BiezacaGalaz) || !wezel)
@@ -378,7 +426,7 @@ void TBazaFORM::DodajRownBBClick()
     DodajRownBB->setFocus();
 }
 
-void TBazaFORM::UsunGalazMIClick()
+void PanelStruktury::UsunGalazMIClick()
 {
     QTreeWidgetItem* wezel = WybranyWezel();
     if (!wezel)
@@ -398,15 +446,15 @@ void TBazaFORM::UsunGalazMIClick()
     stan.OznaczZmiane(ZmianaSchematu::Drzewo);
     UsunWezelDrzewa(wezel);
     ObslugaZmianyDrzewa = true;
-    UstawBiezacyPoziom(poziom);
+    emit WybranoPoziom(poziom);
     SchematTVChange();
 }
 
-void TBazaFORM::DoGoryMIClick() { PrzesunWezel(true); }
+void PanelStruktury::DoGoryMIClick() { PrzesunWezel(true); }
 
-void TBazaFORM::WDolMIClick() { PrzesunWezel(false); }
+void PanelStruktury::WDolMIClick() { PrzesunWezel(false); }
 
-void TBazaFORM::PrzesunWezel(bool wGore)
+void PanelStruktury::PrzesunWezel(bool wGore)
 {
     QTreeWidgetItem* wezel = WybranyWezel();
     QTreeWidgetItem* rodzic = wezel ? wezel->parent() : nullptr;
@@ -426,7 +474,7 @@ void TBazaFORM::PrzesunWezel(bool wGore)
     SchematTVChange();
 }
 
-void TBazaFORM::ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel)
+void PanelStruktury::ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel)
 {
     const XmlWezel galaz = WezelGalezi(wezel);
     // Pictures and programme renames change the item too; only a new text
@@ -435,19 +483,19 @@ void TBazaFORM::ZmianaNazwyWDrzewie(QTreeWidgetItem* wezel)
         return;
     XmlWezel(galaz).UstawAtrybut(QStringLiteral("NAZWA"), wezel->text(0));
     stan.OznaczZmiane(ZmianaSchematu::Drzewo);
-    PrawyPC->OdswiezPanelGalezi();
+    PrawyPC.OdswiezPanelGalezi();
 }
 
-void TBazaFORM::PrzejdzDoPoziomu(int indeks)
+void PanelStruktury::PrzejdzDoPoziomu(int indeks)
 {
     const XmlWezel poziom = WezelPunkty(stan.DokumentSchematu).Dziecko(indeks);
     if (!poziom)
         return;
-    UstawBiezacyPoziom(poziom.Atrybut(QStringLiteral("ID")));
+    emit WybranoPoziom(poziom.Atrybut(QStringLiteral("ID")));
     SchematTVChange();
 }
 
-void TBazaFORM::ZmienPoziom(int indeks, bool dodaj)
+void PanelStruktury::ZmienPoziom(int indeks, bool dodaj)
 {
     if (!stan.BiezacaGalaz)
         return;
@@ -456,13 +504,13 @@ void TBazaFORM::ZmienPoziom(int indeks, bool dodaj)
     stan.OznaczZmiane(ZmianaSchematu::Drzewo);
     if (id.isEmpty())
         return;
-    UstawBiezacyPoziom(id);
+    emit WybranoPoziom(id);
     SchematTVChange();
 }
 
 // Mouse and keys of the tree ---------------------------------------------------------------
 
-void TBazaFORM::PokazMenuDrzewa(const QPoint& punkt)
+void PanelStruktury::PokazMenuDrzewa(const QPoint& punkt)
 {
     QTreeWidgetItem* wezel = SchematTV->itemAt(punkt);
     if (!wezel)
@@ -473,7 +521,7 @@ void TBazaFORM::PokazMenuDrzewa(const QPoint& punkt)
     SchematPM->popup(SchematTV->viewport()->mapToGlobal(punkt));
 }
 
-bool TBazaFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+bool PanelStruktury::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     if (obiekt == SchematTV->viewport() && zdarzenie->type() == QEvent::MouseButtonPress) {
         auto* mysz = static_cast<QMouseEvent*>(zdarzenie);

@@ -58,7 +58,7 @@ void DrugiNaInny(TKopiujPunktyFORM* okno)
 
 Q_DECLARE_METATYPE(Przerwanie)
 
-class TestTBazaFormSchowek : public QObject, public ProgramTestowy {
+class TestPanelStrukturySchowek : public QObject, public ProgramTestowy {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -83,15 +83,15 @@ private:
     DialogiTestowe dialogi;
 };
 
-void TestTBazaFormSchowek::initTestCase() { UtworzPrototypyWezlow(); }
+void TestPanelStrukturySchowek::initTestCase() { UtworzPrototypyWezlow(); }
 
-void TestTBazaFormSchowek::init()
+void TestPanelStrukturySchowek::init()
 {
     dialogi = DialogiTestowe();
     QVERIFY(UruchomProgram({ .rejestracja = [this] { ZarejestrujOknoSchematu({}, &dialogi); } }));
 }
 
-void TestTBazaFormSchowek::cleanup()
+void TestPanelStrukturySchowek::cleanup()
 {
     Dialogi().Zakoncz();
     QCOMPARE(dialogi.nieoczekiwane, 0);
@@ -99,7 +99,7 @@ void TestTBazaFormSchowek::cleanup()
     OproznijSchowekGalezi();
 }
 
-QString TestTBazaFormSchowek::Zapisz(const QString& nazwa, const QStringList& poziomy, bool zrodlo)
+QString TestPanelStrukturySchowek::Zapisz(const QString& nazwa, const QStringList& poziomy, bool zrodlo)
 {
     KontekstSchematu kontekst;
     kontekst.IdSkali = u"1"_s;
@@ -123,13 +123,13 @@ QString TestTBazaFormSchowek::Zapisz(const QString& nazwa, const QStringList& po
     return ZapiszDokument(schemat, sciezka) ? sciezka : QString();
 }
 
-TBazaFORM* TestTBazaFormSchowek::Otworz(const QString& sciezka)
+TBazaFORM* TestPanelStrukturySchowek::Otworz(const QString& sciezka)
 {
     glowne->OtworzWNowymOknie(sciezka);
     return OstatnieOknoSchematu(*glowne);
 }
 
-TBazaFORM* TestTBazaFormSchowek::PrzygotujWklejenie()
+TBazaFORM* TestPanelStrukturySchowek::PrzygotujWklejenie()
 {
     TBazaFORM* zrodlo = Otworz(Zapisz(u"zrodlo.schemat2"_s, { u"Klasa I"_s, u"Klasa II"_s }, true));
     TBazaFORM* cel = Otworz(Zapisz(u"cel.schemat2"_s, { u"Inny"_s }, false));
@@ -141,7 +141,7 @@ TBazaFORM* TestTBazaFormSchowek::PrzygotujWklejenie()
     return cel;
 }
 
-void TestTBazaFormSchowek::poleceniaSchowka()
+void TestPanelStrukturySchowek::poleceniaSchowka()
 {
     TBazaFORM* okno = Otworz(Zapisz(u"zrodlo.schemat2"_s, { u"Klasa I"_s }, true));
     QVERIFY(okno);
@@ -175,7 +175,7 @@ void TestTBazaFormSchowek::poleceniaSchowka()
     QCOMPARE(SchowekGalezi().galaz.Atrybut(u"NAZWA"_s), u"B"_s);
 }
 
-void TestTBazaFormSchowek::wklejenieMiedzyOknami()
+void TestPanelStrukturySchowek::wklejenieMiedzyOknami()
 {
     TBazaFORM* cel = PrzygotujWklejenie();
     QVERIFY(cel);
@@ -211,7 +211,7 @@ void TestTBazaFormSchowek::wklejenieMiedzyOknami()
     QCOMPARE(NaruszenieRegul(cel->Stan().DokumentSchematu), QString());
 }
 
-void TestTBazaFormSchowek::przerwaneWklejenie_data()
+void TestPanelStrukturySchowek::przerwaneWklejenie_data()
 {
     QTest::addColumn<Przerwanie>("przerwanie");
     QTest::addColumn<QStringList>("poziomy");
@@ -223,7 +223,7 @@ void TestTBazaFormSchowek::przerwaneWklejenie_data()
     QTest::newRow("odmowa utraty danych") << Przerwanie::Utrata << utworzone;
 }
 
-void TestTBazaFormSchowek::przerwaneWklejenie()
+void TestPanelStrukturySchowek::przerwaneWklejenie()
 {
     QFETCH(Przerwanie, przerwanie);
     QFETCH(QStringList, poziomy);
@@ -259,5 +259,5 @@ void TestTBazaFormSchowek::przerwaneWklejenie()
         cel->Stan().Zmieniony() ? QStringList { u"Czy zapisać zmiany?"_s } : QStringList());
 }
 
-TERVINA_TEST_MAIN_OKIEN(TestTBazaFormSchowek)
-#include "tst_tbazaformschowek.moc"
+TERVINA_TEST_MAIN_OKIEN(TestPanelStrukturySchowek)
+#include "tst_panelstrukturyschowek.moc"

@@ -165,7 +165,9 @@ void ZakladkaPodsumowania::PokazPodsumowanie(const QString& sciezka)
 void ZakladkaPodsumowania::KrokDoOceniajacej(int krok)
 {
     const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(Podsumowanie_SchematTV);
-    const qsizetype od = wezly.indexOf(Podsumowanie_SchematTV->currentItem());
+    // From the node shown selected: a Ctrl click may leave the current node
+    // without the selection, and then there is no node to step from.
+    const qsizetype od = wezly.indexOf(Podsumowanie_SchematTV->selectedItems().value(0));
     if (od < 0)
         return;
     for (qsizetype i = od + krok; i >= 0 && i < wezly.size(); i += krok)

@@ -62,6 +62,7 @@ class TestZakladkiStatystyk : public QObject {
 private Q_SLOTS:
     void koloryPaskow();
     void podsumowanie();
+    void podsumowanieKrokBezWybranejGalezi();
     void klasyfikacja();
     void profil();
     void notatki();
@@ -118,6 +119,33 @@ void TestZakladkiStatystyk::podsumowanie()
     QSignalSpy ocena(&z, &ZakladkaPodsumowania::WybranoOcene);
     k.Podsumowanie_OcenyCB()->activated(0);
     QCOMPARE(ocena.size(), 1);
+}
+
+void TestZakladkiStatystyk::podsumowanieKrokBezWybranejGalezi()
+{
+    // A Ctrl click takes the selection off the node, which stays the current
+    // one: the steps to an assessing branch then have no node to step from.
+    Grupa g;
+    ZakladkaPodsumowania z(g.stan, [&g] { return g.Kontekst(); });
+    const KontrolkiPodsumowania k { &z };
+    z.OdswiezDrzewo();
+    z.resize(600, 400);
+    z.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&z));
+    QTreeWidget* drzewo = k.Podsumowanie_SchematTV();
+    k.SpeedButton9()->click();
+    k.SpeedButton9()->click();
+    QTreeWidgetItem* pisanie = drzewo->currentItem();
+    QCOMPARE(SciezkaWezla(pisanie), G::Pisanie);
+    QTest::mouseClick(
+        drzewo->viewport(), Qt::LeftButton, Qt::ControlModifier, drzewo->visualItemRect(pisanie).center());
+    QVERIFY(drzewo->selectedItems().isEmpty());
+    QCOMPARE(drzewo->currentItem(), pisanie);
+    for (QToolButton* krok : { k.SpeedButton9(), k.SpeedButton8() }) {
+        krok->click();
+        QCOMPARE(drzewo->currentItem(), pisanie);
+        QVERIFY(drzewo->selectedItems().isEmpty());
+    }
 }
 
 void TestZakladkiStatystyk::klasyfikacja()

@@ -62,9 +62,11 @@ QWidget* PanelDrzewaOcen::UtworzPrzyciski()
     SpeedButton18 = PrzyciskNarzedzia(QStringLiteral("▼"), QStringLiteral("Następna gałąź oceniająca"));
     SpeedButton6 = PrzyciskNarzedzia(QStringLiteral("⤓"), QStringLiteral("ostatni"));
     connect(SpeedButton5, &QToolButton::clicked, this, &PanelDrzewaOcen::Pierwszy);
-    connect(SpeedButton17, &QToolButton::clicked, this, [this] { WybierzGalazOceniajaca(false); });
+    connect(SpeedButton17, &QToolButton::clicked, this,
+        [this] { WybierzGalazOceniajaca(SchematTV, stan, false); });
     connect(SpeedButton20, &QToolButton::clicked, this, &PanelDrzewaOcen::Nadrzedny);
-    connect(SpeedButton18, &QToolButton::clicked, this, [this] { WybierzGalazOceniajaca(true); });
+    connect(SpeedButton18, &QToolButton::clicked, this,
+        [this] { WybierzGalazOceniajaca(SchematTV, stan, true); });
     connect(SpeedButton6, &QToolButton::clicked, this, &PanelDrzewaOcen::Ostatni);
     auto* kolumna = new QWidget;
     auto* uklad = new QVBoxLayout(kolumna);
@@ -218,21 +220,6 @@ void PanelDrzewaOcen::Nadrzedny()
 {
     if (QTreeWidgetItem* wezel = WybranyWezel(); wezel && wezel->parent())
         SchematTV->setCurrentItem(wezel->parent());
-}
-
-void PanelDrzewaOcen::WybierzGalazOceniajaca(bool wPrzod)
-{
-    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(SchematTV);
-    const int od = int(wezly.indexOf(WybranyWezel()));
-    if (od < 0)
-        return;
-    const int krok = wPrzod ? 1 : -1;
-    for (int i = od + krok; i >= 0 && i < wezly.size(); i += krok) {
-        if (GalazOceniajaca(GalazWezla(stan, wezly.at(i)), stan.BiezacyPoziom)) {
-            SchematTV->setCurrentItem(wezly.at(i));
-            return;
-        }
-    }
 }
 
 // The keyboard and the menu -----------------------------------------------------

@@ -87,7 +87,6 @@ private:
     void Pierwszy();
     void Ostatni();
     void Nadrzedny();
-    void WybierzGalazOceniajaca(bool wPrzod);
     void MenuWezla(const QPoint& punkt);
 
     const TStanGrupy& stan;

@@ -1,6 +1,7 @@
 #include "group/ui/statystyki/drzewostatystyk.h"
 
 #include "core/ui/wspolne/drzewogalezi.h"
+#include "core/xml/dokument.h"
 #include "core/xml/drzewo.h"
 #include "group/ocenianie/ocenianie.h"
 #include "group/stangrupy.h"
@@ -96,6 +97,20 @@ void WybierzSkrajnyWezel(QTreeWidget* drzewo, bool ostatni)
     const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(drzewo);
     if (!wezly.isEmpty())
         drzewo->setCurrentItem(ostatni ? wezly.last() : wezly.first());
+}
+
+void WybierzGalazOceniajaca(QTreeWidget* drzewo, const TStanGrupy& stan, bool wPrzod)
+{
+    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(drzewo);
+    const qsizetype od = wezly.indexOf(drzewo->selectedItems().value(0));
+    if (od < 0)
+        return;
+    const int krok = wPrzod ? 1 : -1;
+    for (qsizetype i = od + krok; i >= 0 && i < wezly.size(); i += krok)
+        if (GalazOceniajaca(GalazWezla(stan, wezly.at(i)), stan.BiezacyPoziom)) {
+            drzewo->setCurrentItem(wezly.at(i));
+            return;
+        }
 }
 
 void PrzygotujDrzewoStatystyk(QTreeWidget* drzewo)

@@ -1,7 +1,8 @@
 #pragma once
 // What the statistics, profile and notes tabs of the group window share:
 // the branch tree of the current level, the order of its nodes, the
-// collapsing of its last branches, a copy of the window's assessment or
+// collapsing of its last branches and the step to an assessing branch (the
+// Oceny tab's tree takes it too), a copy of the window's assessment or
 // pupil list, and the pupil chooser with its previous and next buttons.
 
 #include "core/xml/xml.h"
@@ -31,6 +32,11 @@ QList<int> GlebokosciWezlow(const QList<QTreeWidgetItem*>& wezly);
 void ZwinGalezieKoncowe(QTreeWidget* drzewo);
 // Selects the first or the last node in tree order.
 void WybierzSkrajnyWezel(QTreeWidget* drzewo, bool ostatni);
+// From the selected node forwards or backwards in tree order, collapsed
+// nodes' children too, to the first node whose branch assesses at the
+// current level (GalazOceniajaca), which is selected; with no such node, or
+// no node selected, the selection stays.
+void WybierzGalazOceniajaca(QTreeWidget* drzewo, const TStanGrupy& stan, bool wPrzod);
 // A right mouse press selects the node under the mouse; no text editing.
 void PrzygotujDrzewoStatystyk(QTreeWidget* drzewo);
 

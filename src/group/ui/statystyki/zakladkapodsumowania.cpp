@@ -4,7 +4,6 @@
 #include "controls/ui/tstatgrid2.h"
 #include "core/ui/wspolne/drzewogalezi.h"
 #include "core/ui/wspolne/kontrolki.h"
-#include "core/xml/dokument.h"
 #include "group/ocenianie/ocenianie.h"
 #include "group/stangrupy.h"
 #include "group/statystyki/statystyki.h"
@@ -68,8 +67,10 @@ ZakladkaPodsumowania::ZakladkaPodsumowania(
     connect(Podsumowanie_OcenyCB, &QComboBox::activated, this, &ZakladkaPodsumowania::WybranoOcene);
     connect(Podsumowanie_SchematTV, &QTreeWidget::currentItemChanged, this,
         &ZakladkaPodsumowania::Podsumowanie_SchematTVChange);
-    connect(SpeedButton8, &QToolButton::clicked, this, [this] { KrokDoOceniajacej(-1); });
-    connect(SpeedButton9, &QToolButton::clicked, this, [this] { KrokDoOceniajacej(1); });
+    connect(SpeedButton8, &QToolButton::clicked, this,
+        [this] { WybierzGalazOceniajaca(Podsumowanie_SchematTV, this->stan, false); });
+    connect(SpeedButton9, &QToolButton::clicked, this,
+        [this] { WybierzGalazOceniajaca(Podsumowanie_SchematTV, this->stan, true); });
     NazwijKontrolki();
 }
 
@@ -160,21 +161,6 @@ void ZakladkaPodsumowania::PokazPodsumowanie(const QString& sciezka)
     Wypelnij(RozkladWyrazenSG, p.wyrazenia);
     Wypelnij(RozkladStopniSG, p.stopnie);
     Podsumowanie_OczekiwaniaM->setPlainText(p.oczekiwania);
-}
-
-void ZakladkaPodsumowania::KrokDoOceniajacej(int krok)
-{
-    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(Podsumowanie_SchematTV);
-    // From the node shown selected: a Ctrl click may leave the current node
-    // without the selection, and then there is no node to step from.
-    const qsizetype od = wezly.indexOf(Podsumowanie_SchematTV->selectedItems().value(0));
-    if (od < 0)
-        return;
-    for (qsizetype i = od + krok; i >= 0 && i < wezly.size(); i += krok)
-        if (GalazOceniajaca(GalazWezla(stan, wezly.at(i)), stan.BiezacyPoziom)) {
-            Podsumowanie_SchematTV->setCurrentItem(wezly.at(i));
-            return;
-        }
 }
 
 void ZakladkaPodsumowania::Wyczysc()

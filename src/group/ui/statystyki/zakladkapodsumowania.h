@@ -45,7 +45,6 @@ private:
     QWidget* UtworzLewyPanel();
     QWidget* UtworzPrawyPanel();
     void Podsumowanie_SchematTVChange();
-    void KrokDoOceniajacej(int krok);
     void Wyczysc();
     void NazwijKontrolki();
     // The tree's nodes marked with the branches' states, what is left to

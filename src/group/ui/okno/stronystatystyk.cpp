@@ -48,11 +48,15 @@ void StronyStatystyk::PolaczWybory()
 {
     const auto ocena = [this](int pozycja) { oceny.WybierzOcene(pozycja); };
     const auto osoba = [this](int pozycja) { oceny.WybierzOsobe(pozycja); };
-    connect(profil, &ZakladkaProfilu::WybranoOcene, this, ocena);
-    connect(klasyfikacja, &ZakladkaKlasyfikacji::WybranoOcene, this, ocena);
-    connect(podsumowanie, &ZakladkaPodsumowania::WybranoOcene, this, ocena);
+    for (ZakladkaZDrzewem* zakladka : ZakladkiZDrzewem())
+        connect(zakladka, &ZakladkaZDrzewem::WybranoOcene, this, ocena);
     connect(profil, &ZakladkaProfilu::WybranoOsobe, this, osoba);
     connect(notatki, &ZakladkaNotatek::WybranoOsobe, this, osoba);
+}
+
+QList<ZakladkaZDrzewem*> StronyStatystyk::ZakladkiZDrzewem() const
+{
+    return { profil, klasyfikacja, podsumowanie };
 }
 
 KontekstRozwijania StronyStatystyk::Kontekst() const { return KontekstGrupy(stan, uzupelnianie.get()); }
@@ -92,9 +96,8 @@ void StronyStatystyk::RozeslijWybor(int strona)
     QStringList teksty;
     for (int i = 0; i < listaOcen.Liczba(); ++i)
         teksty.append(listaOcen.Tekst(i));
-    profil->UstawOceny(teksty);
-    klasyfikacja->UstawOceny(teksty);
-    podsumowanie->UstawOceny(teksty);
+    for (ZakladkaZDrzewem* zakladka : ZakladkiZDrzewem())
+        zakladka->UstawOceny(teksty);
     const int osoba = oceny.Widok().Osoba;
     profil->ZaznaczOsobe(osoba);
     notatki->ZaznaczOsobe(osoba);

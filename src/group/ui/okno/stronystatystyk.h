@@ -23,6 +23,7 @@ class ZakladkaNotatek;
 class ZakladkaOcenOkna;
 class ZakladkaPodsumowania;
 class ZakladkaProfilu;
+class ZakladkaZDrzewem;
 struct WyborWydrukuNotatek;
 struct WyborWydrukuProfilu;
 
@@ -57,6 +58,9 @@ public:
     int PozycjaOsoby() const;
 
 private:
+    // "Profile", "Klasyfikacja" and "Podsumowanie", each with its copy of
+    // the assessment list.
+    QList<ZakladkaZDrzewem*> ZakladkiZDrzewem() const;
     KontekstRozwijania Kontekst() const;
     QList<WierszOsoby> WierszeListyOsob() const;
     void PolaczWybory();

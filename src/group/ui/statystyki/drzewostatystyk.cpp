@@ -1,6 +1,7 @@
 #include "group/ui/statystyki/drzewostatystyk.h"
 
 #include "core/ui/wspolne/drzewogalezi.h"
+#include "core/ui/wspolne/kontrolki.h"
 #include "core/xml/dokument.h"
 #include "core/xml/drzewo.h"
 #include "group/ocenianie/ocenianie.h"
@@ -164,7 +165,7 @@ QToolButton* Przycisk(Qt::ArrowType strzalka, const QString& podpowiedz, QWidget
 
 } // namespace
 
-PanelDrzewa::PanelDrzewa(bool zPrzyciskami, QWidget* rodzic)
+PanelDrzewa::PanelDrzewa(const NazwyPanelu& nazwy, QWidget* rodzic)
     : QWidget(rodzic)
     , Naglowek(new QWidget(this))
     , Oceny(new QComboBox(Naglowek))
@@ -178,7 +179,8 @@ PanelDrzewa::PanelDrzewa(bool zPrzyciskami, QWidget* rodzic)
     uklad->addWidget(Naglowek);
     PrzygotujDrzewoStatystyk(Drzewo);
     uklad->addWidget(Drzewo, 1);
-    if (!zPrzyciskami)
+    NazwijKontrolki({ { Oceny, nazwy.oceny }, { Drzewo, nazwy.drzewo } });
+    if (!nazwy.pierwszy)
         return;
     auto* przyciski = new QHBoxLayout;
     Pierwszy = Przycisk(Qt::UpArrow, QStringLiteral("Pierwsza gałąź"), this);
@@ -189,8 +191,24 @@ PanelDrzewa::PanelDrzewa(bool zPrzyciskami, QWidget* rodzic)
         przyciski->addWidget(p);
     przyciski->addStretch();
     uklad->addLayout(przyciski);
+    NazwijKontrolki({ { Pierwszy, nazwy.pierwszy }, { Poprzedni, nazwy.poprzedni },
+        { Nastepny, nazwy.nastepny }, { Ostatni, nazwy.ostatni } });
     connect(Pierwszy, &QToolButton::clicked, this, [this] { WybierzSkrajnyWezel(Drzewo, false); });
     connect(Ostatni, &QToolButton::clicked, this, [this] { WybierzSkrajnyWezel(Drzewo, true); });
+}
+
+ZakladkaZDrzewem::ZakladkaZDrzewem(TStanGrupy& stan, const NazwyPanelu& nazwy, QWidget* rodzic)
+    : QSplitter(rodzic)
+    , stan(stan)
+    , panel(new PanelDrzewa(nazwy, this))
+{
+    addWidget(panel);
+    connect(panel->Oceny, &QComboBox::activated, this, &ZakladkaZDrzewem::WybranoOcene);
+}
+
+void ZakladkaZDrzewem::UstawOceny(const QStringList& oceny)
+{
+    UstawPozycjeCombo(panel->Oceny, oceny, stan.IndeksOceny);
 }
 
 WyborOsoby::WyborOsoby(const QString& etykieta, QWidget* rodzic)

@@ -2,13 +2,15 @@
 // What the statistics, profile and notes tabs of the group window share:
 // the branch tree of the current level, the order of its nodes, the
 // collapsing of its last branches and the step to an assessing branch (the
-// Oceny tab's tree takes it too), a copy of the window's assessment or
-// pupil list, and the pupil chooser with its previous and next buttons.
+// Oceny tab's tree takes it too), the panel with the copy of the window's
+// assessment list above the tree, the tabs that show it, and the pupil
+// chooser with its previous and next buttons.
 
 #include "core/xml/xml.h"
 #include "group/wydrukigrupy.h"
 
 #include <QList>
+#include <QSplitter>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,12 +55,24 @@ void UstawPozycjeCombo(QComboBox* lista, const QStringList& pozycje, int wybrana
 // leaves none chosen.
 void WybierzPozycjeCombo(QComboBox* lista, int pozycja);
 
+// The names of a tree panel's controls, the tab's, by which its tests find
+// them. The four buttons are made when their names are given.
+struct NazwyPanelu {
+    const char* oceny;
+    const char* drzewo;
+    const char* pierwszy = nullptr;
+    const char* poprzedni = nullptr;
+    const char* nastepny = nullptr;
+    const char* ostatni = nullptr;
+};
+
 // The left side of a statistics or profile tab: "Ocena:" with the copy of
 // the assessment list, the branch tree and, when asked for, the four
-// buttons first, previous, next and last, which the tab binds.
+// buttons first, previous, next and last; the first and the last select
+// the tree's first and last node, the tab binds the other two.
 class PanelDrzewa : public QWidget {
 public:
-    PanelDrzewa(bool zPrzyciskami, QWidget* rodzic);
+    PanelDrzewa(const NazwyPanelu& nazwy, QWidget* rodzic);
 
     QWidget* Naglowek; // "Ocena:" and the list, above the tree
     QComboBox* Oceny;
@@ -67,6 +81,28 @@ public:
     QToolButton* Poprzedni = nullptr;
     QToolButton* Nastepny = nullptr;
     QToolButton* Ostatni = nullptr;
+};
+
+// A tab with the tree panel on its left and what it shows of the branch on
+// its right. The copy of the window's assessment list is the same on every
+// such tab: the window fills it, and a choice in it is told to the window,
+// which spreads it to the other tabs.
+class ZakladkaZDrzewem : public QSplitter {
+    Q_OBJECT
+public:
+    // The copy of the window's assessment list, the current one chosen.
+    void UstawOceny(const QStringList& oceny);
+
+Q_SIGNALS:
+    // The assessment at that position was chosen on the tab.
+    void WybranoOcene(int pozycja);
+
+protected:
+    // The state outlives the tab; the panel is the splitter's first widget.
+    ZakladkaZDrzewem(TStanGrupy& stan, const NazwyPanelu& nazwy, QWidget* rodzic);
+
+    TStanGrupy& stan;
+    PanelDrzewa* const panel;
 };
 
 // A pupil combo with the buttons "Poprzedni oceniany" and "Następny

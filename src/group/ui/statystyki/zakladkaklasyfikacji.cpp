@@ -50,18 +50,12 @@ KoloryIkonSkal KoloryOkna(const QWidget* okno)
 } // namespace
 
 ZakladkaKlasyfikacji::ZakladkaKlasyfikacji(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic)
-    : QSplitter(rodzic)
-    , stan(stan)
+    : ZakladkaZDrzewem(stan,
+        { "Klasyfikacja_OcenyCB", "Klasyfikacja_SchematTV", "SpeedButton15", "SpeedButton10", "SpeedButton13",
+            "SpeedButton19" },
+        rodzic)
     , dialogi(dialogi)
 {
-    auto* panel = new PanelDrzewa(true, this);
-    Klasyfikacja_OcenyCB = panel->Oceny;
-    Klasyfikacja_SchematTV = panel->Drzewo;
-    SpeedButton15 = panel->Pierwszy;
-    SpeedButton10 = panel->Poprzedni;
-    SpeedButton13 = panel->Nastepny;
-    SpeedButton19 = panel->Ostatni;
-    addWidget(panel);
 
     auto* prawy = new QWidget(this);
     auto* uklad = new QVBoxLayout(prawy);
@@ -74,22 +68,17 @@ ZakladkaKlasyfikacji::ZakladkaKlasyfikacji(TStanGrupy& stan, DialogiProgramu& di
     uklad->addWidget(RozkladLacznySG);
     addWidget(prawy);
 
-    connect(Klasyfikacja_OcenyCB, &QComboBox::activated, this, &ZakladkaKlasyfikacji::WybranoOcene);
-    connect(Klasyfikacja_SchematTV, &QTreeWidget::currentItemChanged, this,
+    connect(panel->Drzewo, &QTreeWidget::currentItemChanged, this,
         [this](QTreeWidgetItem* wezel) { PokazKlasyfikacje(wezel); });
-    connect(SpeedButton10, &QToolButton::clicked, this, [this] { KrokWidoczny(false); });
-    connect(SpeedButton13, &QToolButton::clicked, this, [this] { KrokWidoczny(true); });
+    connect(panel->Poprzedni, &QToolButton::clicked, this, [this] { KrokWidoczny(false); });
+    connect(panel->Nastepny, &QToolButton::clicked, this, [this] { KrokWidoczny(true); });
     NarysujIkonySkal();
     NazwijKontrolki();
 }
 
 void ZakladkaKlasyfikacji::NazwijKontrolki()
 {
-    ::NazwijKontrolki({ { Klasyfikacja_OcenyCB, "Klasyfikacja_OcenyCB" },
-        { Klasyfikacja_SchematTV, "Klasyfikacja_SchematTV" }, { SpeedButton15, "SpeedButton15" },
-        { SpeedButton10, "SpeedButton10" }, { SpeedButton13, "SpeedButton13" },
-        { SpeedButton19, "SpeedButton19" }, { RozkladDlaOsobSG, "RozkladDlaOsobSG" },
-        { RozkladLacznySG, "RozkladLacznySG" } });
+    ::NazwijKontrolki({ { RozkladDlaOsobSG, "RozkladDlaOsobSG" }, { RozkladLacznySG, "RozkladLacznySG" } });
 }
 
 void ZakladkaKlasyfikacji::NarysujIkonySkal()
@@ -111,7 +100,7 @@ void ZakladkaKlasyfikacji::NarysujIkonySkal()
         QIcon(QPixmap::fromImage(IkonaNaSzerokosc(pozaPoziomem.pixmap(16).toImage(), szerokosc, okno))) };
     for (int k = 1; k <= n; ++k)
         ikony.append(QIcon(QPixmap::fromImage(IkonaNumeruSkali(k, szerokosc, font(), KoloryOkna(this)))));
-    Klasyfikacja_SchematTV->setIconSize(QSize(szerokosc, 16));
+    panel->Drzewo->setIconSize(QSize(szerokosc, 16));
 }
 
 QIcon ZakladkaKlasyfikacji::IkonaWezla(const QTreeWidgetItem* wezel)
@@ -128,31 +117,24 @@ QIcon ZakladkaKlasyfikacji::IkonaWezla(const QTreeWidgetItem* wezel)
 
 void ZakladkaKlasyfikacji::OznaczDrzewoKlasyfikacji()
 {
-    for (QTreeWidgetItem* wezel : WezlyDrzewa(Klasyfikacja_SchematTV))
+    for (QTreeWidgetItem* wezel : WezlyDrzewa(panel->Drzewo))
         wezel->setIcon(0, IkonaWezla(wezel));
 }
 
 void ZakladkaKlasyfikacji::UstawOsoby(const QList<WierszOsoby>& osoby) { this->osoby = osoby; }
 
-void ZakladkaKlasyfikacji::UstawOceny(const QStringList& oceny)
-{
-    UstawPozycjeCombo(Klasyfikacja_OcenyCB, oceny, stan.IndeksOceny);
-}
-
-void ZakladkaKlasyfikacji::WybierzOcene(int pozycja) { WybierzPozycjeCombo(Klasyfikacja_OcenyCB, pozycja); }
-
 void ZakladkaKlasyfikacji::OdswiezDrzewo()
 {
-    WypelnijDrzewoPoziomu(Klasyfikacja_SchematTV, stan);
+    WypelnijDrzewoPoziomu(panel->Drzewo, stan);
     OznaczDrzewoKlasyfikacji();
-    ZwinGalezieKoncowe(Klasyfikacja_SchematTV);
+    ZwinGalezieKoncowe(panel->Drzewo);
 }
 
 void ZakladkaKlasyfikacji::Pokaz()
 {
     OznaczDrzewoKlasyfikacji();
-    Klasyfikacja_SchematTV->setCurrentItem(nullptr);
-    Klasyfikacja_SchematTV->clearSelection();
+    panel->Drzewo->setCurrentItem(nullptr);
+    panel->Drzewo->clearSelection();
     PokazKlasyfikacje(nullptr);
 }
 
@@ -191,14 +173,14 @@ void ZakladkaKlasyfikacji::Wypelnij(const Klasyfikacja& k)
 
 void ZakladkaKlasyfikacji::KrokWidoczny(bool wPrzod)
 {
-    QTreeWidgetItem* biezacy = Klasyfikacja_SchematTV->currentItem();
+    QTreeWidgetItem* biezacy = panel->Drzewo->currentItem();
     if (!biezacy) {
-        WybierzSkrajnyWezel(Klasyfikacja_SchematTV, false);
+        WybierzSkrajnyWezel(panel->Drzewo, false);
         return;
     }
     if (QTreeWidgetItem* nowy
-        = wPrzod ? Klasyfikacja_SchematTV->itemBelow(biezacy) : Klasyfikacja_SchematTV->itemAbove(biezacy))
-        Klasyfikacja_SchematTV->setCurrentItem(nowy);
+        = wPrzod ? panel->Drzewo->itemBelow(biezacy) : panel->Drzewo->itemAbove(biezacy))
+        panel->Drzewo->setCurrentItem(nowy);
 }
 
 void ZakladkaKlasyfikacji::DrukujKlasyfikacje(RodzajWydruku rodzaj)
@@ -206,7 +188,7 @@ void ZakladkaKlasyfikacji::DrukujKlasyfikacje(RodzajWydruku rodzaj)
     KursorKlepsydry();
     PokazCzekajTekst(QStringLiteral("Przygotowanie wydruku ..."));
     OpcjeKlasyfikacji opcje;
-    opcje.nazwaOceny = Klasyfikacja_OcenyCB->currentText();
+    opcje.nazwaOceny = panel->Oceny->currentText();
     opcje.numerujSkale = numeracja.NumerujSkale;
     opcje.okno = palette().color(QPalette::Base);
     opcje.font = font();

@@ -9,22 +9,17 @@
 
 #include "core/wydruk/wydruk.h"
 #include "group/statystyki/statystyki.h"
+#include "group/ui/statystyki/drzewostatystyk.h"
 #include "group/wydrukigrupy.h"
 
 #include <QIcon>
 #include <QList>
-#include <QSplitter>
-#include <QStringList>
 
 class DialogiProgramu;
-class QComboBox;
-class QToolButton;
-class QTreeWidget;
 class QTreeWidgetItem;
-class TStanGrupy;
 class TStatGrid2;
 
-class ZakladkaKlasyfikacji : public QSplitter {
+class ZakladkaKlasyfikacji : public ZakladkaZDrzewem {
     Q_OBJECT
 public:
     // The state and the dialogs outlive the tab.
@@ -35,8 +30,6 @@ public:
     void NarysujIkonySkal();
     // The pupils in the order of the pupils list.
     void UstawOsoby(const QList<WierszOsoby>& osoby);
-    void UstawOceny(const QStringList& oceny);
-    void WybierzOcene(int pozycja);
     // The tree of the current level anew, each node with its icon, the last
     // branches collapsed.
     void OdswiezDrzewo();
@@ -49,9 +42,6 @@ public:
 
     const NumeracjaSkal& Numeracja() const { return numeracja; }
 
-Q_SIGNALS:
-    void WybranoOcene(int pozycja);
-
 private:
     void NazwijKontrolki();
     // Each node's icon from its branch's state (IkonaKlasyfikacji).
@@ -61,17 +51,13 @@ private:
     void KrokWidoczny(bool wPrzod);
     void Wypelnij(const Klasyfikacja& k);
 
-    // The controls, each named after its member for the tests.
-    QComboBox* Klasyfikacja_OcenyCB;
-    QTreeWidget* Klasyfikacja_SchematTV;
-    QToolButton* SpeedButton15; // first node
-    QToolButton* SpeedButton10; // previous visible node
-    QToolButton* SpeedButton13; // next visible node
-    QToolButton* SpeedButton19; // last node
+    // The controls, each named after its member for the tests (the panel's
+    // Klasyfikacja_OcenyCB, Klasyfikacja_SchematTV and its buttons first
+    // SpeedButton15, previous visible node SpeedButton10, next visible node
+    // SpeedButton13, last SpeedButton19 besides).
     TStatGrid2* RozkladDlaOsobSG;
     TStatGrid2* RozkladLacznySG;
 
-    TStanGrupy& stan;
     DialogiProgramu& dialogi;
     QList<WierszOsoby> osoby;
     NumeracjaSkal numeracja;

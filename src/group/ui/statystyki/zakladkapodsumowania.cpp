@@ -58,42 +58,27 @@ void Wypelnij(TStatGrid2* siatka, const QList<QStringList>& wiersze)
 
 ZakladkaPodsumowania::ZakladkaPodsumowania(
     TStanGrupy& stan, std::function<KontekstRozwijania()> kontekst, QWidget* rodzic)
-    : QSplitter(rodzic)
-    , stan(stan)
+    : ZakladkaZDrzewem(stan,
+        { "Podsumowanie_OcenyCB", "Podsumowanie_SchematTV", "SpeedButton11", "SpeedButton8", "SpeedButton9",
+            "SpeedButton12" },
+        rodzic)
     , kontekst(std::move(kontekst))
 {
-    addWidget(UtworzLewyPanel());
+    UstawObrazyStanow(panel->Drzewo);
     addWidget(UtworzPrawyPanel());
-    connect(Podsumowanie_OcenyCB, &QComboBox::activated, this, &ZakladkaPodsumowania::WybranoOcene);
-    connect(Podsumowanie_SchematTV, &QTreeWidget::currentItemChanged, this,
+    connect(panel->Drzewo, &QTreeWidget::currentItemChanged, this,
         &ZakladkaPodsumowania::Podsumowanie_SchematTVChange);
-    connect(SpeedButton8, &QToolButton::clicked, this,
-        [this] { WybierzGalazOceniajaca(Podsumowanie_SchematTV, this->stan, false); });
-    connect(SpeedButton9, &QToolButton::clicked, this,
-        [this] { WybierzGalazOceniajaca(Podsumowanie_SchematTV, this->stan, true); });
+    connect(panel->Poprzedni, &QToolButton::clicked, this,
+        [this] { WybierzGalazOceniajaca(panel->Drzewo, this->stan, false); });
+    connect(panel->Nastepny, &QToolButton::clicked, this,
+        [this] { WybierzGalazOceniajaca(panel->Drzewo, this->stan, true); });
     NazwijKontrolki();
 }
 
 void ZakladkaPodsumowania::NazwijKontrolki()
 {
-    ::NazwijKontrolki({ { Podsumowanie_OcenyCB, "Podsumowanie_OcenyCB" },
-        { Podsumowanie_SchematTV, "Podsumowanie_SchematTV" }, { SpeedButton11, "SpeedButton11" },
-        { SpeedButton8, "SpeedButton8" }, { SpeedButton9, "SpeedButton9" },
-        { SpeedButton12, "SpeedButton12" }, { Podsumowanie_OczekiwaniaM, "Podsumowanie_OczekiwaniaM" },
+    ::NazwijKontrolki({ { Podsumowanie_OczekiwaniaM, "Podsumowanie_OczekiwaniaM" },
         { RozkladWyrazenSG, "RozkladWyrazenSG" }, { RozkladStopniSG, "RozkladStopniSG" } });
-}
-
-QWidget* ZakladkaPodsumowania::UtworzLewyPanel()
-{
-    auto* panel = new PanelDrzewa(true, this);
-    Podsumowanie_OcenyCB = panel->Oceny;
-    Podsumowanie_SchematTV = panel->Drzewo;
-    UstawObrazyStanow(Podsumowanie_SchematTV);
-    SpeedButton11 = panel->Pierwszy;
-    SpeedButton8 = panel->Poprzedni;
-    SpeedButton9 = panel->Nastepny;
-    SpeedButton12 = panel->Ostatni;
-    return panel;
 }
 
 QWidget* ZakladkaPodsumowania::UtworzPrawyPanel()
@@ -113,20 +98,13 @@ QWidget* ZakladkaPodsumowania::UtworzPrawyPanel()
     return panel;
 }
 
-void ZakladkaPodsumowania::UstawOceny(const QStringList& oceny)
-{
-    UstawPozycjeCombo(Podsumowanie_OcenyCB, oceny, stan.IndeksOceny);
-}
-
-void ZakladkaPodsumowania::WybierzOcene(int pozycja) { WybierzPozycjeCombo(Podsumowanie_OcenyCB, pozycja); }
-
 void ZakladkaPodsumowania::OdswiezDrzewo()
 {
-    WypelnijDrzewoPoziomu(Podsumowanie_SchematTV, stan);
+    WypelnijDrzewoPoziomu(panel->Drzewo, stan);
     OznaczDrzewoPodsumowania();
     // The root is selected, so the buttons have a node to step from; a
     // summary branch, it shows nothing.
-    Podsumowanie_SchematTV->setCurrentItem(Podsumowanie_SchematTV->topLevelItem(0));
+    panel->Drzewo->setCurrentItem(panel->Drzewo->topLevelItem(0));
     Wyczysc();
 }
 
@@ -138,12 +116,12 @@ void ZakladkaPodsumowania::Pokaz()
 
 void ZakladkaPodsumowania::OznaczDrzewoPodsumowania()
 {
-    OznaczStanyGalezi(Podsumowanie_SchematTV, stan, IkonaPodsumowania);
+    OznaczStanyGalezi(panel->Drzewo, stan, IkonaPodsumowania);
 }
 
 void ZakladkaPodsumowania::Podsumowanie_SchematTVChange()
 {
-    QTreeWidgetItem* wezel = Podsumowanie_SchematTV->currentItem();
+    QTreeWidgetItem* wezel = panel->Drzewo->currentItem();
     if (!wezel)
         return;
     // The node's icon decides: a summary branch, a branch outside the level

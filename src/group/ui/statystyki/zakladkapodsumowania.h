@@ -7,20 +7,15 @@
 // tab is told to the window, which spreads it to the other tabs.
 
 #include "group/rozwijanie/rozwijanie.h"
+#include "group/ui/statystyki/drzewostatystyk.h"
 
-#include <QSplitter>
-#include <QStringList>
 #include <functional>
 
-class QComboBox;
 class QTextEdit;
-class QToolButton;
-class QTreeWidget;
 class QTreeWidgetItem;
-class TStanGrupy;
 class TStatGrid2;
 
-class ZakladkaPodsumowania : public QSplitter {
+class ZakladkaPodsumowania : public ZakladkaZDrzewem {
     Q_OBJECT
 public:
     // The state and what the context gives outlive the tab; the context is
@@ -28,21 +23,13 @@ public:
     ZakladkaPodsumowania(
         TStanGrupy& stan, std::function<KontekstRozwijania()> kontekst, QWidget* rodzic = nullptr);
 
-    // The copy of the window's assessment list, the current one chosen.
-    void UstawOceny(const QStringList& oceny);
-    void WybierzOcene(int pozycja);
     // The tree of the current level anew, its root selected.
     void OdswiezDrzewo();
     // The tab became the active one: the tree marked for the current pupil
     // and assessment, the selected branch shown again.
     void Pokaz();
 
-Q_SIGNALS:
-    // The assessment at that position was chosen on the tab.
-    void WybranoOcene(int pozycja);
-
 private:
-    QWidget* UtworzLewyPanel();
     QWidget* UtworzPrawyPanel();
     void Podsumowanie_SchematTVChange();
     void Wyczysc();
@@ -53,17 +40,13 @@ private:
     // Fills the tab for the assessing branch at the path.
     void PokazPodsumowanie(const QString& sciezka);
 
-    // The controls, each named after its member for the tests.
-    QComboBox* Podsumowanie_OcenyCB;
-    QTreeWidget* Podsumowanie_SchematTV;
-    QToolButton* SpeedButton11; // first branch
-    QToolButton* SpeedButton8; // previous assessing branch
-    QToolButton* SpeedButton9; // next assessing branch
-    QToolButton* SpeedButton12; // last branch
+    // The controls, each named after its member for the tests (the panel's
+    // Podsumowanie_OcenyCB, Podsumowanie_SchematTV and its buttons first
+    // SpeedButton11, previous assessing branch SpeedButton8, next assessing
+    // branch SpeedButton9, last SpeedButton12 besides).
     QTextEdit* Podsumowanie_OczekiwaniaM;
     TStatGrid2* RozkladWyrazenSG;
     TStatGrid2* RozkladStopniSG;
 
-    TStanGrupy& stan;
     std::function<KontekstRozwijania()> kontekst;
 };

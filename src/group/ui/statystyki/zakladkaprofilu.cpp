@@ -23,15 +23,10 @@ const QString NapisPrzycisku = QStringLiteral("W gałęziach niejednorodnych uż
 } // namespace
 
 ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic)
-    : QSplitter(rodzic)
-    , stan(stan)
+    : ZakladkaZDrzewem(stan, { "Oceny_ProfilCB", "Schemat_ProfilTV" }, rodzic)
     , dialogi(dialogi)
 {
-    auto* panel = new PanelDrzewa(false, this);
-    Oceny_ProfilCB = panel->Oceny;
-    Schemat_ProfilTV = panel->Drzewo;
-    UstawObrazyStanow(Schemat_ProfilTV);
-    addWidget(panel);
+    UstawObrazyStanow(panel->Drzewo);
 
     auto* prawy = new QWidget(this);
     auto* uklad = new QVBoxLayout(prawy);
@@ -52,13 +47,12 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
     Prawa_ProfilSG = new TScaleGrid(prawy);
     Prawa_ProfilSG->SetBar2Color(QColor(34, 34, 255));
     Prawa_ProfilSG->SetColCount(1);
-    Prawa_ProfilSG->SetTreeView(Schemat_ProfilTV);
+    Prawa_ProfilSG->SetTreeView(panel->Drzewo);
     Prawa_ProfilSG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Prawa_ProfilSG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uklad->addWidget(Prawa_ProfilSG, 1);
     addWidget(prawy);
 
-    connect(Oceny_ProfilCB, &QComboBox::activated, this, &ZakladkaProfilu::WybranoOcene);
     connect(Osoby_ProfilCB, &WyborOsoby::Wybrano, this, [this](int pozycja) {
         Q_EMIT WybranoOsobe(pozycja);
         WypelnijProfil();
@@ -70,21 +64,21 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
         SkalePM->popup(WstawDoOCB->mapToGlobal(QPoint(5, 10)));
     });
     // Shown nodes of odd row number are banded, as their rows are.
-    QPalette paleta = Schemat_ProfilTV->palette();
+    QPalette paleta = panel->Drzewo->palette();
     const QColor okno = paleta.color(QPalette::Base);
     paleta.setColor(QPalette::AlternateBase,
         QColor(qRound(okno.red() * 0.95), qRound(okno.green() * 0.95), qRound(okno.blue() * 0.95)));
-    Schemat_ProfilTV->setPalette(paleta);
-    Schemat_ProfilTV->setAlternatingRowColors(true);
+    panel->Drzewo->setPalette(paleta);
+    panel->Drzewo->setAlternatingRowColors(true);
     // Whole rows of one height, as the grid's are.
-    Schemat_ProfilTV->setUniformRowHeights(true);
-    Schemat_ProfilTV->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    Schemat_ProfilTV->viewport()->installEventFilter(this);
-    Schemat_ProfilTV->viewport()->setMouseTracking(true);
-    connect(Schemat_ProfilTV->verticalScrollBar(), &QScrollBar::valueChanged, this,
-        &ZakladkaProfilu::PrzewinSiatke);
-    connect(Schemat_ProfilTV, &QTreeWidget::itemExpanded, this, &ZakladkaProfilu::WypelnijProfil);
-    connect(Schemat_ProfilTV, &QTreeWidget::itemCollapsed, this, &ZakladkaProfilu::WypelnijProfil);
+    panel->Drzewo->setUniformRowHeights(true);
+    panel->Drzewo->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    panel->Drzewo->viewport()->installEventFilter(this);
+    panel->Drzewo->viewport()->setMouseTracking(true);
+    connect(
+        panel->Drzewo->verticalScrollBar(), &QScrollBar::valueChanged, this, &ZakladkaProfilu::PrzewinSiatke);
+    connect(panel->Drzewo, &QTreeWidget::itemExpanded, this, &ZakladkaProfilu::WypelnijProfil);
+    connect(panel->Drzewo, &QTreeWidget::itemCollapsed, this, &ZakladkaProfilu::WypelnijProfil);
     connect(Prawa_ProfilSG, &TSiatka::OnResize, this,
         [this] { Prawa_ProfilSG->SetColWidth(0, Prawa_ProfilSG->width() - 2); });
     PrzygotujSkaleProfilu();
@@ -93,9 +87,8 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
 
 void ZakladkaProfilu::NazwijKontrolki()
 {
-    ::NazwijKontrolki({ { Oceny_ProfilCB, "Oceny_ProfilCB" }, { Schemat_ProfilTV, "Schemat_ProfilTV" },
-        { Osoby_ProfilCB, "Osoby_ProfilCB" }, { WstawDoOCB, "WstawDoOCB" }, { SkalePM, "SkalePM" },
-        { Prawa_ProfilSG, "Prawa_ProfilSG" } });
+    ::NazwijKontrolki({ { Osoby_ProfilCB, "Osoby_ProfilCB" }, { WstawDoOCB, "WstawDoOCB" },
+        { SkalePM, "SkalePM" }, { Prawa_ProfilSG, "Prawa_ProfilSG" } });
 }
 
 void ZakladkaProfilu::PrzygotujSkaleProfilu()
@@ -127,13 +120,6 @@ void ZakladkaProfilu::WybierzSkaleNiejednorodnych(int pozycja)
 
 void ZakladkaProfilu::UstawOsoby(const QList<WierszOsoby>& osoby) { Osoby_ProfilCB->UstawOsoby(osoby); }
 
-void ZakladkaProfilu::UstawOceny(const QStringList& oceny)
-{
-    UstawPozycjeCombo(Oceny_ProfilCB, oceny, stan.IndeksOceny);
-}
-
-void ZakladkaProfilu::WybierzOcene(int pozycja) { WybierzPozycjeCombo(Oceny_ProfilCB, pozycja); }
-
 void ZakladkaProfilu::WybierzOsobe(int pozycja)
 {
     WybierzPozycjeCombo(Osoby_ProfilCB->Lista, pozycja);
@@ -144,22 +130,22 @@ void ZakladkaProfilu::ZaznaczOsobe(int pozycja) { WybierzPozycjeCombo(Osoby_Prof
 
 void ZakladkaProfilu::OdswiezDrzewo()
 {
-    Schemat_ProfilTV->setEnabled(false);
-    WypelnijDrzewoPoziomu(Schemat_ProfilTV, stan);
+    panel->Drzewo->setEnabled(false);
+    WypelnijDrzewoPoziomu(panel->Drzewo, stan);
     {
-        const QSignalBlocker cisza(Schemat_ProfilTV);
-        ZwinGalezieKoncowe(Schemat_ProfilTV);
+        const QSignalBlocker cisza(panel->Drzewo);
+        ZwinGalezieKoncowe(panel->Drzewo);
     }
-    Schemat_ProfilTV->scrollToTop();
-    Schemat_ProfilTV->setEnabled(true);
+    panel->Drzewo->scrollToTop();
+    panel->Drzewo->setEnabled(true);
     WypelnijProfil();
 }
 
 void ZakladkaProfilu::Pokaz()
 {
-    OznaczStanyGalezi(Schemat_ProfilTV, stan);
+    OznaczStanyGalezi(panel->Drzewo, stan);
     WypelnijProfil();
-    if (QTreeWidgetItem* korzen = Schemat_ProfilTV->topLevelItem(0))
+    if (QTreeWidgetItem* korzen = panel->Drzewo->topLevelItem(0))
         korzen->setExpanded(true);
 }
 
@@ -170,7 +156,7 @@ OpcjeProfilu ZakladkaProfilu::Opcje() const
 
 QList<QTreeWidgetItem*> ZakladkaProfilu::WidoczneWezlyDrzewa() const
 {
-    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(Schemat_ProfilTV);
+    const QList<QTreeWidgetItem*> wezly = WezlyDrzewa(panel->Drzewo);
     QList<bool> rozwiniete;
     for (const QTreeWidgetItem* w : wezly)
         rozwiniete.append(w->isExpanded());
@@ -184,7 +170,7 @@ QList<QTreeWidgetItem*> ZakladkaProfilu::WidoczneWezlyDrzewa() const
 
 void ZakladkaProfilu::PrzewinSiatke()
 {
-    const qsizetype wiersz = WidoczneWezlyDrzewa().indexOf(Schemat_ProfilTV->itemAt(QPoint(1, 1)));
+    const qsizetype wiersz = WidoczneWezlyDrzewa().indexOf(panel->Drzewo->itemAt(QPoint(1, 1)));
     if (wiersz >= 0)
         Prawa_ProfilSG->SetTopRow(int(wiersz));
 }
@@ -192,9 +178,9 @@ void ZakladkaProfilu::PrzewinSiatke()
 void ZakladkaProfilu::UstawWysokoscWierszy()
 {
     // Only a tree on the screen has the height of its items settled.
-    if (!Schemat_ProfilTV->isVisible())
+    if (!panel->Drzewo->isVisible())
         return;
-    const int wysokosc = Schemat_ProfilTV->visualItemRect(Schemat_ProfilTV->topLevelItem(0)).height();
+    const int wysokosc = panel->Drzewo->visualItemRect(panel->Drzewo->topLevelItem(0)).height();
     if (wysokosc > 0 && wysokosc != Prawa_ProfilSG->DefaultRowHeight())
         Prawa_ProfilSG->SetDefaultRowHeight(wysokosc);
 }
@@ -202,15 +188,15 @@ void ZakladkaProfilu::UstawWysokoscWierszy()
 bool ZakladkaProfilu::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     // The tree's items have their height once it is shown.
-    if (obiekt == Schemat_ProfilTV->viewport() && zdarzenie->type() == QEvent::Show)
+    if (obiekt == panel->Drzewo->viewport() && zdarzenie->type() == QEvent::Show)
         WypelnijProfil();
-    if (obiekt == Schemat_ProfilTV->viewport() && zdarzenie->type() == QEvent::MouseMove) {
+    if (obiekt == panel->Drzewo->viewport() && zdarzenie->type() == QEvent::MouseMove) {
         const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
         if (mysz->buttons() == Qt::NoButton && !(mysz->modifiers() & Qt::ShiftModifier))
-            Schemat_ProfilTV->setToolTip(Prawa_ProfilSG->PodpowiedzWiersza(Schemat_ProfilTV->width() - 1,
-                int(mysz->position().y()), Schemat_ProfilTV->mapToGlobal(QPoint(0, 0))));
+            panel->Drzewo->setToolTip(Prawa_ProfilSG->PodpowiedzWiersza(panel->Drzewo->width() - 1,
+                int(mysz->position().y()), panel->Drzewo->mapToGlobal(QPoint(0, 0))));
     }
-    return QSplitter::eventFilter(obiekt, zdarzenie);
+    return ZakladkaZDrzewem::eventFilter(obiekt, zdarzenie);
 }
 
 QList<WierszDrzewaProfilu> ZakladkaProfilu::WidoczneWiersze() const

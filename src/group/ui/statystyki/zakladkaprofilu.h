@@ -10,23 +10,20 @@
 #include "core/wydruk/wydruk.h"
 #include "group/statystyki/profil.h"
 #include "group/ui/okno/zakladkaraportow.h"
+#include "group/ui/statystyki/drzewostatystyk.h"
 #include "group/wydrukigrupy.h"
 
 #include <QList>
-#include <QSplitter>
-#include <QStringList>
 
 class DialogiProgramu;
-class QComboBox;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TScaleGrid;
-class TStanGrupy;
 class WyborOsoby;
 
-class ZakladkaProfilu : public QSplitter {
+class ZakladkaProfilu : public ZakladkaZDrzewem {
     Q_OBJECT
 public:
     // The state and the dialogs outlive the tab.
@@ -36,8 +33,6 @@ public:
     // first scale chosen for mixed branches (PrzygotujSkaleProfilu).
     void PrzygotujSkaleProfilu();
     void UstawOsoby(const QList<WierszOsoby>& osoby);
-    void UstawOceny(const QStringList& oceny);
-    void WybierzOcene(int pozycja);
     void WybierzOsobe(int pozycja);
     // The tree of the current level anew, the last branches collapsed, the
     // rows numbered and filled.
@@ -55,7 +50,6 @@ public:
     void DrukujProfile(const WyborWydrukuProfilu& wybor, RodzajWydruku rodzaj = RodzajWydruku::Podglad);
 
 Q_SIGNALS:
-    void WybranoOcene(int pozycja);
     // The pupil at that position of the list was chosen on the tab.
     void WybranoOsobe(int pozycja);
 
@@ -75,15 +69,13 @@ private:
     void UstawWysokoscWierszy();
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
-    // The controls, each named after its member for the tests.
-    QComboBox* Oceny_ProfilCB;
-    QTreeWidget* Schemat_ProfilTV;
+    // The controls, each named after its member for the tests (the panel's
+    // Oceny_ProfilCB and Schemat_ProfilTV besides).
     WyborOsoby* Osoby_ProfilCB;
     QPushButton* WstawDoOCB;
     QMenu* SkalePM;
     TScaleGrid* Prawa_ProfilSG;
 
-    TStanGrupy& stan;
     DialogiProgramu& dialogi;
     int skalaNiejednorodnych = 0;
 };

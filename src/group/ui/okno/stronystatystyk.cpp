@@ -1,6 +1,5 @@
 #include "group/ui/okno/stronystatystyk.h"
 
-#include "core/xml/dokument.h"
 #include "core/xml/listainfo.h"
 #include "group/ocenianie/ocenianie.h"
 #include "group/statystyki/zalecenia.h"
@@ -61,17 +60,6 @@ QList<ZakladkaZDrzewem*> StronyStatystyk::ZakladkiZDrzewem() const
 
 KontekstRozwijania StronyStatystyk::Kontekst() const { return KontekstGrupy(stan, uzupelnianie.get()); }
 
-QList<WierszOsoby> StronyStatystyk::WierszeListyOsob() const
-{
-    const WezlyWgId wezly(stan.WezelOSOBY);
-    const QList<OsobaNaLiscie> osoby = grupa.Osoby();
-    QList<WierszOsoby> wiersze;
-    wiersze.reserve(osoby.size());
-    for (const OsobaNaLiscie& osoba : osoby)
-        wiersze.append(WierszDlaOsoby(wezly.Znajdz(osoba.id)));
-    return wiersze;
-}
-
 void StronyStatystyk::PodepnijDokument(int strona)
 {
     klasyfikacja->NarysujIkonySkal();
@@ -84,7 +72,7 @@ void StronyStatystyk::PodepnijDokument(int strona)
 
 void StronyStatystyk::RozeslijOsoby()
 {
-    const QList<WierszOsoby> osoby = WierszeListyOsob();
+    const QList<WierszOsoby> osoby = grupa.Wiersze();
     profil->UstawOsoby(osoby);
     klasyfikacja->UstawOsoby(osoby);
     notatki->UstawOsoby(osoby);
@@ -136,7 +124,7 @@ void StronyStatystyk::DrukujKlasyfikacje() { klasyfikacja->DrukujKlasyfikacje();
 
 QString StronyStatystyk::HtmlNotatek(const WyborWydrukuNotatek& wybor) const
 {
-    return ::HtmlNotatek(stan, Kontekst(), WierszeListyOsob(), wybor);
+    return ::HtmlNotatek(stan, Kontekst(), grupa.Wiersze(), wybor);
 }
 
 int StronyStatystyk::PozycjaOsoby() const { return notatki->PozycjaOsoby(); }

@@ -62,7 +62,6 @@ private:
     // the assessment list.
     QList<ZakladkaZDrzewem*> ZakladkiZDrzewem() const;
     KontekstRozwijania Kontekst() const;
-    QList<WierszOsoby> WierszeListyOsob() const;
     void PolaczWybory();
 
     TStanGrupy& stan;

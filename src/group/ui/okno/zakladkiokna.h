@@ -57,7 +57,9 @@ public:
     // place lists from the global dictionaries, the pupils' rows and the
     // group's data fields.
     virtual void PodepnijDokument() = 0;
-    // The pupils in the order of its list: position i is row i.
+    // The rows of its list, in its order, and their pupils: position i is
+    // row i.
+    virtual QList<WierszOsoby> Wiersze() const = 0;
     virtual QList<OsobaNaLiscie> Osoby() const = 0;
     // The position in Osoby() of the row selected, -1 for none.
     virtual int WybranyWiersz() const = 0;

@@ -257,12 +257,14 @@ void ZakladkaGrupy::PokazDaneGrupy()
     OUczniaOnaE->setText(dane.ona);
 }
 
-QList<OsobaNaLiscie> ZakladkaGrupy::Osoby() const { return ListaOsob(stan, kolumna); }
+QList<WierszOsoby> ZakladkaGrupy::Wiersze() const { return WierszeOsob(stan.WezelOSOBY, kolumna); }
+
+QList<OsobaNaLiscie> ZakladkaGrupy::Osoby() const { return ListaOsob(Wiersze()); }
 
 void ZakladkaGrupy::WypelnijOsoby(const QString& wybranaOsoba)
 {
     OsobyLV->clear();
-    for (const WierszOsoby& wiersz : WierszeOsob(stan.WezelOSOBY, kolumna)) {
+    for (const WierszOsoby& wiersz : Wiersze()) {
         QStringList teksty;
         for (int i = 0; i < KolumnyOsob().size(); ++i)
             teksty << TekstKolumny(wiersz, i);

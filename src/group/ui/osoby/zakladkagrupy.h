@@ -39,8 +39,9 @@ public:
     // sorted by surname and both dictionary lists. Changes nothing.
     void PodepnijDokument() override;
 
-    // The pupils in the order of the list (position i is row i), for the
-    // pupil boxes of the other tabs.
+    // The rows as the list shows them, sorted by its column, and their
+    // pupils (position i is row i), for the pupil boxes of the other tabs.
+    QList<WierszOsoby> Wiersze() const override;
     QList<OsobaNaLiscie> Osoby() const override;
     int WybranyWiersz() const override;
     // The column the list is sorted by, 0 to 4.

@@ -38,6 +38,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void wyborNaWszystkichZakladkach_data();
     void wyborNaWszystkichZakladkach();
     void stronyPokazujaGrupeBezZmian();
+    void osobyWKolejnosciListyGrupy();
     void ikonyStanowNaZakladkach();
     void drukowanieStrony_data();
     void drukowanieStrony();
@@ -259,6 +261,36 @@ void TestTOcenyFormStatystyki::wyborNaWszystkichZakladkach()
         QCOMPARE(lista->currentIndex(), ocena);
     QCOMPARE(okno->AktywnaZakladka(), strona);
     QVERIFY(!okno->Stan().Zmieniony());
+}
+
+// The pupil lists of the statistics pages are the "Grupa" tab's rows in the
+// order the user sorted them by, here the record numbers, which order the
+// pupils neither by surname nor as OSOBY holds them.
+void TestTOcenyFormStatystyki::osobyWKolejnosciListyGrupy()
+{
+    const QMap<QString, QString> numery { { u"Adamczyk"_s, u"3"_s }, { u"Mazur"_s, u"1"_s },
+        { u"Zając"_s, u"2"_s } };
+    for (XmlWezel osoba : okno->Stan().WezelOSOBY.Dzieci())
+        osoba.UstawAtrybut(u"NR"_s, numery.value(osoba.Atrybut(u"NA"_s)));
+    QTreeWidget* lista = Kontrolka<QTreeWidget>(okno, "OsobyLV");
+    emit lista->header()->sectionClicked(4);
+    QStringList nazwiska;
+    QStringList ids;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        nazwiska.append(lista->topLevelItem(i)->text(0));
+        ids.append(lista->topLevelItem(i)->data(0, Qt::UserRole).toString());
+    }
+    QCOMPARE(nazwiska, (QStringList { u"Mazur"_s, u"Zając"_s, u"Adamczyk"_s }));
+    for (const WyborOsoby* wybor : { profil.Osoby_ProfilCB(), notatki.Notatki_OsobyCB() }) {
+        QStringList idsWyboru;
+        QStringList teksty;
+        for (const WierszOsoby& wiersz : wybor->Osoby())
+            idsWyboru.append(wiersz.id);
+        for (int i = 0; i < wybor->Lista->count(); ++i)
+            teksty.append(wybor->Lista->itemText(i).trimmed());
+        QCOMPARE(idsWyboru, ids);
+        QCOMPARE(teksty, nazwiska);
+    }
 }
 
 // Looking -------------------------------------------------------------------------------

@@ -126,8 +126,11 @@ void SortujDwieListy(QStringList& klucze, QStringList& wartosci)
 
 bool SciezkaWKatalogu(const QString& sciezka, const QString& katalog)
 {
-    const QString baza = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath()) + QLatin1Char('/');
-    return QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath()).startsWith(baza);
+    QString baza = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
+    if (!baza.endsWith(QLatin1Char('/')))
+        baza += QLatin1Char('/'); // the root keeps its single "/"
+    const QString pelna = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    return pelna.size() > baza.size() && pelna.startsWith(baza);
 }
 
 QString NazwaPlikuZTekstu(const QString& tekst)

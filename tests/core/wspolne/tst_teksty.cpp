@@ -3,6 +3,8 @@
 #include "core/program/srodowisko.h"
 #include "core/wspolne/teksty.h"
 
+using namespace Qt::StringLiterals;
+
 class TestTeksty : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void teksty();
     void podzial_data();
     void podzial();
+    void sciezkaWKatalogu_data();
+    void sciezkaWKatalogu();
 };
 
 void TestTeksty::init() { Program().SeparatorDziesietny = QLatin1Char(','); }
@@ -177,6 +181,30 @@ void TestTeksty::podzial()
     QFETCH(QString, tekst);
     QFETCH(QStringList, czesci);
     QCOMPARE(PodzielWgUkosnika(tekst), czesci);
+}
+
+void TestTeksty::sciezkaWKatalogu_data()
+{
+    QTest::addColumn<QString>("sciezka");
+    QTest::addColumn<QString>("katalog");
+    QTest::addColumn<bool>("wewnatrz");
+    QTest::newRow("plik w katalogu") << u"/a/b/c.txt"_s << u"/a/b"_s << true;
+    QTest::newRow("katalog z ukośnikiem") << u"/a/b/c.txt"_s << u"/a/b/"_s << true;
+    QTest::newRow("głębiej") << u"/a/b/c/d.txt"_s << u"/a/b"_s << true;
+    QTest::newRow("sam katalog") << u"/a/b/"_s << u"/a/b"_s << false;
+    QTest::newRow("wyjście w górę") << u"/a/b/../c.txt"_s << u"/a/b"_s << false;
+    QTest::newRow("sąsiad o wspólnym początku") << u"/a/bc/d.txt"_s << u"/a/b"_s << false;
+    QTest::newRow("w korzeniu") << u"/c.txt"_s << u"/"_s << true;
+    QTest::newRow("pod korzeniem") << u"/a/b/c.txt"_s << u"/"_s << true;
+    QTest::newRow("sam korzeń") << u"/"_s << u"/"_s << false;
+}
+
+void TestTeksty::sciezkaWKatalogu()
+{
+    QFETCH(QString, sciezka);
+    QFETCH(QString, katalog);
+    QFETCH(bool, wewnatrz);
+    QCOMPARE(SciezkaWKatalogu(sciezka, katalog), wewnatrz);
 }
 
 TERVINA_TEST_MAIN(TestTeksty)

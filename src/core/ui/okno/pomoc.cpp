@@ -1,6 +1,7 @@
 #include "core/ui/okno/pomoc.h"
 
 #include "core/wspolne/komunikaty.h"
+#include "core/wspolne/teksty.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,11 +38,8 @@ QString SciezkaTematu(const QString& katalog, QString temat)
         return QString();
     if (temat.startsWith(QLatin1String("::")))
         temat.remove(0, 2);
-    QString baza = QDir::cleanPath(katalog);
-    if (!baza.endsWith(QLatin1Char('/')))
-        baza += QLatin1Char('/'); // the root keeps its single "/"
-    const QString sciezka = QDir::cleanPath(baza + temat);
-    return sciezka.startsWith(baza) ? sciezka : QString();
+    const QString sciezka = QDir::cleanPath(katalog + QLatin1Char('/') + temat);
+    return SciezkaWKatalogu(sciezka, katalog) ? sciezka : QString();
 }
 
 bool JestPlikiem(const QString& sciezka) { return !sciezka.isEmpty() && QFileInfo(sciezka).isFile(); }

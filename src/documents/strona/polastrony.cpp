@@ -72,7 +72,7 @@ XmlWezel Wartosc(const XmlWezel& osoba, int strona, int pole) { return osoba.Dzi
 
 class Przeniesienie {
 public:
-    Przeniesienie(const WezlySzablonu& w, const MiejsceObrazu& m, WynikOdczytu& wynik)
+    Przeniesienie(const WezlySzablonu& w, const MiejsceObrazu& m, WynikZapisuPola& wynik)
         : w(w)
         , m(m)
         , wynik(wynik)
@@ -130,12 +130,12 @@ private:
 
     const WezlySzablonu& w;
     const MiejsceObrazu& m;
-    WynikOdczytu& wynik;
+    WynikZapisuPola& wynik;
     XmlWezel osoba;
 };
 
 void Przenies(const WezlySzablonu& w, const MiejsceObrazu& m, int pole, int typ, const QString& wartosc,
-    WynikOdczytu& wynik)
+    WynikZapisuPola& wynik)
 {
     Przeniesienie p(w, m, wynik);
     if (TypWspolny(typ)) {
@@ -192,10 +192,10 @@ QString WartoscZTekstu(const QString& tekst, bool akapitowe, const QStringList& 
     return t.isEmpty() ? QString() : QStringLiteral("<p>") + t + QStringLiteral("</p>");
 }
 
-WynikOdczytu ZapiszPoleStrony(
+WynikZapisuPola ZapiszPoleStrony(
     const XmlDokument& dokument, const MiejsceObrazu& miejsce, int pole, const QString& wartosc)
 {
-    WynikOdczytu wynik;
+    WynikZapisuPola wynik;
     const WezlySzablonu w = Wezly(dokument);
     const XmlWezel field = PolaDanych(w.Strony.Dziecko(miejsce.strona)).Dziecko(pole);
     XmlWezel fieldv = Wartosc(w.Osoby.Dziecko(miejsce.osoba), miejsce.strona, pole);

@@ -25,7 +25,8 @@ struct PoleDoPokazania {
     QString klasa; // its new class; null: the class stays
 };
 
-struct WynikOdczytu {
+// What writing a field read back from the page did.
+struct WynikZapisuPola {
     bool zmieniony = false; // the document changed
     bool nazwisko = false; // the person's first names and surname changed, so the pupil lists are refilled
     QList<PoleDoPokazania> naStronie;
@@ -50,5 +51,5 @@ QString WstawTwardeSpacje(const QString& tekst, const QStringList& slowa);
 // Takes the value read from field `pole` of the shown page into the
 // document; shows the checks' messages; says what changed and which fields
 // of the shown page must show their new values.
-WynikOdczytu ZapiszPoleStrony(
+WynikZapisuPola ZapiszPoleStrony(
     const XmlDokument& dokument, const MiejsceObrazu& miejsce, int pole, const QString& wartosc);

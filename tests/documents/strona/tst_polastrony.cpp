@@ -152,7 +152,7 @@ void TestPolaStrony::przeniesienie()
                 o = w;
     };
     const QStringList alaPrzed = Wartosci(1);
-    const WynikOdczytu wynik = ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, pole, wartosc);
+    const WynikZapisuPola wynik = ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, pole, wartosc);
     QVERIFY(wynik.zmieniony);
     for (const QString& w : zmienione)
         ustaw(w);
@@ -175,7 +175,7 @@ void TestPolaStrony::wspolneKazdejOsobie()
 void TestPolaStrony::bezZmianyNicSieNieDzieje()
 {
     const QByteArray przed = dokument.Xml();
-    const WynikOdczytu wynik = ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, 0, u"Jan Kowalski"_s);
+    const WynikZapisuPola wynik = ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, 0, u"Jan Kowalski"_s);
     QVERIFY(!wynik.zmieniony);
     QVERIFY(wynik.naStronie.isEmpty());
     QVERIFY(!ZapiszPoleStrony(dokument, MiejsceObrazu { 0, 0, 0 }, 42, u"x"_s).zmieniony);

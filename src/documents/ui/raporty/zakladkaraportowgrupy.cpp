@@ -193,7 +193,7 @@ QWidget* ZakladkaRaportowGrupy::UtworzStroneDokumentu()
     SpeedButton25 = PrzyciskEdytora(QStringLiteral("Wykonaj"), QStringLiteral("Wykonaj"));
     connect(SpeedButton25, &QToolButton::clicked, this, &ZakladkaRaportowGrupy::WykonajSBClick);
     SwiadectwoP = new StronaDokumentu(stan, dialogi);
-    SwiadectwoP->poZmianie = [this](const WynikOdczytu& wynik) {
+    SwiadectwoP->poZmianie = [this](const WynikZapisuPola& wynik) {
         OznaczZmiane();
         if (wynik.nazwisko && okno.odswiezOsoby)
             okno.odswiezOsoby();

@@ -478,7 +478,7 @@ void StronaDokumentu::EdytujPoleDokumentu()
 // into its element too, whatever the page's markers say.
 void StronaDokumentu::ZapiszPole(int pole, const QString& wartosc, bool pokaz)
 {
-    const WynikOdczytu wynik = ZapiszPoleStrony(stan.DokumentSwiadectwa, miejsce, pole, wartosc);
+    const WynikZapisuPola wynik = ZapiszPoleStrony(stan.DokumentSwiadectwa, miejsce, pole, wartosc);
     if (pokaz) {
         const XmlWezel layf = UkladElementu(PoleStrony(pole), miejsce.uklad);
         PokazPola({ { pole, HtmlWartosci(layf, wartosc), KlasaPola(wartosc, false) } });

@@ -32,7 +32,7 @@ public:
     StronaDokumentu(TStanGrupy& stan, DialogiProgramu& dialogi, QWidget* rodzic = nullptr);
 
     // Run after a field's read-back changed the document.
-    std::function<void(const WynikOdczytu&)> poZmianie;
+    std::function<void(const WynikZapisuPola&)> poZmianie;
     // Run after the field editor's "Dostosuj ..." changed the group's word lists.
     std::function<void()> poZmianieList;
 

@@ -3,6 +3,11 @@
 # when any of them is missing. Sourced by the other scripts.
 set -euo pipefail
 
+# A script that sources this and runs others that source it again checks once.
+if [ -n "${TERVINA_PAKIETY_SPRAWDZONE:-}" ]; then
+  return 0
+fi
+
 PAKIETY=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
@@ -29,3 +34,4 @@ if ((${#brakujace[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${brakujace[@]}"
 fi
+export TERVINA_PAKIETY_SPRAWDZONE=1

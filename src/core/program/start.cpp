@@ -53,11 +53,17 @@ bool KontrolaEkranu(const WarunkiStartu& warunki)
     return false;
 }
 
-bool KontrolaPrzegladarki(const QString& wersja)
+bool KontrolaPrzegladarki(const WarunkiStartu& warunki)
 {
+    if (warunki.przegladarkaOdmowi) {
+        PokazBlad(QStringLiteral("Programu nie można uruchomić z konta administratora (root): przeglądarka, "
+                                 "w której program pokazuje dokumenty, nie działa na tym koncie.\r\n"
+                                 "Należy uruchomić program z konta zwykłego użytkownika."));
+        return false;
+    }
     int glowna = 0;
     int podrzedna = 0;
-    ParsujWersje(wersja, glowna, podrzedna);
+    ParsujWersje(warunki.wersjaPrzegladarki, glowna, podrzedna);
     if (WersjaPrzegladarkiWystarcza(glowna, podrzedna))
         return true;
     PokazInformacje(QStringLiteral("Do uruchomienia programu niezbędne jest zainstalowanie przeglądarki "
@@ -95,7 +101,7 @@ bool UstawProgram(const WarunkiStartu& warunki, Srodowisko& s)
                                  "Obsługa szyfrowania zostanie wyłączona."));
     CzytajWersje(s);
     s.SeparatorDziesietny = SeparatorSystemu();
-    if (!KontrolaEkranu(warunki) || !KontrolaPrzegladarki(warunki.wersjaPrzegladarki))
+    if (!KontrolaEkranu(warunki) || !KontrolaPrzegladarki(warunki))
         return false;
     if (!UtworzKatalogi(warunki.katalogi, s)) {
         PokazInformacje(
@@ -148,6 +154,16 @@ void ParsujWersje(const QString& tekst, int& glowna, int& podrzedna)
     const qsizetype druga = tekst.indexOf(QLatin1Char('.'), kropka + 1);
     glowna = TekstNaLiczbe(tekst.left(kropka), 0);
     podrzedna = druga < 0 ? 0 : TekstNaLiczbe(tekst.mid(kropka + 1, druga - kropka - 1), 0);
+}
+
+bool PrzegladarkaOdmowi(unsigned uzytkownik, const QProcessEnvironment& srodowisko)
+{
+    // Either way of turning the sandbox off lets the engine run as root.
+    const bool bezPiaskownicy = !srodowisko.value(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")).isEmpty()
+        || srodowisko.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"))
+               .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+               .contains(QStringLiteral("--no-sandbox"));
+    return uzytkownik == 0 && !bezPiaskownicy;
 }
 
 bool WersjaPrzegladarkiWystarcza(int glowna, int podrzedna)

@@ -4,6 +4,7 @@
 // the main window's set-up puts into Program(), and the command-line rule.
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,7 @@ struct WarunkiStartu {
     int wysokoscEkranu = 0;
     int dpi = 96; // logical pixels per inch
     QString wersjaPrzegladarki; // the web engine's version text
+    bool przegladarkaOdmowi = false; // the web engine would end the program (PrzegladarkaOdmowi)
     KatalogiSystemu katalogi;
 };
 
@@ -54,6 +56,10 @@ QString SprawdzEkran(int szerokosc, int wysokosc, int dpi);
 void ParsujWersje(const QString& tekst, int& glowna, int& podrzedna);
 // The web engine must be at least 5.5.
 bool WersjaPrzegladarkiWystarcza(int glowna, int podrzedna);
+// The web engine ends the whole process at its first page when it runs as
+// root with its sandbox on, which it cannot have there: the set-up refuses
+// such a start rather than let a teacher's unsaved work go with it.
+bool PrzegladarkaOdmowi(unsigned uzytkownik, const QProcessEnvironment& srodowisko);
 
 // "wer. 1.02.0030" for 1.2.30.
 QString TekstWersji(int glowna, int podrzedna, int wydanie);

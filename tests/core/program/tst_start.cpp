@@ -44,6 +44,8 @@ private Q_SLOTS:
     void ekran();
     void wersjaPrzegladarki_data();
     void wersjaPrzegladarki();
+    void przegladarkaJakoRoot_data();
+    void przegladarkaJakoRoot();
     void tekstWersji_data();
     void tekstWersji();
     void wersjaProgramu();
@@ -430,6 +432,45 @@ void TestStart::ustawProgramKonczyNaEkranie()
     QCOMPARE(komunikaty.WezInformacje(),
         QStringList { QStringLiteral("Do uruchomienia programu niezbędne jest zainstalowanie przeglądarki "
                                      "Internet Explorer w wersji 5.5 lub nowszej!") });
+    QCOMPARE(s.KatalogOcen, QString());
+}
+
+void TestStart::przegladarkaJakoRoot_data()
+{
+    QTest::addColumn<unsigned>("uzytkownik");
+    QTest::addColumn<QString>("zmienna");
+    QTest::addColumn<QString>("wartosc");
+    QTest::addColumn<bool>("odmowi");
+    const QString wylaczenie = QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX");
+    const QString flagi = QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS");
+    QTest::newRow("root") << 0u << QString() << QString() << true;
+    QTest::newRow("root bez piaskownicy") << 0u << wylaczenie << QStringLiteral("1") << false;
+    QTest::newRow("root z flagą") << 0u << flagi << QStringLiteral("--disable-gpu --no-sandbox") << false;
+    QTest::newRow("root z inną flagą") << 0u << flagi << QStringLiteral("--no-sandboxes") << true;
+    QTest::newRow("użytkownik") << 1000u << QString() << QString() << false;
+}
+
+void TestStart::przegladarkaJakoRoot()
+{
+    QFETCH(unsigned, uzytkownik);
+    QFETCH(QString, zmienna);
+    QFETCH(QString, wartosc);
+    QFETCH(bool, odmowi);
+    QProcessEnvironment srodowisko;
+    if (!zmienna.isEmpty())
+        srodowisko.insert(zmienna, wartosc);
+    QCOMPARE(PrzegladarkaOdmowi(uzytkownik, srodowisko), odmowi);
+
+    // The set-up stops there, before any folder is made.
+    if (!odmowi)
+        return;
+    KomunikatyTestowe komunikaty;
+    WarunkiStartu w = Warunki();
+    w.przegladarkaOdmowi = true;
+    Srodowisko s;
+    QVERIFY(!UstawProgram(w, s));
+    QCOMPARE(komunikaty.WezBledy().size(), 1);
+    QVERIFY(komunikaty.WezInformacje().isEmpty());
     QCOMPARE(s.KatalogOcen, QString());
 }
 

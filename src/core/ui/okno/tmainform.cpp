@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +63,7 @@ WarunkiStartu ZmierzWarunki()
         w.dpi = piksele(ekran->logicalDotsPerInch());
     }
     w.wersjaPrzegladarki = QString::fromLatin1(qWebEngineChromiumVersion());
+    w.przegladarkaOdmowi = PrzegladarkaOdmowi(geteuid(), QProcessEnvironment::systemEnvironment());
     w.katalogi = KatalogiZSystemu();
     return w;
 }

@@ -173,7 +173,9 @@ void ZakladkaKlasyfikacji::Wypelnij(const Klasyfikacja& k)
 
 void ZakladkaKlasyfikacji::KrokWidoczny(bool wPrzod)
 {
-    QTreeWidgetItem* biezacy = panel->Drzewo->currentItem();
+    // A node a Ctrl click deselected is still the current one, but no longer
+    // the one to step from.
+    QTreeWidgetItem* biezacy = panel->Drzewo->selectedItems().value(0);
     if (!biezacy) {
         WybierzSkrajnyWezel(panel->Drzewo, false);
         return;

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void podsumowanie();
     void podsumowanieKrokBezWybranejGalezi();
     void klasyfikacja();
+    void klasyfikacjaKrokBezWybranegoWezla();
     void profil();
     void notatki();
 };
@@ -178,6 +179,36 @@ void TestZakladkiStatystyk::klasyfikacja()
     QCOMPARE(KolumnaSiatki(k.RozkladLacznySG(), 3), QStringList { u"1|0|0|"_s });
     // Numbered icons mark the assessing branches.
     QVERIFY(!Wezel(k.Klasyfikacja_SchematTV(), G::Czytanie)->icon(0).isNull());
+}
+
+// A Ctrl click takes the selection off the node and leaves it the current
+// one: with nothing selected, either step goes to the first node.
+void TestZakladkiStatystyk::klasyfikacjaKrokBezWybranegoWezla()
+{
+    Grupa g;
+    DialogiProgramu dialogi(nullptr);
+    ZakladkaKlasyfikacji z(g.stan, dialogi);
+    const KontrolkiKlasyfikacji k { &z };
+    z.UstawOsoby(g.osoby);
+    z.OdswiezDrzewo();
+    z.resize(600, 400);
+    z.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&z));
+    QTreeWidget* drzewo = k.Klasyfikacja_SchematTV();
+    QTreeWidgetItem* pierwszy = drzewo->topLevelItem(0);
+    for (QToolButton* krok : { k.SpeedButton13(), k.SpeedButton10() }) {
+        k.SpeedButton13()->click();
+        k.SpeedButton13()->click();
+        QTreeWidgetItem* biezacy = drzewo->currentItem();
+        QVERIFY(biezacy && biezacy != pierwszy);
+        QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, Qt::ControlModifier,
+            drzewo->visualItemRect(biezacy).center());
+        QVERIFY(drzewo->selectedItems().isEmpty());
+        QCOMPARE(drzewo->currentItem(), biezacy);
+        krok->click();
+        QCOMPARE(drzewo->currentItem(), pierwszy);
+        QCOMPARE(drzewo->selectedItems(), QList<QTreeWidgetItem*> { pierwszy });
+    }
 }
 
 void TestZakladkiStatystyk::profil()

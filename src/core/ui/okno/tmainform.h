@@ -150,8 +150,9 @@ private:
     QList<QMdiSubWindow*> OtwartePodokna() const;
     // The current window's menus between the main window's.
     void ScalMenuOkna();
-    // Asks every document window to close, the current one last; false at
-    // the first that refuses.
+    // Asks every document window to close, the current one last, and takes
+    // them away once all agreed; false, with every window left open, at the
+    // first that refuses.
     bool ZamknijOknaDokumentow();
     void WypelnijListeOkien();
     void DlaGrup(const std::function<void(OknoGrupy&)>& polecenie);

@@ -51,8 +51,7 @@ QMdiSubWindow* Podokno(OknoDokumentu* okno)
 // gone from the frame at once, deleted when control is back in the loop.
 // When it was the current one, the window before it comes to the front,
 // filling the frame when it did: else the frame would show the others at
-// their own places and sizes, and the one asked next at the exit would
-// stand so.
+// their own places and sizes.
 void UsunOkno(OknoDokumentu* okno)
 {
     QMdiSubWindow* podokno = Podokno(okno);
@@ -418,14 +417,19 @@ bool TMainFORM::ZamknijProgram()
 
 bool TMainFORM::ZamknijOknaDokumentow()
 {
-    // The frame's history ends with the current window, which is so asked last.
+    // The frame's history ends with the current window, which is so asked
+    // last. Every window is asked before any goes: a "Nie" discards nothing
+    // while a later "Anuluj" can still cancel the exit and leave all open.
+    QList<OknoDokumentu*> zgodne;
     for (QMdiSubWindow* podokno : obszar->subWindowList(QMdiArea::ActivationHistoryOrder)) {
         OknoDokumentu* okno = OknoZ(podokno);
         if (!okno || podokno->isHidden())
             continue;
         if (!okno->ZamknijOkno())
             return false;
-        UsunOkno(okno);
+        zgodne.append(okno);
     }
+    for (OknoDokumentu* okno : zgodne)
+        UsunOkno(okno);
     return true;
 }

@@ -280,8 +280,12 @@ void TestTMainFORMWyjscie::zamkniecieOdmowione()
     QCOMPARE(dziennik, QStringList({ QStringLiteral("G1:ZamknijOkno"), QStringLiteral("G2:ZamknijOkno") }));
     // The settings are written before any window is asked.
     QVERIFY(CzytajPlik(s.KatalogUzytkownika + PlikUstawien).contains("KolorujWyrazenia=NIE"));
-    // The refusing window and those not yet asked stay; nothing else is done.
-    QTRY_COMPARE(okno->OknaDokumentow().size(), 2);
+    // Every window stays, the one that agreed before the refusal too: its
+    // answer discarded nothing while the exit could still be cancelled.
+    ObiegPetliZdarzen();
+    QCOMPARE(okno->OknaDokumentow().size(), 3);
+    for (OknoDokumentu* o : okno->OknaDokumentow())
+        QVERIFY(!o->Widzet()->parentWidget()->isHidden());
     QVERIFY(QFile::exists(s.PlikTymczasowy1));
     QVERIFY(!QFile::exists(s.KatalogUzytkownika + QStringLiteral("Imiona.slo")));
     QVERIFY(czekanie.isEmpty());

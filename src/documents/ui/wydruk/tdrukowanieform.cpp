@@ -106,7 +106,8 @@ TDrukowanieFORM::TDrukowanieFORM(QWidget* rodzic)
           style()->standardIcon(QStyle::SP_MessageBoxQuestion), QStringLiteral("Podpowiedz"), this))
 {
     setWindowTitle(QStringLiteral("Drukowanie dokumentów"));
-    UczniowieLB->setSelectionMode(QAbstractItemView::MultiSelection);
+    // A click chooses one pupil, Ctrl and Shift add more, as in the system's lists.
+    UczniowieLB->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const PrzyciskiOkAnuluj przyciski = UtworzPrzyciskiOkAnuluj(this);
     OkBB = przyciski.ok;
     AnulujBB = przyciski.anuluj;

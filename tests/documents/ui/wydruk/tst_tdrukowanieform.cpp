@@ -41,6 +41,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void wypelnienieIWybor();
+    void wyborOsobMysza();
     void calyDokumentDoZawezenia();
     void dwieStronyBezA3();
     void zakresA3IA4();
@@ -105,6 +106,29 @@ void TestTDrukowanieFORM::wypelnienieIWybor()
     QCOMPARE(wybor->Od, 1);
     QCOMPARE(wybor->Do, 2);
     QVERIFY(!wybor->Duplikaty);
+}
+
+// A click chooses that pupil alone, as in any list of the system; Ctrl adds
+// or takes off one more, so one certificate of a class is one click.
+void TestTDrukowanieFORM::wyborOsobMysza()
+{
+    XmlDokument d;
+    QVERIFY(DokumentWydrukuTestowy::Wczytaj(d, TrzyOsoby, 2));
+    const std::optional<WyborWydrukuDokumentu> wybor = Pokaz(d, [this] {
+        QListWidget* lista = dialog->UczniowieLB;
+        QCOMPARE(lista->selectedItems().size(), 3);
+        const auto kliknij = [lista](int wiersz, Qt::KeyboardModifiers klawisze) {
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, klawisze,
+                lista->visualItemRect(lista->item(wiersz)).center());
+        };
+        kliknij(1, Qt::NoModifier);
+        QCOMPARE(lista->selectedItems(), QList<QListWidgetItem*> { lista->item(1) });
+        kliknij(2, Qt::ControlModifier);
+        QCOMPARE(lista->selectedItems().size(), 2);
+        dialog->OkBB->click();
+    });
+    QVERIFY(wybor);
+    QCOMPARE(wybor->Osoby, (QList<int> { 1, 2 }));
 }
 
 // The first printing of the run covers the whole document, and so does

@@ -17,10 +17,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <unistd.h>
 
 class TestTMainFORM : public QObject {
     Q_OBJECT
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void ustawienie();
     void pasekUkrytyZUstawien();
     void nieudanaKontrola();
+    void startJakoRootBezPiaskownicy();
     void oknaPlikow_data();
     void oknaPlikow();
     void rozszerzenieOsobZaFiltrem();
@@ -172,6 +175,23 @@ void TestTMainFORM::nieudanaKontrola()
     QVERIFY(!okno.FormCreate(w));
     QCOMPARE(komunikaty.WezBledy().size(), 1);
     QCOMPARE(Kontrolka<QLabel>(&okno, "PanelStatusu0")->text(), QString());
+}
+
+// As root with the web engine's sandbox on, the engine would end the whole
+// program at its first page; the start measures that and stops at once.
+void TestTMainFORM::startJakoRootBezPiaskownicy()
+{
+    if (geteuid() != 0)
+        QSKIP("Only root meets the web engine's refusal.");
+    const QByteArray wylaczenie = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const auto przywroc = qScopeGuard([wylaczenie] { qputenv("QTWEBENGINE_DISABLE_SANDBOX", wylaczenie); });
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    KomunikatyTestowe komunikaty;
+    TMainFORM okno;
+    QVERIFY(!okno.FormCreate());
+    const QStringList bledy = komunikaty.WezBledy();
+    QCOMPARE(bledy.size(), 1);
+    QVERIFY(bledy.constFirst().contains(QStringLiteral("(root)")));
 }
 
 void TestTMainFORM::oknaPlikow_data()

@@ -4,7 +4,6 @@
 #include "schema/ui/panelstruktury.h"
 
 #include "core/ui/okno/dialogiprogramu.h"
-#include "core/ui/wspolne/drzewogalezi.h"
 #include "core/xml/drzewo.h"
 #include "schema/schowekgalezi.h"
 #include "schema/ui/tkopiujpunktyform.h"
@@ -12,7 +11,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QTreeWidget>
 
 void PanelStruktury::PolaczSchowekGalezi()
 {
@@ -74,6 +72,5 @@ void PanelStruktury::OdswiezPoWklejeniu(const QString& sciezka)
 {
     emit WklejonoGalaz();
     ZbudujDrzewo(stan.BiezacyPoziom);
-    SchematTV->setCurrentItem(ZnajdzWezelWgSciezki(SchematTV->topLevelItem(0), sciezka));
-    SchematTVChange();
+    WybierzWezel(sciezka);
 }

@@ -208,11 +208,7 @@ void PanelDrzewaOcen::PrzejdzGalezie(const std::function<void()>& naWezle)
 
 // Navigation --------------------------------------------------------------------
 
-void PanelDrzewaOcen::Pierwszy()
-{
-    if (SchematTV->topLevelItemCount() > 0)
-        SchematTV->setCurrentItem(SchematTV->topLevelItem(0));
-}
+void PanelDrzewaOcen::Pierwszy() { WybierzSkrajnyWezel(SchematTV, false); }
 
 void PanelDrzewaOcen::Ostatni() { WybierzSkrajnyWezel(SchematTV, true); }
 

@@ -85,8 +85,6 @@ void TOcenyFORM::UtworzStrony()
 
 int TOcenyFORM::AktywnaZakladka() const { return PrzelacznikStron->currentIndex(); }
 
-int TOcenyFORM::WysokoscWiersza(int przy96) const { return logicalDpiY() * przy96 / 96; }
-
 void TOcenyFORM::UstawPodpis()
 {
     if (stan.SciezkaPliku.isEmpty())

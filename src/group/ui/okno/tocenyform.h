@@ -81,11 +81,6 @@ public:
     void UmiescZakladkeOcen(QWidget* widzet, ZakladkaOcenOkna& zakladka);
     void UmiescZakladkeGrupy(QWidget* widzet, ZakladkaGrupyOkna& zakladka);
 
-    // A row height given for a 96 dpi screen, scaled to this one's
-    // resolution (the phrase list 15, the profile grid 16, the statistics
-    // grids 15).
-    int WysokoscWiersza(int przy96) const;
-
     TStanGrupy& Stan() { return stan; }
     const TStanGrupy& Stan() const { return stan; }
 

@@ -3,6 +3,7 @@
 #include "core/wspolne/dostawca.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -69,9 +70,14 @@ void TestDostawca::niezarejestrowanyZatrzymujeProgram()
         (void)Dostawca<UslugaBezDostawcy>::Utworz();
         QFAIL("the program went on without the provider");
     }
+    // The copy ends without its clean-up, so its own temporary folder lies
+    // inside this one, which this program removes.
+    QTemporaryDir tymczasowy;
+    QVERIFY(tymczasowy.isValid());
     QProcess program;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QString::fromLatin1(ProgramPytajacy), QStringLiteral("1"));
+    srodowisko.insert(QStringLiteral("TMPDIR"), tymczasowy.path());
     srodowisko.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     srodowisko.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
     program.setProcessEnvironment(srodowisko);

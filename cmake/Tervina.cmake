@@ -12,6 +12,15 @@
 # header exposes but stop no include. A library without sources yet is an
 # interface of its PUBLIC links only.
 #
+# The libraries are shared: every test program links most of them, and as
+# static libraries each of some two hundred tests carried its own copy of
+# their code and debugging data (17 GB for the two builds of the suite).
+# A shared library must link what it uses (--no-undefined), so a missing
+# link fails at once instead of in whichever program links it first. The
+# program finds them in the build tree by its run path, and once installed
+# in its own folder under lib/; their files are named libtervina-<name>.so,
+# so no library of the system's can stand in for one of them.
+#
 # Each library is recorded in the global property TERVINA_PLAIN_LIBRARIES or
 # TERVINA_UI_LIBRARIES, so the build's own layering tests cover a new
 # subsystem without being told.
@@ -35,9 +44,12 @@ function(_tervina_library name kind sources)
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME tervina-${name} INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${name} LIBRARY DESTINATION ${TERVINA_INSTALL_LIBDIR})
 endfunction()
 
 # tervina_plain_library(<name> [PUBLIC <libs>...] [PRIVATE <libs>...])

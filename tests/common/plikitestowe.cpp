@@ -19,6 +19,13 @@ bool ZapiszPlik(const QString& sciezka, const QByteArray& dane)
     return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(dane) == dane.size();
 }
 
+QString KopiaPliku(const QString& sciezka, const QString& nazwa)
+{
+    const QString kopia = QFileInfo(sciezka).dir().filePath(nazwa);
+    QFile::remove(kopia);
+    return QFile::copy(sciezka, kopia) ? kopia : QString();
+}
+
 PelnyDysk::PelnyDysk(qint64 bajty)
 {
     rlimit limit {};

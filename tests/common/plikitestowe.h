@@ -8,6 +8,11 @@
 QByteArray CzytajPlik(const QString& sciezka);
 // Writes the file whole, making its folder first; false when it could not.
 bool ZapiszPlik(const QString& sciezka, const QByteArray& dane);
+// A copy of the file beside it under the name; its path, or empty when it
+// could not be made. A test reopens a saved document from a copy while the
+// window that saved it stays open, since opening the file itself would only
+// bring that window to the front.
+QString KopiaPliku(const QString& sciezka, const QString& nazwa);
 
 // While it lives, no file this process writes grows beyond the given number
 // of bytes: a write past that fails, as on a full disk. It stops root too,

@@ -133,6 +133,18 @@ bool SciezkaWKatalogu(const QString& sciezka, const QString& katalog)
     return pelna.size() > baza.size() && pelna.startsWith(baza);
 }
 
+bool TenSamPlik(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo pierwszy(a);
+    const QFileInfo drugi(b);
+    if (QDir::cleanPath(pierwszy.absoluteFilePath()) == QDir::cleanPath(drugi.absoluteFilePath()))
+        return true;
+    const QString kanoniczna = pierwszy.canonicalFilePath();
+    return !kanoniczna.isEmpty() && kanoniczna == drugi.canonicalFilePath();
+}
+
 QString NazwaPlikuZTekstu(const QString& tekst)
 {
     QString nazwa = tekst.trimmed();

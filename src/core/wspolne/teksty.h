@@ -17,6 +17,11 @@ QString NazwaPlikuZTekstu(const QString& tekst);
 // before it is written or read.
 bool SciezkaWKatalogu(const QString& sciezka, const QString& katalog);
 
+// The two paths name one file: the same once made absolute and clean, or,
+// for files that exist, once their links are followed. An empty path names
+// no file.
+bool TenSamPlik(const QString& a, const QString& b);
+
 // "&", "<" and ">" as HTML character references, so a document's text
 // never acts as markup in a page.
 QString ZnakiHtml(const QString& tekst);

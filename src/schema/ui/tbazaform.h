@@ -43,6 +43,7 @@ public:
     // OknoDokumentu
     QWidget* Widzet() override { return this; }
     bool OtworzPlik(const QString& sciezka) override { return OtworzSchemat(sciezka); }
+    QString SciezkaPliku() const override { return Stan().SciezkaPliku; }
     void Zapisz() override { ZapiszPlClick(); }
     void ZapiszJako() override { ZapiszPlJakoClick(); }
     void Drukuj() override { DrukujSchemat(); }

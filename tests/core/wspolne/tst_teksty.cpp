@@ -3,6 +3,8 @@
 #include "core/program/srodowisko.h"
 #include "core/wspolne/teksty.h"
 
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 class TestTeksty : public QObject {
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void podzial();
     void sciezkaWKatalogu_data();
     void sciezkaWKatalogu();
+    void tenSamPlik_data();
+    void tenSamPlik();
 };
 
 void TestTeksty::init() { Program().SeparatorDziesietny = QLatin1Char(','); }
@@ -205,6 +209,39 @@ void TestTeksty::sciezkaWKatalogu()
     QFETCH(QString, katalog);
     QFETCH(bool, wewnatrz);
     QCOMPARE(SciezkaWKatalogu(sciezka, katalog), wewnatrz);
+}
+
+// The paths are relative to the documents folder, which holds the file
+// "klasa.grupa2" and "dowiazanie.grupa2", a link to it.
+void TestTeksty::tenSamPlik_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("ten");
+    QTest::newRow("ta sama ścieżka") << u"klasa.grupa2"_s << u"klasa.grupa2"_s << true;
+    QTest::newRow("z kropką i podwójnym ukośnikiem") << u"klasa.grupa2"_s << u".//klasa.grupa2"_s << true;
+    QTest::newRow("przez katalog nadrzędny") << u"klasa.grupa2"_s << u"../Moje oceny/klasa.grupa2"_s << true;
+    QTest::newRow("przez dowiązanie") << u"dowiazanie.grupa2"_s << u"klasa.grupa2"_s << true;
+    QTest::newRow("inna wielkość liter") << u"klasa.grupa2"_s << u"Klasa.grupa2"_s << false;
+    QTest::newRow("inny plik") << u"klasa.grupa2"_s << u"klasa2.grupa2"_s << false;
+    QTest::newRow("plik, którego nie ma, tą samą ścieżką")
+        << u"nie ma.grupa2"_s << u"./nie ma.grupa2"_s << true;
+    QTest::newRow("pusta") << QString() << QString() << false;
+}
+
+void TestTeksty::tenSamPlik()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, ten);
+    const QString k = Program().KatalogOcen;
+    QFile plik(k + u"klasa.grupa2"_s);
+    QVERIFY(plik.exists() || plik.open(QIODevice::WriteOnly));
+    plik.close();
+    QVERIFY(QFile::exists(k + u"dowiazanie.grupa2"_s) || plik.link(k + u"dowiazanie.grupa2"_s));
+    const auto wKatalogu = [&](const QString& s) { return s.isEmpty() ? s : k + s; };
+    QCOMPARE(TenSamPlik(wKatalogu(a), wKatalogu(b)), ten);
+    QCOMPARE(TenSamPlik(wKatalogu(b), wKatalogu(a)), ten);
 }
 
 TERVINA_TEST_MAIN(TestTeksty)

@@ -248,7 +248,7 @@ void TestBudowaSchematu::budowaZapisIOtwarcie()
     QCOMPARE(zapisany, dokument.Xml());
 
     // The reopened schema, saved again, holds the same document.
-    glowne->OtworzWNowymOknie(sciezka);
+    glowne->OtworzWNowymOknie(KopiaPliku(sciezka, u"wczytany.schemat2"_s));
     TBazaFORM* otwarte = Ostatnie();
     QVERIFY(otwarte && otwarte != okno);
     QVERIFY(!otwarte->Stan().Zmieniony());

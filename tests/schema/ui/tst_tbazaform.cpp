@@ -339,7 +339,7 @@ void TestTBazaForm::stanWidokuPrzezZapisIOtwarcie()
     QCOMPARE(zapis.Atrybut(u"PT"_s), u"2"_s);
     QCOMPARE(zapis.Atrybut(u"GZ"_s), u"1|1|"_s);
 
-    TBazaFORM* drugie = Otworz(sciezka);
+    TBazaFORM* drugie = Otworz(KopiaPliku(sciezka, u"ponownie.schemat2"_s));
     QVERIFY(drugie && drugie != okno);
     QCOMPARE(Kontrolki(drugie).Dodatki()->WybranyPoziom(), u"2"_s);
     QCOMPARE(drugie->Stan().BiezacyPoziom, u"2"_s);

@@ -47,6 +47,9 @@ public:
     // had: the window has said why, and the main window takes it away; the
     // window need not free itself.
     virtual bool OtworzPlik(const QString& sciezka) = 0;
+    // The file the window's document was opened from or last saved to;
+    // empty while it has none.
+    virtual QString SciezkaPliku() const = 0;
 
     // The file commands of the main window: Save (ZapiszPlClick, Zapisz),
     // Save as (ZapiszPlJakoClick, ZapiszJako), Print (DrukujSchemat,

@@ -142,6 +142,8 @@ private:
     // A new document window of the extension's kind, placed and shown;
     // null, after saying so, when no subsystem offers that kind.
     OknoDokumentu* UtworzOkno(const QString& rozszerzenie);
+    // True when a window holds the file already: it is brought to the front.
+    bool PokazOtwarty(const QString& sciezka);
     void OtworzZOkna(const QString& rozszerzenie);
     void OknoUsuniete();
     static OknoDokumentu* OknoZ(QMdiSubWindow* okno);

@@ -23,6 +23,7 @@
 #include "core/wspolne/czekaj.h"
 #include "core/wspolne/komunikaty.h"
 #include "core/wspolne/podpowiedzi.h"
+#include "core/wspolne/teksty.h"
 #include "core/xml/prototypy.h"
 
 #include <QAbstractItemView>
@@ -112,8 +113,27 @@ OknoDokumentu* TMainFORM::UtworzOkno(const QString& rozszerzenie)
     return okno;
 }
 
+// A file already open comes to the front in its window instead of into a
+// second one, whose save would overwrite what was done in the first.
+bool TMainFORM::PokazOtwarty(const QString& sciezka)
+{
+    for (OknoDokumentu* okno : OknaDokumentow()) {
+        if (!TenSamPlik(okno->SciezkaPliku(), sciezka))
+            continue;
+        QMdiSubWindow* podokno = Podokno(okno);
+        obszar->setActiveSubWindow(podokno);
+        if (podokno->isMinimized())
+            podokno->showNormal();
+        DodajOstatniPlik(okno->SciezkaPliku());
+        return true;
+    }
+    return false;
+}
+
 void TMainFORM::OtworzWNowymOknie(const QString& sciezka)
 {
+    if (PokazOtwarty(sciezka))
+        return;
     OknoDokumentu* okno = UtworzOkno(RozszerzeniePliku(sciezka));
     if (okno && !okno->OtworzPlik(sciezka))
         UsunOkno(okno);

@@ -41,6 +41,7 @@ public:
     // OknoDokumentu
     QWidget* Widzet() override { return this; }
     bool OtworzPlik(const QString& sciezka) override { return OtworzGrupe(sciezka); }
+    QString SciezkaPliku() const override { return Stan().SciezkaPliku; }
     void Zapisz() override { ZapiszGrupe(false); }
     void ZapiszJako() override { ZapiszGrupe(true); }
     void Drukuj() override { DrukujZakladke(); }

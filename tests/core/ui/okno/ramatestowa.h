@@ -65,8 +65,11 @@ public:
     bool OtworzPlik(const QString& sciezka) override
     {
         Zapisz(QStringLiteral("OtworzPlik ") + QFileInfo(sciezka).fileName());
+        if (otwiera)
+            plik = sciezka;
         return otwiera;
     }
+    QString SciezkaPliku() const override { return plik; }
     void Zapisz() override { Zapisz(QStringLiteral("Zapisz")); }
     void ZapiszJako() override { Zapisz(QStringLiteral("ZapiszJako")); }
     void Drukuj() override { Zapisz(QStringLiteral("Drukuj")); }
@@ -90,6 +93,7 @@ public:
     }
 
     QString nazwa;
+    QString plik;
     bool otwiera = true;
     bool zamyka = true;
     std::function<void()> pytanie; // what happens while its close question would be open

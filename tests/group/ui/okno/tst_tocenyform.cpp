@@ -129,6 +129,8 @@ private Q_SLOTS:
     void otwarcieZOknaGlownego();
     void bledyOtwarcia_data();
     void bledyOtwarcia();
+    void ponowneOtwarcieWybieraOkno_data();
+    void ponowneOtwarcieWybieraOkno();
     void nazwaProponowanaIRozszerzenie_data();
     void nazwaProponowanaIRozszerzenie();
     void anulowanyZapisZostawiaBezNazwy();
@@ -288,6 +290,53 @@ void TestTOcenyForm::bledyOtwarcia()
     QVERIFY(!Kontrolka<QAction>(glowne.get(), "ZapiszMI")->isEnabled());
 }
 
+// A file opened again, by whichever command and however its path is spelt,
+// brings the window that holds it to the front: a second window on it would
+// save over what was typed into the first.
+void TestTOcenyForm::ponowneOtwarcieWybieraOkno_data()
+{
+    QTest::addColumn<bool>("grupa");
+    QTest::addColumn<bool>("zOstatnich");
+    QTest::newRow("grupa z ostatnich plików") << true << true;
+    QTest::newRow("grupa inną ścieżką") << true << false;
+    QTest::newRow("schemat z ostatnich plików") << false << true;
+}
+
+void TestTOcenyForm::ponowneOtwarcieWybieraOkno()
+{
+    QFETCH(bool, grupa);
+    QFETCH(bool, zOstatnich);
+    const QString sciezka = grupa ? ZapiszGrupe() : ZapiszSchemat();
+    glowne->OtworzWNowymOknie(sciezka);
+    QCOMPARE(glowne->OknaDokumentow().size(), 1);
+    OknoDokumentu* pierwsze = glowne->OknaDokumentow().constFirst();
+    if (auto* okno = dynamic_cast<TOcenyFORM*>(pierwsze)) {
+        auto* nazwa = Kontrolka<QLineEdit>(okno, "NazwaZespoluE");
+        nazwa->selectAll();
+        QTest::keyClicks(nazwa, u"Klasa 3a po zmianie"_s);
+        QVERIFY(okno->Stan().Zmieniony());
+    }
+    // Another file in front, and the first one further down the recent files.
+    glowne->OtworzWNowymOknie(grupa ? ZapiszSchemat() : ZapiszGrupe());
+    QCOMPARE(glowne->OknaDokumentow().size(), 2);
+    QVERIFY(glowne->AktywneOkno() != pierwsze);
+    QCOMPARE(Program().OstatniePliki.indexOf(sciezka), 1);
+
+    if (zOstatnich)
+        WybierzPolecenie(*glowne, "OstatniPlik1");
+    else
+        glowne->OtworzWNowymOknie(
+            QFileInfo(sciezka).absolutePath() + u"/./"_s + QFileInfo(sciezka).fileName());
+    QCOMPARE(glowne->OknaDokumentow().size(), 2);
+    QCOMPARE(glowne->AktywneOkno(), pierwsze);
+    QCOMPARE(Program().OstatniePliki.indexOf(sciezka), 0);
+    if (auto* okno = dynamic_cast<TOcenyFORM*>(pierwsze)) {
+        QCOMPARE(Kontrolka<QLineEdit>(okno, "NazwaZespoluE")->text(), u"Klasa 3a po zmianie"_s);
+        QVERIFY(okno->Stan().Zmieniony());
+    }
+    QVERIFY(komunikaty->WezBledy().isEmpty());
+}
+
 // Save ------------------------------------------------------------------------------------
 
 void TestTOcenyForm::nazwaProponowanaIRozszerzenie_data()
@@ -419,13 +468,15 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
     QCOMPARE(RodzajPliku(kopia), RodzajKontenera::Chroniony);
 
     // Opened again with the password: protected, not modified, the pupils there.
+    const QString ponownie = KopiaPliku(kopia, u"ponownie.grupa2"_s);
+    QVERIFY(!ponownie.isEmpty());
     GdyPokaze<THaslo2Form>([](THaslo2Form* d) {
         d->HasloE->setText(u"Tajne1"_s);
         d->OkBB->click();
     });
-    TOcenyFORM* drugie = Otworz(kopia);
+    TOcenyFORM* drugie = Otworz(ponownie);
     QVERIFY(drugie && drugie != okno);
-    QCOMPARE(drugie->windowTitle(), u"Szyfrowany "_s + kopia);
+    QCOMPARE(drugie->windowTitle(), u"Szyfrowany "_s + ponownie);
     QVERIFY(drugie->Stan().Szyfrowany);
     QVERIFY(!drugie->Stan().Zmieniony());
     QCOMPARE(drugie->Stan().EmailOdzyskiwania, u"ania@example.org"_s);
@@ -434,7 +485,7 @@ void TestTOcenyForm::chronionyZapisIOtwarcieHaslem()
     // A cancelled prompt closes the window without a message.
     GdyPokaze<THaslo2Form>([](THaslo2Form* d) { d->reject(); });
     const int okien = glowne->OknaDokumentow().size();
-    glowne->OtworzWNowymOknie(kopia);
+    glowne->OtworzWNowymOknie(KopiaPliku(kopia, u"anulowane.grupa2"_s));
     QCOMPARE(glowne->OknaDokumentow().size(), okien);
     QVERIFY(komunikaty->WezBledy().isEmpty());
 }
@@ -823,7 +874,7 @@ void TestTOcenyForm::ocenianieZapisaneChronione()
         d->HasloE->setText(u"Tajne1"_s);
         d->OkBB->click();
     });
-    TOcenyFORM* drugie = Otworz(sciezka);
+    TOcenyFORM* drugie = Otworz(KopiaPliku(sciezka, u"ponownie.grupa2"_s));
     QVERIFY(drugie && drugie != okno);
     QVERIFY(drugie->Stan().Szyfrowany);
     QCOMPARE(WyboryGrupy(drugie->Stan()), wybory);

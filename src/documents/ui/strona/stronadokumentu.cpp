@@ -297,7 +297,7 @@ void StronaDokumentu::Str1Click()
 QPoint StronaDokumentu::Przewiniecie()
 {
     const QPointF p = SwiadWB->page()->scrollPosition();
-    return QPoint(qRound(p.x()), qRound(p.y()));
+    return QPoint(ZaokraglijDoParzystej(p.x()), ZaokraglijDoParzystej(p.y()));
 }
 
 void StronaDokumentu::BudujObrazStrony()

@@ -5,6 +5,7 @@
 #include "core/ui/wspolne/kontrolki.h"
 #include "core/ui/wydruk/twydrukform.h"
 #include "core/wspolne/czekaj.h"
+#include "core/wspolne/liczby.h"
 #include "group/stangrupy.h"
 #include "group/ui/statystyki/drzewostatystyk.h"
 
@@ -66,8 +67,9 @@ ZakladkaProfilu::ZakladkaProfilu(TStanGrupy& stan, DialogiProgramu& dialogi, QWi
     // Shown nodes of odd row number are banded, as their rows are.
     QPalette paleta = panel->Drzewo->palette();
     const QColor okno = paleta.color(QPalette::Base);
-    paleta.setColor(QPalette::AlternateBase,
-        QColor(qRound(okno.red() * 0.95), qRound(okno.green() * 0.95), qRound(okno.blue() * 0.95)));
+    const auto ciemniej = [](int skladowa) { return ZaokraglijDoParzystej(skladowa * 0.95); };
+    paleta.setColor(
+        QPalette::AlternateBase, QColor(ciemniej(okno.red()), ciemniej(okno.green()), ciemniej(okno.blue())));
     panel->Drzewo->setPalette(paleta);
     panel->Drzewo->setAlternatingRowColors(true);
     // Whole rows of one height, as the grid's are.

@@ -315,7 +315,6 @@ void ZakladkaOcen::PoprzedniaOsoba()
         return;
     Osoby_2CB->setCurrentIndex(Osoby_2CB->currentIndex() - 1);
     Osoby_2CBChange();
-    emit PrzejscieDoOsoby();
 }
 
 void ZakladkaOcen::NastepnaOsoba()
@@ -325,7 +324,6 @@ void ZakladkaOcen::NastepnaOsoba()
         return;
     Osoby_2CB->setCurrentIndex(Osoby_2CB->currentIndex() + 1);
     Osoby_2CBChange();
-    emit PrzejscieDoOsoby();
 }
 
 // Between the tree and the page -------------------------------------------------

@@ -71,11 +71,9 @@ Q_SIGNALS:
     // The assessment at that position of ListaOcenCB was chosen (-1: none is
     // left).
     void WybranoOcene(int pozycja);
-    // The pupil at that position of Osoby_2CB was chosen.
+    // The pupil at that position of Osoby_2CB was chosen, in the list or by
+    // the previous or next pupil button; the reports tab follows it.
     void WybranoOsobe(int pozycja);
-    // ... and by the previous or next pupil button, after WybranoOsobe: the
-    // reports tab shows the report for that pupil.
-    void PrzejscieDoOsoby();
     // "Ustal wagi gałęzi podrzędnych" of the tree's menu, for the current
     // branch at the current level.
     void UstalWagi();

@@ -254,7 +254,6 @@ void TestZakladkaOcen::skrajneOsoby()
     Okno okno;
     okno.NowaOcena(0, u"wrzesień"_s);
     QSignalSpy osoby(&okno.zakladka, &ZakladkaOcen::WybranoOsobe);
-    QSignalSpy przejscia(&okno.zakladka, &ZakladkaOcen::PrzejscieDoOsoby);
     // With no pupil chosen the previous one is none, the next one the first.
     okno.k.SpeedButton3()->click();
     QVERIFY(osoby.isEmpty());
@@ -272,7 +271,6 @@ void TestZakladkaOcen::skrajneOsoby()
     QCOMPARE(osoby.size(), 2);
     QCOMPARE(osoby.first().at(0).toInt(), 0);
     QCOMPARE(osoby.last().at(0).toInt(), 1);
-    QCOMPARE(przejscia.size(), 2);
 }
 
 void TestZakladkaOcen::kolejnoscOsob()

@@ -1,13 +1,39 @@
 #include "core/ui/wspolne/oknopodpowiedzi.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 namespace {
+
 QPointer<QWidget> okno;
-}
+
+const QString NazwaUstepowania = QStringLiteral("UstepujeMyszy");
+
+// The hint may stand over what the user clicks next (the branch tree beside
+// the editor). It steps aside when the mouse comes onto it, so the click
+// lands on what lies beneath; the next change of the text shows it again.
+class UstepujeMyszy final : public QObject {
+public:
+    explicit UstepujeMyszy(QWidget* podpowiedz)
+        : QObject(podpowiedz)
+    {
+        setObjectName(NazwaUstepowania);
+        podpowiedz->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Enter)
+            static_cast<QWidget*>(obiekt)->hide();
+        return false;
+    }
+};
+
+} // namespace
 
 QWidget* OknoPodpowiedzi() { return okno; }
 
@@ -28,6 +54,8 @@ void PokazPodpowiedzPrzy(QWidget* edytor, const QString& tekst)
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setText(QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     etykieta->setWordWrap(true);
+    if (!etykieta->findChild<QObject*>(NazwaUstepowania, Qt::FindDirectChildrenOnly))
+        new UstepujeMyszy(etykieta);
     constexpr int odstep = 4;
     const QPoint rog = edytor->mapToGlobal(QPoint(0, 0));
     const QScreen* ekran = edytor->screen();

@@ -22,5 +22,7 @@ void UkryjOknoPodpowiedzi();
 // the room there on the screen. So it covers neither the editor nor what
 // stands under it (the scale and the phrases the text goes with). Only an
 // editor too near the screen's left edge (less than 200 points of room)
-// has the hint over its own left part. Nothing without a hint window.
+// has the hint over its own left part. The hint hides when the mouse comes
+// onto it, so it never keeps a click from what lies beneath. Nothing without
+// a hint window.
 void PokazPodpowiedzPrzy(QWidget* edytor, const QString& tekst);

@@ -220,6 +220,17 @@ void TestZakladkaOcenEdycja::oczekiwaniaWspolne()
                  { k.NazwaAktywnosciE(), k.NiePodlegaOcenieCB(), k.OczekiwaniaGL_RB(), k.OczekiwaniaIN_RB(),
                      k.WstawDoOczSB(), edytor, k.Wyniki_OcenyLB(), k.DodajOceneB() }),
         QStringList());
+    // It stands over the branch tree, which the teacher clicks next: the
+    // mouse coming onto it puts it away, so the click lands on the tree.
+    QCOMPARE(Zakryte(&podpowiedz, { k.SchematTV() }), QStringList { k.SchematTV()->objectName() });
+    const QPointF naPodpowiedzi(5, 5);
+    QEnterEvent wejscie(naPodpowiedzi, naPodpowiedzi, podpowiedz.mapToGlobal(naPodpowiedzi));
+    QCoreApplication::sendEvent(&podpowiedz, &wejscie);
+    QVERIFY(!podpowiedz.isVisible());
+    // The next change of the text brings it back.
+    QTest::keyClick(edytor, Qt::Key_Space);
+    QVERIFY(podpowiedz.isVisible());
+    QTest::keyClick(edytor, Qt::Key_Backspace);
     UstawOknoPodpowiedzi(nullptr);
     const QString ost = u"T:Czyta krótkie teksty. Ze zrozumieniem."_s;
     QCOMPARE(PPoziomu(ZnajdzGalazWgSciezki(stan->WezelKorzenia, Czytanie), u"1"_s).Atrybut(u"OST"_s), ost);

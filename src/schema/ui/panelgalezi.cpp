@@ -42,12 +42,6 @@ QLabel* Etykieta(const QString& tekst, QWidget* kontrolka)
     return etykieta;
 }
 
-void UkryjPodpowiedz()
-{
-    if (QWidget* okno = OknoPodpowiedzi())
-        okno->hide();
-}
-
 // A menu or a dialog takes the focus for a while, or the window is no
 // longer the active one: the memo is not left, and its text goes on being
 // edited when the focus comes back. It is left for another control of its
@@ -416,7 +410,7 @@ void PanelGalezi::WejscieDoOczekiwan()
         WymaganiaM->setPlainText(UsunPrefiks(stan.BiezacyP.Atrybut(QStringLiteral("OST"))));
     }
     WstawDoOCB->setEnabled(true);
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     PokazPostacKoncowa(WymaganiaM->toPlainText());
 }
 
@@ -432,7 +426,7 @@ void PanelGalezi::WyjscieZOczekiwan()
             stan.RozwinOznaczony(UsunPrefiks(stan.BiezacyP.Atrybut(QStringLiteral("OST")))));
     }
     WstawDoOCB->setEnabled(false);
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
 }
 
 void PanelGalezi::WstawTekst(const QString& tekst)

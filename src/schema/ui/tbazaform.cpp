@@ -36,12 +36,6 @@ namespace {
 
 const QString BezNazwy = QStringLiteral("bez nazwy");
 
-void UkryjPodpowiedz()
-{
-    if (QWidget* okno = OknoPodpowiedzi())
-        okno->hide();
-}
-
 } // namespace
 
 TBazaFORM::TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijania,
@@ -78,7 +72,7 @@ TBazaFORM::TBazaFORM(TMainFORM& glowne, const FabrykaRozwijania& fabrykaRozwijan
     SledzZmiany();
     PrawyPC->Wyczysc();
     connect(Strony, &QTabWidget::currentChanged, this, [this](int strona) {
-        UkryjPodpowiedz();
+        UkryjOknoPodpowiedzi();
         if (strona == 0)
             Struktura->OdswiezWybor();
     });
@@ -324,7 +318,7 @@ bool TBazaFORM::ZamknijSchemat()
 {
     if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
         glowne.Obszar()->setActiveSubWindow(podokno);
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     if (!stan.Zmieniony())
         return true;
     switch (ZadajPytanie(QStringLiteral("Czy zapisać zmiany?"), Pytanie::TakNieAnuluj)) {
@@ -359,7 +353,7 @@ void TBazaFORM::showEvent(QShowEvent* zdarzenie)
 void TBazaFORM::Aktywacja(bool aktywuj)
 {
     if (aktywne && !aktywuj)
-        UkryjPodpowiedz();
+        UkryjOknoPodpowiedzi();
     aktywne = aktywuj;
 }
 

@@ -155,7 +155,7 @@ void TEdycjaFrazyFORM::UtworzMenu()
 std::optional<DaneWyrazenia> TEdycjaFrazyFORM::EdytujWyrazenie(
     const DaneWyrazenia& dane, const SkalaSchematu& skala, const PodgladWyrazenia& podgladWywolujacego)
 {
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     podglad = podgladWywolujacego;
     cel = -1;
     WyrazenieRE->setPlainText(dane.szablon);
@@ -165,7 +165,7 @@ std::optional<DaneWyrazenia> TEdycjaFrazyFORM::EdytujWyrazenie(
     stopnieDostepne = OcenaCB->count() != 1;
     OcenaCB->setEnabled(stopnieDostepne);
     const int wynik = exec();
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     if (wynik != QDialog::Accepted)
         return std::nullopt;
     return DaneWyrazenia { WyrazenieRE->toPlainText(), ZalecenieURE->toPlainText(),
@@ -210,7 +210,7 @@ void TEdycjaFrazyFORM::showEvent(QShowEvent* zdarzenie)
 
 void TEdycjaFrazyFORM::hideEvent(QHideEvent* zdarzenie)
 {
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     QDialog::hideEvent(zdarzenie);
 }
 
@@ -221,7 +221,7 @@ bool TEdycjaFrazyFORM::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         cel = tag;
         Podglad(tag);
     } else if (tag >= 0 && zdarzenie->type() == QEvent::FocusOut) {
-        UkryjPodpowiedz();
+        UkryjOknoPodpowiedzi();
     }
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
@@ -246,7 +246,7 @@ void TEdycjaFrazyFORM::FormaBClick()
     QPlainTextEdit* edytor = Edytor(cel);
     if (!edytor)
         return;
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     if (const std::optional<QString> znaczniki = dialogi.Dialog<TFormyFORM>().WstawFormyRodzajowe())
         edytor->insertPlainText(*znaczniki + QLatin1Char(' '));
     else
@@ -258,7 +258,7 @@ void TEdycjaFrazyFORM::HintBBClick()
     podgladWlaczony = !podgladWlaczony;
     HintBB->setChecked(podgladWlaczony);
     WyrazenieRE->setFocus();
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     if (podgladWlaczony)
         Podglad(0);
     HintBB->setToolTip(podgladWlaczony ? QStringLiteral("Nie podpowiadaj") : QStringLiteral("Podpowiadaj"));
@@ -275,7 +275,7 @@ void TEdycjaFrazyFORM::PrzyAktywacji()
         WyrazenieRE->setFocus();
         tag = 0;
     }
-    UkryjPodpowiedz();
+    UkryjOknoPodpowiedzi();
     Podglad(tag);
     OcenaCB->setEnabled(stopnieDostepne);
 }
@@ -307,12 +307,6 @@ void TEdycjaFrazyFORM::Podglad(int tag)
     podpowiedz->move(
         ekran.left() + (ekran.width() - podpowiedz->width()) / 2, y() + frameGeometry().height());
     podpowiedz->show();
-}
-
-void TEdycjaFrazyFORM::UkryjPodpowiedz()
-{
-    if (QWidget* okno = OknoPodpowiedzi())
-        okno->hide();
 }
 
 bool TEdycjaFrazyFORM::SprawdzNawiasy(QPlainTextEdit* edytor, bool zKomunikatem)

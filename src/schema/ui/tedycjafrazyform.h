@@ -71,7 +71,6 @@ private:
     bool SprawdzNawiasy(QPlainTextEdit* edytor, bool zKomunikatem);
     void PrzyAktywacji();
     void Podglad(int tag);
-    void UkryjPodpowiedz();
 
     DialogiProgramu& dialogi;
     QLabel* podpowiedz; // the program's hint window while this dialog lives
